@@ -10,12 +10,12 @@
 //   (e) resident memory per board row above the empty board.
 // Rounds are paired (each round times both, in alternating order) after warm-up rounds; the
 // figures are medians. Usage: bench_board_refresh [orders=20000] [rounds=9]
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/profiles.h"
 #include "core/db/result_rows.h"
-#include "core/app_context.h"
-#include "shell/logic/board/board_model.h"
 #include "shell/board/board_panel.h"
+#include "shell/logic/board/board_model.h"
 #include "support/board_orders.h"
 #include "support/board_parts.h"
 #include "support/event_loop_gaps.h"
@@ -27,8 +27,8 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "bench_libpq.h"
 #include <unistd.h>
+#include "bench_libpq.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -157,7 +157,8 @@ int main(int argc, char *argv[]) {
   const Statement limitedStatement = statementOf(limited);
   const ConnectionTarget t = tdb.target();
   const QByteArray conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
-                                  .arg(t.server, t.port, t.catalog, t.user, t.password).toUtf8();
+                                  .arg(t.server, t.port, t.catalog, t.user, t.password)
+                                  .toUtf8();
   PGconn *pg = PQconnectdb(conninfo.constData());
   if (PQstatus(pg) != CONNECTION_OK) {
     std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));

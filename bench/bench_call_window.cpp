@@ -24,12 +24,12 @@
 #include "core/orders/order_window.h"
 #include "core/settings.h"
 #include "orderentry/order_window.h"
-#include "support/order_window_fixture.h"
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/logic/customer_search.h"
 #include "shell/logic/calls/call_order.h"
 #include "support/demo_session.h"
 #include "support/event_loop_gaps.h"
+#include "support/order_window_fixture.h"
 #include "support/test_db.h"
 
 #include <QApplication>
@@ -167,7 +167,6 @@ std::vector<Caller> PickCallers(TestDatabase &db, int customers, int wanted) {
   }
   return callers;
 }
-
 
 // The statements traced while the SQL monitor is on, with when each was asked for.
 class StatementLog : public SqlTraceSink {

@@ -19,8 +19,8 @@ class Tfrm_DRAV2_Account : public StandInWindow {
   void RefreshOnReopen(const SettlementCompany &company);
   const SettlementCompany &company() const { return company_; }
 
-  QLabel *lbl_Company = nullptr;          // the company's label and telephone
-  QComboBox *cb_WorkGroup = nullptr;      // the work groups, the company's own selected
+  QLabel *lbl_Company = nullptr;      // the company's label and telephone
+  QComboBox *cb_WorkGroup = nullptr;  // the work groups, the company's own selected
 
  private:
   void LoadWorkGroups();

@@ -43,21 +43,26 @@ int main(int argc, char *argv[]) {
   QCommandLineParser p;
   p.setApplicationDescription(QStringLiteral("Writes an encoded database profile into the configuration file."));
   p.addHelpOption();
-  const QCommandLineOption config({QStringLiteral("config")}, QStringLiteral("configuration file"), QStringLiteral("file"));
-  const QCommandLineOption profile({QStringLiteral("profile")}, QStringLiteral("profile 0..3"), QStringLiteral("n"), QStringLiteral("0"));
-  const QCommandLineOption driver({QStringLiteral("driver")}, QStringLiteral("QPSQL or QODBC"), QStringLiteral("name"), QStringLiteral("QPSQL"));
-  const QCommandLineOption odbcDriver({QStringLiteral("odbc-driver")}, QStringLiteral("ODBC driver name"), QStringLiteral("name"), QStringLiteral("FreeTDS"));
-  const QCommandLineOption odbcOptions({QStringLiteral("odbc-options")}, QStringLiteral("extra ODBC options"), QStringLiteral("text"));
+  const QCommandLineOption config({QStringLiteral("config")}, QStringLiteral("configuration file"),
+                                  QStringLiteral("file"));
+  const QCommandLineOption profile({QStringLiteral("profile")}, QStringLiteral("profile 0..3"), QStringLiteral("n"),
+                                   QStringLiteral("0"));
+  const QCommandLineOption driver({QStringLiteral("driver")}, QStringLiteral("QPSQL or QODBC"), QStringLiteral("name"),
+                                  QStringLiteral("QPSQL"));
+  const QCommandLineOption odbcDriver({QStringLiteral("odbc-driver")}, QStringLiteral("ODBC driver name"),
+                                      QStringLiteral("name"), QStringLiteral("FreeTDS"));
+  const QCommandLineOption odbcOptions({QStringLiteral("odbc-options")}, QStringLiteral("extra ODBC options"),
+                                       QStringLiteral("text"));
   const QCommandLineOption server({QStringLiteral("server")}, QStringLiteral("server"), QStringLiteral("host"));
   const QCommandLineOption port({QStringLiteral("port")}, QStringLiteral("port"), QStringLiteral("port"));
   const QCommandLineOption catalog({QStringLiteral("catalog")}, QStringLiteral("database"), QStringLiteral("name"));
   const QCommandLineOption user({QStringLiteral("user")}, QStringLiteral("login"), QStringLiteral("name"));
-  const QCommandLineOption passwordEnv({QStringLiteral("password-env")},
-                                       QStringLiteral("environment variable holding the password (else read from stdin)"),
-                                       QStringLiteral("var"));
-  const QCommandLineOption workstation({QStringLiteral("workstation")},
-                                       QStringLiteral("settings file (DRAV2.ini) to write the workstation's company into"),
-                                       QStringLiteral("file"));
+  const QCommandLineOption passwordEnv(
+      {QStringLiteral("password-env")},
+      QStringLiteral("environment variable holding the password (else read from stdin)"), QStringLiteral("var"));
+  const QCommandLineOption workstation(
+      {QStringLiteral("workstation")},
+      QStringLiteral("settings file (DRAV2.ini) to write the workstation's company into"), QStringLiteral("file"));
   const QCommandLineOption group({QStringLiteral("group")}, QStringLiteral("work group"), QStringLiteral("n"));
   const QCommandLineOption company({QStringLiteral("company")}, QStringLiteral("company code"), QStringLiteral("code"));
   const QCommandLineOption branch({QStringLiteral("branch")}, QStringLiteral("branch code"), QStringLiteral("code"));
@@ -70,10 +75,11 @@ int main(int argc, char *argv[]) {
   const QCommandLineOption requestReply(
       {QStringLiteral("request-reply")},
       QStringLiteral("write the request/reply protocol's values, read as Name=value lines from stdin (with --config)"));
-  const QCommandLineOption setting({QStringLiteral("setting")},
-                                   QStringLiteral("an installation option Section/Key=value, written only when the file "
-                                                  "has none (with --config; may be repeated)"),
-                                   QStringLiteral("key=value"));
+  const QCommandLineOption setting(
+      {QStringLiteral("setting")},
+      QStringLiteral("an installation option Section/Key=value, written only when the file "
+                     "has none (with --config; may be repeated)"),
+      QStringLiteral("key=value"));
   p.addOptions({config, profile, driver, odbcDriver, odbcOptions, server, port, catalog, user, passwordEnv, workstation,
                 group, company, branch, dispatchHost0, dispatchHost1, requestReply, setting});
   p.process(app);
@@ -88,7 +94,8 @@ int main(int argc, char *argv[]) {
       const std::optional<QString> named = drav::DecodeStoredStr(stored);
       const QString shown = named ? *named : QStringLiteral("(unreadable)");
       if (p.isSet(company) && named && *named == p.value(company))
-        std::fprintf(stderr, "drav2-profile: %s already names company %s: kept\n", qPrintable(iniPath), qPrintable(shown));
+        std::fprintf(stderr, "drav2-profile: %s already names company %s: kept\n", qPrintable(iniPath),
+                     qPrintable(shown));
       else
         std::fprintf(stderr, "drav2-profile: %s already names company %s: kept, the values given are not written\n",
                      qPrintable(iniPath), qPrintable(shown));

@@ -163,8 +163,8 @@ void TfrmDRAV2_badDrvReg::ShowBlockList() {
   const PickerBlocks read = ReadPickerBlocks(*db_);
   blocks_ = read.ok ? read.rows : QList<PickerBlockRow>{};
   model->clear();
-  model->setHorizontalHeaderLabels({QStringLiteral("픽커ID"), QStringLiteral("픽커성명"), QStringLiteral("핸드폰번호"),
-                                    QStringLiteral("차단여부")});
+  model->setHorizontalHeaderLabels(
+      {QStringLiteral("픽커ID"), QStringLiteral("픽커성명"), QStringLiteral("핸드폰번호"), QStringLiteral("차단여부")});
   for (const PickerBlockRow &r : blocks_)
     model->appendRow({cell(r.pickerId), cell(r.pickerName), cell(r.pickerTel), cell(r.blockStatus)});
 }

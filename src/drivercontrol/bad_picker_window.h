@@ -34,7 +34,7 @@ class TfrmDRAV2_badDrvReg : public QWidget {
   int SaveMode = 0;  // 1 new block, 2 existing block, otherwise nothing loaded
   QString ShownName, ShownId, ShownTel;
 
-  QLineEdit *edt_Phone = nullptr;    // "전화번호"
+  QLineEdit *edt_Phone = nullptr;     // "전화번호"
   QPushButton *btn_Search = nullptr;  // "검색"
   QTableView *grid = nullptr;
   QStandardItemModel *model = nullptr;

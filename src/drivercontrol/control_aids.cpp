@@ -80,18 +80,19 @@ void ControlWeatherPanel::request() {
     return;
   }
   running_ = true;
-  BoundedGet(network_, this, *url, settings.timeoutMs, settings.maxBytes, [this, settings](bool ok, const QByteArray &body) {
-    const WeatherTexts texts = ok ? WeatherTextsOf(body) : WeatherTexts();
-    const auto icon = WeatherIconUrl(texts.iconUrl);
-    if (!icon) {
-      show(texts, {});
-      return;
-    }
-    BoundedGet(
-        network_, this, *icon, settings.timeoutMs, kIconMaxBytes,
-        [this, texts](bool iconOk, const QByteArray &picture) { show(texts, iconOk ? picture : QByteArray()); },
-        "image/*");
-  });
+  BoundedGet(
+      network_, this, *url, settings.timeoutMs, settings.maxBytes, [this, settings](bool ok, const QByteArray &body) {
+        const WeatherTexts texts = ok ? WeatherTextsOf(body) : WeatherTexts();
+        const auto icon = WeatherIconUrl(texts.iconUrl);
+        if (!icon) {
+          show(texts, {});
+          return;
+        }
+        BoundedGet(
+            network_, this, *icon, settings.timeoutMs, kIconMaxBytes,
+            [this, texts](bool iconOk, const QByteArray &picture) { show(texts, iconOk ? picture : QByteArray()); },
+            "image/*");
+      });
 }
 
 void ControlWeatherPanel::show(const WeatherTexts &texts, const QByteArray &icon) {
@@ -174,17 +175,17 @@ void ControlRoutePanel::FlatButton25Click() {
       return;
     }
     WebBrowser3->RunScript(RouteInputsCall(Origin, Destination));
-    WebBrowser3->TakePageInputs({QStringLiteral("kmh"), QStringLiteral("minute")}, {},
-                                [this, alive, ended](const MapView::PageInputs &inputs) {
-                                  const auto stillLive = alive.lock();
-                                  if (!stillLive || !*stillLive) return;
-                                  if (const auto result = RouteResultOf(inputs.value(QStringLiteral("kmh")),
-                                                                        inputs.value(QStringLiteral("minute")))) {
-                                    lbl_Distance->setText(result->distance);
-                                    lbl_Time->setText(result->time);
-                                  }
-                                  ended();
-                                });
+    WebBrowser3->TakePageInputs(
+        {QStringLiteral("kmh"), QStringLiteral("minute")}, {}, [this, alive, ended](const MapView::PageInputs &inputs) {
+          const auto stillLive = alive.lock();
+          if (!stillLive || !*stillLive) return;
+          if (const auto result =
+                  RouteResultOf(inputs.value(QStringLiteral("kmh")), inputs.value(QStringLiteral("minute")))) {
+            lbl_Distance->setText(result->distance);
+            lbl_Time->setText(result->time);
+          }
+          ended();
+        });
   });
 }
 

@@ -25,12 +25,12 @@ class ControlWeatherPanel : public QFrame {
   ControlWeatherPanel(std::function<MapView *()> page, QWidget *parent);
   ~ControlWeatherPanel() override;
 
-  QLabel *Image1 = nullptr;      // the weather icon
-  QLabel *lbl_Now = nullptr;     // "현재 : "
-  QLabel *lbl_Tomorrow = nullptr;  // "내일 : "
-  QLabel *lbl_Temp = nullptr;    // today's low and high
+  QLabel *Image1 = nullptr;             // the weather icon
+  QLabel *lbl_Now = nullptr;            // "현재 : "
+  QLabel *lbl_Tomorrow = nullptr;       // "내일 : "
+  QLabel *lbl_Temp = nullptr;           // today's low and high
   QPushButton *FlatButton40 = nullptr;  // "현재지역날씨"
-  QString Lat, Lon;              // the point asked for
+  QString Lat, Lon;                     // the point asked for
 
   // "현재지역날씨" (also once when the board is shown): the weather of the page's clicked point.
   void FlatButton40Click();

@@ -469,9 +469,9 @@ void Tfrm_DRAV2_S72::drawDriverMarkers() {
   ShowDriverOrders(first.DriverNo);
   SelectedDriverNo = first.DriverNo;
   runPage(FocusDriverDegreesCall(first));
-  Tracking = {first.DriverNo, first.DrvId, first.DrvName,
-              first.DrvName + QStringLiteral(" / ") + model->rows()[0].value(kCtlPlace).trimmed(), first.PosKey,
-              first.IconCode};
+  Tracking = {first.DriverNo, first.DrvId,
+              first.DrvName,  first.DrvName + QStringLiteral(" / ") + model->rows()[0].value(kCtlPlace).trimmed(),
+              first.PosKey,   first.IconCode};
 }
 
 void Tfrm_DRAV2_S72::drawUserPoints() {
@@ -529,7 +529,8 @@ void Tfrm_DRAV2_S72::fillDetail(int row) {
   const QString score = focused >= 0 ? model->rows()[focused].value(kCtlScore).trimmed() : QString();
   lbl_Score->setText(score + QLatin1Char(' ') + r.value(kCtlGrade).trimmed() + QLatin1Char(' ') +
                      GradeDistanceText(GradeDistances, r.value(kCtlComKey), r.value(kCtlGradeCode)));
-  lbl_Score->setStyleSheet(QStringLiteral("color: %1;").arg(ControlScoreGood(score) ? QStringLiteral("blue") : QStringLiteral("red")));
+  lbl_Score->setStyleSheet(
+      QStringLiteral("color: %1;").arg(ControlScoreGood(score) ? QStringLiteral("blue") : QStringLiteral("red")));
 }
 
 void Tfrm_DRAV2_S72::MenuItem1Click() {
@@ -596,9 +597,10 @@ void Tfrm_DRAV2_S72::HandleMapClick(const MapClick &click) {
       const int row = ControlRowOfDriver(model->rows(), car.DriverNo);
       focusRow(row);
       SelectedDriverNo = car.DriverNo;
-      Tracking = {car.DriverNo, car.DrvId, car.DrvName,
-                  car.DrvName + QStringLiteral(" / ") + model->rows().value(row).value(kCtlPlace).trimmed(), car.PosKey,
-                  car.IconCode};
+      Tracking = {
+          car.DriverNo, car.DrvId,
+          car.DrvName,  car.DrvName + QStringLiteral(" / ") + model->rows().value(row).value(kCtlPlace).trimmed(),
+          car.PosKey,   car.IconCode};
       pan_Tracking->driverSelected();
       carLocation();
       fillDetail(focusedRow());

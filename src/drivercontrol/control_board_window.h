@@ -157,12 +157,12 @@ class Tfrm_DRAV2_S72 : public QWidget {
   ControlMovement *movement = nullptr;
   ControlAddressSearch *addressSearch_ = nullptr;  // at the end of the toolbar
   MapView *WebBrowser1 = nullptr;
-  QSplitter *split_Map = nullptr;       // the map over the lower area
+  QSplitter *split_Map = nullptr;  // the map over the lower area
   QWidget *pan_Lower = nullptr;
   // The detail strip: one line per caption.
   QFrame *pan_Detail = nullptr;
-  QLabel *lbl_DrvName = nullptr, *lbl_Company = nullptr, *lbl_Car = nullptr, *lbl_Hp = nullptr,
-         *lbl_Pda = nullptr, *lbl_Score = nullptr;
+  QLabel *lbl_DrvName = nullptr, *lbl_Company = nullptr, *lbl_Car = nullptr, *lbl_Hp = nullptr, *lbl_Pda = nullptr,
+         *lbl_Score = nullptr;
   QString DetailDriverNo;  // the hidden field of the strip
   QStatusBar *StatusBar1 = nullptr;
   std::array<QLabel *, 3> StatusPanels{};

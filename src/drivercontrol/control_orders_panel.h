@@ -37,12 +37,12 @@ class ControlOrderDetailPanel : public QFrame {
  public:
   explicit ControlOrderDetailPanel(QWidget *parent);
 
-  QLabel *lbl_TimeWay = nullptr;   // "시간/방법"
-  QLabel *lbl_PayBox = nullptr;    // "결제/부피"
-  QLabel *lbl_Company = nullptr;   // "회사/부서"
-  QLabel *lbl_TelCharge = nullptr;  // "Tel./요금"
-  QLabel *lbl_Start = nullptr;     // "출발지정보"
-  QLabel *lbl_Arrival = nullptr;   // "도착지정보"
+  QLabel *lbl_TimeWay = nullptr;        // "시간/방법"
+  QLabel *lbl_PayBox = nullptr;         // "결제/부피"
+  QLabel *lbl_Company = nullptr;        // "회사/부서"
+  QLabel *lbl_TelCharge = nullptr;      // "Tel./요금"
+  QLabel *lbl_Start = nullptr;          // "출발지정보"
+  QLabel *lbl_Arrival = nullptr;        // "도착지정보"
   QPushButton *FlatButton21 = nullptr;  // forced dispatch ("직권대기")
   OrderDetails Details;
 

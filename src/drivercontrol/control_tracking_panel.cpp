@@ -28,7 +28,9 @@ const QSize kLarge(640, 480);
 // Brings the panel to front when its driver label or title is clicked.
 class RaiseOnClick : public QObject {
  public:
-  RaiseOnClick(QWidget *watched, QWidget *panel) : QObject(watched), panel_(panel) { watched->installEventFilter(this); }
+  RaiseOnClick(QWidget *watched, QWidget *panel) : QObject(watched), panel_(panel) {
+    watched->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject *, QEvent *event) override {
@@ -78,9 +80,9 @@ ControlTrackingPanel::ControlTrackingPanel(Tfrm_DRAV2_S72 &board) : QFrame(&boar
   CheckBox1->setChecked(true);
   bottom->addWidget(CheckBox1);
   bottom->addStretch(1);
-  const std::array<std::pair<const char *, QString>, 3> types = {
-      std::pair{"FlatSpeedButton5", QStringLiteral("위성")}, std::pair{"FlatSpeedButton6", QStringLiteral("중첩")},
-      std::pair{"FlatSpeedButton7", QStringLiteral("지도")}};
+  const std::array<std::pair<const char *, QString>, 3> types = {std::pair{"FlatSpeedButton5", QStringLiteral("위성")},
+                                                                 std::pair{"FlatSpeedButton6", QStringLiteral("중첩")},
+                                                                 std::pair{"FlatSpeedButton7", QStringLiteral("지도")}};
   const std::array<int, 3> tags = {2, 1, 0};
   for (size_t i = 0; i < types.size(); ++i) {
     btn_MapType[i] = ui::fitToCaption(ui::button(types[i].first, types[i].second, this, bottom));

@@ -28,15 +28,15 @@ class ControlTrackingPanel : public QFrame {
   explicit ControlTrackingPanel(Tfrm_DRAV2_S72 &board);
   ~ControlTrackingPanel() override;
 
-  QLabel *lbl_Title = nullptr;   // the title bar: drags the panel, brings it to front
-  QLabel *Label12 = nullptr;     // the driver's 기사번호
-  QLabel *lbl_Driver = nullptr;  // name, " / ", location
-  QPushButton *XiButton19 = nullptr;         // the size
-  QPushButton *FlatSpeedButton1 = nullptr;   // close
+  QLabel *lbl_Title = nullptr;              // the title bar: drags the panel, brings it to front
+  QLabel *Label12 = nullptr;                // the driver's 기사번호
+  QLabel *lbl_Driver = nullptr;             // name, " / ", location
+  QPushButton *XiButton19 = nullptr;        // the size
+  QPushButton *FlatSpeedButton1 = nullptr;  // close
   MapView *WebBrowser2 = nullptr;
-  QCheckBox *CheckBox1 = nullptr;            // "위치추적"
+  QCheckBox *CheckBox1 = nullptr;              // "위치추적"
   std::array<QPushButton *, 3> btn_MapType{};  // "위성" (Tag 2), "중첩" (Tag 1), "지도" (Tag 0)
-  QTimer *Timer3 = nullptr;                  // the tracking tick
+  QTimer *Timer3 = nullptr;                    // the tracking tick
   bool TrackingBusy = false;
 
   // The map toolbar's "Index Map" button: shows the panel for the selected driver, or hides it.

@@ -563,8 +563,8 @@ void Tframe_PerDrvSearch::FlatButton_ArSearchClick() {
   if (nearby_) return;  // one request at a time
   const int radiusKm = RadiusKmOfIndex(FlatComboBox_Km->currentIndex());
   if (KeepOneVehiclePanel(vehicles_)) paintVehicles();
-  const QString line = NearbyRequestLine(otherCompanies_, App().companyScope(), FlatEdit_drv->text(),
-                                         VehicleCodesOf(vehicles_));
+  const QString line =
+      NearbyRequestLine(otherCompanies_, App().companyScope(), FlatEdit_drv->text(), VehicleCodesOf(vehicles_));
   // The host is chosen here on the main thread; the thread only talks to it.
   const LineRequest request = MakeLineRequest(ServiceEndpoint(DispatchPort::Drivers), line, ReplyRead::Lines,
                                               kNearbyConnectMs, panelSettings().nearbyReplyMs);
@@ -650,8 +650,8 @@ void Tframe_PerDrvSearch::RowClicked(int row) {
   parts.start = chk_Start->text();
   parts.destination = chk_End->text();
   parts.senderPhone = ReceiverComTel;
-  BuildSmsText(db(), CurOrderNo, own.f_com_no.str(), own.f_coms_no.str(), chk_Cust->isChecked(),
-               chk_Start->isChecked(), chk_End->isChecked(), App().CodeArrays, own.f_tel.trimmed(), parts);
+  BuildSmsText(db(), CurOrderNo, own.f_com_no.str(), own.f_coms_no.str(), chk_Cust->isChecked(), chk_Start->isChecked(),
+               chk_End->isChecked(), App().CodeArrays, own.f_tel.trimmed(), parts);
   Memo_Sms->setPlainText(parts.whole);
   ReceiverComTel = parts.senderPhone;
   chk_Cust->setText(parts.customer);
@@ -740,8 +740,8 @@ void Tframe_PerDrvSearch::smsDispatch(int row) {
     return;
   }
   const QStringList r = model->rows()[row];
-  const QString receiver = SmsReceiverOf(ReceiverButtonsOf(r.value(kDdHp), r.value(kDdPda), SmsToPda), r.value(kDdHp),
-                                         r.value(kDdPda));
+  const QString receiver =
+      SmsReceiverOf(ReceiverButtonsOf(r.value(kDdHp), r.value(kDdPda), SmsToPda), r.value(kDdHp), r.value(kDdPda));
   // Without a number to send to there is no SMS dispatch (the dispatch would turn into a direct wait).
   if (receiver.isEmpty()) return;
   PanelDispatch p;
@@ -781,7 +781,8 @@ void Tframe_PerDrvSearch::MapViewClick() {
   pan_MapTools->raise();
   // The page afresh, then the drivers and the order on it.
   WebBrowser1->LoadHtmlToBrowser(MapPageHtml(MapPanelEnv().page.source));
-  for (const QString &call : DispatchMapCalls(model->rows(), MapOrder, RadiusKmOfIndex(FlatComboBox_Km->currentIndex())))
+  for (const QString &call :
+       DispatchMapCalls(model->rows(), MapOrder, RadiusKmOfIndex(FlatComboBox_Km->currentIndex())))
     runPage(call);
   if (model->rowCount() > 0) Timer1->start();
 }
@@ -823,8 +824,9 @@ void Tframe_PerDrvSearch::Timer1Timer() {
 // ---- registration --------------------------------------------------------------------------------
 
 void RegisterDirectDispatchFrame() {
-  RegisterWindowFactory({kDirectDispatchFrameClass, QString(), WindowUse::Frame,
-                         [](QWidget *owner, const WindowArgs &) -> QObject * { return new Tframe_PerDrvSearch(owner); }});
+  RegisterWindowFactory(
+      {kDirectDispatchFrameClass, QString(), WindowUse::Frame,
+       [](QWidget *owner, const WindowArgs &) -> QObject * { return new Tframe_PerDrvSearch(owner); }});
 }
 
 }  // namespace drav

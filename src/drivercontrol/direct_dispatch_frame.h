@@ -89,14 +89,14 @@ class Tframe_PerDrvSearch : public QFrame, public DirectDispatchFrameApi {
   QPushButton *btn_Sms = nullptr;      // "SMS 배차"
   QPushButton *btn_MapView = nullptr;  // "지도 보기"
   QLabel *pan_drv_cnt = nullptr;
-  QPushButton *btn_Close = nullptr;    // hint "닫기"
+  QPushButton *btn_Close = nullptr;  // hint "닫기"
   // ---- bottom bar ----
-  QPushButton *pan_Own = nullptr;    // "자사"
-  QPushButton *pan_Other = nullptr;  // "타사"
-  std::array<QPushButton *, 4> pan_Car{};  // "오토", "차량", "지철", "기타"
-  QCheckBox *chk_Work = nullptr;           // "출근"
-  QLineEdit *FlatEdit_drv = nullptr;       // "번호/성명"
-  QComboBox *FlatComboBox_Km = nullptr;    // the radius
+  QPushButton *pan_Own = nullptr;              // "자사"
+  QPushButton *pan_Other = nullptr;            // "타사"
+  std::array<QPushButton *, 4> pan_Car{};      // "오토", "차량", "지철", "기타"
+  QCheckBox *chk_Work = nullptr;               // "출근"
+  QLineEdit *FlatEdit_drv = nullptr;           // "번호/성명"
+  QComboBox *FlatComboBox_Km = nullptr;        // the radius
   QPushButton *FlatButton_ArSearch = nullptr;  // "출발지주변기사"
   QPushButton *FlatButton_Search = nullptr;    // "찾기"
   // ---- the driver grid, the map, the SMS panel ----
@@ -112,7 +112,7 @@ class Tframe_PerDrvSearch : public QFrame, public DirectDispatchFrameApi {
   QPushButton *btn_Pda = nullptr;  // "PDA:"
   QPlainTextEdit *Memo_Sms = nullptr;
   QLabel *lbl_Bytes = nullptr, *lbl_Pages = nullptr;
-  QPushButton *btn_SmsSend = nullptr;  // "SMS전송"
+  QPushButton *btn_SmsSend = nullptr;                                       // "SMS전송"
   QCheckBox *chk_Cust = nullptr, *chk_Start = nullptr, *chk_End = nullptr;  // "의뢰지", "출발지", "도착지"
   // ---- the driver's orders ----
   QFrame *pan_Order_List = nullptr;  // "운행목록"

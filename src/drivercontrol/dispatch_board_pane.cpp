@@ -27,16 +27,18 @@ namespace drav {
 
 namespace {
 
-const QStringList kPaneFields = {"f_in_time", "f_s_time", "f_p_time", "f_e_time", "f_s_pos", "f_drv_no", "f_drv_nm",
-                                 "f_tot_amt", "f_s_pos_drv", "f_e_pos_drv", "f_ord_PDA", "f_today_no", "f_no",
-                                 "f_per_no", "f_status", "f_wait_cd", "f_icom_no", "f_icoms_no", "f_icom_nm",
-                                 "f_icom_tel"};
+const QStringList kPaneFields = {"f_in_time", "f_s_time",   "f_p_time",   "f_e_time",    "f_s_pos",
+                                 "f_drv_no",  "f_drv_nm",   "f_tot_amt",  "f_s_pos_drv", "f_e_pos_drv",
+                                 "f_ord_PDA", "f_today_no", "f_no",       "f_per_no",    "f_status",
+                                 "f_wait_cd", "f_icom_no",  "f_icoms_no", "f_icom_nm",   "f_icom_tel"};
 
 const QColor kCancelled = BgrColor(0xB3CBFF);
 const QColor kButton = BgrColor(0xCAFFFF);
 const QColor kNoGps = BgrColor(0xFFACAC);
 
-bool cancelled(const ListRowView &r) { return GetCodeName(23, r.text(QStringLiteral("f_status"))) == QLatin1String("취소"); }
+bool cancelled(const ListRowView &r) {
+  return GetCodeName(23, r.text(QStringLiteral("f_status"))) == QLatin1String("취소");
+}
 
 // A time cell is coloured once it holds a time.
 std::function<CellColours(const ListRowView &)> timeColour(const QString &field, int colour) {
@@ -97,7 +99,9 @@ QVector<ListColumn> paneColumns() {
   c << plain(QStringLiteral("f_s_pos_drv"), QStringLiteral("출발지"), 80);
   c << plain(QStringLiteral("f_e_pos_drv"), QStringLiteral("도착지"), 80);
   ListColumn amount = plain(QStringLiteral("f_tot_amt"), QStringLiteral("요금"), 60);
-  amount.display = [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_tot_amt")).toLongLong()); };
+  amount.display = [](const ListRowView &r) {
+    return ThousandsText(r.value(QStringLiteral("f_tot_amt")).toLongLong());
+  };
   amount.align = Qt::AlignRight | Qt::AlignVCenter;
   c << amount;
   c << plain(QStringLiteral("f_icom_nm"), QStringLiteral("접수점"), 90);

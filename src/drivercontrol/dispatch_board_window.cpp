@@ -123,7 +123,8 @@ DriverCard::DriverCard(QWidget *parent, int index) : QFrame(parent), index(index
   refresh->setToolTip(QStringLiteral("새로고침"));
   refresh->setText(QStringLiteral("↻"));
   refresh->setAutoRaise(true);
-  refresh->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; }").arg(colourText(BgrColor(0xF9EC7D))));
+  refresh->setStyleSheet(
+      QStringLiteral("QToolButton { background: %1; border: none; }").arg(colourText(BgrColor(0xF9EC7D))));
   refresh->setEnabled(false);
   connect(refresh, &QToolButton::clicked, this, [this] { emit refreshClicked(this->index); });
 
@@ -280,8 +281,7 @@ struct Tfrm_DRAV2_S4::CardFetch {
   bool positionAsked = false;
 };
 
-Tfrm_DRAV2_S4::Tfrm_DRAV2_S4(QWidget *owner)
-    : QWidget(owner, Qt::Window), worker_(QStringLiteral("DispatchBoard")) {
+Tfrm_DRAV2_S4::Tfrm_DRAV2_S4(QWidget *owner) : QWidget(owner, Qt::Window), worker_(QStringLiteral("DispatchBoard")) {
   setObjectName(QStringLiteral("frm_DRAV2_S4"));
   setWindowTitle(App().AppCaption + QStringLiteral(" 배차판"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -458,7 +458,8 @@ void Tfrm_DRAV2_S4::buildFilters() {
   r2->addSpacing(10);
   const QString carNames[3] = {"오토", "차량", "기타"};
   for (int i = 0; i < 3; ++i) {
-    FlatPanel_Car[size_t(i)] = ui::make<QPushButton>(QStringLiteral("FlatPanel_Car%1").arg(i + 1), FlatPanel43, carNames[i]);
+    FlatPanel_Car[size_t(i)] =
+        ui::make<QPushButton>(QStringLiteral("FlatPanel_Car%1").arg(i + 1), FlatPanel43, carNames[i]);
     FlatPanel_Car[size_t(i)]->setFixedWidth(44);
     FlatPanel_Car[size_t(i)]->setFlat(true);
     connect(FlatPanel_Car[size_t(i)], &QPushButton::clicked, this, [this, i] { toggleCar(i); });
@@ -555,19 +556,21 @@ void Tfrm_DRAV2_S4::RebuildDriverList() {
   auto ok = std::make_shared<bool>(false);
   const bool location = filter().locationMode();
   const int generation = ++generation_;
-  worker_.run({DbTarget::of(db_)},
-              [sql, rows, ok](const QList<DbConnection *> &c) {
-                const int n = ReadResultRows(*c.first(), QStringLiteral("DRV_LIST_Box"), sql.sql, sql.values,
-                                             [&rows](const ResultRow &row) {
-                                               rows->append(DriverInfoOfRow(row));
-                                               return true;
-                                             });
-                *ok = n >= 0;
-              },
-              this, [this, rows, ok, location, generation] {
-                if (generation != generation_) return;
-                applyRows(*ok, location ? DriverCardsOf(*rows) : *rows);
-              });
+  worker_.run(
+      {DbTarget::of(db_)},
+      [sql, rows, ok](const QList<DbConnection *> &c) {
+        const int n = ReadResultRows(*c.first(), QStringLiteral("DRV_LIST_Box"), sql.sql, sql.values,
+                                     [&rows](const ResultRow &row) {
+                                       rows->append(DriverInfoOfRow(row));
+                                       return true;
+                                     });
+        *ok = n >= 0;
+      },
+      this,
+      [this, rows, ok, location, generation] {
+        if (generation != generation_) return;
+        applyRows(*ok, location ? DriverCardsOf(*rows) : *rows);
+      });
 }
 
 void Tfrm_DRAV2_S4::applyRows(bool ok, QVector<TDriverInfo> rows) {
@@ -710,9 +713,9 @@ void Tfrm_DRAV2_S4::startFetch(int card, bool refresh) {
   const QString key = idx >= 0 && idx < list.size() ? list[idx].ComKey.str() : QString();
   const OrderScope scope = OrderScope(std::clamp(comboIndexOf(FlatComboBox1), 0, 2));
   const int connectMs = refresh ? kRefreshConnectMs : kConnectMs;
-  const LineRequest orders = MakeLineRequest(ServiceEndpoint(DispatchPort::DriverOrders),
-                                             CardOrdersRequest(d.DriverNo, all, scope, key), ReplyRead::TwoLines,
-                                             connectMs, kReadMs);
+  const LineRequest orders =
+      MakeLineRequest(ServiceEndpoint(DispatchPort::DriverOrders), CardOrdersRequest(d.DriverNo, all, scope, key),
+                      ReplyRead::TwoLines, connectMs, kReadMs);
   const LineRequest position = MakeLineRequest(ServiceEndpoint(DispatchPort::Drivers), CardPositionRequest(d.ExtNo),
                                                ReplyRead::OneLine, connectMs, kReadMs);
   auto fetch = std::make_shared<CardFetch>();

@@ -125,19 +125,19 @@ class Tfrm_DRAV2_S4 : public QWidget {
  private:
   // ---- filters (FlatPanel43) ----
   QFrame *FlatPanel43 = nullptr;
-  QLineEdit *Edit2 = nullptr;  // "이름/기사번호"
-  QLineEdit *Edit3 = nullptr;  // "출발지"
-  QLineEdit *Edit6 = nullptr;  // "도착지"
-  QComboBox *ComboBox4 = nullptr;  // attendance
+  QLineEdit *Edit2 = nullptr;                                         // "이름/기사번호"
+  QLineEdit *Edit3 = nullptr;                                         // "출발지"
+  QLineEdit *Edit6 = nullptr;                                         // "도착지"
+  QComboBox *ComboBox4 = nullptr;                                     // attendance
   std::array<QPushButton *, kDispatchGroupCount> FlatButton_Group{};  // "일반", "A" … "J"
-  std::array<QPushButton *, 3> FlatPanel_Car{};  // "오토", "차량", "기타"
-  QComboBox *FlatComboBox1 = nullptr;  // "전체오더", "자사오더", "타사오더"
+  std::array<QPushButton *, 3> FlatPanel_Car{};                       // "오토", "차량", "기타"
+  QComboBox *FlatComboBox1 = nullptr;                                 // "전체오더", "자사오더", "타사오더"
   QComboBox *FlatComboBox_Company = nullptr;
-  QComboBox *ComboBox1 = nullptr;  // "100명 제한" …
-  QComboBox *ComboBox3 = nullptr;  // "기사순위", "오더순위"
-  QComboBox *ComboBox2 = nullptr;  // "수동", "30초", "1분", "5분"
-  QCheckBox *CheckBox8 = nullptr;  // "완료포함"
-  QSlider *VrTrackBar1 = nullptr;  // card height
+  QComboBox *ComboBox1 = nullptr;    // "100명 제한" …
+  QComboBox *ComboBox3 = nullptr;    // "기사순위", "오더순위"
+  QComboBox *ComboBox2 = nullptr;    // "수동", "30초", "1분", "5분"
+  QCheckBox *CheckBox8 = nullptr;    // "완료포함"
+  QSlider *VrTrackBar1 = nullptr;    // card height
   QPushButton *BtnSearch = nullptr;  // "조회"
 
   // ---- the wall ----

@@ -38,8 +38,8 @@ namespace drav {
 
 namespace {
 
-const QColor kPointsOn(Qt::green);           // lime: the orders are drawn
-const QColor kPointsOff(240, 240, 240);      // light grey
+const QColor kPointsOn(Qt::green);       // lime: the orders are drawn
+const QColor kPointsOff(240, 240, 240);  // light grey
 
 QTimer *timer(QObject *parent, const char *name, int ms) {
   auto *t = new QTimer(parent);
@@ -172,7 +172,8 @@ Tfrm_DRAV2_DrvMap::Tfrm_DRAV2_DrvMap(QWidget *owner) : QWidget(owner, Qt::Window
   connect(btn_PdaMsg, &QPushButton::clicked, this, &Tfrm_DRAV2_DrvMap::btn_PdaMsgClick);
   connect(cbDrv_Live, &QCheckBox::clicked, this, &Tfrm_DRAV2_DrvMap::TrackingClick);
   connect(cbInsung_Drv_Live, &QCheckBox::clicked, this, &Tfrm_DRAV2_DrvMap::TrackingClick);
-  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ListBox1Click(ListBox1->row(item)); });
+  connect(ListBox1, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem *item) { ListBox1Click(ListBox1->row(item)); });
   connect(orders, &Tframe_DrvOrderInfo::serverOrdersShown, this, [this] {
     if (!drawOnOrders_) return;
     drawOnOrders_ = false;
@@ -260,7 +261,8 @@ void Tfrm_DRAV2_DrvMap::ShowDriverPosition(int drvNo, int listIndex, bool hideMs
       LoadDriverInfo(*db_, no, info);
       return info;
     });
-    if (placed.removedItem >= 0 && placed.removedItem < ListBox1->count()) delete ListBox1->takeItem(placed.removedItem);
+    if (placed.removedItem >= 0 && placed.removedItem < ListBox1->count())
+      delete ListBox1->takeItem(placed.removedItem);
     ListBox1->addItem(RecentDriverItem(recent[placed.index]));
     CurListIndex = placed.index;
   } else {
@@ -293,8 +295,9 @@ void Tfrm_DRAV2_DrvMap::showPartner() {
   lbl_ScoreCaption->hide();
   cbInsung_Drv_Live->show();
 
-  const TDriver_Info entry =
-      CurListIndex >= 0 && CurListIndex < App().DrvMapDrivers.size() ? App().DrvMapDrivers[CurListIndex] : TDriver_Info{};
+  const TDriver_Info entry = CurListIndex >= 0 && CurListIndex < App().DrvMapDrivers.size()
+                                 ? App().DrvMapDrivers[CurListIndex]
+                                 : TDriver_Info{};
   const PartnerMarker marker = PartnerMarkerCalls(Partner, CurDriverNo, entry.f_user_ID);
   runPage(RemoveDriverMarkersCall());
   runPage(marker.markerCall);
@@ -399,11 +402,15 @@ void Tfrm_DRAV2_DrvMap::btn_PdaMsgClick() {
 }
 
 void Tfrm_DRAV2_DrvMap::TrackingClick(bool ticked) {
-  if (ticked) Timer1->start();
-  else Timer1->stop();
+  if (ticked)
+    Timer1->start();
+  else
+    Timer1->stop();
   if (PlatformOrderId.isEmpty()) return;
-  if (ticked) TmKmcPicker->start();
-  else TmKmcPicker->stop();
+  if (ticked)
+    TmKmcPicker->start();
+  else
+    TmKmcPicker->stop();
 }
 
 void Tfrm_DRAV2_DrvMap::Timer1Timer() { ShowDriverPosition(PrevDriverNo, PrevListIndex, false, ShownOrderNo); }
@@ -426,12 +433,12 @@ void Tfrm_DRAV2_DrvMap::TmKmcPickerTimer() {
 }
 
 void RegisterDriverMap() {
-  RegisterWindowFactory({kDriverMapClass, QStringLiteral("관제"), WindowUse::Single,
-                         [](QWidget *owner, const WindowArgs &) -> QObject * {
-                           auto *w = new Tfrm_DRAV2_DrvMap(owner);
-                           w->show();
-                           return w;
-                         }});
+  RegisterWindowFactory(
+      {kDriverMapClass, QStringLiteral("관제"), WindowUse::Single, [](QWidget *owner, const WindowArgs &) -> QObject * {
+         auto *w = new Tfrm_DRAV2_DrvMap(owner);
+         w->show();
+         return w;
+       }});
 }
 
 }  // namespace drav

@@ -74,9 +74,9 @@ class Tfrm_DRAV2_DrvMap : public QWidget, public DriverMapWindowApi {
   QLabel *StatusPanels[2] = {nullptr, nullptr};
   Tframe_DrvOrderInfo *orders = nullptr;
   Tframe_DrvSendMsg *message = nullptr;  // made on the first "PDA공지"
-  QTimer *Timer1 = nullptr;       // tracking, 10 s
-  QTimer *Timer2 = nullptr;       // the place name from the page, 1 s
-  QTimer *TmKmcPicker = nullptr;  // the platform's picker, 2 s
+  QTimer *Timer1 = nullptr;              // tracking, 10 s
+  QTimer *Timer2 = nullptr;              // the place name from the page, 1 s
+  QTimer *TmKmcPicker = nullptr;         // the platform's picker, 2 s
 
   QString ShownOrderNo;
   bool PartnerShown = false;

@@ -43,7 +43,8 @@ constexpr int kHeightSingle = 374;
 constexpr int kHeightAll = 406;
 
 // A caption and its field on one row.
-QHBoxLayout *row(QVBoxLayout *into, const QString &caption, QWidget *parent, QWidget *field, QLabel **captionOut = nullptr) {
+QHBoxLayout *row(QVBoxLayout *into, const QString &caption, QWidget *parent, QWidget *field,
+                 QLabel **captionOut = nullptr) {
   auto *r = new QHBoxLayout;
   r->setSpacing(4);
   auto *l = new QLabel(caption, parent);
@@ -280,8 +281,9 @@ Tframe_DrvSendMsg::Tframe_DrvSendMsg(QWidget *owner) : QFrame(owner) {
   {
     auto *r = new QHBoxLayout(pan_SmsInfo);
     r->setContentsMargins(0, 0, 0, 0);
-    auto *warning = new QLabel(QStringLiteral("통신사의 사정에 따라 80Byte\n이상의 문자열은 전송이 보장\n되지 않을 수 있습니다."),
-                               pan_SmsInfo);
+    auto *warning =
+        new QLabel(QStringLiteral("통신사의 사정에 따라 80Byte\n이상의 문자열은 전송이 보장\n되지 않을 수 있습니다."),
+                   pan_SmsInfo);
     warning->setStyleSheet(QStringLiteral("QLabel { color: #C00000; }"));
     r->addWidget(warning, 1);
     lbl_Bytes = make<QLabel>(QStringLiteral("lbl_Bytes"), pan_SmsInfo, QStringLiteral("0"));
@@ -623,7 +625,8 @@ void RegisterDriverMessageFrame() {
     frame->ShowDriverInfo();
     frame->OpenPanel(true, false, true, receiver,
                      IndexOfCompany(window.callData().ComNo.str(), window.callData().ComsNo.str()));
-    frame->move(std::max(0, (window.width() - frame->width()) / 2), std::max(0, std::min(170, window.height() - frame->height())));
+    frame->move(std::max(0, (window.width() - frame->width()) / 2),
+                std::max(0, std::min(170, window.height() - frame->height())));
     frame->show();
     frame->raise();
     frame->Memo_Text->setFocus();

@@ -63,14 +63,14 @@ class MessageBankPanel : public QFrame {
   QList<BankMessage> bank_;
   bool adding_ = false;
   QLabel *lbl_Count = nullptr;
-  QTableWidget *Grid_Msg = nullptr;   // one column "메시지"
-  QPlainTextEdit *Memo_View = nullptr;   // the selected text, read-only
-  QPlainTextEdit *Memo_Entry = nullptr;  // a new text while adding
-  QPushButton *btn_Add = nullptr;      // "추가"
-  QPushButton *btn_Delete = nullptr;   // "삭제"
-  QPushButton *btn_Ok = nullptr;       // "확인"
-  QPushButton *btn_Cancel = nullptr;   // "취소"
-  QPushButton *btn_Close = nullptr;    // "닫기"
+  QTableWidget *Grid_Msg = nullptr;       // one column "메시지"
+  QPlainTextEdit *Memo_View = nullptr;    // the selected text, read-only
+  QPlainTextEdit *Memo_Entry = nullptr;   // a new text while adding
+  QPushButton *btn_Add = nullptr;         // "추가"
+  QPushButton *btn_Delete = nullptr;      // "삭제"
+  QPushButton *btn_Ok = nullptr;          // "확인"
+  QPushButton *btn_Cancel = nullptr;      // "취소"
+  QPushButton *btn_Close = nullptr;       // "닫기"
   QPushButton *btn_TitleClose = nullptr;  // the title's "X"
 };
 
@@ -100,26 +100,26 @@ class Tframe_DrvSendMsg : public QFrame, public DriverMessageFrameApi {
   // The order window's hooks reach the text and the receiver.
   friend void RegisterDriverMessageFrame();
 
-  QFrame *FlatPanel29 = nullptr;  // the title bar: drags the panel
-  QPushButton *btn_Close = nullptr;  // "닫기"
+  QFrame *FlatPanel29 = nullptr;            // the title bar: drags the panel
+  QPushButton *btn_Close = nullptr;         // "닫기"
   QRadioButton *RadioButton_PDA = nullptr;  // "PDA 공지"
   QRadioButton *RadioButton_SMS = nullptr;  // "SMS 공지"
-  QLabel *lbl_DrvInfo = nullptr;   // "No./기사명": ID / name (number)
-  QLabel *lbl_PDA_Caption = nullptr;  // " PDA 번호"
+  QLabel *lbl_DrvInfo = nullptr;            // "No./기사명": ID / name (number)
+  QLabel *lbl_PDA_Caption = nullptr;        // " PDA 번호"
   QLabel *lbl_PDA = nullptr;
-  QLabel *lbl_HP_Caption = nullptr;   // "핸드폰"
+  QLabel *lbl_HP_Caption = nullptr;  // "핸드폰"
   QLabel *lbl_HP = nullptr;
-  QWidget *pan_Kind = nullptr;        // the vehicle kind and "소속기사전체"
+  QWidget *pan_Kind = nullptr;  // the vehicle kind and "소속기사전체"
   QComboBox *ComboBox_CarKind = nullptr;
   QCheckBox *CheckBox_All = nullptr;  // "소속기사전체"
   QWidget *pan_Search = nullptr;      // "ID./No./성명" with "찾기"
   QLineEdit *Edit_DrvSearch = nullptr;
-  QPushButton *btn_Search = nullptr;  // "찾기"
+  QPushButton *btn_Search = nullptr;     // "찾기"
   QTableWidget *Grid_DrvList = nullptr;  // the drop-down driver list
   QLineEdit *Edit_Receiver = nullptr;    // "수신번호"
   QComboBox *ComboBox_Sender = nullptr;  // "발신번호"
   QWidget *pan_Title = nullptr;
-  QLineEdit *Edit_Title = nullptr;       // "제목"
+  QLineEdit *Edit_Title = nullptr;  // "제목"
   QPlainTextEdit *Memo_Text = nullptr;
   QWidget *pan_SmsInfo = nullptr;  // the 80-byte warning and the counter
   QLabel *lbl_Bytes = nullptr;
@@ -134,8 +134,8 @@ class Tframe_DrvSendMsg : public QFrame, public DriverMessageFrameApi {
   void ApplyMode();
   void SenderChanged();
   void UpdateByteCount();
-  void Send();  // "전송"
-  void SearchDrivers();  // "찾기", Enter in the search line
+  void Send();               // "전송"
+  void SearchDrivers();      // "찾기", Enter in the search line
   void PickDriver(int row);  // a row of the drop-down list
   void CloseBank(bool enablePanel);
   // Enter in the receiver: its digits as a phone number, the focus on "전송" (or the text).

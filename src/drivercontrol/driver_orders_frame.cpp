@@ -37,14 +37,16 @@ const QColor kCancelledRow(0xFF, 0xCB, 0xB3);
 const QColor kPink(0xFF, 0xB9, 0xFF);
 
 const QList<QPair<DriverOrderItem, const char *>> kMenu = {
-    {DriverOrderItem::NotDispatched, "미배차"}, {DriverOrderItem::GroupWait, "그룹대기"},
-    {DriverOrderItem::OwnWait, "자사대기"},     {DriverOrderItem::SmallGroupWait, "소그룹대기"},
-    {DriverOrderItem::ShareWait, "공유대기"},   {DriverOrderItem::Cancel, "오더취소"},
-    {DriverOrderItem::Dispatched, "배차완료"},  {DriverOrderItem::PickedUp, "픽업완료"},
-    {DriverOrderItem::Completed, "오더완료"},   {DriverOrderItem::History, "오더이력보기"},
+    {DriverOrderItem::NotDispatched, "미배차"},     {DriverOrderItem::GroupWait, "그룹대기"},
+    {DriverOrderItem::OwnWait, "자사대기"},         {DriverOrderItem::SmallGroupWait, "소그룹대기"},
+    {DriverOrderItem::ShareWait, "공유대기"},       {DriverOrderItem::Cancel, "오더취소"},
+    {DriverOrderItem::Dispatched, "배차완료"},      {DriverOrderItem::PickedUp, "픽업완료"},
+    {DriverOrderItem::Completed, "오더완료"},       {DriverOrderItem::History, "오더이력보기"},
     {DriverOrderItem::Signatures, "싸인(Sign)보기"}};
 
-bool isStateItem(DriverOrderItem item) { return item != DriverOrderItem::History && item != DriverOrderItem::Signatures; }
+bool isStateItem(DriverOrderItem item) {
+  return item != DriverOrderItem::History && item != DriverOrderItem::Signatures;
+}
 
 }  // namespace
 

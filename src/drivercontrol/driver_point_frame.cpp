@@ -91,11 +91,8 @@ void Tframe_Drv_Point::FlatButton_RegClick() {
     e.user = App().CurUser;
     e.now = Clock::now();
     switch (RegisterDriverEvaluation(*subject_.db, e)) {
-      case DriverEvaluationOutcome::Registered:
-        break;
-      case DriverEvaluationOutcome::AlreadyEvaluated:
-        ShowInfo(kDriverEvaluatedElsewhere, QString(), this);
-        break;
+      case DriverEvaluationOutcome::Registered: break;
+      case DriverEvaluationOutcome::AlreadyEvaluated: ShowInfo(kDriverEvaluatedElsewhere, QString(), this); break;
       case DriverEvaluationOutcome::Failed:
         // Nothing was stored: the entry stays as typed for another try.
         ShowInfo(ErrorMessage(7, false), QString(), this);

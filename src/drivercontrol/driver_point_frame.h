@@ -17,12 +17,12 @@ class Tframe_Drv_Point : public QFrame, public DriverPointFrameApi {
  public:
   explicit Tframe_Drv_Point(QWidget *owner);
 
-  QPushButton *FlatButton37 = nullptr;    // "+1"
-  QPushButton *FlatButton38 = nullptr;    // "-1"
-  QLineEdit *Edit_Point = nullptr;        // "평가사유"
-  QPushButton *FlatButton_Reg = nullptr;  // "등록"
+  QPushButton *FlatButton37 = nullptr;      // "+1"
+  QPushButton *FlatButton38 = nullptr;      // "-1"
+  QLineEdit *Edit_Point = nullptr;          // "평가사유"
+  QPushButton *FlatButton_Reg = nullptr;    // "등록"
   QPushButton *FlatButton_Close = nullptr;  // hint "닫기"
-  int EvalPoints = 0;                     // +1 or -1 chosen, 0 none
+  int EvalPoints = 0;                       // +1 or -1 chosen, 0 none
 
   QWidget *panel() override { return this; }
   DriverPointSubject &subject() override { return subject_; }

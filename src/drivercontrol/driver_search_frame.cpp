@@ -38,7 +38,8 @@ Tframe_Driver_Search::Tframe_Driver_Search(QWidget *owner, DbConnection &db) : Q
   root->addLayout(line);
   DBAdvGrid11 = make<QTableWidget>(QStringLiteral("DBAdvGrid11"), this);
   DBAdvGrid11->setColumnCount(4);
-  DBAdvGrid11->setHorizontalHeaderLabels({QString(), QStringLiteral("번호"), QStringLiteral("기사명"), QStringLiteral("소속사")});
+  DBAdvGrid11->setHorizontalHeaderLabels(
+      {QString(), QStringLiteral("번호"), QStringLiteral("기사명"), QStringLiteral("소속사")});
   DBAdvGrid11->setColumnHidden(0, true);
   DBAdvGrid11->verticalHeader()->hide();
   DBAdvGrid11->verticalHeader()->setDefaultSectionSize(17);

@@ -35,8 +35,8 @@ class Tframe_Driver_Search : public QFrame, public DriverSearchFrameApi {
   QTableWidget *DBAdvGrid11 = nullptr;       // the drivers found
 
   // The targets; each may be left empty.
-  QPointer<QLineEdit> TargetDrvNo, TargetDrvId, TargetIdName, TargetDrvName, TargetComKey, TargetGrpNo,
-      TargetComName, TargetComLabel;
+  QPointer<QLineEdit> TargetDrvNo, TargetDrvId, TargetIdName, TargetDrvName, TargetComKey, TargetGrpNo, TargetComName,
+      TargetComLabel;
   QPointer<QAbstractButton> TargetOkButton, TargetFlatButton;
 
   // "검색" and Enter: nothing for an empty text; a failed read keeps the list.

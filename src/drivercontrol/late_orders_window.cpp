@@ -40,15 +40,15 @@ namespace drav {
 namespace {
 
 const QStringList kPickupHeaders = {
-    QStringLiteral("No."),    QStringLiteral("접수"),   QStringLiteral("배차"),   QStringLiteral("지연(분)"),
-    QStringLiteral("고객명"), QStringLiteral("출발지"), QStringLiteral("도착지"), QStringLiteral("기사번호"),
-    QStringLiteral("기사명"), QStringLiteral("구분"),   QStringLiteral("수단"),   QStringLiteral("상태"),
+    QStringLiteral("No."),    QStringLiteral("접수"),   QStringLiteral("배차"),        QStringLiteral("지연(분)"),
+    QStringLiteral("고객명"), QStringLiteral("출발지"), QStringLiteral("도착지"),      QStringLiteral("기사번호"),
+    QStringLiteral("기사명"), QStringLiteral("구분"),   QStringLiteral("수단"),        QStringLiteral("상태"),
     QStringLiteral("접수사"), QStringLiteral("운행사"), QStringLiteral("운행사 Tel."), QStringLiteral("Drv No.")};
 const QStringList kDeliveryHeaders = {
-    QStringLiteral("No."),    QStringLiteral("접수"),   QStringLiteral("배차"),   QStringLiteral("픽업"),
+    QStringLiteral("No."),      QStringLiteral("접수"),   QStringLiteral("배차"),   QStringLiteral("픽업"),
     QStringLiteral("지연(분)"), QStringLiteral("고객명"), QStringLiteral("출발지"), QStringLiteral("도착지"),
     QStringLiteral("기사번호"), QStringLiteral("기사명"), QStringLiteral("구분"),   QStringLiteral("수단"),
-    QStringLiteral("상태"),   QStringLiteral("접수사"), QStringLiteral("운행사"), QStringLiteral("운행사 Tel"),
+    QStringLiteral("상태"),     QStringLiteral("접수사"), QStringLiteral("운행사"), QStringLiteral("운행사 Tel"),
     QStringLiteral("Drv No.")};
 
 }  // namespace
@@ -146,9 +146,9 @@ QVariant DriverDayOrdersModel::data(const QModelIndex &index, int role) const {
 
 QVariant DriverDayOrdersModel::headerData(int section, Qt::Orientation orientation, int role) const {
   static const QStringList headers = {
-      QStringLiteral("접수번호"), QStringLiteral("배차상태"), QStringLiteral("구분"),   QStringLiteral("Type"),
+      QStringLiteral("접수번호"), QStringLiteral("배차상태"), QStringLiteral("구분"),     QStringLiteral("Type"),
       QStringLiteral("접수시간"), QStringLiteral("배차시간"), QStringLiteral("픽업시간"), QStringLiteral("완료시간"),
-      QStringLiteral("기준동"),   QStringLiteral("출발지"),   QStringLiteral("도착지"), QStringLiteral("요금"),
+      QStringLiteral("기준동"),   QStringLiteral("출발지"),   QStringLiteral("도착지"),   QStringLiteral("요금"),
       QStringLiteral("접수점"),   QStringLiteral("f_no")};
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return headers.value(section);
   return {};
@@ -175,8 +175,8 @@ Tfrm_DRAV2_N10::Tfrm_DRAV2_N10(QWidget *owner) : QWidget(owner, Qt::Window) {
   FlatComboBox2 = ui::make<QComboBox>("FlatComboBox2", FlatPanel29);
   FlatComboBox2->addItems({QStringLiteral("전체"), QStringLiteral("자사"), QStringLiteral("타사")});
   FlatComboBox3 = ui::make<QComboBox>("FlatComboBox3", FlatPanel29);
-  FlatComboBox3->addItems(
-      {QStringLiteral("수동"), QStringLiteral("30초"), QStringLiteral("60초"), QStringLiteral("3분"), QStringLiteral("5분")});
+  FlatComboBox3->addItems({QStringLiteral("수동"), QStringLiteral("30초"), QStringLiteral("60초"),
+                           QStringLiteral("3분"), QStringLiteral("5분")});
   for (QComboBox *c : {FlatComboBox1, FlatComboBox2, FlatComboBox3}) top->addWidget(c);
   FlatButton5 = ui::fitToCaption(ui::button("FlatButton5", QStringLiteral("조회"), FlatPanel29, top));
   Memo1 = ui::make<QPlainTextEdit>("Memo1", FlatPanel29);
@@ -299,15 +299,22 @@ QWidget *Tfrm_DRAV2_N10::buildSection(LateList list) {
   QLabel *count = ui::label(pickup ? "LCNT1" : "LCNT2", QStringLiteral("0 건"), header, h);
   const QStringList captions = LateBucketCaptions(list);
   for (int i = 0; i < captions.size(); ++i) {
-    QPushButton *b = ui::fitToCaption(ui::button(
-        QStringLiteral("%1%2").arg(pickup ? QStringLiteral("XiButtonP") : QStringLiteral("XiButtonD")).arg(i).toLatin1(),
-        captions[i], header, h));
+    QPushButton *b =
+        ui::fitToCaption(ui::button(QStringLiteral("%1%2")
+                                        .arg(pickup ? QStringLiteral("XiButtonP") : QStringLiteral("XiButtonD"))
+                                        .arg(i)
+                                        .toLatin1(),
+                                    captions[i], header, h));
     b->setProperty("Tag", i);
-    if (pickup) pickupButtons[size_t(i)] = b;
-    else deliveryButtons[size_t(i)] = b;
+    if (pickup)
+      pickupButtons[size_t(i)] = b;
+    else
+      deliveryButtons[size_t(i)] = b;
     connect(b, &QPushButton::clicked, this, [this, pickup, i] {
-      if (pickup) SetPickupBucket(i);
-      else SetDeliveryBucket(i);
+      if (pickup)
+        SetPickupBucket(i);
+      else
+        SetDeliveryBucket(i);
       load(pickup ? LateList::Pickup : LateList::Delivery);
     });
   }
@@ -421,14 +428,15 @@ void Tfrm_DRAV2_N10::load(LateList list) {
   gridOf(list)->setEnabled(false);
   const LateRequest r = request(list);
   auto result = std::make_shared<LateRows>();
-  worker_.run({DbTarget::of(db_)}, [r, result](const QList<DbConnection *> &c) { *result = ReadLateOrders(*c[0], r); },
-              this, [this, list, result] {
-                LateOrdersModel *m = modelOf(list);
-                m->setRows(result->ok ? result->rows : QVector<LateRow>(), Clock::time());
-                gridOf(list)->setEnabled(m->rowCount() > 0);
-                (list == LateList::Pickup ? LCNT1 : LCNT2)->setText(QString::number(m->rowCount()) + QStringLiteral(" 건"));
-                emit loaded(list == LateList::Pickup ? 0 : 1);
-              });
+  worker_.run(
+      {DbTarget::of(db_)}, [r, result](const QList<DbConnection *> &c) { *result = ReadLateOrders(*c[0], r); }, this,
+      [this, list, result] {
+        LateOrdersModel *m = modelOf(list);
+        m->setRows(result->ok ? result->rows : QVector<LateRow>(), Clock::time());
+        gridOf(list)->setEnabled(m->rowCount() > 0);
+        (list == LateList::Pickup ? LCNT1 : LCNT2)->setText(QString::number(m->rowCount()) + QStringLiteral(" 건"));
+        emit loaded(list == LateList::Pickup ? 0 : 1);
+      });
 }
 
 void Tfrm_DRAV2_N10::FlatComboBox3Change(int index) {

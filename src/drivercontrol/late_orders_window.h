@@ -101,7 +101,7 @@ class Tfrm_DRAV2_N10 : public QWidget {
   LateOrdersModel *pickupModel = nullptr, *deliveryModel = nullptr;
   // ---- driver panel ----
   QFrame *pan_DRV_control = nullptr;
-  QPushButton *FlatButton4 = nullptr;   // "Refresh"
+  QPushButton *FlatButton4 = nullptr;  // "Refresh"
   QLabel *pan_cnt = nullptr;
   QPushButton *FlatButton17 = nullptr;  // "닫기"
   QLabel *p_drv_nm_cd = nullptr, *p_hp = nullptr, *p_pda = nullptr, *pan_drv_pos = nullptr, *p_disp = nullptr,
@@ -118,7 +118,7 @@ class Tfrm_DRAV2_N10 : public QWidget {
   // ---- state ----
   LateBound PickupBound, DeliveryBound;
   LateFilters Filters;
-  int ChosenDriverNo = 0;   // the top bar's
+  int ChosenDriverNo = 0;  // the top bar's
   int PanelDriverNo = 0;
   int RightClickedDriverNo = 0;
 

@@ -235,9 +235,7 @@ QTextCharFormat Tfrm_DRAV2_ChatMSG::StyleFormat(Style style) {
   f.setFontFamilies(QStringList{QStringLiteral("굴림"), QStringLiteral("NanumGothic")});
   f.setFontPointSize(9);
   switch (style) {
-    case Plain:
-      f.setForeground(QApplication::palette().color(QPalette::WindowText));
-      break;
+    case Plain: f.setForeground(QApplication::palette().color(QPalette::WindowText)); break;
     case Received:
       f.setForeground(QColor(0x00, 0x00, 0x80));  // navy
       break;
@@ -417,11 +415,11 @@ void RegisterMessengerWindows() {
                            ChatLink *const *link = args.get<ChatLink *>();
                            return link && *link ? new Tfrm_DRAV2_Chat(owner, **link) : nullptr;
                          }});
-  RegisterWindowFactory({kChatWindowClass, QString(), WindowUse::PerUse,
-                         [](QWidget *owner, const WindowArgs &args) -> QObject * {
-                           ChatLink *const *link = args.get<ChatLink *>();
-                           return link && *link ? new Tfrm_DRAV2_ChatMSG(owner, **link) : nullptr;
-                         }});
+  RegisterWindowFactory(
+      {kChatWindowClass, QString(), WindowUse::PerUse, [](QWidget *owner, const WindowArgs &args) -> QObject * {
+         ChatLink *const *link = args.get<ChatLink *>();
+         return link && *link ? new Tfrm_DRAV2_ChatMSG(owner, **link) : nullptr;
+       }});
 }
 
 }  // namespace drav

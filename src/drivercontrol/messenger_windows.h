@@ -89,9 +89,9 @@ class Tfrm_DRAV2_ChatMSG : public QWidget, public ChatConversationWindow {
   enum Style { Plain = 0, Received = 2, Sent = 3, ReceivedHead = 4, SentHead = 5 };
   static QTextCharFormat StyleFormat(Style style);
 
-  QTextEdit *RichEdit1 = nullptr;      // the conversation
-  QLabel *lbl_PeerInfo = nullptr;      // the peer's group, company, role and name
-  QLineEdit *FlatEdit1 = nullptr;      // the input
+  QTextEdit *RichEdit1 = nullptr;           // the conversation
+  QLabel *lbl_PeerInfo = nullptr;           // the peer's group, company, role and name
+  QLineEdit *FlatEdit1 = nullptr;           // the input
   QPushButton *FlatSpeedButton8 = nullptr;  // "전송"
   QPushButton *btn_List = nullptr;          // "목록"
 

@@ -6,8 +6,8 @@
 #include "core/db/dialect.h"
 #include "core/db/profiles.h"
 #include "core/openers/driver_control.h"
-#include "core/ui/window_registry.h"
 #include "core/ui/prompt.h"
+#include "core/ui/window_registry.h"
 #include "ui/db_wait.h"
 #include "ui/widget_build.h"
 
@@ -16,8 +16,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -86,19 +86,19 @@ void Tfrm_DRAV2_m_N36::buildList() {
   root->setSpacing(2);
   cxGrid = ui::make<QTableView>("cxGrid", this);
   using Col = RowListModel<NoticeRow>::Column;
-  model = new RowListModel<NoticeRow>(
-      {Col{QStringLiteral("일련번호"), [](const NoticeRow &r) { return r.no; }, true},
-       Col{QStringLiteral("회원사번호"), [](const NoticeRow &r) { return r.comNo; }},
-       Col{QStringLiteral("지사번호"), [](const NoticeRow &r) { return r.comsNo; }},
-       Col{QStringLiteral("사원번호"), [](const NoticeRow &r) { return r.userNo; }},
-       Col{QStringLiteral("등록자명"), [](const NoticeRow &r) { return r.userName; }},
-       Col{QStringLiteral("등록일자"), [](const NoticeRow &r) { return r.upDate; }},
-       Col{QStringLiteral("등록시간"), [](const NoticeRow &r) { return r.upTime; }},
-       Col{QStringLiteral("고지구분"), [](const NoticeRow &r) { return r.kindName; }},
-       Col{QStringLiteral("제목"), [](const NoticeRow &r) { return r.title; }},
-       Col{QStringLiteral("첨부파일여부"), [](const NoticeRow &r) { return r.fileName; }},
-       Col{QStringLiteral("비고"), [](const NoticeRow &r) { return r.etc; }}},
-      this);
+  model =
+      new RowListModel<NoticeRow>({Col{QStringLiteral("일련번호"), [](const NoticeRow &r) { return r.no; }, true},
+                                   Col{QStringLiteral("회원사번호"), [](const NoticeRow &r) { return r.comNo; }},
+                                   Col{QStringLiteral("지사번호"), [](const NoticeRow &r) { return r.comsNo; }},
+                                   Col{QStringLiteral("사원번호"), [](const NoticeRow &r) { return r.userNo; }},
+                                   Col{QStringLiteral("등록자명"), [](const NoticeRow &r) { return r.userName; }},
+                                   Col{QStringLiteral("등록일자"), [](const NoticeRow &r) { return r.upDate; }},
+                                   Col{QStringLiteral("등록시간"), [](const NoticeRow &r) { return r.upTime; }},
+                                   Col{QStringLiteral("고지구분"), [](const NoticeRow &r) { return r.kindName; }},
+                                   Col{QStringLiteral("제목"), [](const NoticeRow &r) { return r.title; }},
+                                   Col{QStringLiteral("첨부파일여부"), [](const NoticeRow &r) { return r.fileName; }},
+                                   Col{QStringLiteral("비고"), [](const NoticeRow &r) { return r.etc; }}},
+                                  this);
   cxGrid->setModel(model);
   cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -173,7 +173,8 @@ void Tfrm_DRAV2_m_N36::buildEntryPanel() {
   edt_ComNo->setFixedWidth(50);
   edt_ComsNo->setFixedWidth(40);
   auto *company = new QHBoxLayout;
-  for (QWidget *w : std::initializer_list<QWidget *>{edt_ComNo, edt_ComsNo, edt_ComNm, edt_ComsNm}) company->addWidget(w);
+  for (QWidget *w : std::initializer_list<QWidget *>{edt_ComNo, edt_ComsNo, edt_ComNm, edt_ComsNm})
+    company->addWidget(w);
   form->addWidget(new QLabel(QStringLiteral("회원사"), pan_Input), 0, 0);
   form->addLayout(company, 0, 1, 1, 3);
 
@@ -378,8 +379,8 @@ bool Tfrm_DRAV2_m_N36::SaveEntry() {
     return false;
   }
   const NoticeScope scope = scope_;
-  const std::optional<WriteResult> saved = WaitForDbResult<WriteResult>(
-      this, worker_, db_, [e, scope](DbConnection &c) { return SaveNotice(c, e, scope); });
+  const std::optional<WriteResult> saved =
+      WaitForDbResult<WriteResult>(this, worker_, db_, [e, scope](DbConnection &c) { return SaveNotice(c, e, scope); });
   if (!saved) return false;  // the window went away meanwhile
   if (!saved->applied()) {
     // The entry stays as typed, to be sent again.
@@ -435,7 +436,8 @@ void Tfrm_DRAV2_m_N36::DeleteSelected() {
   const std::optional<WriteResult> gone =
       WaitForDbResult<WriteResult>(this, worker_, db_, [no](DbConnection &c) { return DeleteNotice(c, no); });
   if (!gone) return;
-  if (!gone->applied()) ShowWarning(QStringLiteral("다른 사용자에 의해 데이터가 이미 변경되었습니다."), QString(), this);
+  if (!gone->applied())
+    ShowWarning(QStringLiteral("다른 사용자에 의해 데이터가 이미 변경되었습니다."), QString(), this);
   LoadList();
 }
 

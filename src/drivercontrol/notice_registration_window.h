@@ -76,16 +76,16 @@ class Tfrm_DRAV2_m_N36 : public QWidget {
   QLineEdit *edt_ComsNo = nullptr;
   QLineEdit *edt_ComNm = nullptr;
   QLineEdit *edt_ComsNm = nullptr;
-  QComboBox *cb_Kind = nullptr;        // 고객, 전체PDA, 그룹사전체
-  QCheckBox *chk_Internal = nullptr;   // "자사 사내 공지(PDA제외)"
+  QComboBox *cb_Kind = nullptr;       // 고객, 전체PDA, 그룹사전체
+  QCheckBox *chk_Internal = nullptr;  // "자사 사내 공지(PDA제외)"
   QLineEdit *edt_Title = nullptr;
   QPlainTextEdit *mmo_Text = nullptr;
-  QComboBox *cb_FileYN = nullptr;      // attachment flag (category 21)
+  QComboBox *cb_FileYN = nullptr;  // attachment flag (category 21)
   QLineEdit *edt_FileLoc = nullptr;
-  QPushButton *btn_File = nullptr;     // "파일 찾아보기"
-  QLineEdit *edt_Etc = nullptr;        // 비고
-  QPushButton *btn_Save = nullptr;     // "보내기"
-  QPushButton *btn_Cancel = nullptr;   // "취소"
+  QPushButton *btn_File = nullptr;    // "파일 찾아보기"
+  QLineEdit *edt_Etc = nullptr;       // 비고
+  QPushButton *btn_Save = nullptr;    // "보내기"
+  QPushButton *btn_Cancel = nullptr;  // "취소"
 
   // The search panel "공지사항 검색".
   QFrame *pan_Search = nullptr;

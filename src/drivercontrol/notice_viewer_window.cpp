@@ -20,7 +20,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace drav {
 
 namespace {

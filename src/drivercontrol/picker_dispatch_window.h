@@ -29,8 +29,8 @@ class TfmOpenOrderPerDrvSearch : public QWidget {
   QString PickerVehicle, PickerRack;
 
   QLineEdit *edt_Search = nullptr;
-  QRadioButton *rb_Id = nullptr;     // "기사ID"
-  QRadioButton *rb_Phone = nullptr;  // "기사전화번호"
+  QRadioButton *rb_Id = nullptr;      // "기사ID"
+  QRadioButton *rb_Phone = nullptr;   // "기사전화번호"
   QPushButton *btn_Search = nullptr;  // "검색"
   QLineEdit *edt_Name = nullptr;      // "기사성명"
   QLineEdit *edt_PickerId = nullptr;  // "기사ID"

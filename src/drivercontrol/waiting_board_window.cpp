@@ -82,9 +82,10 @@ QVariant WaitingFeedModel::data(const QModelIndex &index, int role) const {
       return c == kFeedAmount ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:
       return r.value(kFeedComNo).trimmed() + r.value(kFeedComsNo).trimmed() == scopeKey ? QColor(Qt::blue)
-                                                                                           : QColor(Qt::black);
+                                                                                        : QColor(Qt::black);
     case Qt::BackgroundRole:
-      if (c == kFeedComName) return r.value(kFeedGrpNo).trimmed().toInt() != scopeGrpNo ? QColor(0xD9, 0xD9, 0xFF) : QColor(Qt::white);
+      if (c == kFeedComName)
+        return r.value(kFeedGrpNo).trimmed().toInt() != scopeGrpNo ? QColor(0xD9, 0xD9, 0xFF) : QColor(Qt::white);
       if (c == kFeedEntry) {
         const QColor bg = waitColour(r.value(kFeedWaitCd).trimmed().toInt());
         return bg.isValid() ? QVariant(bg) : QVariant();
@@ -95,11 +96,20 @@ QVariant WaitingFeedModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant WaitingFeedModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  static const QStringList headers = {
-      QStringLiteral("f_no"), QStringLiteral("f_igrp_no"), QStringLiteral("f_icom_no"), QStringLiteral("f_icoms_no"),
-      QStringLiteral("접수점"), QStringLiteral("접수"), QStringLiteral("구분"), QStringLiteral("출발지"),
-      QStringLiteral("도착지"), QStringLiteral("금액"), QStringLiteral("f_wait_cd"), QStringLiteral("f_last_time"),
-      QString(), QString()};
+  static const QStringList headers = {QStringLiteral("f_no"),
+                                      QStringLiteral("f_igrp_no"),
+                                      QStringLiteral("f_icom_no"),
+                                      QStringLiteral("f_icoms_no"),
+                                      QStringLiteral("접수점"),
+                                      QStringLiteral("접수"),
+                                      QStringLiteral("구분"),
+                                      QStringLiteral("출발지"),
+                                      QStringLiteral("도착지"),
+                                      QStringLiteral("금액"),
+                                      QStringLiteral("f_wait_cd"),
+                                      QStringLiteral("f_last_time"),
+                                      QString(),
+                                      QString()};
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return headers.value(section);
   return {};
 }
@@ -146,10 +156,19 @@ QVariant WaitingDbModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant WaitingDbModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  static const QStringList headers = {
-      QStringLiteral("f_no"),   QStringLiteral("f_igrp_no"), QStringLiteral("f_icom_no"), QStringLiteral("f_icoms_no"),
-      QStringLiteral("접수점"), QStringLiteral("구분"),      QStringLiteral("경과시간"),  QStringLiteral("출발지"),
-      QStringLiteral("도착지"), QStringLiteral("금액"),      QStringLiteral("전달내용"),  QString(), QString()};
+  static const QStringList headers = {QStringLiteral("f_no"),
+                                      QStringLiteral("f_igrp_no"),
+                                      QStringLiteral("f_icom_no"),
+                                      QStringLiteral("f_icoms_no"),
+                                      QStringLiteral("접수점"),
+                                      QStringLiteral("구분"),
+                                      QStringLiteral("경과시간"),
+                                      QStringLiteral("출발지"),
+                                      QStringLiteral("도착지"),
+                                      QStringLiteral("금액"),
+                                      QStringLiteral("전달내용"),
+                                      QString(),
+                                      QString()};
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return headers.value(section);
   return {};
 }
@@ -287,8 +306,8 @@ void Tfrm_DRAV2_S95a::buildTop() {
   lay->addWidget(rb_ByTime);
   lay->addWidget(rb_ByAmount);
   cb_Car = ui::make<QComboBox>("cb_Car", pan_Top);
-  cb_Car->addItems({QStringLiteral("전체"), QStringLiteral("오토바이"), QStringLiteral("차량"), QStringLiteral("지하철퀵/택배"),
-                    QStringLiteral("자전거"), QStringLiteral("화물")});
+  cb_Car->addItems({QStringLiteral("전체"), QStringLiteral("오토바이"), QStringLiteral("차량"),
+                    QStringLiteral("지하철퀵/택배"), QStringLiteral("자전거"), QStringLiteral("화물")});
   lay->addWidget(cb_Car);
   lay->addStretch(1);
   btn_Search = ui::fitToCaption(ui::button("btn_Search", QStringLiteral("확장검색"), pan_Top, lay));
@@ -301,8 +320,10 @@ void Tfrm_DRAV2_S95a::buildTop() {
     RefreshBoard();
   });
   connect(chk_Auto, &QCheckBox::toggled, this, [this](bool on) {
-    if (on) Timer1->start();
-    else Timer1->stop();
+    if (on)
+      Timer1->start();
+    else
+      Timer1->stop();
   });
   connect(btn_Search, &QPushButton::clicked, this, [this] {
     pan_Search->move(width() - pan_Search->width() - 4, pan_Top->height());
@@ -352,9 +373,9 @@ void Tfrm_DRAV2_S95a::buildBottom() {
   lay->addStretch(1);
   btn_Counts = ui::fitToCaption(ui::button("btn_Counts", QStringLiteral("조회"), pan_Bottom, lay));
   v->addLayout(lay);
-  auto *note = ui::label("lbl_Note",
-                         QStringLiteral("* PDA와 화면에 표시되는 오더 및 건수는 다를 수 있습니다.(30초 간격으로갱신됩니다) *"),
-                         pan_Bottom);
+  auto *note = ui::label(
+      "lbl_Note", QStringLiteral("* PDA와 화면에 표시되는 오더 및 건수는 다를 수 있습니다.(30초 간격으로갱신됩니다) *"),
+      pan_Bottom);
   note->setWordWrap(true);
   v->addWidget(note);
   connect(btn_Counts, &QPushButton::clicked, this, &Tfrm_DRAV2_S95a::StatusCounts);
@@ -406,8 +427,10 @@ void Tfrm_DRAV2_S95a::showEvent(QShowEvent *event) {
 // ---- refreshes -------------------------------------------------------------------------------------
 
 void Tfrm_DRAV2_S95a::RefreshBoard() {
-  if (DbMode) DbRefresh();
-  else FeedRefresh();
+  if (DbMode)
+    DbRefresh();
+  else
+    FeedRefresh();
 }
 
 void Tfrm_DRAV2_S95a::beginRefresh() {
@@ -470,8 +493,9 @@ void Tfrm_DRAV2_S95a::DbRefresh() {
   scope.comsNo = c.f_coms_no.str();
   scope.grpNo = c.f_grp_no;
   scope.sGroupNo = c.f_sGROUP_NO;
-  const BoundSql s = DbViewStatement(btn_OwnWait->property("on").toBool(), btn_SharedWait->property("on").toBool(), scope,
-                                     cb_Car->currentIndex(), rb_ByAmount->isChecked(), Clock::todayText(), db_.dialect());
+  const BoundSql s =
+      DbViewStatement(btn_OwnWait->property("on").toBool(), btn_SharedWait->property("on").toBool(), scope,
+                      cb_Car->currentIndex(), rb_ByAmount->isChecked(), Clock::todayText(), db_.dialect());
   DbViewRows rows = ReadDbViewRows(db_, s, App().AllComKeys, Clock::time());
   dbModel->setRows(rows.ok ? std::move(rows.rows) : QVector<DbViewRow>());
   endRefresh();
@@ -533,8 +557,7 @@ void Tfrm_DRAV2_S95a::TakeOver(int rowIndex) {
   }
   chk_Auto->setChecked(false);
   const int taker = TakeOverIndex >= 0 && TakeOverIndex < list.size() ? TakeOverIndex : 0;
-  const QString banList =
-      taker < App().ComInitVals.size() ? App().ComInitVals[taker].f_ban_drv_list : QString();
+  const QString banList = taker < App().ComInitVals.size() ? App().ComInitVals[taker].f_ban_drv_list : QString();
   const int orderNo = row.value(kFeedNo).trimmed().toInt();
   if (TakeOverBanned(db_, banList, comNo, list[taker].ComKey.str(), orderNo)) {
     ShowInfo(QStringLiteral("오더 공유가 제한된 회원사의 오더는인수할 수 없습니다."), QString(), this);
@@ -543,10 +566,12 @@ void Tfrm_DRAV2_S95a::TakeOver(int rowIndex) {
   if (!AskYesCancel(TakeOverQuestion(row, list[taker].ComLabel), QString(), this)) return;
   switch (TakeOverOrder(db_, orderNo, row.value(kFeedLastTime), list[taker], App().CurUser)) {
     case TakeOverResult::Changed:
-      ShowInfo(QStringLiteral("선택하신 오더의 상태가 이미 변경됐습니다.\r\r오더 목록을 다시 조회 후 진행하십시오."), QString(),
-               this);
+      ShowInfo(QStringLiteral("선택하신 오더의 상태가 이미 변경됐습니다.\r\r오더 목록을 다시 조회 후 진행하십시오."),
+               QString(), this);
       return;
-    case TakeOverResult::NotUpdated: ShowInfo(QStringLiteral("오더상태 변경으로 가져오기에 실패 했습니다."), QString(), this); break;
+    case TakeOverResult::NotUpdated:
+      ShowInfo(QStringLiteral("오더상태 변경으로 가져오기에 실패 했습니다."), QString(), this);
+      break;
     case TakeOverResult::DbError:
       db_.close();
       ShowInfo(ErrorMessage(7, false), QString(), this);

@@ -88,10 +88,10 @@ class Tfrm_DRAV2_S95a : public QWidget {
  private:
   // ---- top bar ----
   QWidget *pan_Top = nullptr;
-  QCheckBox *chk_Own = nullptr;      // "자사"
-  QCheckBox *chk_Group = nullptr;    // "그룹"
-  QCheckBox *chk_SGroup = nullptr;   // "小그룹"
-  QCheckBox *chk_Shared = nullptr;   // "공유"
+  QCheckBox *chk_Own = nullptr;           // "자사"
+  QCheckBox *chk_Group = nullptr;         // "그룹"
+  QCheckBox *chk_SGroup = nullptr;        // "小그룹"
+  QCheckBox *chk_Shared = nullptr;        // "공유"
   QPushButton *btn_OwnWait = nullptr;     // "자사대기" (database view)
   QPushButton *btn_SharedWait = nullptr;  // "공유대기" (database view)
   QRadioButton *rb_ByTime = nullptr;      // "경과시간순"
@@ -114,8 +114,8 @@ class Tfrm_DRAV2_S95a : public QWidget {
   // ---- bottom bar ----
   QWidget *pan_Bottom = nullptr;
   QLabel *lbl_Wait = nullptr, *lbl_Disp = nullptr, *lbl_Pick = nullptr, *lbl_Done = nullptr;
-  QPushButton *btn_Total = nullptr;   // "합계 * 건": the database view
-  QPushButton *btn_Counts = nullptr;  // "조회": the status counts
+  QPushButton *btn_Total = nullptr;      // "합계 * 건": the database view
+  QPushButton *btn_Counts = nullptr;     // "조회": the status counts
   WaitingHoldPanel *pan_Hold = nullptr;  // the order held for a driver
   QLabel *pan_Notice = nullptr;          // the timed notice
 

@@ -34,10 +34,9 @@ void RegisterOrderCommandWindows(const Settings &settings) {
   RegisterOrderHistoryWindow();
   // The order pass: the main window's frame (its board mode), and each order window's own, made on
   // its first "오더패스".
-  RegisterWindowFactory({kOrderPassFrameClass, QStringLiteral("오더 패스"), WindowUse::Frame,
-                         [charts](QWidget *owner, const WindowArgs &) -> QObject * {
-                           return new Tframe_OrderPass(owner, charts);
-                         }});
+  RegisterWindowFactory(
+      {kOrderPassFrameClass, QStringLiteral("오더 패스"), WindowUse::Frame,
+       [charts](QWidget *owner, const WindowArgs &) -> QObject * { return new Tframe_OrderPass(owner, charts); }});
   OrderPassFrameFactory() = [charts](QWidget *owner) -> OrderPassFrame * {
     return new Tframe_OrderPass(owner, charts);
   };

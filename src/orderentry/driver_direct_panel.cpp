@@ -56,10 +56,10 @@ QVariant FrameDriverModel::data(const QModelIndex &index, int role) const {
 
 QVariant FrameDriverModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const QStringList headers = {QStringLiteral("번호"),   QStringLiteral("성명"),     QStringLiteral("구분"),
-                                      QStringLiteral("차종"),   QStringLiteral("대기장소"), QStringLiteral("휴대전화"),
-                                      QStringLiteral("점수"),   QStringLiteral("소속사"),   QStringLiteral("충전금"),
-                                      QStringLiteral("상태"),   QStringLiteral("Drv.No")};
+  static const QStringList headers = {QStringLiteral("번호"), QStringLiteral("성명"),     QStringLiteral("구분"),
+                                      QStringLiteral("차종"), QStringLiteral("대기장소"), QStringLiteral("휴대전화"),
+                                      QStringLiteral("점수"), QStringLiteral("소속사"),   QStringLiteral("충전금"),
+                                      QStringLiteral("상태"), QStringLiteral("Drv.No")};
   return headers.value(section);
 }
 

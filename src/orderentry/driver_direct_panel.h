@@ -35,7 +35,6 @@ class FrameDriverModel : public QAbstractTableModel {
   QVector<FrameDriverRow> rows_;
 };
 
-
 class DriverDirectPanel : public QWidget {
   Q_OBJECT
  public:

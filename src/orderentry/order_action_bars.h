@@ -26,9 +26,9 @@ class OrderActionBar : public QWidget {
   QPushButton *XiButton_OTrans = nullptr;    // "연계"
   QPushButton *XiButton_New = nullptr;       // "신규전환"
   // Beside the panel: the share's release and the immediate cancel (each shown when it applies).
-  QPushButton *btnInsungSync = nullptr;      // "인성해제"
-  QPushButton *XiButton_Cancel = nullptr;    // "취소"
-  QPushButton *XiButton_Close = nullptr;     // "닫기"
+  QPushButton *btnInsungSync = nullptr;    // "인성해제"
+  QPushButton *XiButton_Cancel = nullptr;  // "취소"
+  QPushButton *XiButton_Close = nullptr;   // "닫기"
 };
 
 class DriverActionBar : public QWidget {

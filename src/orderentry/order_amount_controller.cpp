@@ -2,16 +2,16 @@
 
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/pricing/surcharges.h"
 #include "core/ui/prompt.h"
-#include "core/codes/code_tables.h"
 #include "orderentry/logic/driver_texts.h"
 #include "orderentry/logic/order_conveniences.h"
-#include "orderentry/logic/order_row_rules.h"
 #include "orderentry/logic/order_edit_columns.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_fee.h"
+#include "orderentry/logic/order_row_rules.h"
 #include "orderentry/logic/order_totals.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_edit_binding.h"
@@ -226,9 +226,8 @@ void OrderAmountController::BasicFeeExit(qint64 remembered) {
   if (!s.RowOpen) return;
   const qint64 basic = s.order.toInt64(QStringLiteral("f_amount"));
   if (basic > 0 && basic != remembered && App().CurUser.f_x7) {
-    const StdFeeSaveOutcome o =
-        SaveStdFee(ctx_.lookupDb(), ctx_.db2, s.order, QString::number(basic),
-                   StdFeeKeysOfCall(s.CallData, App().companyScope(), App().ComInitVals));
+    const StdFeeSaveOutcome o = SaveStdFee(ctx_.lookupDb(), ctx_.db2, s.order, QString::number(basic),
+                                           StdFeeKeysOfCall(s.CallData, App().companyScope(), App().ComInitVals));
     switch (o) {
       case StdFeeSaveOutcome::Ended: return;
       case StdFeeSaveOutcome::FocusStartArea: emit fieldFocusRequested(FrameField::StartArea); return;
@@ -291,7 +290,8 @@ void OrderAmountController::RunOrderTotals(int focus) {
     in.surcharges = [comIndex](const QString &date, const QString &time, const QString &car, const QString &carCode,
                                qint64 appliedFee) {
       SurchargeResult r;
-      r.amount = drav::CalcSurcharges(comIndex, date, time, car, carCode, static_cast<int>(appliedFee), r.kinds, r.name);
+      r.amount =
+          drav::CalcSurcharges(comIndex, date, time, car, carCode, static_cast<int>(appliedFee), r.kinds, r.name);
       return r;
     };
   in.newCustAddAmt = Shell().IniOpts.NewCustAddAmt;
@@ -472,8 +472,7 @@ void OrderAmountController::FlatButton70Click() {
   in.today = Clock::today();
   in.geo = &NaverGeoLib();
   in.confirmRemeasure = [this] {
-    return Prompts().ask(PromptKind::YesNo, kRemeasureQuestion, QStringLiteral("확인"), ctx_.area) ==
-           PromptAnswer::Yes;
+    return Prompts().ask(PromptKind::YesNo, kRemeasureQuestion, QStringLiteral("확인"), ctx_.area) == PromptAnswer::Yes;
   };
   switch (RecommendFee(ctx_.lookupDb(), s.order, in)) {
     case RecommendOutcome::Declined: return;
@@ -530,8 +529,8 @@ void OrderAmountController::hidePartnerLine() { pan_amt_choice->FlatPanel23->hid
 
 void OrderAmountController::showCompactFee() {
   OrderAmountPanel *amounts = pan_amt_choice;
-  for (QWidget *n :
-       QWidgetList{amounts->FlatPanel23, amounts->FlatPanel2, amounts->DBEdit11, amounts->FlatPanel31, amounts->DBEdit8})
+  for (QWidget *n : QWidgetList{amounts->FlatPanel23, amounts->FlatPanel2, amounts->DBEdit11, amounts->FlatPanel31,
+                                amounts->DBEdit8})
     n->hide();
   amounts->FlatPanel27->setText(QStringLiteral("합계"));
 }
@@ -543,9 +542,7 @@ void OrderAmountController::setMasked(bool masked) {
 
 void OrderAmountController::focusField(FrameField field) {
   switch (field) {
-    case FrameField::BasicFee:
-      pan_amt_choice->DBEdit56->setFocus();
-      break;
+    case FrameField::BasicFee: pan_amt_choice->DBEdit56->setFocus(); break;
     case FrameField::AppliedFee: pan_amt_choice->DBEdit15->setFocus(); break;
     case FrameField::Total: pan_amt_choice->DBEdit8->setFocus(); break;
     default: break;

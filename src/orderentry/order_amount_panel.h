@@ -25,13 +25,13 @@ class OrderAmountPanel : public QWidget {
   // shows its text again and is as editable as it was before.
   void setAmountsMasked(bool masked);
 
-  QLabel *FlatPanel1 = nullptr;   // "기본요금"
-  QLabel *FlatPanel27 = nullptr;  // "적용요금"
-  QLabel *FlatPanel22 = nullptr;  // "추가요금"
-  QLabel *FlatPanel4 = nullptr;   // "할증/수수료"
-  QLabel *FlatPanel2 = nullptr;   // "카드금액"
-  QPushButton *btnRealCost = nullptr;  // kind of the actual expenses
-  QPushButton *btnNotCost = nullptr;   // kind of the extra fares
+  QLabel *FlatPanel1 = nullptr;             // "기본요금"
+  QLabel *FlatPanel27 = nullptr;            // "적용요금"
+  QLabel *FlatPanel22 = nullptr;            // "추가요금"
+  QLabel *FlatPanel4 = nullptr;             // "할증/수수료"
+  QLabel *FlatPanel2 = nullptr;             // "카드금액"
+  QPushButton *btnRealCost = nullptr;       // kind of the actual expenses
+  QPushButton *btnNotCost = nullptr;        // kind of the extra fares
   QPushButton *FlatSpeedButton8 = nullptr;  // small search buttons beside the two kinds
   QPushButton *FlatSpeedButton1 = nullptr;
   // The amount edits: basic fee, applied fee, additional fee, actual expenses, extra fares,
@@ -45,8 +45,8 @@ class OrderAmountPanel : public QWidget {
   QLineEdit *edKmPrice = nullptr;
   QWidget *FlatPanel_km = nullptr;
   QLabel *lb_dist = nullptr;
-  QLabel *DBText1 = nullptr;  // route distance
-  QLabel *lbKm = nullptr;     // straight-line distance
+  QLabel *DBText1 = nullptr;            // route distance
+  QLabel *lbKm = nullptr;               // straight-line distance
   QPushButton *FlatButton70 = nullptr;  // "추천": the route distance and the fee by distance
   QWidget *pan_OPassFee = nullptr;
   QLabel *lb_OPassFee = nullptr;

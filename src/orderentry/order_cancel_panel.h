@@ -21,7 +21,6 @@ class QPushButton;
 
 namespace drav {
 
-
 class OrderCancelPanel : public QFrame {
   Q_OBJECT
  public:

@@ -55,7 +55,6 @@ QString answerText(const CardResult &r, CardOutcome outcome) {
 
 }  // namespace
 
-
 namespace {
 
 // What an approval and a cancellation send alike: the order (-1 while it has no number) and its
@@ -84,8 +83,7 @@ CardRequest requestFor(const OrderRecord &o) {
 
 OrderCardController::OrderCardController(const OrderFrameContext &ctx, QObject *parent)
     : OrderFrameController(ctx, parent), worker_(std::make_unique<DbWorker>(QStringLiteral("card"))) {
-  connect(this, &OrderCardController::exchangeFinished, this, &OrderCardController::exchangeDone,
-          Qt::QueuedConnection);
+  connect(this, &OrderCardController::exchangeFinished, this, &OrderCardController::exchangeDone, Qt::QueuedConnection);
 }
 
 // The worker waits for an exchange still out before the controller goes.
@@ -110,9 +108,9 @@ void OrderCardController::build() {
   connect(h->MenuItem4, &QAction::triggered, this, &OrderCardController::MenuItem4Click);
   connect(h->DBAdvGrid4, &QWidget::customContextMenuRequested, this, &OrderCardController::DBAdvGrid4RightClickCell);
   connect(FlatPanel35->close, &QPushButton::clicked, FlatPanel35, &QWidget::hide);
-  for (QLineEdit *e : {s->FlatEdit_CardNo1, s->FlatEdit_CardNo2, s->FlatEdit_CardNo3, s->FlatEdit_CardNo4,
-                       s->FlatEdit_CardAppYY, s->FlatEdit_CardAppMM, c->FlatEdit6, c->FlatEdit7, c->FlatEdit8,
-                       c->FlatEdit9, c->FlatEdit12, c->FlatEdit10})
+  for (QLineEdit *e :
+       {s->FlatEdit_CardNo1, s->FlatEdit_CardNo2, s->FlatEdit_CardNo3, s->FlatEdit_CardNo4, s->FlatEdit_CardAppYY,
+        s->FlatEdit_CardAppMM, c->FlatEdit6, c->FlatEdit7, c->FlatEdit8, c->FlatEdit9, c->FlatEdit12, c->FlatEdit10})
     e->installEventFilter(this);
 }
 
@@ -179,8 +177,8 @@ void OrderCardController::readRows() {
   const QVector<CardRow> &rows = *read;
   FlatPanel_CardHist->rows->setRows(rows);
   if (!rows.isEmpty()) FlatPanel_CardHist->DBAdvGrid4->selectRow(int(rows.size()) - 1);
-  const bool panelOpen = !FlatPanel_CardHist->FlatPanel_Card_Submit->isHidden() ||
-                         !FlatPanel_CardHist->FlatPanel_Card_Cancel->isHidden();
+  const bool panelOpen =
+      !FlatPanel_CardHist->FlatPanel_Card_Submit->isHidden() || !FlatPanel_CardHist->FlatPanel_Card_Cancel->isHidden();
   FlatPanel_CardHist->DBAdvGrid4->setEnabled(!rows.isEmpty() && !panelOpen);
 }
 
@@ -257,7 +255,7 @@ void OrderCardController::AdvGlassButton4Click() {
                        : check.field == CardEntryField::Amount   ? p->FlatEdit_CardAppWon
                        : check.field == CardEntryField::Month    ? p->FlatEdit_CardAppMM
                        : check.field == CardEntryField::Year     ? p->FlatEdit_CardAppYY
-                                                            : p->FlatEdit_CardAppTel;
+                                                                 : p->FlatEdit_CardAppTel;
     focus->setFocus();
     return;
   }
@@ -358,11 +356,11 @@ void OrderCardController::MenuItem4Click() {
   spin(h->AdvCircularProgress1, false);
   c->FlatMemoCMSG->clear();
   const bool smartro = row->vender == QLatin1String("SMARTRO");
-  for (QWidget *w : {static_cast<QWidget *>(c->FlatEdit6), static_cast<QWidget *>(c->FlatEdit7),
-                     static_cast<QWidget *>(c->FlatEdit8), static_cast<QWidget *>(c->FlatEdit9),
-                     static_cast<QWidget *>(c->FlatEdit12), static_cast<QWidget *>(c->FlatEdit10),
-                     static_cast<QWidget *>(c->DBEdit18), static_cast<QWidget *>(c->DBEdit19),
-                     static_cast<QWidget *>(c->DBEdit20)})
+  for (QWidget *w :
+       {static_cast<QWidget *>(c->FlatEdit6), static_cast<QWidget *>(c->FlatEdit7),
+        static_cast<QWidget *>(c->FlatEdit8), static_cast<QWidget *>(c->FlatEdit9),
+        static_cast<QWidget *>(c->FlatEdit12), static_cast<QWidget *>(c->FlatEdit10),
+        static_cast<QWidget *>(c->DBEdit18), static_cast<QWidget *>(c->DBEdit19), static_cast<QWidget *>(c->DBEdit20)})
     w->setEnabled(!smartro);
   if (!smartro) c->FlatEdit6->setFocus();
 }
@@ -412,7 +410,8 @@ void OrderCardController::AdvGlassButton1Click() {
 
 void OrderCardController::startExchange(const CardRequest &request, bool cancel, const QString &smsPhone) {
   CardHistPanel *h = FlatPanel_CardHist;
-  QFrame *panel = cancel ? static_cast<QFrame *>(h->FlatPanel_Card_Cancel) : static_cast<QFrame *>(h->FlatPanel_Card_Submit);
+  QFrame *panel =
+      cancel ? static_cast<QFrame *>(h->FlatPanel_Card_Cancel) : static_cast<QFrame *>(h->FlatPanel_Card_Submit);
   busy_ = true;
   panel->setEnabled(false);
   h->FlatPanel14->setEnabled(false);
@@ -458,10 +457,12 @@ void OrderCardController::exchangeDone() {
   OrderSession &s = session();
   const CardResult &r = pending->result;
   const bool charged = CardCharged(pending->outcome);
-  QPlainTextEdit *memo = pending->cancel ? h->FlatPanel_Card_Cancel->FlatMemoCMSG : h->FlatPanel_Card_Submit->FlatMemo_CardMSG;
+  QPlainTextEdit *memo =
+      pending->cancel ? h->FlatPanel_Card_Cancel->FlatMemoCMSG : h->FlatPanel_Card_Submit->FlatMemo_CardMSG;
   memo->setPlainText(answerText(r, pending->outcome));
   if (charged) {
-    if (s.CardPay.CardKey.trimmed().isEmpty() || s.order.toInt(QStringLiteral("f_no")) > 0) s.CardPay.CardKey = r.tranKey;
+    if (s.CardPay.CardKey.trimmed().isEmpty() || s.order.toInt(QStringLiteral("f_no")) > 0)
+      s.CardPay.CardKey = r.tranKey;
     s.CardPay.CardProcessed = true;
     s.order.setValue(QStringLiteral("f_card_app"), pending->cancel ? QStringLiteral("00") : QStringLiteral("01"));
     if (pending->cancel) {
@@ -502,8 +503,8 @@ bool OrderCardController::eventFilter(QObject *watched, QEvent *event) {
   }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   const auto *key = static_cast<QKeyEvent *>(event);
-  const bool expiry = edit == s->FlatEdit_CardAppYY || edit == s->FlatEdit_CardAppMM || edit == c->FlatEdit12 ||
-                      edit == c->FlatEdit10;
+  const bool expiry =
+      edit == s->FlatEdit_CardAppYY || edit == s->FlatEdit_CardAppMM || edit == c->FlatEdit12 || edit == c->FlatEdit10;
   if (key->key() == Qt::Key_Escape) return true;  // swallowed: Esc would close the window
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
     if (event->type() == QEvent::KeyPress) FocusNextField(edit);

@@ -39,15 +39,15 @@ class OrderCardController : public OrderFrameController {
   // An exchange with the vendor is under way.
   bool busy() const { return busy_; }
 
-  void XiButton8Click();         // "카드결제": the list
-  void AdvGlassButton3Click();   // "카드결재": the approval panel
-  void AdvGlassButton4Click();   // "결제", or "닫기" after an approval
-  void AdvGlassButton5Click();   // "취소" of the approval panel
-  void FlatButton75Click();      // close buttons of both card panels
-  void AdvGlassButton6Click();   // "카드삭제"
-  void AdvGlassButton2Click();   // "취소" of the cancellation panel
-  void AdvGlassButton1Click();   // "승인취소", or "닫기" after a cancellation
-  void MenuItem4Click();         // "승인취소" of a row: the cancellation panel
+  void XiButton8Click();        // "카드결제": the list
+  void AdvGlassButton3Click();  // "카드결재": the approval panel
+  void AdvGlassButton4Click();  // "결제", or "닫기" after an approval
+  void AdvGlassButton5Click();  // "취소" of the approval panel
+  void FlatButton75Click();     // close buttons of both card panels
+  void AdvGlassButton6Click();  // "카드삭제"
+  void AdvGlassButton2Click();  // "취소" of the cancellation panel
+  void AdvGlassButton1Click();  // "승인취소", or "닫기" after a cancellation
+  void MenuItem4Click();        // "승인취소" of a row: the cancellation panel
   void DBAdvGrid4RightClickCell(const QPoint &pos);
 
  signals:

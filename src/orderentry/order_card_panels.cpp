@@ -77,8 +77,7 @@ int CardRowModel::columnCount(const QModelIndex &parent) const { return parent.i
 QVariant CardRowModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || index.row() >= rows_.size()) return {};
   const CardRow &r = rows_[index.row()];
-  if (role == Qt::BackgroundRole)
-    return IsCardReceiptRow(r.kind) ? QVariant(QColor(217, 217, 217)) : QVariant();
+  if (role == Qt::BackgroundRole) return IsCardReceiptRow(r.kind) ? QVariant(QColor(217, 217, 217)) : QVariant();
   if (role == Qt::TextAlignmentRole && index.column() >= 4 && index.column() <= 6)
     return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
@@ -97,7 +96,8 @@ QVariant CardRowModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant CardRowModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  static const char *const headers[] = {"승인일", "승인시간", "구분", "승인번호", "입금", "출금", "대행수수료", "승인자ID", "승인자성명"};
+  static const char *const headers[] = {"승인일", "승인시간",   "구분",     "승인번호",  "입금",
+                                        "출금",   "대행수수료", "승인자ID", "승인자성명"};
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 9) return {};
   return QString::fromUtf8(headers[section]);
 }
@@ -170,8 +170,8 @@ CardSubmitPanel::CardSubmitPanel(QWidget *parent) : QFrame(parent) {
 }
 
 void CardSubmitPanel::clearCard() {
-  for (QLineEdit *e : {FlatEdit_CardNo1, FlatEdit_CardNo2, FlatEdit_CardNo3, FlatEdit_CardNo4, FlatEdit_CardAppYY,
-                       FlatEdit_CardAppMM})
+  for (QLineEdit *e :
+       {FlatEdit_CardNo1, FlatEdit_CardNo2, FlatEdit_CardNo3, FlatEdit_CardNo4, FlatEdit_CardAppYY, FlatEdit_CardAppMM})
     e->clear();
 }
 

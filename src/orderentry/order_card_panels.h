@@ -78,12 +78,12 @@ class CardHistPanel : public QFrame {
  public:
   explicit CardHistPanel(QWidget *parent);
   QFrame *FlatPanel14 = nullptr;
-  QLineEdit *Edit12 = nullptr;        // 결제구분
-  QLineEdit *DBEdit12 = nullptr;      // 카드결제분 (f_credit_amt)
-  QLineEdit *CurrencyEdit1 = nullptr; // 결제잔액
+  QLineEdit *Edit12 = nullptr;             // 결제구분
+  QLineEdit *DBEdit12 = nullptr;           // 카드결제분 (f_credit_amt)
+  QLineEdit *CurrencyEdit1 = nullptr;      // 결제잔액
   QPushButton *AdvGlassButton3 = nullptr;  // "카드결재"
   QLabel *Label2 = nullptr;
-  QPushButton *FlatButton20 = nullptr;     // close: every pop-up panel of the window
+  QPushButton *FlatButton20 = nullptr;  // close: every pop-up panel of the window
   QTableView *DBAdvGrid4 = nullptr;
   CardRowModel *rows = nullptr;
   QMenu *PopupMenu7 = nullptr;

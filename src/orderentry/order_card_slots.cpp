@@ -65,8 +65,8 @@ bool isCardAvailable(Tfrm_DRAV2_S2A &window) {
   Tframe_S2A1 *frame = window.orderFrame();
   DbConnection *db = frame ? &frame->db.DRAVDB_Sub1 : functionDb();
   if (!db) return false;
-  const QString comNo = window.session().RowOpen ? window.session().order.str(QStringLiteral("f_icom_no")).trimmed()
-                                                 : QString();
+  const QString comNo =
+      window.session().RowOpen ? window.session().order.str(QStringLiteral("f_icom_no")).trimmed() : QString();
   return IsCardPaymentAllowed(*db, frame ? ShareClassOfSelected(frame->lookupDb()) : 0,
                               comNo.isEmpty() ? window.callData().ComNo.str().trimmed() : comNo);
 }

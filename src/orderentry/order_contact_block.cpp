@@ -62,8 +62,9 @@ OrderContactBlock OrderContactBlock::build(int block, int layout, QWidget *paren
     g->addWidget(c.features, 2, 2);
   }
   if (block == 0)
-    g->addWidget(c.saveCustomerButton = button(layout ? "FlatButton5" : "FlatButton37", QStringLiteral("고객저장"), c.panel),
-                 2, 3);  // beside the address
+    g->addWidget(
+        c.saveCustomerButton = button(layout ? "FlatButton5" : "FlatButton37", QStringLiteral("고객저장"), c.panel), 2,
+        3);  // beside the address
   if (block > 0) {
     static const char *const clearNames[2][2] = {{"FlB_DEL2", "FlB_DEL3"}, {"FlatButton8", "FlatButton14"}};
     g->addWidget(c.clearButton = button(clearNames[layout][block - 1], QStringLiteral("지움"), c.panel), 2, 3);

@@ -19,16 +19,17 @@ struct OrderContactBlock {
   // 1 freight, names ending in "C") under `parent`.
   static OrderContactBlock build(int block, int layout, QWidget *parent);
 
-  QWidget *panel = nullptr;                   // pan_ACPT1xx .. pan_ACPT3xx, pan_ACPT1Car .. pan_ACPT3Car
-  std::array<TDBEdit *, 7> edits{};           // DBEdit_A1 .. DBEdit_A7 (B, C for start and arrival)
-  TDBEdit *address = nullptr;                 // the address: DBMemo_A1, DBMemo_B1, DBMemo_C1
-  TDBEdit *mapNote = nullptr;                 // "약도설명": DBMemo_A2, DBMemo_B2, DBMemo_C2
-  TDBEdit *features = nullptr;                // "업체특징": DBMemo_A4, DBMemo_B3, DBMemo_C3
-  QPushButton *mapButton = nullptr;           // "지도좌표": FlatButton36, FlatButton40, FlatButton38
-  QPushButton *jusoButton = nullptr;          // "▼" road-address search: btnOrderJuso, btnStartJuso, btnEndJuso
-  QPushButton *favouriteButton = nullptr;     // "주요등록": FlatButton46, FlatButton48
-  QPushButton *saveCustomerButton = nullptr;  // "고객저장": FlatButton41, FlatButton39; the orderer's FlatButton37 (FlatButton5)
-  QPushButton *clearButton = nullptr;         // "지움" of start and arrival: FlB_DEL2, FlB_DEL3 (FlatButton8, FlatButton14)
+  QWidget *panel = nullptr;                // pan_ACPT1xx .. pan_ACPT3xx, pan_ACPT1Car .. pan_ACPT3Car
+  std::array<TDBEdit *, 7> edits{};        // DBEdit_A1 .. DBEdit_A7 (B, C for start and arrival)
+  TDBEdit *address = nullptr;              // the address: DBMemo_A1, DBMemo_B1, DBMemo_C1
+  TDBEdit *mapNote = nullptr;              // "약도설명": DBMemo_A2, DBMemo_B2, DBMemo_C2
+  TDBEdit *features = nullptr;             // "업체특징": DBMemo_A4, DBMemo_B3, DBMemo_C3
+  QPushButton *mapButton = nullptr;        // "지도좌표": FlatButton36, FlatButton40, FlatButton38
+  QPushButton *jusoButton = nullptr;       // "▼" road-address search: btnOrderJuso, btnStartJuso, btnEndJuso
+  QPushButton *favouriteButton = nullptr;  // "주요등록": FlatButton46, FlatButton48
+  QPushButton *saveCustomerButton =
+      nullptr;  // "고객저장": FlatButton41, FlatButton39; the orderer's FlatButton37 (FlatButton5)
+  QPushButton *clearButton = nullptr;  // "지움" of start and arrival: FlB_DEL2, FlB_DEL3 (FlatButton8, FlatButton14)
 };
 
 }  // namespace drav

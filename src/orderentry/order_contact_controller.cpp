@@ -67,8 +67,7 @@ class EditButtons : public QObject {
     if (watched == edit_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) place();
     // A button shown or hidden by the layout of the order (the return-pickup button): the others
     // close up.
-    if (watched != edit_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
-      place();
+    if (watched != edit_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) place();
     return false;
   }
 
@@ -240,7 +239,8 @@ void OrderContactController::buildEditButtons() {
   // "주요등록".
   connect(bt.FlatButton46, &QPushButton::clicked, this, [this] { FlatButton46Click(1); });
   connect(bt.FlatButton48, &QPushButton::clicked, this, [this] { FlatButton46Click(2); });
-  for (QPushButton *b : {bt.FlatButton46, bt.FlatButton48}) b->setToolTip(QStringLiteral("의뢰지 고객사의 주요 거래처로 등록"));
+  for (QPushButton *b : {bt.FlatButton46, bt.FlatButton48})
+    b->setToolTip(QStringLiteral("의뢰지 고객사의 주요 거래처로 등록"));
 
   // The orderer's message button in both layouts, the dial buttons, the restore buttons.
   const QString message = QStringLiteral("문자 보내기");
@@ -262,14 +262,15 @@ void OrderContactController::buildEditButtons() {
                {&OrderBlockButtons::FlatButton29, "FlatButton29", 2, 2, "f_e_addr"},
                {&OrderBlockButtons::FlatButton28, "FlatButton28", 2, 4, "f_e_tel"}};
   for (const auto &d : dials) {
-    QPushButton *b = bt.*d.member =
-        ButtonsOf(blockEdit_[0][d.block][d.row])->add(d.name, QStringLiteral("☎"), QStringLiteral("전화 걸기"));
+    QPushButton *b =
+        bt.*d.member =
+            ButtonsOf(blockEdit_[0][d.block][d.row])->add(d.name, QStringLiteral("☎"), QStringLiteral("전화 걸기"));
     const QString column = QLatin1String(d.column);
     connect(b, &QPushButton::clicked, this, [this, column] { DialColumn(column); });
   }
   // The return or exchange pickup notice, beside the start's phone in the tracking-number layout.
-  bt.FlatButton19 = ButtonsOf(blockEdit_[0][1][4])->add("FlatButton19", QStringLiteral("↩"),
-                                                        QStringLiteral("반품(교환) 회수 안내 문자"));
+  bt.FlatButton19 = ButtonsOf(blockEdit_[0][1][4])
+                        ->add("FlatButton19", QStringLiteral("↩"), QStringLiteral("반품(교환) 회수 안내 문자"));
   bt.FlatButton19->hide();
   connect(bt.FlatButton19, &QPushButton::clicked, this, [this] {
     if (session().RowOpen) emit returnPickupRequested();
@@ -337,8 +338,7 @@ bool OrderContactController::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress) {
     for (int layout = 0; layout < 2; ++layout)
       for (int block : {1, 2})
-        if (edit == blockEdit_[layout][block][6])
-          return AreaEditKeyDown(block, static_cast<QKeyEvent *>(event)->key());
+        if (edit == blockEdit_[layout][block][6]) return AreaEditKeyDown(block, static_cast<QKeyEvent *>(event)->key());
   }
   return false;
 }
@@ -401,9 +401,9 @@ void OrderContactController::setMasked(bool masked, bool addressesHidden) {
   if (masked) return;
   // The orderer's address and the start's and arrival's address, map notes and features.
   for (int layout = 0; layout < 2; ++layout)
-    for (TDBEdit *m : {addressMemo_[layout][0], addressMemo_[layout][1], mapNoteMemo_[layout][1],
-                       featuresMemo_[layout][1], addressMemo_[layout][2], mapNoteMemo_[layout][2],
-                       featuresMemo_[layout][2]})
+    for (TDBEdit *m :
+         {addressMemo_[layout][0], addressMemo_[layout][1], mapNoteMemo_[layout][1], featuresMemo_[layout][1],
+          addressMemo_[layout][2], mapNoteMemo_[layout][2], featuresMemo_[layout][2]})
       m->setMasked(addressesHidden);
 }
 
@@ -661,8 +661,8 @@ void OrderContactController::CopyCustomerToBlock(const QSqlRecord &customerRow, 
   OrderSession &s = session();
   if (!area_->isEnabled() || !s.RowOpen) return;
   StoreEdits();
-  const CustomerBlockCopy copy = drav::CopyCustomerToBlock(ctx_.db, s.order, OrderRecord::fromSqlRecord(customerRow),
-                                                          block, &FindAddressPoint);
+  const CustomerBlockCopy copy =
+      drav::CopyCustomerToBlock(ctx_.db, s.order, OrderRecord::fromSqlRecord(customerRow), block, &FindAddressPoint);
   (copy.arrival ? s.ArrivalAreaText : s.StartAreaText) = copy.areaText;
   emit recordChanged();
   UpdatePlaceholders();

@@ -223,8 +223,7 @@ void OrderConvenienceController::buildLists() {
   connect(n.N15, &QAction::triggered, this, [this] { N15Click(); });
   n.DBAdvGrid10->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(n.DBAdvGrid10, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-    if (notes.DBAdvGrid10->currentItem())
-      notes.PopupMenu_Notes->popup(notes.DBAdvGrid10->viewport()->mapToGlobal(at));
+    if (notes.DBAdvGrid10->currentItem()) notes.PopupMenu_Notes->popup(notes.DBAdvGrid10->viewport()->mapToGlobal(at));
   });
   ctx_.clipboard.attach(DBMemo_A3);
 }
@@ -416,8 +415,7 @@ void OrderConvenienceController::DBAdvGrid10DblClickCell(int row) {
 }
 
 void OrderConvenienceController::MenuItem2Click() {
-  if (session().RowOpen)
-    StoreCustomerNote(ctx_.db, session().order, session().order.str(QStringLiteral("f_etc")));
+  if (session().RowOpen) StoreCustomerNote(ctx_.db, session().order, session().order.str(QStringLiteral("f_etc")));
 }
 
 void OrderConvenienceController::N16Click() {

@@ -63,7 +63,7 @@ class OrderConvenienceController : public OrderFrameController {
   void buildPanels(QBoxLayout *row, QWidget *rowParent);
   void buildLists();
 
-  QLineEdit *DBMemo_A3 = nullptr;  // the delivery note (f_etc)
+  QLineEdit *DBMemo_A3 = nullptr;      // the delivery note (f_etc)
   QPushButton *FlatButton1 = nullptr;  // "전달내용"
   QFrame *pan_OPT3 = nullptr;
   std::array<QPushButton *, 4> FlatButtonK{};

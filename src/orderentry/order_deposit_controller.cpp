@@ -30,12 +30,13 @@ QString CompanyOf(const OrderRecord &r) { return r.str(QStringLiteral("f_icom_no
 }  // namespace
 
 DepositListModel::DepositListModel(QObject *parent)
-    : RowListModel<DepositRow>({{QStringLiteral("입금일"), [](const DepositRow &r) { return r.date; }},
-                                {QStringLiteral("입금시간"), [](const DepositRow &r) { return r.time; }},
-                                {QStringLiteral("입금은행"), [](const DepositRow &r) { return r.bank; }},
-                                {QStringLiteral("입금액"), [](const DepositRow &r) { return MoneyText(r.amount); }, true},
-                                {QStringLiteral("입금자"), [](const DepositRow &r) { return r.depositor; }}},
-                               parent) {}
+    : RowListModel<DepositRow>(
+          {{QStringLiteral("입금일"), [](const DepositRow &r) { return r.date; }},
+           {QStringLiteral("입금시간"), [](const DepositRow &r) { return r.time; }},
+           {QStringLiteral("입금은행"), [](const DepositRow &r) { return r.bank; }},
+           {QStringLiteral("입금액"), [](const DepositRow &r) { return MoneyText(r.amount); }, true},
+           {QStringLiteral("입금자"), [](const DepositRow &r) { return r.depositor; }}},
+          parent) {}
 
 DepositPanel::DepositPanel(QWidget *parent) : QFrame(parent) {
   setObjectName(QStringLiteral("panBankSend"));
@@ -161,17 +162,14 @@ void OrderDepositController::btnVBankAccClearClick() {
   const QString account = r.str(QStringLiteral("f_vBankNo")).trimmed();
   if (r.toInt(QStringLiteral("f_no")) > 0 && !account.isEmpty()) {
     switch (AccountClearOf(r.toInt64(QStringLiteral("f_cust_tot_amt")), r.toInt64(QStringLiteral("f_Bank_in_amt")))) {
-      case AccountClear::FullyPaid:
-        ShowInfo(kFullyPaidText, QString(), ctx_.area);
-        return;
+      case AccountClear::FullyPaid: ShowInfo(kFullyPaidText, QString(), ctx_.area); return;
       case AccountClear::PartlyPaid:
         if (Prompts().ask(PromptKind::YesNoDefaultNo, kPartlyPaidQuestion, QStringLiteral("삭제확인"), ctx_.area) !=
             PromptAnswer::Yes)
           return;
         r.setValue(QStringLiteral("f_Bank_in_amt"), 0);
         break;
-      case AccountClear::Free:
-        break;
+      case AccountClear::Free: break;
     }
     // The pool's row is freed by the next save.
     r.setValue(QStringLiteral("f_vBankNo"), QString());
@@ -196,7 +194,8 @@ void OrderDepositController::send(const QString &text) {
   sms.receiver = panBankSend->edvBankTelNo->text().trimmed();
   sms.sender = company.f_tel;
   sms.checkQuota = true;
-  if (SendSmsAndLog(ctx_.db, MsgSenderLib(), sms)) ShowInfo(QStringLiteral("SMS 메시지를 발송 했습니다."), QString(), ctx_.area);
+  if (SendSmsAndLog(ctx_.db, MsgSenderLib(), sms))
+    ShowInfo(QStringLiteral("SMS 메시지를 발송 했습니다."), QString(), ctx_.area);
   panBankSend->raise();
   panBankSend->show();
 }

@@ -26,10 +26,10 @@ class DepositPanel : public QFrame {
  public:
   explicit DepositPanel(QWidget *parent);
   QPushButton *closeButton = nullptr;
-  QWidget *FlatPanel72 = nullptr;  // the account rows
-  QLineEdit *edVBankNo = nullptr;  // "가상계좌", read only
-  QLabel *Label35 = nullptr;       // the virtual accounts' bank
-  QLineEdit *edBankInAmt = nullptr;  // "결제잔액", the amount due
+  QWidget *FlatPanel72 = nullptr;                // the account rows
+  QLineEdit *edVBankNo = nullptr;                // "가상계좌", read only
+  QLabel *Label35 = nullptr;                     // the virtual accounts' bank
+  QLineEdit *edBankInAmt = nullptr;              // "결제잔액", the amount due
   QPushButton *btnVirtualBankAccMake = nullptr;  // "가상계좌 생성"
   QPushButton *btnVBankAccClear = nullptr;       // "가상계좌 취소"
   QPushButton *btnSMSVirtualBankAcc = nullptr;   // "가상계좌 전송"

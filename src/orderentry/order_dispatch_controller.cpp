@@ -17,10 +17,10 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_share.h"
 #include "orderentry/logic/order_side_panels.h"
-#include "orderentry/order_failure_panel.h"
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_edit_binding.h"
 #include "orderentry/order_edits.h"
+#include "orderentry/order_failure_panel.h"
 #include "orderentry/order_frame_hooks.h"
 #include "orderentry/order_pass_frame.h"
 #include "orderentry/order_post_worker.h"
@@ -139,7 +139,8 @@ void OrderDispatchController::buildCancelPanel() {
   connect(FlatPanel8->DBMemo1, &QLineEdit::textEdited, this, [this](const QString &typed) {
     OrderSession &s = session();
     if (s.RowOpen)
-      s.order.setValue(QStringLiteral("f_cancel_txt"), FitText(typed, s.ColumnLimits.of(QStringLiteral("f_cancel_txt"))));
+      s.order.setValue(QStringLiteral("f_cancel_txt"),
+                       FitText(typed, s.ColumnLimits.of(QStringLiteral("f_cancel_txt"))));
   });
   connect(FlatPanel8->XiButton5, &QPushButton::clicked, this, [this] { XiButton5Click(); });
   connect(FlatPanel8->XiButton7, &QPushButton::clicked, FlatPanel8, &QWidget::hide);
@@ -282,7 +283,8 @@ void OrderDispatchController::openTransfer() {
 void OrderDispatchController::XiButton25Click(const TransferPartner &partner) {
   if (!session().RowOpen) return;
   const MemTable *init = App().DRAV2_m_DM1 ? &App().DRAV2_m_DM1->ClientDataSet_InitVal_0000 : nullptr;
-  const int commission = init ? TransferCommission(*init, session().order.str(QStringLiteral("f_payment")).trimmed()) : 0;
+  const int commission =
+      init ? TransferCommission(*init, session().order.str(QStringLiteral("f_payment")).trimmed()) : 0;
   const std::optional<ConsignFields> consign = TransferConsign(&partner, commission);
   if (!consign) return;
   session().ConsignSnapshot = consign;
@@ -338,7 +340,8 @@ void OrderDispatchController::XiButton_OCancelClick() {
   for (int i = 0; i < 10; ++i) captions[i] = FlatPanel8->cancel_R[i]->text();
   QList<QPair<QString, QString>> rows;
   if (MemTable *codes = App().DRAV2_m_DM1 ? App().DRAV2_m_DM1->CodeDataSet(13) : nullptr)
-    for (int r = 0; r < codes->rowCount(); ++r) rows.append({codes->value(r, 0).toString(), codes->value(r, 1).toString()});
+    for (int r = 0; r < codes->rowCount(); ++r)
+      rows.append({codes->value(r, 0).toString(), codes->value(r, 1).toString()});
   FillCancelReasons(rows, captions);
   for (int i = 0; i < 10; ++i) FlatPanel8->cancel_R[i]->setText(captions[i]);
   FlatPanel8->move(111, 283);
@@ -505,7 +508,8 @@ FailureChoice OrderDispatchController::failureChoice() const {
 void OrderDispatchController::chooseFailure(FailureChoice choice) {
   if (!session().RowOpen) return;
   DeliveryFailurePanel &p = *FlatPanel86;
-  const FailureChoiceView v = DeliveryFailureChoiceView(choice, session().order.toInt64(QStringLiteral("f_cust_tot_amt")));
+  const FailureChoiceView v =
+      DeliveryFailureChoiceView(choice, session().order.toInt64(QStringLiteral("f_cust_tot_amt")));
   p.edAmt->setValue(int(v.amount));
   p.cbReturnCancel->setChecked(v.roundTicked);
   p.cbReturnCancel->setEnabled(v.roundEnabled);
@@ -533,8 +537,8 @@ void OrderDispatchController::XiButton11Click() {
     return;
   }
   if (in.choice == FailureChoice::OrdererCancel &&
-      Prompts().ask(PromptKind::YesNoDefaultNo, FailureAmountQuestion(in.amount), QStringLiteral("금액확인"), ctx_.area) !=
-          PromptAnswer::Yes)
+      Prompts().ask(PromptKind::YesNoDefaultNo, FailureAmountQuestion(in.amount), QStringLiteral("금액확인"),
+                    ctx_.area) != PromptAnswer::Yes)
     return;
   in.memo = FitText(in.memo, s.ColumnLimits.of(QStringLiteral("f_cancel_txt")));
   if (ApplyDeliveryFailure(s.order, in) == FailureStep::Cancel) {

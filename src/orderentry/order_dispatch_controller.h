@@ -37,8 +37,8 @@ class OrderDispatchController : public OrderFrameController {
   void buildCancelPanel();
   void buildFailurePanel();
 
-  QLineEdit *Edit1 = nullptr;   // the driver's name, read only
-  TDBEdit *DBEdit6 = nullptr;   // the direct driver's ID
+  QLineEdit *Edit1 = nullptr;      // the driver's name, read only
+  TDBEdit *DBEdit6 = nullptr;      // the direct driver's ID
   QPushButton *btn_DRV = nullptr;  // "기사검색"
   DriverDirectPanel *pan_DRV_Direct = nullptr;
   TransferPanel *pan_Direct_com = nullptr;

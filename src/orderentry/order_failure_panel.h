@@ -17,10 +17,10 @@ class DeliveryFailurePanel : public QFrame {
  public:
   explicit DeliveryFailurePanel(QWidget *parent);
 
-  QRadioButton *rbWon9900 = nullptr;  // "고객부재(과금)"
-  QRadioButton *rbWon9902 = nullptr;  // "주문자취소(과금)"
-  QRadioButton *rbWon9901 = nullptr;  // "배차실패(미과금)"
-  QRadioButton *rbWon9903 = nullptr;  // "기타취소(미과금)"
+  QRadioButton *rbWon9900 = nullptr;    // "고객부재(과금)"
+  QRadioButton *rbWon9902 = nullptr;    // "주문자취소(과금)"
+  QRadioButton *rbWon9901 = nullptr;    // "배차실패(미과금)"
+  QRadioButton *rbWon9903 = nullptr;    // "기타취소(미과금)"
   QCheckBox *cbReturnCancel = nullptr;  // "왕복"
   QPushButton *btnBigoEx1 = nullptr;    // phrase buttons: their caption becomes the reason
   QPushButton *btnBigoEx2 = nullptr;

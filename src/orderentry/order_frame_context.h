@@ -19,10 +19,10 @@ class Tframe_S2A1;
 
 struct OrderFrameContext {
   OrderSession &session;
-  DbConnection &db;   // the order row and its look-ups (DRAVDB_Sub1)
-  DbConnection &db2;  // the fee tables (DRAVDB2)
-  OrderEditBinding &edits;  // where a controller binds the data edits it makes
-  OrderPostWorker &posts;   // the save worker the order row is posted on
+  DbConnection &db;              // the order row and its look-ups (DRAVDB_Sub1)
+  DbConnection &db2;             // the fee tables (DRAVDB2)
+  OrderEditBinding &edits;       // where a controller binds the data edits it makes
+  OrderPostWorker &posts;        // the save worker the order row is posted on
   MemoClipboardMenu &clipboard;  // the memos' clipboard menu, which a controller attaches its memos to
   Tframe_S2A1 &frame;
   QWidget *area = nullptr;  // the frame's widget: the parent of the pop-up panels

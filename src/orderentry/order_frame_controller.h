@@ -30,8 +30,7 @@ enum class FrameField {
 class OrderFrameController : public QObject {
   Q_OBJECT
  public:
-  explicit OrderFrameController(const OrderFrameContext &ctx, QObject *parent = nullptr)
-      : QObject(parent), ctx_(ctx) {}
+  explicit OrderFrameController(const OrderFrameContext &ctx, QObject *parent = nullptr) : QObject(parent), ctx_(ctx) {}
   // Hides the controller's pop-up panels (every one of the frame's is hidden together).
   virtual void hidePanels() {}
 

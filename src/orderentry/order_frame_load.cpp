@@ -14,6 +14,7 @@
 #include "core/clock.h"
 #include "core/company/company_env.h"
 #include "core/company/share_agreement.h"
+#include "core/data/dm.h"
 #include "core/db/query.h"
 #include "core/orders/order_lock.h"
 #include "orderentry/logic/order_buttons.h"
@@ -23,12 +24,11 @@
 #include "orderentry/logic/order_side_panels.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
-#include "orderentry/order_title_bar.h"
-#include "orderentry/order_frame_panels.h"
-#include "orderentry/order_extra_panels.h"
 #include "orderentry/order_cancel_panel.h"
+#include "orderentry/order_extra_panels.h"
+#include "orderentry/order_frame_panels.h"
+#include "orderentry/order_title_bar.h"
 #include "orderentry/phone_list_controller.h"
-#include "core/data/dm.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
 
@@ -36,11 +36,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QTimer>
-#include <QLineEdit>
-#include <QLayout>
 
 namespace drav {
 
@@ -97,8 +97,9 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0];
   const bool hasCom = call.ComIndex >= 0 && call.ComIndex < App().ComInfoList.size();
   const TCom_Info com = hasCom ? App().ComInfoList[call.ComIndex] : TCom_Info();
-  const TCom_Init_Val init =
-      call.ComIndex >= 0 && call.ComIndex < App().ComInitVals.size() ? App().ComInitVals[call.ComIndex] : TCom_Init_Val();
+  const TCom_Init_Val init = call.ComIndex >= 0 && call.ComIndex < App().ComInitVals.size()
+                                 ? App().ComInitVals[call.ComIndex]
+                                 : TCom_Init_Val();
 
   // Caption and the accepter shown.
   emit captionChanged(QStringLiteral("[신규접수]"));
@@ -247,7 +248,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   session_.postedRow = r;
   // Caption: company and caller.
   emit captionChanged(window()->windowTitle() + QLatin1Char(' ') + r.str(QStringLiteral("f_icom_nm")).trimmed() +
-                       QStringLiteral(" / ") + r.str(QStringLiteral("f_custom_callno")));
+                      QStringLiteral(" / ") + r.str(QStringLiteral("f_custom_callno")));
   // The total is marked while a weighted fee applies.
   amounts_->showWeightedFeeMark();
   // The bottom bar of a driver's call or of an operator's.

@@ -21,10 +21,10 @@ class WeightedFeePanel : public QWidget {
  public:
   explicit WeightedFeePanel(QWidget *parent);
 
-  QComboBox *ComboBox3 = nullptr;  // the weighted fee (editable list of steps)
-  QLineEdit *Edit4 = nullptr;      // the customer's total with the weighted fee
-  QPushButton *custBtn0 = nullptr;  // "적용"
-  QPushButton *custBtn1 = nullptr;  // "취소"
+  QComboBox *ComboBox3 = nullptr;           // the weighted fee (editable list of steps)
+  QLineEdit *Edit4 = nullptr;               // the customer's total with the weighted fee
+  QPushButton *custBtn0 = nullptr;          // "적용"
+  QPushButton *custBtn1 = nullptr;          // "취소"
   QPushButton *AdvGlassButton19 = nullptr;  // "가중삭제"
 };
 

@@ -23,7 +23,7 @@ struct OrderMemoRows {
   QWidget *pnTrackMemo = nullptr;
   QLineEdit *DBMemo2 = nullptr;
   QLineEdit *edtGoodsCount = nullptr;
-  QComboBox *DBComboBox1 = nullptr;  // the request reason
+  QComboBox *DBComboBox1 = nullptr;     // the request reason
   QPushButton *btnRecommend = nullptr;  // "추천"
 };
 

@@ -162,7 +162,8 @@ void OrderMessagesController::FlatButton64Click() {
     return;
   }
   if (!session().RowOpen) return;
-  w.mmTrackNoList->setPlainText(WaybillNumbers(session().order.str(QStringLiteral("f_track_memo"))).join(QLatin1Char('\n')));
+  w.mmTrackNoList->setPlainText(
+      WaybillNumbers(session().order.str(QStringLiteral("f_track_memo"))).join(QLatin1Char('\n')));
   // Its bottom on the tracking line's top, its left at the line's.
   const QPoint line = trackLine_->mapTo(ctx_.area, QPoint(0, 0));
   w.pnLotteTrack->move(qMax(0, line.x()), qMax(0, line.y() - w.pnLotteTrack->height()));

@@ -2,8 +2,8 @@
 #include "orderentry/order_option_rows.h"
 #include "orderentry/frame_widgets.h"
 
-#include "core/codes/code_tables.h"
 #include "core/app_context.h"
+#include "core/codes/code_tables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

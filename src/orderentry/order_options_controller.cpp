@@ -8,8 +8,8 @@
 #include "orderentry/logic/order_conveniences.h"
 #include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_distance.h"
-#include "orderentry/logic/order_fee.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/logic/order_fee.h"
 #include "orderentry/logic/order_row_rules.h"
 #include "orderentry/order_edit_binding.h"
 #include "orderentry/order_edits.h"
@@ -422,8 +422,7 @@ void OrderOptionsController::FB301Click(QPushButton *sender) {
 
 void OrderOptionsController::FB401Click(QPushButton *sender) {
   if (!session().RowOpen || !sender) return;
-  const PaymentOutcome o =
-      PaymentClick(session().order, sender->property("tag").toInt(), cardAvailable_);
+  const PaymentOutcome o = PaymentClick(session().order, sender->property("tag").toInt(), cardAvailable_);
   optionRows.btnConfirmCash->setVisible(o.confirmCashVisible);
   afterOption(o);
 }
@@ -436,8 +435,8 @@ void OrderOptionsController::FlatComboBox_carChange() {
 void OrderOptionsController::FlatComboBox_CarSub1Change(QComboBox *sender) {
   if (!session().RowOpen || painting_ || !sender) return;
   OrderOptionRows &o = optionRows;
-  const TonnageOutcome out = TonnageChange(session().order, App().CarSubCodes06, sender->currentIndex(),
-                                           sender->currentText(), fullLayout());
+  const TonnageOutcome out =
+      TonnageChange(session().order, App().CarSubCodes06, sender->currentIndex(), sender->currentText(), fullLayout());
   ++painting_;
   for (QComboBox *c : {o.FlatComboBox_CarSub1, o.FlatComboBox_CarSub1C})
     c->setCurrentIndex(out.tonnageIndex < c->count() ? out.tonnageIndex : 0);
@@ -550,8 +549,8 @@ void OrderOptionsController::FlatButton3Click() {
         c->setCurrentIndex(0);
       }
     }
-    for (QWidget *x :
-         {static_cast<QWidget *>(r.FB206), static_cast<QWidget *>(r.FlatComboBox_Dflt), static_cast<QWidget *>(r.FlatComboBox_car)})
+    for (QWidget *x : {static_cast<QWidget *>(r.FB206), static_cast<QWidget *>(r.FlatComboBox_Dflt),
+                       static_cast<QWidget *>(r.FlatComboBox_car)})
       x->hide();
     r.FlatComboBox_CarSub2->show();
     r.FlatComboBox_CarSub1->show();
@@ -650,7 +649,8 @@ void OrderOptionsController::showDefaultCar(const QString &car) {
     o.FB203->setText(QStringLiteral("지하철택배"));
     o.FB203->setProperty("tag", 4);
   } else if (car == QLatin1String("06")) {
-    for (QComboBox *n : {o.FlatComboBox_CarSub1, o.FlatComboBox_CarSub1C, o.FlatComboBox_CarSub2, o.FlatComboBox_CarSub2C})
+    for (QComboBox *n :
+         {o.FlatComboBox_CarSub1, o.FlatComboBox_CarSub1C, o.FlatComboBox_CarSub2, o.FlatComboBox_CarSub2C})
       n->setCurrentIndex(0);
     o.FB206->hide();
     o.FlatComboBox_CarSub2->show();

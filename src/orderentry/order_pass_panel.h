@@ -43,7 +43,7 @@ class OrderPassPanel : public QWidget, public OrderPassFrame {
   QLabel *Panel2 = nullptr;             // the row count
   QPushButton *FlatButton41 = nullptr;  // close
   QTableView *DBAdvGrid2 = nullptr;
-  QPushButton *XiButton36 = nullptr;    // "OK"
+  QPushButton *XiButton36 = nullptr;  // "OK"
 
  private:
   DbConnection *db_ = nullptr;

@@ -231,11 +231,10 @@ void OrderReservationController::showCodeStates(const CodeButtonStates &st) {
   OrderReservationRow &r = reservation;
   r.CheckBox_Reserve->setChecked(st.reserveTicked);
   const QColor reserved(kReservedDateColour);
-  r.DBEdit_ResvDate->setStyleSheet(st.reserveTicked ? QStringLiteral("background: rgb(%1, %2, %3)")
-                                                          .arg(reserved.red())
-                                                          .arg(reserved.green())
-                                                          .arg(reserved.blue())
-                                                    : QStringLiteral("background: white"));
+  r.DBEdit_ResvDate->setStyleSheet(
+      st.reserveTicked
+          ? QStringLiteral("background: rgb(%1, %2, %3)").arg(reserved.red()).arg(reserved.green()).arg(reserved.blue())
+          : QStringLiteral("background: white"));
   for (QWidget *name : QWidgetList{r.DBEdit_ResvDate, r.DBEdit_ResvTime, r.DBEdit_ResvAlm, r.PlannerDatePicker5})
     name->setEnabled(st.reserveTicked);
   // The picker shows the reservation date, else today.

@@ -16,8 +16,8 @@
 #include "orderentry/logic/order_conveniences.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_history_text.h"
-#include "orderentry/logic/order_share.h"
 #include "orderentry/logic/order_row_rules.h"
+#include "orderentry/logic/order_share.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_confirm_dialog.h"
 #include "orderentry/order_post_worker.h"
@@ -47,8 +47,7 @@ bool SendsAbroad() {
 
 }  // namespace
 
-OrderSaveController::OrderSaveController(const OrderFrameContext &ctx, const OrderSaveFormSource &form,
-                                         QObject *parent)
+OrderSaveController::OrderSaveController(const OrderFrameContext &ctx, const OrderSaveFormSource &form, QObject *parent)
     : OrderFrameController(ctx, parent), form_(form) {}
 
 void OrderSaveController::buildBars(QBoxLayout *card, QWidget *parent) {
@@ -160,8 +159,8 @@ void OrderSaveController::XiButton_SaveClick(QPushButton *sender) {
   const QString loadedDate = s.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
   const int tableKind = s.TableKind;
   in.orderChanged = [this, &r, loadedStatus, loadedTime, loadedDate, tableKind] {
-    return IsOrderChanged(ctx_.lookupDb(), r.toInt(QStringLiteral("f_no")), loadedStatus, loadedTime, loadedDate,
-                          false, tableKind);
+    return IsOrderChanged(ctx_.lookupDb(), r.toInt(QStringLiteral("f_no")), loadedStatus, loadedTime, loadedDate, false,
+                          tableKind);
   };
   // A new order holding the numbers of a save that got no answer is no opened order: nobody else
   // can have changed it.
@@ -321,8 +320,7 @@ void OrderSaveController::ADOQuery_A1BeforePost() {
   if (!session().RowOpen) return;
   // The form as it stands now: the totals of the save's check may have set the surcharge kind.
   const OrderSaveForm form = form_.saveForm();
-  ApplyBeforePostDefaults(session().order,
-                          {form.notices.arrivalSms, form.amounts.surchargeText, form.boxCountIndex});
+  ApplyBeforePostDefaults(session().order, {form.notices.arrivalSms, form.amounts.surchargeText, form.boxCountIndex});
 }
 
 bool OrderSaveController::checkOrderForHandOver() {
@@ -420,7 +418,8 @@ void OrderSaveController::XiButton_SaveDClick(bool keepCancelText) {
 
 void OrderSaveController::FlatButton24Click() {
   if (!session().RowOpen) return;
-  if (!AskYesCancel(QStringLiteral("이미 운행기사가 정해진 오더입니다.\r\r변경전 기사와의 합의 여부를 꼭 확인 하십시요.")))
+  if (!AskYesCancel(
+          QStringLiteral("이미 운행기사가 정해진 오더입니다.\r\r변경전 기사와의 합의 여부를 꼭 확인 하십시요.")))
     return;
   OrderRecord &r = session().order;
   for (const char *c : {"f_per_no", "f_e_per_set", "f_drv_nm", "f_drv_telnum", "f_per_ID", "f_drv_ID"})
@@ -453,8 +452,8 @@ void OrderSaveController::XiButton_CloseClick() {
 
 void OrderSaveController::ShowInsungState(bool existingOrder) {
   const OrderRecord &r = session().order;
-  const bool listed = IsCompanyListed(EntryEnv().directCancelCompanies, SelectedComNo(),
-                                      r.str(QStringLiteral("f_icom_no")).trimmed());
+  const bool listed =
+      IsCompanyListed(EntryEnv().directCancelCompanies, SelectedComNo(), r.str(QStringLiteral("f_icom_no")).trimmed());
   const ShareBarLayout l = InsungBarLayout(existingOrder, r.toInt(QStringLiteral("f_insung_sync")), listed);
   // The bars' layouts size the panels and buttons for the font in use, so the designed pixel widths
   // are not forced: forced, the captions ran under "닫기".
@@ -582,8 +581,8 @@ void OrderSaveController::showBars(bool driverCall, bool newOrder, bool partnerA
       n->setEnabled(false);
     drv.XiButton_NewD->setEnabled(drv.XiButton_NewD->property("tag").toInt() == 1);
   } else {
-    for (QWidget *n :
-         QWidgetList{drv.pan_DRV_name_disp, drv.FlatButton24, drv.XiButton_NewD, drv.XiButton_OCancel, drv.XiButton_SaveD})
+    for (QWidget *n : QWidgetList{drv.pan_DRV_name_disp, drv.FlatButton24, drv.XiButton_NewD, drv.XiButton_OCancel,
+                                  drv.XiButton_SaveD})
       n->setEnabled(!partnerAuto || n == drv.pan_DRV_name_disp);
   }
 }

@@ -20,7 +20,7 @@ class OrderTitleBar : public QWidget {
 
   QLabel *lb_title = nullptr;
   QLabel *FlatPanel124 = nullptr;
-  QLabel *pan_ACPTR = nullptr;     // the accepter
+  QLabel *pan_ACPTR = nullptr;  // the accepter
   QLabel *Label3 = nullptr;
   QLabel *VrBlinkLed1 = nullptr;
   QPushButton *FlatPanel283 = nullptr;  // "필수"

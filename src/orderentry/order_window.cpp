@@ -118,7 +118,9 @@ Tfrm_DRAV2_S2A::~Tfrm_DRAV2_S2A() {
   --openWindows;
 }
 
-DbConnection &Tfrm_DRAV2_S2A::funcConnection() { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Sub1; }
+DbConnection &Tfrm_DRAV2_S2A::funcConnection() {
+  return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Sub1;
+}
 
 void Tfrm_DRAV2_S2A::setRequest(const OrderWindowRequest &request) {
   session_.CallData = request.call;
@@ -323,9 +325,7 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
       emit orderFrameCreated();
       break;
     }
-    case 2:
-      frame2_ = makePanel(2);
-      break;
+    case 2: frame2_ = makePanel(2); break;
     case 3:
     case 4: {
       QWidget *panel = makePanel(kind);
@@ -365,8 +365,9 @@ void Tfrm_DRAV2_S2A::MarkCallTaken() {
     values << callData().OrderNo;
   }
   if (callData().DrvNo < 100 && callData().CustNo > 0) {
-    sql += QStringLiteral(", f_cust_no = ?, f_cust_nm = COALESCE((SELECT MAX(c.f_cust_nm) FROM q_customer c"
-                          " WHERE c.f_cust_no = ?), '')");
+    sql += QStringLiteral(
+        ", f_cust_no = ?, f_cust_nm = COALESCE((SELECT MAX(c.f_cust_nm) FROM q_customer c"
+        " WHERE c.f_cust_no = ?), '')");
     values << callData().CustNo << callData().CustNo;
   }
   sql += QStringLiteral(" WHERE f_no = ?");
@@ -495,7 +496,8 @@ void Tfrm_DRAV2_S2A::keyPressEvent(QKeyEvent *event) {
 
 void Tfrm_DRAV2_S2A::closeEvent(QCloseEvent *event) {
   if (frame1_ && session_.RowOpen && session_.order.str(QStringLiteral("f_vBankNo")) != session_.OpenVAccountNo &&
-      !AskYesNo(QStringLiteral("가상계좌가 수정되었습니다\r취소하고 닫으시겠습니까?"), QStringLiteral("취소확인"), this)) {
+      !AskYesNo(QStringLiteral("가상계좌가 수정되었습니다\r취소하고 닫으시겠습니까?"), QStringLiteral("취소확인"),
+                this)) {
     event->ignore();
     return;
   }
@@ -510,7 +512,8 @@ void Tfrm_DRAV2_S2A::closeEvent(QCloseEvent *event) {
     GiveBackDrawnAccount(funcConnection(), session_.order.str(QStringLiteral("f_vBankNo")));
   const int held = frame1_ && session_.RowOpen ? session_.order.toInt(QStringLiteral("f_no")) : 0;
   if (held > 0 && !session_.LockReleased) {
-    UnlockOrderOpen(funcConnection(), held, App().CurUser.ComNo.str(), App().CurUser.ComsNo.str(), App().CurUser.f_user_ID);
+    UnlockOrderOpen(funcConnection(), held, App().CurUser.ComNo.str(), App().CurUser.ComsNo.str(),
+                    App().CurUser.f_user_ID);
     session_.LockReleased = true;
   }
   if (callData().OrderNo > 0) MarkCallTaken();

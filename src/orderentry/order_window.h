@@ -108,9 +108,9 @@ class Tfrm_DRAV2_S2A : public QWidget {
   bool OpenOrderHere(const QSqlRecord &order, int tableKind, OpenedFrom from);
 
   // Buttons of the frame that open windows.
-  void XiButton21Click();                 // "새창"
-  void XiButton6Click(bool additional);   // "복제"
-  void XiButton_NewClick(int tag);        // "신규전환"
+  void XiButton21Click();                // "새창"
+  void XiButton6Click(bool additional);  // "복제"
+  void XiButton_NewClick(int tag);       // "신규전환"
 
   TCallData &callData() { return session_.CallData; }
   const TCallData &callData() const { return session_.CallData; }

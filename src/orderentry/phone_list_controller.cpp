@@ -114,7 +114,8 @@ void PhoneListController::XiButton34Click() {
   OrderSession &s = ctx_.session;
   if (!s.RowOpen || DBAdvGrid1->count() == 0 || !DBAdvGrid1->currentItem()) return;
   const QString tel = DBAdvGrid1->currentItem()->text();
-  if (AskYesCancel(QStringLiteral("현재 선택된 전화번호를 삭제하시겠습니까?\r\r삭제후에도 고객정보는 변경되지 않습니다."))) {
+  if (AskYesCancel(
+          QStringLiteral("현재 선택된 전화번호를 삭제하시겠습니까?\r\r삭제후에도 고객정보는 변경되지 않습니다."))) {
     if (!DeleteCustomerPhone(ctx_.db, s.order, tel))
       ShowInfo(QStringLiteral("다른 사용자에 의해 데이터가 이미 변경되었습니다."));
   }

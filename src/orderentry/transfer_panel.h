@@ -42,8 +42,8 @@ class TransferPanel : public QWidget {
   QPushButton *FlatButton16 = nullptr;  // close
   QLabel *Panel5 = nullptr;             // partner count
   QTableView *DBAdvGrid3 = nullptr;
-  QComboBox *ComboBox6 = nullptr;       // regions
-  QPushButton *XiButton25 = nullptr;    // "OK"
+  QComboBox *ComboBox6 = nullptr;     // regions
+  QPushButton *XiButton25 = nullptr;  // "OK"
 
  signals:
   void partnerChosen(const drav::TransferPartner &partner);

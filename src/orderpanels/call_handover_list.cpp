@@ -63,7 +63,8 @@ void CallHandOver::FlatSpeedButton1Click() {
 
 void CallHandOver::ListBox1Click(int row) {
   if (row < 0 || row >= FUserList.size() || thread_) return;
-  run(HandoverOrderLine(Shell().CidServer.COM.str(), FUserList[row].UserNo, callLine_ ? callLine_() : QString()), false);
+  run(HandoverOrderLine(Shell().CidServer.COM.str(), FUserList[row].UserNo, callLine_ ? callLine_() : QString()),
+      false);
 }
 
 void CallHandOver::run(const QString &line, bool readReply) {
@@ -94,7 +95,8 @@ void CallHandOver::run(const QString &line, bool readReply) {
       if (!FUserList.isEmpty()) {
         // Under the button, so that it stays free to close the list.
         if (panel_) {
-          const QPoint below = FlatSpeedButton1->mapTo(panel_, QPoint(FlatSpeedButton1->width(), FlatSpeedButton1->height()));
+          const QPoint below =
+              FlatSpeedButton1->mapTo(panel_, QPoint(FlatSpeedButton1->width(), FlatSpeedButton1->height()));
           ListBox1->move(qMax(0, below.x() - ListBox1->width()), below.y() + 1);
         }
         ListBox1->raise();

@@ -57,14 +57,14 @@ struct CardField {
   bool readOnly;
 };
 const CardField kCardFields[] = {
-    {"f_cust_no", "고객번호", 0, 0, true},   {"f_group_code", "그룹코드", 0, 1, true},
-    {"f_cust_ID", "ID", 1, 0, false},        {"f_cust_PW", "PW", 1, 1, false},
-    {"f_cust_nm", "회사명 *", 2, 0, false},  {"f_cust_part", "부서명", 2, 1, false},
-    {"f_cust_name", "사용자", 3, 0, false},  {"f_cust_tel", "전화번호", 4, 0, false},
+    {"f_cust_no", "고객번호", 0, 0, true},    {"f_group_code", "그룹코드", 0, 1, true},
+    {"f_cust_ID", "ID", 1, 0, false},         {"f_cust_PW", "PW", 1, 1, false},
+    {"f_cust_nm", "회사명 *", 2, 0, false},   {"f_cust_part", "부서명", 2, 1, false},
+    {"f_cust_name", "사용자", 3, 0, false},   {"f_cust_tel", "전화번호", 4, 0, false},
     {"f_cust_xtel", "내선번호", 4, 1, false}, {"f_cust_hp", "휴대전화", 5, 0, false},
-    {"f_s_point", "기준동 *", 6, 0, false},  {"f_pic_pos", "픽업위치", 6, 1, false},
-    {"f_addr_ext", "약도", 8, 0, false},     {"f_spec", "업체특징", 9, 0, false},
-    {"f_etc", "전달내용", 10, 0, false},     {"f_in_date", "등록일", 11, 0, true},
+    {"f_s_point", "기준동 *", 6, 0, false},   {"f_pic_pos", "픽업위치", 6, 1, false},
+    {"f_addr_ext", "약도", 8, 0, false},      {"f_spec", "업체특징", 9, 0, false},
+    {"f_etc", "전달내용", 10, 0, false},      {"f_in_date", "등록일", 11, 0, true},
 };
 
 QString coordText(double v) { return v >= 1 ? QString::number(v, 'f', 6) : QStringLiteral("0"); }
@@ -268,10 +268,12 @@ void Tframe_S2A4::buildCard() {
   v->addWidget(card.FlatPanel10);
 
   auto *buttons = new QHBoxLayout;
-  card.FlatButton_CCustFind = ui::button("FlatButton_CCustFind", QStringLiteral("고객-찾아서 등록하기"), card.pan_CUST_c, buttons);
+  card.FlatButton_CCustFind =
+      ui::button("FlatButton_CCustFind", QStringLiteral("고객-찾아서 등록하기"), card.pan_CUST_c, buttons);
   buttons->addStretch(1);
   card.FlatButton_CCustEdit = ui::button("FlatButton_CCustEdit", QStringLiteral("수정"), card.pan_CUST_c, buttons);
-  card.FlatButton_CCustAccpt = ui::button("FlatButton_CCustAccpt", QStringLiteral("저장후 접수"), card.pan_CUST_c, buttons);
+  card.FlatButton_CCustAccpt =
+      ui::button("FlatButton_CCustAccpt", QStringLiteral("저장후 접수"), card.pan_CUST_c, buttons);
   card.FlatButton_CCustSave = ui::button("FlatButton_CCustSave", QStringLiteral("저장"), card.pan_CUST_c, buttons);
   card.FlatButton_CCustCancel = ui::button("FlatButton_CCustCancel", QStringLiteral("취소"), card.pan_CUST_c, buttons);
   v->addLayout(buttons);
@@ -343,7 +345,9 @@ void Tframe_S2A4::StartHistory() {
   Memo_cust->setPlainText(ReadCustomerMemo(DRAVDB_Sub1, custNo));
   history->Timer_CustHostory->start();
   // The contacts of the customer come with its history.
-  if (custNo > 0) QTimer::singleShot(history->Timer_CustHostory->interval(), this, [this] { SearchContacts(ContactSearchWhen::Always); });
+  if (custNo > 0)
+    QTimer::singleShot(history->Timer_CustHostory->interval(), this,
+                       [this] { SearchContacts(ContactSearchWhen::Always); });
 }
 
 // ---------------------------------------------------------------- menu
@@ -363,7 +367,8 @@ void Tframe_S2A4::preparePopup() {
   QString kmOrderId;
   bool pickedUp = false;
   const bool rows = model_->rowCount() > 0;
-  const bool free = rows && GetKmcOrderState(DRAVDB_Sub1, order.toInt(QStringLiteral("f_no")), kmOrderId, pickedUp) == 9;
+  const bool free =
+      rows && GetKmcOrderState(DRAVDB_Sub1, order.toInt(QStringLiteral("f_no")), kmOrderId, pickedUp) == 9;
   for (QAction *a : {menu.N1, menu.N2, menu.MN_CustEdit, menu.MN_CustInfo, menu.MN_CustUnReg, menu.MN_CustExl})
     a->setEnabled(free);
   menu.MN_CustReg->setEnabled(free && order.toInt(QStringLiteral("f_cust_no")) > 0);
@@ -407,8 +412,9 @@ void Tframe_S2A4::showCard(const OrderRecord &row, bool editing) {
   card.FlatButton_CCustEdit->setEnabled(!editing);
   card.FlatButton_CCustSave->setEnabled(editing);
   card.FlatButton47->setEnabled(true);
-  card.FlatButton47->setStyleSheet(
-      IsKoreaCoordText(row.str(QStringLiteral("f_lon")), row.str(QStringLiteral("f_lat"))) ? kMapKnownStyle : kMapUnknownStyle);
+  card.FlatButton47->setStyleSheet(IsKoreaCoordText(row.str(QStringLiteral("f_lon")), row.str(QStringLiteral("f_lat")))
+                                       ? kMapKnownStyle
+                                       : kMapUnknownStyle);
   card.pan_CUST_c->show();
   card.pan_CUST_c->raise();
   if (editing) card.edits.value(QStringLiteral("f_cust_nm"))->setFocus();
@@ -490,8 +496,8 @@ void Tframe_S2A4::SaveCard(bool accept) {
   if (accept) {
     if (Tframe_S2A1 *frame = window_.orderFrame())
       frame->contacts().CopyCustomerToBlock(
-          cardRow_.toSqlRecord(),
-          ContactAcceptBlock(frame->contacts().ActiveBlock, window_.session().order.str(QStringLiteral("f_order_type"))));
+          cardRow_.toSqlRecord(), ContactAcceptBlock(frame->contacts().ActiveBlock,
+                                                     window_.session().order.str(QStringLiteral("f_order_type"))));
   }
   runSearch();
 }
@@ -565,8 +571,8 @@ void Tframe_S2A4::ApplyMapPoint(double lat, double lon, const QString *address) 
     cardRow_.setValue(QStringLiteral("f_address"), *address);
     card.address->setPlainText(*address);
   }
-  card.FlatButton47->setStyleSheet(
-      IsKoreaCoordText(QString::number(lon), QString::number(lat)) ? kMapKnownStyle : kMapUnknownStyle);
+  card.FlatButton47->setStyleSheet(IsKoreaCoordText(QString::number(lon), QString::number(lat)) ? kMapKnownStyle
+                                                                                                : kMapUnknownStyle);
 }
 
 void Tframe_S2A4::FlatButton47Click() {
@@ -585,9 +591,8 @@ void Tframe_S2A4::FlatButton47Click() {
 }
 
 bool Tframe_S2A4::eventFilter(QObject *watched, QEvent *event) {
-  const bool enter = event->type() == QEvent::KeyPress &&
-                     (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return ||
-                      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter);
+  const bool enter = event->type() == QEvent::KeyPress && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return ||
+                                                           static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter);
   if (watched == header.Edit3) {
     if (enter) {
       XiButton16Click();

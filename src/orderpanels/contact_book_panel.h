@@ -51,9 +51,9 @@ struct ContactCard {
   QWidget *pan_CUST_c = nullptr;
   QWidget *FlatPanel10 = nullptr;  // the fields
   QHash<QString, QLineEdit *> edits;
-  QPlainTextEdit *address = nullptr;  // f_address
-  QComboBox *payment = nullptr;       // F_payment_cd (category 25)
-  QComboBox *orderWay = nullptr;      // F_int_YN (category 24)
+  QPlainTextEdit *address = nullptr;              // f_address
+  QComboBox *payment = nullptr;                   // F_payment_cd (category 25)
+  QComboBox *orderWay = nullptr;                  // F_int_YN (category 24)
   QPushButton *FlatButton47 = nullptr;            // 지도
   QPushButton *FlatButton_CCustFind = nullptr;    // 고객-찾아서 등록하기
   QPushButton *FlatButton_CCustEdit = nullptr;    // 수정

@@ -210,9 +210,10 @@ CouponPanel::CouponPanel(QWidget *panel, QWidget *card, QLineEdit *Edit3, QLineE
   for (QLineEdit *e : {c.FlatEdit35, p.FlatEdit5})
     connect(e, &QLineEdit::editingFinished, this, [e] { rewriteAsInteger(e); });
   // Entering any field of the panel closes the presets.
-  for (QWidget *w : QWidgetList{c.FlatEdit35, c.PlannerDatePicker22, c.FlatComboBox38, c.FlatComboBox1, p.PlannerDatePicker1,
-                                p.PlannerDatePicker2, p.FlatEdit1, p.FlatEdit2, p.FlatSpinEditInteger1, p.FlatEdit5,
-                                p.FlatEdit7, p.FlatEdit8, p.FlatEdit9, p.FlatEdit10})
+  for (QWidget *w :
+       QWidgetList{c.FlatEdit35, c.PlannerDatePicker22, c.FlatComboBox38, c.FlatComboBox1, p.PlannerDatePicker1,
+                   p.PlannerDatePicker2, p.FlatEdit1, p.FlatEdit2, p.FlatSpinEditInteger1, p.FlatEdit5, p.FlatEdit7,
+                   p.FlatEdit8, p.FlatEdit9, p.FlatEdit10})
     w->installEventFilter(this);
 }
 
@@ -307,8 +308,8 @@ void CouponPanel::presetClicked(int tag) {
 }
 
 void CouponPanel::FlatComboBox1Change() {
-  payout.FlatEdit7->setText(CouponNoteForScope(payout.FlatEdit7->text(),
-                                               static_cast<CouponScope>(qBound(0, calc.FlatComboBox1->currentIndex(), 2))));
+  payout.FlatEdit7->setText(CouponNoteForScope(
+      payout.FlatEdit7->text(), static_cast<CouponScope>(qBound(0, calc.FlatComboBox1->currentIndex(), 2))));
 }
 
 void CouponPanel::setBoxesEnabled(bool on) {

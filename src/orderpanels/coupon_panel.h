@@ -55,17 +55,17 @@ class CouponPanel : public QObject {
 
   QWidget *box = nullptr;  // "쿠폰 내역 조회"
   QPushButton *FlatSpeedButton2 = nullptr, *FlatSpeedButton4 = nullptr;
-  QWidget *FlatPanel1 = nullptr;  // 쿠폰 관리
+  QWidget *FlatPanel1 = nullptr;            // 쿠폰 관리
   QPushButton *FlatSpeedButton5 = nullptr;  // 닫기
   struct Calculation {
     QWidget *FlatPanel190 = nullptr;
-    QLineEdit *FlatEdit35 = nullptr;  // 원 이상
+    QLineEdit *FlatEdit35 = nullptr;           // 원 이상
     QDateEdit *PlannerDatePicker22 = nullptr;  // 이후 부터
     QPushButton *FlatButton19 = nullptr;
-    QWidget *FlatPanel9 = nullptr;  // the presets
-    QComboBox *FlatComboBox38 = nullptr;  // 전체 / 현금 / 신용
-    QComboBox *FlatComboBox1 = nullptr;   // 선택고객 / 소속그룹 / 소속그룹전체
-    QPushButton *FlatButton2 = nullptr;   // 금액계산
+    QWidget *FlatPanel9 = nullptr;                         // the presets
+    QComboBox *FlatComboBox38 = nullptr;                   // 전체 / 현금 / 신용
+    QComboBox *FlatComboBox1 = nullptr;                    // 선택고객 / 소속그룹 / 소속그룹전체
+    QPushButton *FlatButton2 = nullptr;                    // 금액계산
     QLineEdit *FlatEdit4 = nullptr, *FlatEdit6 = nullptr;  // 건, 원
   } calc;
   struct Payout {

@@ -223,15 +223,15 @@ void Tfrm_DRAV2_CustConfirm::SearchBaseDong() {
 
 void RegisterCustConfirm() {
   RegisterWindowFactory({kCustConfirmClass, QStringLiteral("회원사 정보등록"), WindowUse::Single,
-                  [](QWidget *owner, const WindowArgs &args) -> QObject * {
-                    const int *index = args.get<int>();
-                    TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1;
-                    if (!index || !dm1) return nullptr;
-                    auto *w = new Tfrm_DRAV2_CustConfirm(owner, dm1->DRAVDB_1);
-                    w->LoadCompanyInfo(*index);
-                    w->show();
-                    return w;
-                  }});
+                         [](QWidget *owner, const WindowArgs &args) -> QObject * {
+                           const int *index = args.get<int>();
+                           TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1;
+                           if (!index || !dm1) return nullptr;
+                           auto *w = new Tfrm_DRAV2_CustConfirm(owner, dm1->DRAVDB_1);
+                           w->LoadCompanyInfo(*index);
+                           w->show();
+                           return w;
+                         }});
   MainHooks().findUncheckedCompany = [] {
     TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1;
     return dm1 ? drav::FindUncheckedCompany(dm1->DRAVDB_1, App().ComInfoList) : -9;

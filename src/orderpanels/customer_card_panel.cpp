@@ -268,7 +268,8 @@ void CustomerCardPanel::storeCard(OrderRecord &card) const {
   for (const EditColumn &e : editColumns()) {
     if (e.edit == contact.DBEdit23 || e.edit == account.DBEdit52) continue;  // read-only
     const QString text = e.edit->text();
-    card.setValue(QLatin1String(e.column), isNumberColumn(e.column) ? QVariant(text.trimmed().toLongLong()) : QVariant(text));
+    card.setValue(QLatin1String(e.column),
+                  isNumberColumn(e.column) ? QVariant(text.trimmed().toLongLong()) : QVariant(text));
   }
   for (const MemoColumn &m : memoColumns()) card.setValue(QLatin1String(m.column), m.memo->toPlainText());
   if (account.DBLookupComboBox2->currentIndex() >= 0)

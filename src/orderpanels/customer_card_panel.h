@@ -23,27 +23,27 @@ namespace drav {
 // The card's fields (FlatPanel58), grouped as the card shows them.
 // Who the customer is and how to reach them.
 struct CardContactFields {
-  QLineEdit *DBEdit23 = nullptr;  // 고객번호, read-only
-  QLineEdit *DBEdit37 = nullptr;  // ID
-  QLineEdit *DBEdit38 = nullptr;  // PW, masked
-  QLineEdit *DBEdit24 = nullptr;  // 회사명
-  QLineEdit *DBEdit26 = nullptr;  // 사용자
-  QLineEdit *DBEdit25 = nullptr;  // 전화번호
+  QLineEdit *DBEdit23 = nullptr;        // 고객번호, read-only
+  QLineEdit *DBEdit37 = nullptr;        // ID
+  QLineEdit *DBEdit38 = nullptr;        // PW, masked
+  QLineEdit *DBEdit24 = nullptr;        // 회사명
+  QLineEdit *DBEdit26 = nullptr;        // 사용자
+  QLineEdit *DBEdit25 = nullptr;        // 전화번호
   QPushButton *FlatButton60 = nullptr;  // 추가전화번호
-  QLineEdit *DBEdit27 = nullptr;  // 휴대전화
-  QLineEdit *DBEdit29 = nullptr;  // 부서명
-  QLineEdit *DBEdit42 = nullptr;  // E-Mail
-  QLineEdit *DBEdit30 = nullptr;  // 내선번호
-  QLineEdit *DBEdit43 = nullptr;  // FAX
+  QLineEdit *DBEdit27 = nullptr;        // 휴대전화
+  QLineEdit *DBEdit29 = nullptr;        // 부서명
+  QLineEdit *DBEdit42 = nullptr;        // E-Mail
+  QLineEdit *DBEdit30 = nullptr;        // 내선번호
+  QLineEdit *DBEdit43 = nullptr;        // FAX
 };
 
 // Where the customer is.
 struct CardPlaceFields {
-  QLineEdit *DBEdit31 = nullptr;      // 기준동; Enter looks the place up
-  QPlainTextEdit *DBMemo5 = nullptr;  // 주소
+  QLineEdit *DBEdit31 = nullptr;        // 기준동; Enter looks the place up
+  QPlainTextEdit *DBMemo5 = nullptr;    // 주소
   QPushButton *FlatButton46 = nullptr;  // 지도
-  QPlainTextEdit *DBMemo6 = nullptr;  // 고객약도
-  QLineEdit *DBEdit44 = nullptr;      // 픽업위치
+  QPlainTextEdit *DBMemo6 = nullptr;    // 고객약도
+  QLineEdit *DBEdit44 = nullptr;        // 픽업위치
 };
 
 // What the operator keeps about the customer.
@@ -57,12 +57,12 @@ struct CardNoteFields {
 struct CardAccountFields {
   QLineEdit *DBEdit52 = nullptr;            // 그룹코드, read-only
   QPushButton *FlatSpeedButton3 = nullptr;  // the group popup
-  QComboBox *DBLookupComboBox2 = nullptr;  // 결제구분 (category 25)
-  QComboBox *DBLookupComboBox5 = nullptr;  // 거래장부 (category 08)
-  QComboBox *DBLookupComboBox4 = nullptr;  // 주문방법 (category 24), read-only
-  QLineEdit *DBEdit28 = nullptr;           // 등록일
-  QLineEdit *Edit3 = nullptr;  // 쿠폰횟수
-  QLineEdit *Edit4 = nullptr;  // 사용금액
+  QComboBox *DBLookupComboBox2 = nullptr;   // 결제구분 (category 25)
+  QComboBox *DBLookupComboBox5 = nullptr;   // 거래장부 (category 08)
+  QComboBox *DBLookupComboBox4 = nullptr;   // 주문방법 (category 24), read-only
+  QLineEdit *DBEdit28 = nullptr;            // 등록일
+  QLineEdit *Edit3 = nullptr;               // 쿠폰횟수
+  QLineEdit *Edit4 = nullptr;               // 사용금액
 };
 
 // The customer's discounts and surcharges; the boxes give the unit (% or 원) of the rate beside.
@@ -80,18 +80,18 @@ struct CardRateFields {
 
 // The SMS the customer gets.
 struct CardSmsBoxes {
-  QCheckBox *CheckBox10 = nullptr;    // 배차
-  QCheckBox *cbSmsPickup = nullptr;   // 픽업
-  QCheckBox *CheckBox11 = nullptr;    // 완료
-  QCheckBox *ch_e_cust_sms = nullptr; // 도착지
+  QCheckBox *CheckBox10 = nullptr;     // 배차
+  QCheckBox *cbSmsPickup = nullptr;    // 픽업
+  QCheckBox *CheckBox11 = nullptr;     // 완료
+  QCheckBox *ch_e_cust_sms = nullptr;  // 도착지
 };
 
 // FlatPanel40: the button bar above the fields; the buttons carry their action as "tag" (0 신규,
 // 1 수정, 2 취소, 3 저장, 4 저장후접수).
 struct CardButtonBar {
   QWidget *FlatPanel40 = nullptr;
-  QLabel *FlatPanel46 = nullptr;  // "cnt:n"
-  QCheckBox *CheckBox1 = nullptr;  // 복제
+  QLabel *FlatPanel46 = nullptr;       // "cnt:n"
+  QCheckBox *CheckBox1 = nullptr;      // 복제
   QPushButton *FlatButton1 = nullptr;  // 추가전화번호
   QPushButton *btn_APPEND = nullptr, *btn_EDIT = nullptr, *btn_CANCEL = nullptr, *btn_SAVE = nullptr,
               *btn_SAVEn = nullptr;

@@ -2,13 +2,13 @@
 
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/data/dm.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/openers/order_commands.h"
 #include "core/openers/order_panels.h"
 #include "core/orders/order_changed.h"
 #include "core/orders/order_state.h"
 #include "core/orders/partner_records.h"
-#include "core/data/dm.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_window.h"
 #include "registers/list_grid.h"
@@ -46,9 +46,9 @@ struct StateItem {
   const char *name;
   const char *caption;
 };
-const StateItem kStateItems[] = {{1, "N26", "미배차"},     {3, "MN1", "자사대기"}, {4, "MN5", "공유대기"},
+const StateItem kStateItems[] = {{1, "N26", "미배차"},           {3, "MN1", "자사대기"}, {4, "MN5", "공유대기"},
                                  {5, "MenuItem1", "소그룹대기"}, {6, "N14", "오더취소"}, {7, "N43", "배차완료"},
-                                 {8, "N44", "픽업완료"},    {9, "N45", "오더완료"}};
+                                 {8, "N44", "픽업완료"},         {9, "N45", "오더완료"}};
 
 }  // namespace
 
@@ -151,7 +151,8 @@ void CustomerHistoryPanel::build() {
   XiButton15 = ui::button("XiButton15", QStringLiteral("조회"), FlatPanel41, pl);
   outer->addWidget(FlatPanel41);
 
-  cxGrid1 = ui::named(new ListGrid(this, QStringLiteral("검색된 데이터가 없습니다."), 18, kHistorySelection), "cxGrid1");
+  cxGrid1 =
+      ui::named(new ListGrid(this, QStringLiteral("검색된 데이터가 없습니다."), 18, kHistorySelection), "cxGrid1");
   model_ = new ListModel(columns(), this);
   cxGrid1->setListModel(model_);
   cxGrid1->viewport()->installEventFilter(this);
@@ -309,7 +310,8 @@ CustomerHistoryRowState CustomerHistoryPanel::rowState(int row) const {
 }
 
 bool CustomerHistoryPanel::preparePopup(int row, const QPoint &at) {
-  const QList<QAction *> commands = QList<QAction *>(std::begin(menu.state), std::end(menu.state)) << menu.MN3 << menu.N5;
+  const QList<QAction *> commands = QList<QAction *>(std::begin(menu.state), std::end(menu.state))
+                                    << menu.MN3 << menu.N5;
   const auto disableCommands = [&] {
     for (QAction *a : commands) a->setEnabled(false);
   };
@@ -340,8 +342,8 @@ bool CustomerHistoryPanel::preparePopup(int row, const QPoint &at) {
   const CompanyScope scope = App().companyScope();
   const CustomerHistoryMenu m = CustomerHistoryMenuFor(rowState(row), scope, App().ComInitVals, Clock::today());
   menu.N4->setEnabled(m.position);
-  const bool states[8] = {m.undispatched, m.ownWait, m.shareWait, m.smallGroupWait,
-                          m.cancel,       m.dispatched, m.pickedUp, m.completed};
+  const bool states[8] = {m.undispatched, m.ownWait,    m.shareWait, m.smallGroupWait,
+                          m.cancel,       m.dispatched, m.pickedUp,  m.completed};
   for (int i = 0; i < 8; ++i) menu.state[i]->setEnabled(states[i]);
   menu.MN3->setEnabled(m.signatures);
   menu.N5->setEnabled(m.history);
@@ -353,8 +355,9 @@ void CustomerHistoryPanel::N26Click(int tag) {
   const ListRows &rows = model_->rows();
   QString status, waitCd;
   if (row < 0 || row >= rows.size() || !CustomerHistoryStateOfTag(tag, status, waitCd)) return;
-  ChangeRowOrderState(db_, rows.value(row, QStringLiteral("f_no")).toInt(), rows.value(row, QStringLiteral("f_DBKnd")).toInt(),
-                      rows.text(row, QStringLiteral("f_last_time")), status, waitCd, &window_);
+  ChangeRowOrderState(db_, rows.value(row, QStringLiteral("f_no")).toInt(),
+                      rows.value(row, QStringLiteral("f_DBKnd")).toInt(), rows.text(row, QStringLiteral("f_last_time")),
+                      status, waitCd, &window_);
   LoadCustomerHistory();
 }
 
@@ -378,7 +381,8 @@ void CustomerHistoryPanel::MN3Click() {
   const int row = cxGrid1->focusedRow();
   if (row < 0) return;
   if (!sign_) sign_ = new Tframe_DisplaySign(this);
-  ShowOrderSignatures(*sign_, App().DRAV2_m_DM->DRAVDB_Func2, model_->rows().value(row, QStringLiteral("f_no")).toInt());
+  ShowOrderSignatures(*sign_, App().DRAV2_m_DM->DRAVDB_Func2,
+                      model_->rows().value(row, QStringLiteral("f_no")).toInt());
 }
 
 void CustomerHistoryPanel::N4Click() {
@@ -468,8 +472,10 @@ bool CustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event) {
   if (watched == cxGrid1->horizontalHeader()->viewport()) {
     const int section = cxGrid1->horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
     const QString field = section >= 0 ? model_->columns().value(section).field : QString();
-    if (field == QLatin1String("f_s_pos_drv")) openColumnSearch(field, QStringLiteral("출발지 검색"));
-    else if (field == QLatin1String("f_e_pos_drv")) openColumnSearch(field, QStringLiteral("도착지 검색"));
+    if (field == QLatin1String("f_s_pos_drv"))
+      openColumnSearch(field, QStringLiteral("출발지 검색"));
+    else if (field == QLatin1String("f_e_pos_drv"))
+      openColumnSearch(field, QStringLiteral("도착지 검색"));
     return true;
   }
   if (watched == cxGrid1->viewport()) {

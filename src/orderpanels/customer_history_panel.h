@@ -39,10 +39,10 @@ void ChangeRowOrderState(DbConnection &db, int orderNo, int tableKind, const QSt
 // The state items of the list's menu with their tags; the other items are reached by name.
 struct HistoryMenu {
   QMenu *PopupMenu3 = nullptr;
-  QAction *N4 = nullptr;         // 기사위치보기
-  QAction *state[8] = {};        // 미배차 .. 오더완료, tags 1 and 3-9
-  QAction *MN3 = nullptr;        // 싸인(Sign)보기
-  QAction *N5 = nullptr;         // 오더이력보기
+  QAction *N4 = nullptr;   // 기사위치보기
+  QAction *state[8] = {};  // 미배차 .. 오더완료, tags 1 and 3-9
+  QAction *MN3 = nullptr;  // 싸인(Sign)보기
+  QAction *N5 = nullptr;   // 오더이력보기
 };
 
 // The column search over the list (pan_Find).
@@ -50,7 +50,7 @@ struct HistoryColumnSearch {
   QWidget *pan_Find = nullptr;
   QLabel *pan_find_title = nullptr;
   QLineEdit *FlatEdit2 = nullptr;
-  QLineEdit *FlatEdit3 = nullptr;  // the column searched (hidden)
+  QLineEdit *FlatEdit3 = nullptr;           // the column searched (hidden)
   QPushButton *FlatSpeedButton5 = nullptr;  // 닫기
 };
 

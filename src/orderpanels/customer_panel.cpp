@@ -31,9 +31,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -46,9 +46,10 @@ struct CustomerListColumn {
   const char *column;
 };
 const CustomerListColumn kListColumns[] = {
-    {"고객번호", "f_cust_no"}, {"그룹코드", "f_group_code"}, {"회사명", "f_cust_nm"},   {"부서명", "f_cust_part"},
-    {"사용자", "f_cust_name"}, {"기준동", "f_s_point"},      {"결제", "f_25"},          {"전화", "f_cust_tel"},
-    {"내선", "f_cust_xtel"},   {"휴대전화", "f_cust_hp"},    {"ID", "f_cust_ID"},  // not among the search's columns: empty but after a save
+    {"고객번호", "f_cust_no"}, {"그룹코드", "f_group_code"}, {"회사명", "f_cust_nm"}, {"부서명", "f_cust_part"},
+    {"사용자", "f_cust_name"}, {"기준동", "f_s_point"},      {"결제", "f_25"},        {"전화", "f_cust_tel"},
+    {"내선", "f_cust_xtel"},   {"휴대전화", "f_cust_hp"},    {"ID", "f_cust_ID"},  // not among the search's columns:
+                                                                                   // empty but after a save
 };
 constexpr int kNameColumn = 2;
 
@@ -75,14 +76,14 @@ QVariant CustomerListModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || index.row() >= rows_.size()) return {};
   const OrderRecord &r = rows_[index.row()];
   switch (role) {
-    case Qt::DisplayRole:
-      return r.value(QLatin1String(kListColumns[index.column()].column));
+    case Qt::DisplayRole: return r.value(QLatin1String(kListColumns[index.column()].column));
     case Qt::ForegroundRole:
       if (r.str(QStringLiteral("f_last_ord_date")) == QLatin1String("2008-01-01")) return kNeverOrdered;
       if (index.column() == kNameColumn) return kNameText;
       return {};
     case Qt::BackgroundRole:
-      if (index.column() == 0 && r.str(QStringLiteral("f_status")).trimmed() != QLatin1String("00")) return kInactiveNumber;
+      if (index.column() == 0 && r.str(QStringLiteral("f_status")).trimmed() != QLatin1String("00"))
+        return kInactiveNumber;
       return {};
   }
   return {};
@@ -381,8 +382,7 @@ void Tframe_S2A2::XiButton30Click() {
       search.Edit_Search1->setFocus();
       return;
     case SearchStart::Empty: search.Edit_Search1->setFocus(); return;
-    case SearchStart::Run:
-      break;
+    case SearchStart::Run: break;
   }
   const bool text2 = !search.Edit_Search2->text().trimmed().isEmpty();
   const bool ok = RunSearch();
@@ -614,12 +614,11 @@ void Tframe_S2A2::afterSave(const CustomerSaveOutcome &out) {
   card->browseButtons(true);
   if (FCardAction == 4) {
     if (FTarget == 2 || FTarget == 3) {
-      if (FHost && FHost->orderFrame()) FHost->orderFrame()->contacts().CopyCustomerToBlock(cardRow.toSqlRecord(), FTarget - 1);
+      if (FHost && FHost->orderFrame())
+        FHost->orderFrame()->contacts().CopyCustomerToBlock(cardRow.toSqlRecord(), FTarget - 1);
       hide();
     } else {
-      ApplyToOrder([this] {
-        FHost->orderFrame()->focusArrivalArea();
-      });
+      ApplyToOrder([this] { FHost->orderFrame()->focusArrivalArea(); });
     }
     return;
   }

@@ -3,8 +3,8 @@
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
-#include "core/text/text_helpers.h"
 #include "core/db/query.h"
+#include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
 
 #include <QHBoxLayout>
@@ -48,13 +48,15 @@ QTableWidget *table(QWidget *parent, const char *name, const QStringList &titles
   return t;
 }
 
-const QStringList kGroupColumns = {QStringLiteral("f_group_nm"),  QStringLiteral("f_group_code"), QStringLiteral("f_mst_nm"),
-                                   QStringLiteral("f_group_txt"), QStringLiteral("cnt1"),         QStringLiteral("f_25"),
+const QStringList kGroupColumns = {QStringLiteral("f_group_nm"), QStringLiteral("f_group_code"),
+                                   QStringLiteral("f_mst_nm"),   QStringLiteral("f_group_txt"),
+                                   QStringLiteral("cnt1"),       QStringLiteral("f_25"),
                                    QStringLiteral("f_pw")};
 const QStringList kCustomerColumns = {
-    QStringLiteral("f_cust_no"),  QStringLiteral("f_group_cd"),  QStringLiteral("f_25"),       QStringLiteral("f_cust_nm"),
-    QStringLiteral("f_cust_part"), QStringLiteral("f_cust_name"), QStringLiteral("f_cust_tel"), QStringLiteral("f_cust_xtel"),
-    QStringLiteral("f_cust_hp"),  QStringLiteral("f_address"),   QStringLiteral("f_addr_ext"), QStringLiteral("f_etc"),
+    QStringLiteral("f_cust_no"),  QStringLiteral("f_group_cd"),  QStringLiteral("f_25"),
+    QStringLiteral("f_cust_nm"),  QStringLiteral("f_cust_part"), QStringLiteral("f_cust_name"),
+    QStringLiteral("f_cust_tel"), QStringLiteral("f_cust_xtel"), QStringLiteral("f_cust_hp"),
+    QStringLiteral("f_address"),  QStringLiteral("f_addr_ext"),  QStringLiteral("f_etc"),
     QStringLiteral("f_spec")};
 
 }  // namespace
@@ -73,22 +75,26 @@ SqlStatement GroupSearchSql(const QString &comNo, const QString &comsNo, const Q
   const QString noLock = dialect.noLock();
   SqlStatement s;
   // f_pw itself is never selected: the list learns only whether a password is set.
-  s.sql = QStringLiteral(
-              "SELECT g.f_group_cd, g.f_group_level, g.f_groups_cd, g.f_group_code, g.f_com_no, g.f_coms_no, g.f_group_nm,"
-              " g.f_group_txt, g.f_mst_no, g.f_mst_nm, g.f_payment_cd,"
-              " CASE WHEN COALESCE(g.f_pw, '') <> '' THEN '") +
-          kPasswordMask +
-          QStringLiteral("' ELSE '' END AS f_pw,"
-                         " g.f_etc, g.f_boss_nm, g.f_company_nm, g.f_ssno, g.f_upjong, g.f_uptae, g.f_zip, g.f_address,"
-                         " g.f_acc_date, g.f_start_day, g.f_month_term,"
-                         " (SELECT MAX(m.f_sub_notice) FROM q_common m") +
-          noLock +
-          QStringLiteral(" WHERE m.f_cat_cd = '25' AND m.f_sub_cd = g.f_payment_cd) AS f_25,"
-                         " (SELECT COUNT(*) FROM q_customer c") +
-          noLock +
-          QStringLiteral(" WHERE c.f_com_no = ? AND c.f_coms_no = ? AND c.f_group_code = g.f_group_code) AS cnt1"
-                         " FROM q_group g") +
-          noLock + QStringLiteral(" WHERE g.f_com_no = ? AND g.f_coms_no = ?");
+  s.sql =
+      QStringLiteral(
+          "SELECT g.f_group_cd, g.f_group_level, g.f_groups_cd, g.f_group_code, g.f_com_no, g.f_coms_no, g.f_group_nm,"
+          " g.f_group_txt, g.f_mst_no, g.f_mst_nm, g.f_payment_cd,"
+          " CASE WHEN COALESCE(g.f_pw, '') <> '' THEN '") +
+      kPasswordMask +
+      QStringLiteral(
+          "' ELSE '' END AS f_pw,"
+          " g.f_etc, g.f_boss_nm, g.f_company_nm, g.f_ssno, g.f_upjong, g.f_uptae, g.f_zip, g.f_address,"
+          " g.f_acc_date, g.f_start_day, g.f_month_term,"
+          " (SELECT MAX(m.f_sub_notice) FROM q_common m") +
+      noLock +
+      QStringLiteral(
+          " WHERE m.f_cat_cd = '25' AND m.f_sub_cd = g.f_payment_cd) AS f_25,"
+          " (SELECT COUNT(*) FROM q_customer c") +
+      noLock +
+      QStringLiteral(
+          " WHERE c.f_com_no = ? AND c.f_coms_no = ? AND c.f_group_code = g.f_group_code) AS cnt1"
+          " FROM q_group g") +
+      noLock + QStringLiteral(" WHERE g.f_com_no = ? AND g.f_coms_no = ?");
   s.values << comNo << comsNo << comNo << comsNo;
   const QString t = text.trimmed();
   if (!t.isEmpty()) {
@@ -132,9 +138,10 @@ TFframe_GetUserGroup::TFframe_GetUserGroup(QWidget *parent) : QWidget(parent) {
   FlatSpeedButton2->setToolTip(QStringLiteral("닫기"));
   h->addWidget(FlatSpeedButton2);
   v->addLayout(h);
-  DBAdvGrid7 = table(this, "DBAdvGrid7",
-                     {QStringLiteral("그룹명(ID)"), QStringLiteral("그룹코드"), QStringLiteral("관리자"),
-                      QStringLiteral("그룹설명"), QStringLiteral("사용자"), QStringLiteral("결제"), QStringLiteral("비밀번호")});
+  DBAdvGrid7 =
+      table(this, "DBAdvGrid7",
+            {QStringLiteral("그룹명(ID)"), QStringLiteral("그룹코드"), QStringLiteral("관리자"),
+             QStringLiteral("그룹설명"), QStringLiteral("사용자"), QStringLiteral("결제"), QStringLiteral("비밀번호")});
   v->addWidget(DBAdvGrid7, 1);
   hide();
   connect(Edit5, &QLineEdit::returnPressed, this, [this] {
@@ -227,8 +234,9 @@ SqlStatement SelectCustomerSql(const QString &comNo, const QString &comsNo, cons
     const QString contains = QLatin1Char('%') + FormatPhoneNo(digits) + QLatin1Char('%');
     bool fits = false;
     const qint64 number = digits.size() <= 9 ? digits.toLongLong(&fits) : -1;
-    s.sql += QStringLiteral(" AND ((f_cust_tel LIKE ?) OR (f_cust_hp LIKE ?) OR f_cust_no = ? OR f_cust_no IN"
-                            " (SELECT t.f_cust_no FROM q_tel_h t") +
+    s.sql += QStringLiteral(
+                 " AND ((f_cust_tel LIKE ?) OR (f_cust_hp LIKE ?) OR f_cust_no = ? OR f_cust_no IN"
+                 " (SELECT t.f_cust_no FROM q_tel_h t") +
              noLock + QStringLiteral(" WHERE t.f_com_no = ? AND t.f_coms_no = ? AND t.f_tel LIKE ?))");
     s.values << contains << contains << (fits ? number : qint64(-1)) << comNo << comsNo << contains;
   } else if (!n.isEmpty()) {
@@ -260,7 +268,8 @@ SelectCustomerResult FindCustomers(DbConnection &db, const QString &comNo, const
   const SqlStatement s = SelectCustomerSql(comNo, comsNo, name, user, q.dialect());
   if (!q.exec(s.sql, s.values)) return r;
   r.rows = readRows(q);
-  for (OrderRecord &row : r.rows) row.setValue(QStringLiteral("f_25"), GetCodeName(25, row.str(QStringLiteral("f_payment_cd"))));
+  for (OrderRecord &row : r.rows)
+    row.setValue(QStringLiteral("f_25"), GetCodeName(25, row.str(QStringLiteral("f_payment_cd"))));
   r.ok = true;
   return r;
 }
@@ -288,10 +297,10 @@ Tframe_SelectCustomer::Tframe_SelectCustomer(QWidget *parent) : QWidget(parent) 
   h->addWidget(FlatSpeedButton7);
   v->addLayout(h);
   cxGrid4 = table(this, "cxGrid4",
-                  {QStringLiteral("고객번호"), QStringLiteral("그룹번호"), QStringLiteral("결재구분"), QStringLiteral("회사명"),
-                   QStringLiteral("부서명"), QStringLiteral("사용자"), QStringLiteral("전화"), QStringLiteral("내선"),
-                   QStringLiteral("휴대전화"), QStringLiteral("주소"), QStringLiteral("고객약도"), QStringLiteral("전달내용"),
-                   QStringLiteral("고객특징")});
+                  {QStringLiteral("고객번호"), QStringLiteral("그룹번호"), QStringLiteral("결재구분"),
+                   QStringLiteral("회사명"), QStringLiteral("부서명"), QStringLiteral("사용자"), QStringLiteral("전화"),
+                   QStringLiteral("내선"), QStringLiteral("휴대전화"), QStringLiteral("주소"),
+                   QStringLiteral("고객약도"), QStringLiteral("전달내용"), QStringLiteral("고객특징")});
   v->addWidget(cxGrid4, 1);
   hide();
   connect(FlatButton_CustSearch, &QPushButton::clicked, this, &Tframe_SelectCustomer::Search);

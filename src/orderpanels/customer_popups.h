@@ -22,10 +22,10 @@ namespace drav {
 
 // The four group columns of a customer row.
 struct GroupPick {
-  QString groupCode;  // f_group_code
-  int groupCd = 0;    // f_group_cd
-  int groupLevel = 0; // f_group_level
-  int groupsCd = 0;   // f_groups_cd
+  QString groupCode;   // f_group_code
+  int groupCd = 0;     // f_group_cd
+  int groupLevel = 0;  // f_group_level
+  int groupsCd = 0;    // f_groups_cd
 };
 // "그룹 삭제": the customer leaves its group.
 inline GroupPick NoGroup() { return {}; }

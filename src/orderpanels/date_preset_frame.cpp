@@ -14,8 +14,8 @@ namespace {
 
 // The buttons' object names, top to bottom, as the system names them.
 constexpr std::array<const char *, 20> kButtonNames = {
-    "FlatButton8",  "FlatButton10", "FlatButton11", "FlatButton12", "FlatButton13", "FlatButton1",  "FlatButton2",
-    "FlatButton3",  "FlatButton4",  "FlatButton5",  "FlatButton6",  "FlatButton7",  "FlatButton9",  "FlatButton14",
+    "FlatButton8",  "FlatButton10", "FlatButton11", "FlatButton12", "FlatButton13", "FlatButton1", "FlatButton2",
+    "FlatButton3",  "FlatButton4",  "FlatButton5",  "FlatButton6",  "FlatButton7",  "FlatButton9", "FlatButton14",
     "FlatButton15", "FlatButton16", "FlatButton17", "FlatButton18", "FlatButton19", "FlatButton20"};
 // Their tops in the column; each is 16 high.
 constexpr std::array<int, 20> kButtonTops = {4,   20,  36,  52,  68,  84,  100, 116, 132, 147,
@@ -30,11 +30,11 @@ Tframe_Date_Opt::Tframe_Date_Opt(QWidget *owner) : QObject(owner) {
   pan_DATE_opt->setFixedSize(84, 325);
   pan_DATE_opt->setFrameShape(QFrame::Box);
   pan_DATE_opt->setAutoFillBackground(true);
-  pan_DATE_opt->setStyleSheet(QStringLiteral(
-      "QFrame#pan_DATE_opt { background: #FFFFC4; border: 1px solid #A4A4A4; }"
-      "QPushButton { background: #FFFFC4; border: 1px solid #FFFFA4; color: navy; text-align: left;"
-      " font-family: '굴림체'; font-size: 12px; padding: 0 2px; }"
-      "QPushButton:hover { background: #FFFFFF; }"));
+  pan_DATE_opt->setStyleSheet(
+      QStringLiteral("QFrame#pan_DATE_opt { background: #FFFFC4; border: 1px solid #A4A4A4; }"
+                     "QPushButton { background: #FFFFC4; border: 1px solid #FFFFA4; color: navy; text-align: left;"
+                     " font-family: '굴림체'; font-size: 12px; padding: 0 2px; }"
+                     "QPushButton:hover { background: #FFFFFF; }"));
   const QVector<DatePreset> &presets = DatePresets();
   for (int i = 0; i < int(buttons.size()); ++i) {
     const DatePreset &p = presets[i];

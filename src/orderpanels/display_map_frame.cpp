@@ -44,8 +44,8 @@ MapPanelSettings &MapPanelEnv() {
 
 namespace {
 
-const char *const kDriverHeaders[15] = {"No.", "기사명", "구분", "Km", "RUN", "건", "핸드폰", "충전금", "기사번호",
-                                        "경도", "위도", "소속사", "지사", "오더번호", "차량"};
+const char *const kDriverHeaders[15] = {"No.",      "기사명", "구분", "Km",     "RUN",  "건",       "핸드폰", "충전금",
+                                        "기사번호", "경도",   "위도", "소속사", "지사", "오더번호", "차량"};
 const int kDriverWidths[15] = {40, 54, 58, 39, 24, 24, 80, 73, 0, 0, 0, 98, 0, 0, 0};
 
 // Enter and double clicks of the panel's edits, as their handlers want them.
@@ -88,10 +88,10 @@ QVariant NearbyDriverModel::data(const QModelIndex &index, int role) const {
   const QStringList &r = rows_[index.row()];
   const int c = index.column();
   switch (role) {
-    case Qt::DisplayRole:
-      return r.value(c);
+    case Qt::DisplayRole: return r.value(c);
     case Qt::TextAlignmentRole:
-      return c == 3 || c == 7 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+      return c == 3 || c == 7 ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                              : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
       if (c == 2) return NearbyVehicleBackground(r.value(14));
       if (c == 5) return NearbyCountBackground(r.value(5).trimmed().toInt());
@@ -99,8 +99,7 @@ QVariant NearbyDriverModel::data(const QModelIndex &index, int role) const {
     case Qt::ForegroundRole:
       if (c == 5) return NearbyCountText(r.value(5).trimmed().toInt());
       return QColor(Qt::black);
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -726,8 +726,9 @@ void Tframe_S2A3::N28Click(int tag) {
   QString status, waitCd;
   if (!DriverMenuStateOfTag(tag, status, waitCd)) return;
   const ListRows &rows = model_->rows();
-  ChangeRowOrderState(DRAVDB_1, rows.value(row, QStringLiteral("f_no")).toInt(), rows.value(row, QStringLiteral("db_knd")).toInt(),
-                      rows.text(row, QStringLiteral("f_last_time")), status, waitCd, this);
+  ChangeRowOrderState(DRAVDB_1, rows.value(row, QStringLiteral("f_no")).toInt(),
+                      rows.value(row, QStringLiteral("db_knd")).toInt(), rows.text(row, QStringLiteral("f_last_time")),
+                      status, waitCd, this);
   LoadDriverOrders();
 }
 

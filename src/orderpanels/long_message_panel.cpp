@@ -115,7 +115,8 @@ void Tframe_DrvSendMsg2::XiButton17Click() {
   if (!r.sent) return;  // the texts stay for another try
   FlatPanel_PDA_Msg->hide();
   // The owner counts the message once this handler has returned.
-  if (OnSent) QTimer::singleShot(0, this, [this] {
+  if (OnSent)
+    QTimer::singleShot(0, this, [this] {
       if (OnSent) OnSent();
     });
 }

@@ -27,7 +27,8 @@ class Tframe_DrvSendMsg2 : public QObject {
 
   // Title, text and receiver into the panel; mode 1 shows the fixed sender number, any other mode
   // the companies' numbers with the one selected in the main window (a member) or the own company.
-  void Prepare(int Mode, const QString &Title, const QString &Text, const QString &Receiver, const QString &FixedSender);
+  void Prepare(int Mode, const QString &Title, const QString &Text, const QString &Receiver,
+               const QString &FixedSender);
   // Placed at (x, y) of the window (kept inside it), shown in front.
   void ShowAt(int x, int y);
   // Called after every successful send, once the send's handler has returned.
@@ -40,9 +41,9 @@ class Tframe_DrvSendMsg2 : public QObject {
   QPushButton *FlatSpeedButton2 = nullptr;  // 닫기
   QLineEdit *edTitle = nullptr;
   QPlainTextEdit *FlatMemo1 = nullptr;
-  QLineEdit *FlatEdit1 = nullptr;  // 수신번호
-  QLineEdit *edCallNum = nullptr;  // 발신번호, fixed
-  QComboBox *cbxCallNums = nullptr;  // 발신번호, the companies'
+  QLineEdit *FlatEdit1 = nullptr;     // 수신번호
+  QLineEdit *edCallNum = nullptr;     // 발신번호, fixed
+  QComboBox *cbxCallNums = nullptr;   // 발신번호, the companies'
   QPushButton *XiButton17 = nullptr;  // 전송
 
  private:

@@ -1,20 +1,20 @@
 #include "orderpanels/order_block_addr_host.h"
 
-#include "orderentry/order_action_bars.h"
-#include "orderentry/order_amount_controller.h"
-#include "orderentry/order_contact_controller.h"
-#include "orderentry/order_convenience_controller.h"
-#include "orderentry/order_save_controller.h"
-#include "orderentry/order_amount_panel.h"
 #include "core/app_context.h"
+#include "core/data/dm.h"
 #include "orderentry/logic/order_area_entry.h"
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_controller.h"
+#include "orderentry/order_amount_panel.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_convenience_controller.h"
 #include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_frame_panels.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/order_window.h"
-#include "core/data/dm.h"
 #include "orderpanels/logic/customer_card.h"
 #include "orderpanels/select_addr_cd.h"
 #include "shell/logic/shell_context.h"
@@ -93,7 +93,7 @@ void OrderBlockAddrHost::moveFocus() {
     QWidget *target = nullptr;
     if (frame_.session().order.toInt64(QStringLiteral("f_aply_amt")) >= 1000)
       target = frame_.saves().FlatPanel30->isVisible() ? frame_.saves().FlatPanel30->XiButton_Save
-                                                        : frame_.saves().FlatPanel6->XiButton_SaveD;
+                                                       : frame_.saves().FlatPanel6->XiButton_SaveD;
     else
       target = frame_.amounts().pan_amt_choice->DBEdit56;
     if (target) target->setFocus();
@@ -206,8 +206,7 @@ int SaveOrderBlockCustomer(OrderRecord &card, int &kept, WriteOutcome &outcome) 
   }
   const CustomerSaveOutcome o = SaveCustomer(App().DRAV2_m_DM->DRAVDB_Func, card, password, newCustomer);
   outcome = o.outcome;
-  if (newCustomer)
-    kept = o.outcome == WriteOutcome::Unreachable ? card.toInt(QStringLiteral("f_cust_no")) : 0;
+  if (newCustomer) kept = o.outcome == WriteOutcome::Unreachable ? card.toInt(QStringLiteral("f_cust_no")) : 0;
   return o.saved ? o.custNo : 0;
 }
 

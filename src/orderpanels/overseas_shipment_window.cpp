@@ -93,7 +93,7 @@ TfmDRAV2_Global_Form::TfmDRAV2_Global_Form(QWidget *owner, DbConnection &db) : Q
   ed_f_LBS = edit("ed_f_LBS");
   for (QLineEdit *e : {ed_f_net_wet, ed_f_gross_wet, ed_f_LBS}) e->setFixedWidth(70);
   f->addRow(QStringLiteral("순중량"), row({ed_f_net_wet, new QLabel(QStringLiteral("kg  총중량"), this), ed_f_gross_wet,
-                                        new QLabel(QStringLiteral("kg  부피중량"), this), ed_f_LBS}));
+                                           new QLabel(QStringLiteral("kg  부피중량"), this), ed_f_LBS}));
   sp_f_TotAmount = ui::make<QDoubleSpinBox>("sp_f_TotAmount", this);
   sp_f_TotAmount->setDecimals(2);
   sp_f_TotAmount->setSingleStep(0.1);
@@ -137,9 +137,9 @@ TfmDRAV2_Global_Form::TfmDRAV2_Global_Form(QWidget *owner, DbConnection &db) : Q
   auto *il = new QVBoxLayout(items);
   cxGrid1 = ui::make<QTableWidget>("cxGrid1", items);
   cxGrid1->setColumnCount(6);
-  cxGrid1->setHorizontalHeaderLabels({QStringLiteral("Marks and numbers of PKGS"), QStringLiteral("Description of goods"),
-                                      QStringLiteral("Qty"), QStringLiteral("Units"), QStringLiteral("Unit-price"),
-                                      QStringLiteral("Amount")});
+  cxGrid1->setHorizontalHeaderLabels({QStringLiteral("Marks and numbers of PKGS"),
+                                      QStringLiteral("Description of goods"), QStringLiteral("Qty"),
+                                      QStringLiteral("Units"), QStringLiteral("Unit-price"), QStringLiteral("Amount")});
   cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);  // the lines are kept outside the client
   cxGrid1->verticalHeader()->hide();
   cxGrid1->verticalHeader()->setDefaultSectionSize(20);
@@ -191,7 +191,11 @@ void TfmDRAV2_Global_Form::LoadShipment(int orderNo) {
   cxGrid1->setRowCount(int(data_.items.size()));
   for (int r = 0; r < data_.items.size(); ++r) {
     const ShipmentItem &it = data_.items[r];
-    const QStringList cells = {it.pkNum, it.desc, QString::number(it.qty), it.unit, QString::number(it.unitPrice, 'f', 2),
+    const QStringList cells = {it.pkNum,
+                               it.desc,
+                               QString::number(it.qty),
+                               it.unit,
+                               QString::number(it.unitPrice, 'f', 2),
                                QString::number(it.amount, 'f', 2)};
     for (int c = 0; c < cells.size(); ++c) cxGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
   }

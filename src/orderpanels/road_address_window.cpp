@@ -23,8 +23,8 @@ using ui::make;
 
 namespace {
 
-const QColor kIdle(0x18, 0x6B, 0xB9);     // the search edit's border and the search button while connected
-const QColor kGrey(0x64, 0x64, 0x64);     // a search out; the search button while disconnected
+const QColor kIdle(0x18, 0x6B, 0xB9);  // the search edit's border and the search button while connected
+const QColor kGrey(0x64, 0x64, 0x64);  // a search out; the search button while disconnected
 constexpr int kRequestCode = 1010;
 
 // The address column: the road-name address in bold, the lot-number address under it.
@@ -360,24 +360,23 @@ bool TfrmJuso::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void RegisterRoadAddressWindow() {
-  RegisterWindowFactory(
-      {kRoadAddressClass, QStringLiteral("도로명, 지번 통합 검색"), WindowUse::Single,
-       [](QWidget *owner, const WindowArgs &args) -> QObject * {
-         const RoadAddressRequest *r = args.get<RoadAddressRequest>();
-         if (!r) return nullptr;
-         auto *w = new TfrmJuso(owner);
-         w->SetReceiver(*r);
-         w->PlaceBeside(r->beside);
-         w->show();
-         return w;
-       },
-       [](QObject *window, const WindowArgs &args) {
-         auto *w = qobject_cast<TfrmJuso *>(window);
-         const RoadAddressRequest *r = args.get<RoadAddressRequest>();
-         if (!w || !r) return;
-         w->SetReceiver(*r);
-         w->PlaceBeside(r->beside);
-       }});
+  RegisterWindowFactory({kRoadAddressClass, QStringLiteral("도로명, 지번 통합 검색"), WindowUse::Single,
+                         [](QWidget *owner, const WindowArgs &args) -> QObject * {
+                           const RoadAddressRequest *r = args.get<RoadAddressRequest>();
+                           if (!r) return nullptr;
+                           auto *w = new TfrmJuso(owner);
+                           w->SetReceiver(*r);
+                           w->PlaceBeside(r->beside);
+                           w->show();
+                           return w;
+                         },
+                         [](QObject *window, const WindowArgs &args) {
+                           auto *w = qobject_cast<TfrmJuso *>(window);
+                           const RoadAddressRequest *r = args.get<RoadAddressRequest>();
+                           if (!w || !r) return;
+                           w->SetReceiver(*r);
+                           w->PlaceBeside(r->beside);
+                         }});
 }
 
 }  // namespace drav

@@ -86,7 +86,7 @@ class TfrmJuso : public QWidget {
   TkwLabel *kwLabel2 = nullptr;  // version
   TkwPanel *pnlSiList = nullptr;
   std::array<TkwCheckBox *, kJusoRegionCount> FRegionBoxes{};  // kwCheckBox0 .. kwCheckBox17
-  TkwLabel *lblApply = nullptr;  // "확 인"
+  TkwLabel *lblApply = nullptr;                                // "확 인"
   TkwTRConnection *trCon = nullptr;
   TkwTRQuery *qryAsk = nullptr;
   QTimer *tmSocket = nullptr;

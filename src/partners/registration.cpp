@@ -2,9 +2,9 @@
 
 #include "core/app_context.h"
 #include "core/openers/partners.h"
-#include "ui/stand_in_window.h"
 #include "partners/company/company_list.h"
 #include "partners/lookups/call_lookups.h"
+#include "ui/stand_in_window.h"
 
 namespace drav {
 
@@ -36,8 +36,8 @@ bool DbCallerLookups::FindDriverByCid(DbConnection &db, QString &drvNo, QString 
   return drav::FindDriverByCid(db, drvNo, drvId, drvName, callerNo);
 }
 
-bool DbCallerLookups::FindCustomerByPhone(DbConnection &db, QString &custNo, QString &custName,
-                                          const QString &callerNo, const QString &comNo) {
+bool DbCallerLookups::FindCustomerByPhone(DbConnection &db, QString &custNo, QString &custName, const QString &callerNo,
+                                          const QString &comNo) {
   return drav::FindCustomerByPhone(db, custNo, custName, callerNo, comNo);
 }
 

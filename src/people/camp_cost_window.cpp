@@ -29,7 +29,9 @@ namespace {
 class FeeDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
-  QString displayText(const QVariant &value, const QLocale &) const override { return ThousandsText(value.toLongLong()); }
+  QString displayText(const QVariant &value, const QLocale &) const override {
+    return ThousandsText(value.toLongLong());
+  }
 };
 }  // namespace
 
@@ -75,7 +77,8 @@ TfmDRAV2_CampCost::TfmDRAV2_CampCost(QWidget *owner, const DbConnection &db)
     if (!filling_ && item->column() == 1) costEdited(item->row());
   });
 
-  if (QWidget *main = owner ? owner->window() : nullptr) move(main->geometry().center() - QPoint(width() / 2, height() / 2));
+  if (QWidget *main = owner ? owner->window() : nullptr)
+    move(main->geometry().center() - QPoint(width() / 2, height() / 2));
   LoadCampList([this] { ShowCampCosts(); });
 }
 
@@ -146,8 +149,8 @@ void TfmDRAV2_CampCost::AddCamp() {
 }
 
 void TfmDRAV2_CampCost::DeleteCamp() {
-  if (Prompts().ask(PromptKind::OkCancel, QStringLiteral("정말 삭제 하시겠습니까?"), QStringLiteral("삭제확인"), this) !=
-      PromptAnswer::Ok)
+  if (Prompts().ask(PromptKind::OkCancel, QStringLiteral("정말 삭제 하시겠습니까?"), QStringLiteral("삭제확인"),
+                    this) != PromptAnswer::Ok)
     return;
   const QString camp = cmb_Camp->currentText();
   auto ok = std::make_shared<bool>(false);

@@ -27,8 +27,8 @@ class TfmDRAV2_CampCost : public QWidget {
   ~TfmDRAV2_CampCost() override;
 
   QComboBox *cmb_Camp = nullptr;
-  QPushButton *btn_Add = nullptr;   // "ADD"
-  QPushButton *btn_Del = nullptr;   // "DEL"
+  QPushButton *btn_Add = nullptr;  // "ADD"
+  QPushButton *btn_Del = nullptr;  // "DEL"
   QTableView *grd_Cost = nullptr;
   QStandardItemModel *costs() const { return costs_; }
   bool busy() const { return jobs_.busy(); }

@@ -77,8 +77,8 @@ void CustomerBulkActions::run(BulkCustomerAction action) {
   ProgressBar->setRange(0, static_cast<int>(rows.size()));
   ProgressBar->setValue(0);
   QWidget *tab = tab_;
-  pan_Progress->move(tab->mapTo(&window_, QPoint((tab->width() - pan_Progress->width()) / 2,
-                                                 (tab->height() - pan_Progress->height()) / 2)));
+  pan_Progress->move(tab->mapTo(
+      &window_, QPoint((tab->width() - pan_Progress->width()) / 2, (tab->height() - pan_Progress->height()) / 2)));
   pan_Progress->show();
   pan_Progress->raise();
   stop_->store(false);
@@ -91,7 +91,8 @@ void CustomerBulkActions::run(BulkCustomerAction action) {
       [this, action, rows, stop, count](const QList<DbConnection *> &c) {
         // The bar follows on the window's thread; this object outlives the worker's jobs.
         *count = RunBulkCustomerAction(*c.first(), action, rows, *stop, [this](int i) {
-          QMetaObject::invokeMethod(this, [this, i] { ProgressBar->setValue(i + 1); }, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              this, [this, i] { ProgressBar->setValue(i + 1); }, Qt::QueuedConnection);
         });
       },
       this,

@@ -48,15 +48,15 @@ class CustomerContactsPanel : public QFrame {
   void hidePopups();
 
   // The handlers (also reached by the tests).
-  void searchClick();       // "검색"
-  void newClick();          // "신규"
-  void editRow(int row);    // a double click on a row
-  void saveClick();         // "저장"
-  void cancelClick();       // "취소"
-  void unlinkClick();       // "해제"
-  void findClick();         // "고객-찾아서 등록하기"
+  void searchClick();              // "검색"
+  void newClick();                 // "신규"
+  void editRow(int row);           // a double click on a row
+  void saveClick();                // "저장"
+  void cancelClick();              // "취소"
+  void unlinkClick();              // "해제"
+  void findClick();                // "고객-찾아서 등록하기"
   void OnContactPicked(int code);  // the customer search: 0 picked, 9 closed
-  void dongEntered();       // Enter in the editor's "기준동"
+  void dongEntered();              // Enter in the editor's "기준동"
 
   const ListModel &model() const { return *model_; }
   RecordEditor &contact() { return contact_; }

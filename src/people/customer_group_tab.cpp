@@ -241,9 +241,8 @@ void CustomerGroupTab::buildMemberArea(QBoxLayout *root) {
           [this] { SetManagerFrom(grid_Customers); });
   connect(customerMenu->addAction(QStringLiteral("고객목록 엑셀로")), &QAction::triggered, this,
           [this] { emit exportList(CustomerCsvList::UngroupedCustomers, grid_Customers); });
-  connect(grid_Customers, &QWidget::customContextMenuRequested, this, [this, customerMenu](const QPoint &at) {
-    customerMenu->popup(grid_Customers->viewport()->mapToGlobal(at));
-  });
+  connect(grid_Customers, &QWidget::customContextMenuRequested, this,
+          [this, customerMenu](const QPoint &at) { customerMenu->popup(grid_Customers->viewport()->mapToGlobal(at)); });
   auto *memberMenu = new QMenu(this);
   connect(memberMenu->addAction(QStringLiteral("선택된 고객 모두 그룹에서 해제")), &QAction::triggered, this,
           &CustomerGroupTab::ReleaseSelected);
@@ -687,8 +686,8 @@ void CustomerGroupTab::LoadGroupMembers() {
   grid_Members->setListModel(memberModel_);
   old->deleteLater();
   Edit_MemPart->setEnabled(false);
-  memberReader_->start(db_, GroupMemberStatement(comNo, comsNo, selected_, Edit_MemName->text(), Edit_MemPart->text(),
-                                                 db_.dialect()));
+  memberReader_->start(
+      db_, GroupMemberStatement(comNo, comsNo, selected_, Edit_MemName->text(), Edit_MemPart->text(), db_.dialect()));
 }
 
 QVector<int> CustomerGroupTab::selectedRows(ListGrid *grid) const {

@@ -26,13 +26,13 @@ class CustomerPhonesPanel : public QFrame {
   CustomerPhonesPanel(RecordEditor &customer, const DbConnection &source, QWidget *parent);
   ~CustomerPhonesPanel() override;
 
-  QListWidget *list_Tel = nullptr;       // "전화번호"
-  QPushButton *btn_TelAdd = nullptr;     // "추가"
-  QPushButton *btn_TelDelete = nullptr;  // "삭제"
-  QPushButton *btn_TelClose = nullptr;   // "닫기"
-  QWidget *pan_NewTel = nullptr;         // the new-number row
-  QLineEdit *Edit_NewTel = nullptr;      // "새 전화번호"
-  QPushButton *btn_NewTelOk = nullptr;   // "확인(OK)"
+  QListWidget *list_Tel = nullptr;          // "전화번호"
+  QPushButton *btn_TelAdd = nullptr;        // "추가"
+  QPushButton *btn_TelDelete = nullptr;     // "삭제"
+  QPushButton *btn_TelClose = nullptr;      // "닫기"
+  QWidget *pan_NewTel = nullptr;            // the new-number row
+  QLineEdit *Edit_NewTel = nullptr;         // "새 전화번호"
+  QPushButton *btn_NewTelOk = nullptr;      // "확인(OK)"
   QPushButton *btn_NewTelCancel = nullptr;  // "취소"
 
   // Shows the panel at `at` and lists the shown customer's numbers.

@@ -81,9 +81,8 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
     place(label, edit, span);
   };
   const auto text = [&](const char *name, const QString &caption, QLineEdit *&edit, const ColumnDef &column,
-                        int span = 1, bool readOnly = false) {
-    line(name, new QLabel(caption, this), edit, column, span, readOnly);
-  };
+                        int span = 1,
+                        bool readOnly = false) { line(name, new QLabel(caption, this), edit, column, span, readOnly); };
   const auto choice = [&](const char *name, const QString &caption, QComboBox *&box, const ColumnDef &column) {
     box = ui::make<QComboBox>(name, this);
     place(new QLabel(caption, this), box);
@@ -337,11 +336,20 @@ void CustomerRecordPanel::showRecord() {
 }
 
 QList<QPair<QLabel *, CopyCaption>> CustomerRecordPanel::copyCaptionLabels() const {
-  return {{lbl_CustNm, CopyCaption::CustNm},   {lbl_Part, CopyCaption::Part},         {lbl_CustName, CopyCaption::CustName},
-          {lbl_Tel, CopyCaption::Tel},         {lbl_Hp, CopyCaption::Hp},             {lbl_Fax, CopyCaption::Fax},
-          {lbl_PicPos, CopyCaption::PicPos},   {lbl_SPoint, CopyCaption::SPoint},     {lbl_Address, CopyCaption::Address},
-          {lbl_AddrExt, CopyCaption::AddrExt}, {lbl_Spec, CopyCaption::Spec},         {lbl_HomePage, CopyCaption::HomePage},
-          {lbl_Etc, CopyCaption::Etc},         {lbl_OrderEtc, CopyCaption::OrderEtc}};
+  return {{lbl_CustNm, CopyCaption::CustNm},
+          {lbl_Part, CopyCaption::Part},
+          {lbl_CustName, CopyCaption::CustName},
+          {lbl_Tel, CopyCaption::Tel},
+          {lbl_Hp, CopyCaption::Hp},
+          {lbl_Fax, CopyCaption::Fax},
+          {lbl_PicPos, CopyCaption::PicPos},
+          {lbl_SPoint, CopyCaption::SPoint},
+          {lbl_Address, CopyCaption::Address},
+          {lbl_AddrExt, CopyCaption::AddrExt},
+          {lbl_Spec, CopyCaption::Spec},
+          {lbl_HomePage, CopyCaption::HomePage},
+          {lbl_Etc, CopyCaption::Etc},
+          {lbl_OrderEtc, CopyCaption::OrderEtc}};
 }
 
 void CustomerRecordPanel::paintCopyCaptions() {

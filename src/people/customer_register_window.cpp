@@ -409,7 +409,8 @@ void Tfrm_DRAV2_Customer::listRead(bool ok) {
   } else {
     const ListRows &rows = model_->rows();
     if (lastKind_ == CustomerListKind::GroupCode && !lastText_.isEmpty()) {
-      const QString key = rows.text(0, customer_list::kComNo).trimmed() + rows.text(0, customer_list::kComsNo).trimmed();
+      const QString key =
+          rows.text(0, customer_list::kComNo).trimmed() + rows.text(0, customer_list::kComsNo).trimmed();
       const QString code = lastText_;
       auto text = std::make_shared<QString>();
       jobs_.run([text, key, code](DbConnection &db) { GetGroupMasterText(db, key, code, *text); },
@@ -682,7 +683,6 @@ void Tfrm_DRAV2_Customer::pickCouponReceiver(int row) {
   recordPanel->closeCouponSearch();
   recordPanel->showRecord();
 }
-
 
 void Tfrm_DRAV2_Customer::openMap() {
   if (!recordPanel->isEnabled() || !record_.editing()) return;

@@ -60,12 +60,12 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister, private Custo
   // The record buttons by their tags: 0 save, 1 cancel, 2 delete, 3 new, 4 edit.
   void XiButton_EDITClick(int tag);
   void HidePopupPanels(int kind);
-  void searchDong();         // Enter in "기준동"
-  void openGroupLookup();    // the button beside "그룹코드"
-  void openCouponSearch();   // "변경" beside "쿠폰지급"
+  void searchDong();        // Enter in "기준동"
+  void openGroupLookup();   // the button beside "그룹코드"
+  void openCouponSearch();  // "변경" beside "쿠폰지급"
   void searchCouponReceiver();
   void pickCouponReceiver(int row);
-  void openMap();            // "지도"
+  void openMap();  // "지도"
   // The window mode switch: a docked window floats over the main window, a floating one docks
   // again (closing the other docked windows first, unless one of them is editing).
   void XiButton19Click();
@@ -124,17 +124,17 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister, private Custo
   ListStatement lastStatement_;
   CustomerListKind lastKind_ = CustomerListKind::Name;
   QString lastText_;
-  int focusAfterList_ = 0;      // the customer the next list shows, 0: row 1
-  int companyIndex_ = 0;        // the company of the shown customer
-  QString familyAtStart_;       // f_group_cd when the edit started
+  int focusAfterList_ = 0;  // the customer the next list shows, 0: row 1
+  int companyIndex_ = 0;    // the company of the shown customer
+  QString familyAtStart_;   // f_group_cd when the edit started
   QVariantMap clone_;
   Tframe_SelectAddrCD *addrPopup_ = nullptr;
   AddrCodeHost *addrHost_ = nullptr;
   TFframe_GetUserGroup *groupPopup_ = nullptr;
   Tframe_Display_Map *map_ = nullptr;
-  QWidget *mapOrders_ = nullptr;  // the driver-orders frame under the map
+  QWidget *mapOrders_ = nullptr;               // the driver-orders frame under the map
   DatePresetFrameApi *datePresets_ = nullptr;  // made on first use, moved into the tab in use
-  QWidget *owner_ = nullptr;  // the main window
+  QWidget *owner_ = nullptr;                   // the main window
 
   // The widgets and parts (object names as the members).
   QComboBox *FlatComboBox_Company = nullptr;

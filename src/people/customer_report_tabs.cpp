@@ -111,11 +111,13 @@ CustomerDiscountTab::CustomerDiscountTab(CustomerReportHost &host, QWidget *pare
   root->setContentsMargins(2, 2, 2, 2);
   auto *bar = new QHBoxLayout;
   addPeriod(bar);
-  cmb_Payment = choices("cmb_Payment", this, bar, {QStringLiteral("전체"), QStringLiteral("현금오더"), QStringLiteral("신용오더")});
+  cmb_Payment = choices("cmb_Payment", this, bar,
+                        {QStringLiteral("전체"), QStringLiteral("현금오더"), QStringLiteral("신용오더")});
   cmb_Mode = choices("cmb_Mode", this, bar, {QStringLiteral("일반"), QStringLiteral("그룹")});
-  cmb_Sort = choices("cmb_Sort", this, bar,
-                     {QStringLiteral("회사명 순"), QStringLiteral("총사용건수"), QStringLiteral("총사용금액"), QStringLiteral("DC(%/원)"),
-                      QStringLiteral("할인금액"), QStringLiteral("금액할인"), QStringLiteral("쿠폰잔액")});
+  cmb_Sort = choices(
+      "cmb_Sort", this, bar,
+      {QStringLiteral("회사명 순"), QStringLiteral("총사용건수"), QStringLiteral("총사용금액"),
+       QStringLiteral("DC(%/원)"), QStringLiteral("할인금액"), QStringLiteral("금액할인"), QStringLiteral("쿠폰잔액")});
   ui::label("lbl_Name", QStringLiteral("고객검색"), this, bar);
   Edit_Name = ui::make<QLineEdit>("Edit_Name", this);
   Edit_Name->setFixedWidth(120);
@@ -134,9 +136,9 @@ CustomerDiscountTab::CustomerDiscountTab(CustomerReportHost &host, QWidget *pare
 
   // Nine totals in two rows, so that the tab fits the register's usual width.
   auto *sums = new QGridLayout;
-  const QStringList captions{QStringLiteral("등록고객 :"), QStringLiteral("사용건수"), QStringLiteral("총사용액"),
-                             QStringLiteral("D/C 금액"), QStringLiteral("D/C총금액"), QStringLiteral("할인총액"),
-                             QStringLiteral("총할인금액"), QStringLiteral("쿠폰건수"), QStringLiteral("쿠폰잔액")};
+  const QStringList captions{QStringLiteral("등록고객 :"), QStringLiteral("사용건수"),  QStringLiteral("총사용액"),
+                             QStringLiteral("D/C 금액"),   QStringLiteral("D/C총금액"), QStringLiteral("할인총액"),
+                             QStringLiteral("총할인금액"), QStringLiteral("쿠폰건수"),  QStringLiteral("쿠폰잔액")};
   constexpr int kPerRow = 5;
   for (int i = 0; i < captions.size(); ++i) {
     const int row = i / kPerRow, column = 2 * (i % kPerRow);
@@ -177,8 +179,9 @@ void CustomerDiscountTab::SearchDiscountCustomers() {
 }
 
 void CustomerDiscountTab::showTotals(const DiscountTotals &t) {
-  const QVector<double> values{double(t.rows), t.orders, t.used, t.figures.dcAmount, t.figures.dcTotal,
-                               t.figures.perOrder, t.figures.discount, t.couponCount, t.couponAmount};
+  const QVector<double> values{double(t.rows),     t.orders,          t.used,
+                               t.figures.dcAmount, t.figures.dcTotal, t.figures.perOrder,
+                               t.figures.discount, t.couponCount,     t.couponAmount};
   for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(moneyText(values[i]));
 }
 
@@ -205,10 +208,12 @@ CustomerNewTab::CustomerNewTab(CustomerReportHost &host, QWidget *parent)
   auto *bar = new QHBoxLayout;
   addPeriod(bar);
   cmb_Kind = choices("cmb_Kind", this, bar, {QStringLiteral("전체"), QStringLiteral("전화"), QStringLiteral("인터넷")});
-  cmb_Payment = choices("cmb_Payment", this, bar, {QStringLiteral("전체"), QStringLiteral("현금"), QStringLiteral("신용")});
-  cmb_Sort = choices("cmb_Sort", this, bar,
-                     {QStringLiteral("회사명 순"), QStringLiteral("담당자명"), QStringLiteral("기준동"), QStringLiteral("사용건수"),
-                      QStringLiteral("D/C"), QStringLiteral("쿠폰"), QStringLiteral("할인금액")});
+  cmb_Payment =
+      choices("cmb_Payment", this, bar, {QStringLiteral("전체"), QStringLiteral("현금"), QStringLiteral("신용")});
+  cmb_Sort =
+      choices("cmb_Sort", this, bar,
+              {QStringLiteral("회사명 순"), QStringLiteral("담당자명"), QStringLiteral("기준동"),
+               QStringLiteral("사용건수"), QStringLiteral("D/C"), QStringLiteral("쿠폰"), QStringLiteral("할인금액")});
   ui::label("lbl_Name", QStringLiteral("고객검색"), this, bar);
   Edit_Name = ui::make<QLineEdit>("Edit_Name", this);
   Edit_Name->setFixedWidth(120);

@@ -68,12 +68,12 @@ class CustomerDiscountTab : public CustomerReportTab {
  public:
   CustomerDiscountTab(CustomerReportHost &host, QWidget *parent);
 
-  QComboBox *cmb_Payment = nullptr;  // "전체", "현금오더", "신용오더"
-  QComboBox *cmb_Mode = nullptr;     // "일반", "그룹"
-  QComboBox *cmb_Sort = nullptr;     // "회사명 순" ...
-  QLineEdit *Edit_Name = nullptr;    // "고객검색"
-  QPushButton *btn_Totals = nullptr; // "전체금액 보기"
-  QPushButton *btn_Excel = nullptr;  // "엑셀"
+  QComboBox *cmb_Payment = nullptr;   // "전체", "현금오더", "신용오더"
+  QComboBox *cmb_Mode = nullptr;      // "일반", "그룹"
+  QComboBox *cmb_Sort = nullptr;      // "회사명 순" ...
+  QLineEdit *Edit_Name = nullptr;     // "고객검색"
+  QPushButton *btn_Totals = nullptr;  // "전체금액 보기"
+  QPushButton *btn_Excel = nullptr;   // "엑셀"
   ListGrid *grid = nullptr;
   // The boxes: "등록고객 :", "사용건수", "총사용액", "D/C 금액", "D/C총금액", "할인총액", "총할인금액",
   // "쿠폰건수", "쿠폰잔액".

@@ -43,7 +43,6 @@ constexpr int kCatTimeLagGroups = 51;
 
 const QColor kLabel(0xD2, 0xFF, 0xD2);
 
-
 // The start area's pick writes the driver's start area, its code and the address.
 class DriverAreaHost : public AddrCodeHost {
  public:
@@ -277,7 +276,8 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   lst_Bank->setGeometry(571, 156, 160, 200);
   lst_Bank->hide();
 
-  for (QLabel *l : {lbl_DrvNoCaption, lbl_Name, lbl_PDA, lbl_Level, lbl_PdaFee, lbl_CargoFee}) ui::paintBackground(l, kLabel);
+  for (QLabel *l : {lbl_DrvNoCaption, lbl_Name, lbl_PDA, lbl_Level, lbl_PdaFee, lbl_CargoFee})
+    ui::paintBackground(l, kLabel);
   fillCodes();
 
   // The bindings: driver's row first, the person's second.
@@ -392,7 +392,8 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
           [this] { chk_NoPda->setEnabled(cb_dev_gubun->currentData().toString() != QLatin1String("01")); });
   connect(cb_drv_group, &QComboBox::activated, this, [this] { ShowDriverGroups(); });
   connect(cb_exception, &QComboBox::activated, this, [this] {
-    ui::paintBackground(cb_exception, cb_exception->currentData().toString() == QLatin1String("01") ? kLabel : QColor(Qt::white));
+    ui::paintBackground(cb_exception,
+                        cb_exception->currentData().toString() == QLatin1String("01") ? kLabel : QColor(Qt::white));
   });
   connect(cb_AccGrp, &QComboBox::activated, this, [this](int index) {
     if (!record_.editing()) return;
@@ -405,12 +406,13 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
         std::tuple{dtp_ex_date, ed_ex_date, kPersonPart, &QUser::f_ex_date},
         std::tuple{dtp_fee_end_1, ed_fee_end_1, kDriverPart, &QUserExt::f_manFeeEndDate_1},
         std::tuple{dtp_fee_end_2, ed_fee_end_2, kDriverPart, &QUserExt::f_manFeeEndDate_2}}) {
-    connect(picker, &QDateEdit::editingFinished, this, [this, picker = picker, edit = edit, part = part, column = column] {
-      if (!record_.editing()) return;
-      const QString date = picker->date().toString(QStringLiteral("yyyy-MM-dd"));
-      record_.setValue(part, *column, date);
-      edit->setText(date);
-    });
+    connect(picker, &QDateEdit::editingFinished, this,
+            [this, picker = picker, edit = edit, part = part, column = column] {
+              if (!record_.editing()) return;
+              const QString date = picker->date().toString(QStringLiteral("yyyy-MM-dd"));
+              record_.setValue(part, *column, date);
+              edit->setText(date);
+            });
   }
   // Enter moves on to the next control (the start area searches instead).
   for (QWidget *w : findChildren<QWidget *>())
@@ -447,10 +449,10 @@ void DriverRecordPanel::fillSubKinds(const QString &carCd) {
   cb_car_code->clear();
   // The sub-codes of the reference module: cars for "02", trucks for "06".
   const TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1;
-  const MemTable *codes = !dm1                              ? nullptr
-                          : carCd == QLatin1String("02")   ? &dm1->ClientDataSet_Car02
-                          : carCd == QLatin1String("06")   ? &dm1->ClientDataSet_Car06
-                                                           : nullptr;
+  const MemTable *codes = !dm1                           ? nullptr
+                          : carCd == QLatin1String("02") ? &dm1->ClientDataSet_Car02
+                          : carCd == QLatin1String("06") ? &dm1->ClientDataSet_Car06
+                                                         : nullptr;
   if (codes)
     for (int i = 0; i < codes->rowCount(); ++i)
       cb_car_code->addItem(codes->value(i, QStringLiteral("F_car_name")).toString().trimmed(),
@@ -534,18 +536,20 @@ void DriverRecordPanel::refresh() {
 
 void DriverRecordPanel::setEditing(bool editing) {
   binding_->setEditable(editing);
-  for (QWidget *w : {static_cast<QWidget *>(dtp_in_date), static_cast<QWidget *>(dtp_ex_date),
-                     static_cast<QWidget *>(cb_AccGrp), static_cast<QWidget *>(ed_birth_y),
-                     static_cast<QWidget *>(ed_birth_m), static_cast<QWidget *>(ed_birth_d)})
+  for (QWidget *w :
+       {static_cast<QWidget *>(dtp_in_date), static_cast<QWidget *>(dtp_ex_date), static_cast<QWidget *>(cb_AccGrp),
+        static_cast<QWidget *>(ed_birth_y), static_cast<QWidget *>(ed_birth_m), static_cast<QWidget *>(ed_birth_d)})
     w->setEnabled(editing);
   cb_AccGrp->setEnabled(editing && groups_.count > 0);
   // Shown only: the duty and the order control.
   cb_duty->setEnabled(false);
   cb_PDA_control_YN->setEnabled(false);
   lbl_GroupNames->setVisible(!editing);
-  if (record_.found() || record_.state() == RecordState::Insert) refresh();
+  if (record_.found() || record_.state() == RecordState::Insert)
+    refresh();
   else
-    for (QWidget *w : {static_cast<QWidget *>(ed_user_nm), static_cast<QWidget *>(dtp_out_date)}) w->setEnabled(editing);
+    for (QWidget *w : {static_cast<QWidget *>(ed_user_nm), static_cast<QWidget *>(dtp_out_date)})
+      w->setEnabled(editing);
 }
 
 void DriverRecordPanel::setSalespeople(bool salespeople) {

@@ -91,65 +91,65 @@ class DriverRecordPanel : public QWidget {
 
   QLabel *lbl_DrvNoCaption = nullptr;  // "기사번호 "
   QLineEdit *ed_user_ID = nullptr;
-  QLabel *lbl_DrvNo = nullptr;         // f_drv_no
-  QLabel *lbl_Name = nullptr;          // "성명"
+  QLabel *lbl_DrvNo = nullptr;  // f_drv_no
+  QLabel *lbl_Name = nullptr;   // "성명"
   QLineEdit *ed_user_nm = nullptr;
-  QLineEdit *ed_user_PW = nullptr;     // a fixed mask
-  QLineEdit *ed_com_nm = nullptr;      // company and branch, read-only
+  QLineEdit *ed_user_PW = nullptr;  // a fixed mask
+  QLineEdit *ed_com_nm = nullptr;   // company and branch, read-only
   QLineEdit *ed_birth_y = nullptr, *ed_birth_m = nullptr, *ed_birth_d = nullptr;
-  QLineEdit *ed_hp = nullptr;          // "휴대전화"
-  QLineEdit *ed_tel = nullptr;         // "전화번호"
-  QLineEdit *ed_PDA = nullptr;         // "PDA인증"
-  QLabel *lbl_PDA = nullptr;           // "  PDA인증"
+  QLineEdit *ed_hp = nullptr;   // "휴대전화"
+  QLineEdit *ed_tel = nullptr;  // "전화번호"
+  QLineEdit *ed_PDA = nullptr;  // "PDA인증"
+  QLabel *lbl_PDA = nullptr;    // "  PDA인증"
   QComboBox *cb_dev_gubun = nullptr;
-  QComboBox *cb_car_cd = nullptr;      // "운행구분"
-  QComboBox *cb_car_code = nullptr;    // "차종"
-  QLineEdit *ed_car_no = nullptr;      // "차량번호"
-  QComboBox *cb_grade_cd = nullptr;    // "숙련도"
-  QComboBox *cb_stat_cd = nullptr;     // "현재상태"
-  QComboBox *cb_now_cd = nullptr;      // "근무상황"
-  QLineEdit *ed_drv_area = nullptr;    // "출근동"
-  QLineEdit *ed_address = nullptr;     // "주소"
-  QLineEdit *ed_bank = nullptr;        // "입금은행"
-  QListWidget *lst_Bank = nullptr;     // the bank picker
-  QLineEdit *ed_bank_no = nullptr;     // "계좌번호"
-  QLineEdit *ed_bank_name = nullptr;   // "예금주"
-  QComboBox *cb_permit_cd = nullptr;   // "오더허용"
-  QComboBox *cb_settle_YN = nullptr;   // "자동정산"
-  QComboBox *cb_exception = nullptr;   // "기본비예외"
-  QComboBox *cb_DirectOrder = nullptr; // "직권오더"
-  QComboBox *cb_gps_YN = nullptr;      // "GPS지원"
-  QComboBox *cb_2JOB_fee = nullptr;    // "운영비"
-  QComboBox *cb_drv_group = nullptr;   // "기사그룹"
+  QComboBox *cb_car_cd = nullptr;       // "운행구분"
+  QComboBox *cb_car_code = nullptr;     // "차종"
+  QLineEdit *ed_car_no = nullptr;       // "차량번호"
+  QComboBox *cb_grade_cd = nullptr;     // "숙련도"
+  QComboBox *cb_stat_cd = nullptr;      // "현재상태"
+  QComboBox *cb_now_cd = nullptr;       // "근무상황"
+  QLineEdit *ed_drv_area = nullptr;     // "출근동"
+  QLineEdit *ed_address = nullptr;      // "주소"
+  QLineEdit *ed_bank = nullptr;         // "입금은행"
+  QListWidget *lst_Bank = nullptr;      // the bank picker
+  QLineEdit *ed_bank_no = nullptr;      // "계좌번호"
+  QLineEdit *ed_bank_name = nullptr;    // "예금주"
+  QComboBox *cb_permit_cd = nullptr;    // "오더허용"
+  QComboBox *cb_settle_YN = nullptr;    // "자동정산"
+  QComboBox *cb_exception = nullptr;    // "기본비예외"
+  QComboBox *cb_DirectOrder = nullptr;  // "직권오더"
+  QComboBox *cb_gps_YN = nullptr;       // "GPS지원"
+  QComboBox *cb_2JOB_fee = nullptr;     // "운영비"
+  QComboBox *cb_drv_group = nullptr;    // "기사그룹"
   QLabel *lbl_GroupCount = nullptr;
   QLabel *lbl_GroupNames = nullptr;
-  QPushButton *BitBtn48 = nullptr;     // "입력": the driver group panel
-  QComboBox *cb_AccGrp = nullptr;      // "정산그룹"
+  QPushButton *BitBtn48 = nullptr;  // "입력": the driver group panel
+  QComboBox *cb_AccGrp = nullptr;   // "정산그룹"
   QLineEdit *ed_grp_month = nullptr, *ed_grp_cash = nullptr, *ed_grp_credit = nullptr, *ed_grp_coupon = nullptr,
             *ed_grp_outdate = nullptr;
-  QLabel *lbl_Level = nullptr;         // "등급"
+  QLabel *lbl_Level = nullptr;  // "등급"
   QLineEdit *ed_drv_level = nullptr;
-  QLineEdit *ed_drv_account = nullptr; // "충전금"
-  QLineEdit *ed_vbank_no = nullptr;    // "가상계좌"
+  QLineEdit *ed_drv_account = nullptr;  // "충전금"
+  QLineEdit *ed_vbank_no = nullptr;     // "가상계좌"
   QLineEdit *ed_in_date = nullptr, *ed_out_date = nullptr, *ed_ex_date = nullptr;
   QDateEdit *dtp_in_date = nullptr, *dtp_out_date = nullptr, *dtp_ex_date = nullptr;
   QLabel *lbl_PdaFee = nullptr, *lbl_CargoFee = nullptr;  // "PDA관리비", "화물관리비"
   QLineEdit *ed_fee_end_1 = nullptr, *ed_fee_end_2 = nullptr;
   QLineEdit *ed_per_commissiondrv = nullptr;  // "수수료기사" with its "%"
   QLabel *lbl_Commission = nullptr, *lbl_Percent = nullptr;
-  QCheckBox *chk_NoPda = nullptr;      // "무PDA기사"
-  QLabel *lbl_Deny = nullptr;          // "배차 제한"
-  QLabel *lbl_Branch = nullptr;        // "소속지사"
+  QCheckBox *chk_NoPda = nullptr;         // "무PDA기사"
+  QLabel *lbl_Deny = nullptr;             // "배차 제한"
+  QLabel *lbl_Branch = nullptr;           // "소속지사"
   QPlainTextEdit *ed_drv_memo = nullptr;  // "기사특징"
   QLabel *lbl_Memo = nullptr;
-  QLineEdit *ed_mail = nullptr;        // "Memo"
-  QComboBox *cb_duty = nullptr;        // "업무타입", shown only
-  QLineEdit *ed_lic_no = nullptr;      // "면허번호"
-  QComboBox *cb_marige_YN = nullptr;   // "결혼여부"
-  QLineEdit *ed_etc = nullptr;         // "퇴사사유"
-  QLineEdit *ed_ext_ssno = nullptr;    // "주민번호"
-  QPushButton *btn_SsnCheck = nullptr; // "검증완료"
-  QLineEdit *ed_sh_card_no = nullptr;  // "신한카드No"
+  QLineEdit *ed_mail = nullptr;                // "Memo"
+  QComboBox *cb_duty = nullptr;                // "업무타입", shown only
+  QLineEdit *ed_lic_no = nullptr;              // "면허번호"
+  QComboBox *cb_marige_YN = nullptr;           // "결혼여부"
+  QLineEdit *ed_etc = nullptr;                 // "퇴사사유"
+  QLineEdit *ed_ext_ssno = nullptr;            // "주민번호"
+  QPushButton *btn_SsnCheck = nullptr;         // "검증완료"
+  QLineEdit *ed_sh_card_no = nullptr;          // "신한카드No"
   QComboBox *cb_sh_card_autocharge = nullptr;  // "자동충전"
   // "상해보험" with its date (the picker stays disabled); the terminal-number company shows
   // "단말기No." and the terminal number in their place.
@@ -158,16 +158,16 @@ class DriverRecordPanel : public QWidget {
   QLineEdit *ed_ins2_month = nullptr;
   QDateEdit *dtp_ins2_month = nullptr;
   QLineEdit *ed_spc_no_1 = nullptr;
-  QLineEdit *ed_man_add_fee = nullptr; // "->추가 … 원" beside "운영비"
+  QLineEdit *ed_man_add_fee = nullptr;                                     // "->추가 … 원" beside "운영비"
   QComboBox *cb_managementFee_1 = nullptr, *cb_managementFee_2 = nullptr;  // PDA and cargo fees charged
   QDateEdit *dtp_fee_end_1 = nullptr, *dtp_fee_end_2 = nullptr;
-  QComboBox *cb_auto_location = nullptr;   // "현위치 자동갱신"
-  QComboBox *cb_drv_acc_out_YN = nullptr;  // "출금요청"
-  QComboBox *cb_empty_car_YN = nullptr;    // "공차보고"
-  QComboBox *cb_JasaOrder_YN = nullptr;    // "자사오더"
-  QComboBox *cb_card_payment_YN = nullptr; // "카드결제"
-  QComboBox *cb_drv_receipt_YN = nullptr;  // "오더접수"
-  QComboBox *cb_PDA_control_YN = nullptr;  // "오더관제", shown only
+  QComboBox *cb_auto_location = nullptr;     // "현위치 자동갱신"
+  QComboBox *cb_drv_acc_out_YN = nullptr;    // "출금요청"
+  QComboBox *cb_empty_car_YN = nullptr;      // "공차보고"
+  QComboBox *cb_JasaOrder_YN = nullptr;      // "자사오더"
+  QComboBox *cb_card_payment_YN = nullptr;   // "카드결제"
+  QComboBox *cb_drv_receipt_YN = nullptr;    // "오더접수"
+  QComboBox *cb_PDA_control_YN = nullptr;    // "오더관제", shown only
   QComboBox *cb_time_delay_level = nullptr;  // "등급별 기사 시차 그룹"
 };
 

@@ -32,8 +32,7 @@ namespace drav {
 
 namespace {
 
-const QString kEditingMessage =
-    QStringLiteral("현재 수정 상태입니다.\r\r작업을 취소하거나 저장한 후 선택하십시오.");
+const QString kEditingMessage = QStringLiteral("현재 수정 상태입니다.\r\r작업을 취소하거나 저장한 후 선택하십시오.");
 const QString kAddingMessage =
     QStringLiteral("현재 신규 사원 입력중에 있습니다.\r\r작업을 취소하거나 저장한 후 선택하십시오.");
 const QString kEmptyList = QStringLiteral("검색된 데이터가 없습니다.");
@@ -144,13 +143,14 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
     auto kind = std::make_shared<int>(0);
     const QString comNo = own->f_com_no.str();
     ++workerJobs_;
-    worker_->run({DbTarget::of(db_)}, [kind, comNo](const QList<DbConnection *> &c) {
-      *kind = GetCompanyShareKind(*c.first(), comNo);
-    }, this, [this, kind] {
-      --workerJobs_;
-      PageControl1->setTabVisible(3, *kind >= 1);
-      emit readDone();
-    });
+    worker_->run(
+        {DbTarget::of(db_)},
+        [kind, comNo](const QList<DbConnection *> &c) { *kind = GetCompanyShareKind(*c.first(), comNo); }, this,
+        [this, kind] {
+          --workerJobs_;
+          PageControl1->setTabVisible(3, *kind >= 1);
+          emit readDone();
+        });
   }
   PageControl1->setCurrentIndex(0);
 }
@@ -197,7 +197,8 @@ void Tfrm_DRAV2_User::buildDriverTab() {
   // The head counts in two rows: the four small panels, then the eight "n 명" panels.
   auto *counts = new QHBoxLayout;
   auto *namedCounts = new QHBoxLayout;
-  lbl_ValidPda = CountPanel("lbl_ValidPda", QStringLiteral("0"), QStringLiteral("유효 PDA 기사"), TabSheet_Driver, counts);
+  lbl_ValidPda =
+      CountPanel("lbl_ValidPda", QStringLiteral("0"), QStringLiteral("유효 PDA 기사"), TabSheet_Driver, counts);
   lbl_Normal = CountPanel("lbl_Normal", QStringLiteral("0"), QStringLiteral("정상 기사"), TabSheet_Driver, counts);
   lbl_Retired = CountPanel("lbl_Retired", QStringLiteral("0"), QStringLiteral("퇴사 기사"), TabSheet_Driver, counts);
   lbl_All = CountPanel("lbl_All", QStringLiteral("0"), QStringLiteral("등록 기사"), TabSheet_Driver, counts);
@@ -205,9 +206,14 @@ void Tfrm_DRAV2_User::buildDriverTab() {
   btn_Count->setToolTip(QStringLiteral("기사에게 부여 가능한 번호 찾기"));
   const struct {
     const char *name, *caption, *hint;
-  } panels[] = {{"lbl_CntAll", "전체", ""},       {"lbl_CntMoto", "오토바이", ""}, {"lbl_CntCar", "차량", ""},
-                {"lbl_CntEtc", "기타", ""},       {"lbl_CntDay", "당일/자", "당일배송"},
-                {"lbl_CntBike", "당일/자", "자전거"}, {"lbl_CntNew", "신입", ""},     {"lbl_CntOut", "퇴사", ""}};
+  } panels[] = {{"lbl_CntAll", "전체", ""},
+                {"lbl_CntMoto", "오토바이", ""},
+                {"lbl_CntCar", "차량", ""},
+                {"lbl_CntEtc", "기타", ""},
+                {"lbl_CntDay", "당일/자", "당일배송"},
+                {"lbl_CntBike", "당일/자", "자전거"},
+                {"lbl_CntNew", "신입", ""},
+                {"lbl_CntOut", "퇴사", ""}};
   for (const auto &p : panels) {
     ui::label("", QString::fromUtf8(p.caption), TabSheet_Driver, namedCounts);
     countPanels << CountPanel(p.name, QStringLiteral("0 명"), QString::fromUtf8(p.hint), TabSheet_Driver, namedCounts);
@@ -231,8 +237,8 @@ void Tfrm_DRAV2_User::buildDriverTab() {
     recordPanel->searchStartArea(known ? App().ComInitVals[i].AreaSqlList : QString(),
                                  known ? App().ComInitVals[i].AreaStarList : QString());
   });
-  for (QPushButton *b : {btn_Edit, btn_Del, btn_CA, btn_Save, btn_ReJoin, btn_Retire, btn_VBankDel, btn_VBankNew,
-                         btn_Charge})
+  for (QPushButton *b :
+       {btn_Edit, btn_Del, btn_CA, btn_Save, btn_ReJoin, btn_Retire, btn_VBankDel, btn_VBankNew, btn_Charge})
     b->setEnabled(false);
   btn_New->setEnabled(right(4));
   recordPanel->setEnabled(false);
@@ -304,8 +310,8 @@ void Tfrm_DRAV2_User::applyRoleSwitches() {
   const bool system = systemCompany();
   const int index = FlatComboBox_Company->currentIndex();
   const TCom_Info *selected = index >= 0 && index < App().ComInfoList.size() ? &App().ComInfoList[index] : nullptr;
-  const bool terminal = selected && !settings_.terminalNoCompanyKey.isEmpty() &&
-                        selected->ComKey.str() == settings_.terminalNoCompanyKey;
+  const bool terminal =
+      selected && !settings_.terminalNoCompanyKey.isEmpty() && selected->ComKey.str() == settings_.terminalNoCompanyKey;
   cxGrid1DBTableView1->setColumnHidden(model_->columnOf(driver_list::kCargoFee), !system);
   cxGrid1DBTableView1->setColumnHidden(model_->columnOf(driver_list::kTerminal), !terminal);
   recordPanel->setTerminalNo(terminal);
@@ -413,14 +419,18 @@ void Tfrm_DRAV2_User::loadRecord(int row, bool thenEdit) {
   const QVariantMap key = DriverRecordKey(drvNo, duty_);
   const QString comKey = comNo + comsNo;
   ++workerJobs_;
-  worker_->run({DbTarget::of(db_)}, [read, key, drvNo, comKey](const QList<DbConnection *> &c) {
-    read->ok = read->record.read(*c.first(), QStringLiteral("frm_DRAV_S8.set_QRY_per"), key);
-    if (read->ok && read->record.found()) read->denied = IsDriverDenied(*c.first(), QString::number(drvNo), comKey);
-  }, this, [this, read, thenEdit, companyIndex] {
-    --workerJobs_;
-    recordRead(read->record, read->ok && read->denied, thenEdit, companyIndex);
-    emit readDone();
-  });
+  worker_->run(
+      {DbTarget::of(db_)},
+      [read, key, drvNo, comKey](const QList<DbConnection *> &c) {
+        read->ok = read->record.read(*c.first(), QStringLiteral("frm_DRAV_S8.set_QRY_per"), key);
+        if (read->ok && read->record.found()) read->denied = IsDriverDenied(*c.first(), QString::number(drvNo), comKey);
+      },
+      this,
+      [this, read, thenEdit, companyIndex] {
+        --workerJobs_;
+        recordRead(read->record, read->ok && read->denied, thenEdit, companyIndex);
+        emit readDone();
+      });
 }
 
 void Tfrm_DRAV2_User::recordRead(const RecordEditor &read, bool denied, bool thenEdit, int companyIndex) {
@@ -464,8 +474,8 @@ void Tfrm_DRAV2_User::recordRead(const RecordEditor &read, bool denied, bool the
 }
 
 void Tfrm_DRAV2_User::showRecordButtons() {
-  const DriverPanelView v = DriverPanelViewOf(record_, App().ComInfoList.isEmpty() ? 0 : App().ComInfoList.first().ComRole,
-                                              Clock::today());
+  const DriverPanelView v =
+      DriverPanelViewOf(record_, App().ComInfoList.isEmpty() ? 0 : App().ComInfoList.first().ComRole, Clock::today());
   const bool editing = record_.editing();
   const bool x4 = right(4);
   btn_ReJoin->setEnabled(!editing && x4 && v.rehire);
@@ -509,8 +519,9 @@ void Tfrm_DRAV2_User::btn_APPClick() {
   HidePopups(1);
   const int index = FlatComboBox_Company->currentIndex();
   if (index == 1 || index < 0 || index >= App().ComInfoList.size()) {
-    ShowInfo(QStringLiteral("현재 등록할 회사가 선택되지 않았습니다.\r\r[전체] 선택 상태에서는 신규등록 할 수 없습니다."),
-             QString(), this);
+    ShowInfo(
+        QStringLiteral("현재 등록할 회사가 선택되지 않았습니다.\r\r[전체] 선택 상태에서는 신규등록 할 수 없습니다."),
+        QString(), this);
     return;
   }
   if (!groups_.value(index).loaded) LoadSettlementGroups(index);
@@ -519,13 +530,14 @@ void Tfrm_DRAV2_User::btn_APPClick() {
   const QString comNo = cur >= 0 && cur < App().ComInfoList.size() ? App().ComInfoList[cur].f_com_no.str() : QString();
   auto kind = std::make_shared<int>(0);
   ++workerJobs_;
-  worker_->run({DbTarget::of(db_)}, [kind, comNo](const QList<DbConnection *> &c) {
-    *kind = GetCompanyShareKind(*c.first(), comNo);
-  }, this, [this, kind, index] {
-    --workerJobs_;
-    if (!record_.editing()) startNewDriver(index, *kind);
-    emit readDone();
-  });
+  worker_->run(
+      {DbTarget::of(db_)},
+      [kind, comNo](const QList<DbConnection *> &c) { *kind = GetCompanyShareKind(*c.first(), comNo); }, this,
+      [this, kind, index] {
+        --workerJobs_;
+        if (!record_.editing()) startNewDriver(index, *kind);
+        emit readDone();
+      });
 }
 
 void Tfrm_DRAV2_User::startNewDriver(int index, int shareKind) {
@@ -612,13 +624,15 @@ void Tfrm_DRAV2_User::btn_SVClick() {
   auto job = std::make_shared<Save>(Save{record_, {}});
   saving_ = true;
   btn_Save->setEnabled(false);
-  worker_->run({DbTarget::of(db_), DbTarget::of(db2_)}, [job, in](const QList<DbConnection *> &c) {
-    job->result = SaveDriver(*c.at(0), *c.at(1), job->record, in);
-  }, this, [this, job] {
-    saving_ = false;
-    saveEnded(job->result, job->record);
-    emit saveDone();
-  });
+  worker_->run(
+      {DbTarget::of(db_), DbTarget::of(db2_)},
+      [job, in](const QList<DbConnection *> &c) { job->result = SaveDriver(*c.at(0), *c.at(1), job->record, in); },
+      this,
+      [this, job] {
+        saving_ = false;
+        saveEnded(job->result, job->record);
+        emit saveDone();
+      });
 }
 
 void Tfrm_DRAV2_User::saveEnded(const DriverSaveResult &r, const RecordEditor &after) {

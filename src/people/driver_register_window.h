@@ -70,13 +70,13 @@ class Tfrm_DRAV2_User : public QWidget, public DockedRegister, private DriverAcc
   bool recordEditing() const override;
 
   // What the handlers do (also reached by the tests).
-  void XiButton11Click();                // "검색"
+  void XiButton11Click();                      // "검색"
   void cxGrid1DBTableView1CellClick(int row);  // a row chosen
   void btn_EditClick();
   void btn_CAClick();
-  void btn_APPClick();  // "신규": a new driver with the defaults, in the selected company
-  void btn_SVClick();   // "저장"
-  void btnJuminCompClick(); // "검증완료"
+  void btn_APPClick();       // "신규": a new driver with the defaults, in the selected company
+  void btn_SVClick();        // "저장"
+  void btnJuminCompClick();  // "검증완료"
   void CountDrivers();
   void N1Click();         // the driver list to Excel
   void N5Click();         // the history of the list's driver
@@ -153,11 +153,11 @@ class Tfrm_DRAV2_User : public QWidget, public DockedRegister, private DriverAcc
   RecordEditor record_;
   TDrvBackup backup_;
   QString duty_ = kDriverDuty;
-  int shownDrvNo_ = 0;           // the driver last shown, found again after a re-read
-  QString lastListedKey_;        // the company last listed with the selector on one company
-  int shownCompanyIndex_ = 0;    // the company of the shown driver
+  int shownDrvNo_ = 0;              // the driver last shown, found again after a re-read
+  QString lastListedKey_;           // the company last listed with the selector on one company
+  int shownCompanyIndex_ = 0;       // the company of the shown driver
   QVector<TDrvSusuryoGrp> groups_;  // per selector entry
-  int groupsShownFor_ = -1;      // the selector entry whose groups the two lists hold
+  int groupsShownFor_ = -1;         // the selector entry whose groups the two lists hold
   int groupsReadingFor_ = -1;
 
   // The widgets (object names as the members).

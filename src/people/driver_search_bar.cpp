@@ -41,9 +41,9 @@ DriverSearchBar::DriverSearchBar(QWidget *parent) : QWidget(parent) {
   row->addWidget(Edit_Search);
   ui::label("lbl_CarKind", QStringLiteral("운행구분"), this, row);
   cb_CarKind = Choice("cb_CarKind",
-                      {QStringLiteral("전체"), QStringLiteral("오토바이"), QStringLiteral("차량"), QStringLiteral("지하철"),
-                       QStringLiteral("당일배송"), QStringLiteral("자전거"), QStringLiteral("올앳카드인증"),
-                       QStringLiteral("올앳카드미인증")},
+                      {QStringLiteral("전체"), QStringLiteral("오토바이"), QStringLiteral("차량"),
+                       QStringLiteral("지하철"), QStringLiteral("당일배송"), QStringLiteral("자전거"),
+                       QStringLiteral("올앳카드인증"), QStringLiteral("올앳카드미인증")},
                       this);
   row->addWidget(cb_CarKind);
   ui::label("lbl_Grade", QStringLiteral("숙련도"), this, row);

@@ -20,15 +20,15 @@ class DriverSearchBar : public QWidget {
 
   QLabel *Label1 = nullptr;  // "성명/번호"
   QLineEdit *Edit_Search = nullptr;
-  QComboBox *cb_CarKind = nullptr;     // "운행구분"
-  QComboBox *cb_Grade = nullptr;       // "숙련도"
-  QComboBox *cb_WorkState = nullptr;   // "근무상태"
-  QComboBox *cb_AccGrp = nullptr;      // "정산그룹"
-  QComboBox *cb_DutyKind = nullptr;    // "업무구분"
-  QCheckBox *chk_InDate = nullptr;     // "입사일"
+  QComboBox *cb_CarKind = nullptr;    // "운행구분"
+  QComboBox *cb_Grade = nullptr;      // "숙련도"
+  QComboBox *cb_WorkState = nullptr;  // "근무상태"
+  QComboBox *cb_AccGrp = nullptr;     // "정산그룹"
+  QComboBox *cb_DutyKind = nullptr;   // "업무구분"
+  QCheckBox *chk_InDate = nullptr;    // "입사일"
   QDateEdit *dtp_InDate = nullptr;
-  QCheckBox *chk_Local = nullptr;      // "區內 기사"
-  QPushButton *XiButton11 = nullptr;   // "검색"
+  QCheckBox *chk_Local = nullptr;     // "區內 기사"
+  QPushButton *XiButton11 = nullptr;  // "검색"
 
   // The bar's part of a search request.
   void fill(DriverSearchRequest &request) const;

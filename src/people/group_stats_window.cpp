@@ -1,9 +1,9 @@
 #include "people/group_stats_window.h"
 
 #include "core/app_context.h"
+#include "core/clock.h"
 #include "core/data/dm.h"
 #include "core/openers/people.h"
-#include "core/clock.h"
 #include "core/ui/window_registry.h"
 #include "ui/grid_export.h"
 #include "ui/widget_build.h"
@@ -72,9 +72,9 @@ Tfrm_DRAV2_Static::Tfrm_DRAV2_Static(QWidget *owner, const DbConnection &db, con
 
   QStringList block = GroupUsageCaptions();
   tree_ = new QStandardItemModel(this);
-  tree_->setHorizontalHeaderLabels(QStringList{QStringLiteral("No"), QStringLiteral("그룹Cd"), QStringLiteral("그룹명"),
-                                               QStringLiteral("결재일")} +
-                                   block);
+  tree_->setHorizontalHeaderLabels(
+      QStringList{QStringLiteral("No"), QStringLiteral("그룹Cd"), QStringLiteral("그룹명"), QStringLiteral("결재일")} +
+      block);
   cxGrid5 = ui::make<QTreeView>("cxGrid5", page);
   cxGrid5->setModel(tree_);
   cxGrid5->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -28,10 +28,10 @@ class Tfrm_DRAV2_Static : public QWidget {
   Tfrm_DRAV2_Static(QWidget *owner, const DbConnection &db, const QString &comKey);
 
   QTabWidget *PageControl1 = nullptr;
-  QComboBox *FlatComboBox4 = nullptr;  // "기간"
-  QPushButton *XiButton4 = nullptr;    // "조회"
-  QPushButton *XiButton3 = nullptr;    // "엑셀"
-  QPushButton *FlatButton2 = nullptr;  // "리스트 보기" / "트리구조 보기"
+  QComboBox *FlatComboBox4 = nullptr;       // "기간"
+  QPushButton *XiButton4 = nullptr;         // "조회"
+  QPushButton *XiButton3 = nullptr;         // "엑셀"
+  QPushButton *FlatButton2 = nullptr;       // "리스트 보기" / "트리구조 보기"
   QPushButton *FlatSpeedButton1 = nullptr;  // expand all
   QPushButton *FlatSpeedButton3 = nullptr;  // collapse all
   QTreeView *cxGrid5 = nullptr;

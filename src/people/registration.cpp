@@ -1,6 +1,7 @@
 #include "people/registration.h"
 
 #include "core/openers/people.h"
+#include "core/ui/window_registry.h"
 #include "orderentry/logic/order_fee.h"
 #include "orderpanels/logic/customer_card.h"
 #include "people/camp_cost_window.h"
@@ -8,7 +9,6 @@
 #include "people/driver_inout_window.h"
 #include "people/driver_register_window.h"
 #include "people/group_stats_window.h"
-#include "core/ui/window_registry.h"
 
 namespace drav {
 

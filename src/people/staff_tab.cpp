@@ -36,8 +36,8 @@ const QColor kLockedEdit(0xFF, 0xFF, 0xA2);
 
 const ColumnDef *const kRightColumns[8] = {&QUser::f_x1, &QUser::f_x2, &QUser::f_x3, &QUser::f_x4,
                                            &QUser::f_x5, &QUser::f_x6, &QUser::f_x7, &QUser::f_x8};
-const char *const kRightCaptions[8] = {"접수", "통계/환경", "정산", "직원등록", "직권배차", "충전금조정", "기본요금", "엑셀출력"};
-
+const char *const kRightCaptions[8] = {"접수",     "통계/환경",  "정산",     "직원등록",
+                                       "직권배차", "충전금조정", "기본요금", "엑셀출력"};
 
 int OwnRole() { return App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole; }
 
@@ -61,8 +61,9 @@ StaffTab::StaffTab(QWidget *parent, Context context)
   DBAdvGrid2->setListModel(model_);
   root->addWidget(DBAdvGrid2, 1);
   auto *counts = new QHBoxLayout;
-  for (auto [caption, label, name] : {std::tuple{"전체", &lbl_All, "lbl_StaffAll"}, std::tuple{"신입", &lbl_New, "lbl_StaffNew"},
-                                      std::tuple{"퇴사", &lbl_Out, "lbl_StaffOut"}}) {
+  for (auto [caption, label, name] :
+       {std::tuple{"전체", &lbl_All, "lbl_StaffAll"}, std::tuple{"신입", &lbl_New, "lbl_StaffNew"},
+        std::tuple{"퇴사", &lbl_Out, "lbl_StaffOut"}}) {
     ui::label("", QString::fromUtf8(caption), this, counts);
     *label = ui::countLabel(name, QStringLiteral("0 명"), this, counts, 56);
   }
@@ -85,7 +86,8 @@ StaffTab::StaffTab(QWidget *parent, Context context)
     const ListRows &rows = countReader_->rows();
     if (ok && rows.size() == 3) {
       QLabel *labels[3] = {lbl_All, lbl_New, lbl_Out};
-      for (int i = 0; i < 3; ++i) labels[i]->setText(QString::number(rows.value(i, QStringLiteral("n")).toInt()) + QStringLiteral(" 명"));
+      for (int i = 0; i < 3; ++i)
+        labels[i]->setText(QString::number(rows.value(i, QStringLiteral("n")).toInt()) + QStringLiteral(" 명"));
     }
     emit done();
   });
@@ -119,8 +121,8 @@ void StaffTab::buildSearchBar(QLayout *into) {
   row->addWidget(FlatEdit8);
   ui::label("", QStringLiteral("근무상태"), this, row);
   cb_State = ui::make<QComboBox>("cb_State", this);
-  cb_State->addItems({QStringLiteral("전체"), QStringLiteral("정상근무"), QStringLiteral("사고"), QStringLiteral("신입"),
-                      QStringLiteral("퇴사")});
+  cb_State->addItems({QStringLiteral("전체"), QStringLiteral("정상근무"), QStringLiteral("사고"),
+                      QStringLiteral("신입"), QStringLiteral("퇴사")});
   row->addWidget(cb_State);
   ui::label("", QStringLiteral("업무타입"), this, row);
   cb_Role = ui::make<QComboBox>("cb_Role", this);
@@ -317,10 +319,9 @@ void StaffTab::DBAdvGrid2ClickCell(int row) {
 
 void StaffTab::loadDetail(int row) {
   const ListRows &rows = model_->rows();
-  const QVariantMap key = StaffRecordKey(rows.text(row, QStringLiteral("f_com_no")).trimmed(),
-                                         rows.text(row, QStringLiteral("f_coms_no")).trimmed(),
-                                         rows.text(row, QStringLiteral("f_user_no")).trimmed(),
-                                         rows.text(row, QStringLiteral("f_duty_cd")).trimmed());
+  const QVariantMap key = StaffRecordKey(
+      rows.text(row, QStringLiteral("f_com_no")).trimmed(), rows.text(row, QStringLiteral("f_coms_no")).trimmed(),
+      rows.text(row, QStringLiteral("f_user_no")).trimmed(), rows.text(row, QStringLiteral("f_duty_cd")).trimmed());
   auto read = std::make_shared<RecordEditor>(MakeStaffRecord());
   jobs_.run([read, key](DbConnection &db) { read->read(db, QStringLiteral("LoadStaffDetail"), key); },
             [this, read] {
@@ -333,8 +334,8 @@ void StaffTab::showDetail() {
   binding_->show();
   ed_user_PW->clear();
   QString company;
-  GetCompanyName(App().AllCompanies, record_.text(0, QUser::f_com_no).trimmed(), record_.text(0, QUser::f_coms_no).trimmed(),
-                 company);
+  GetCompanyName(App().AllCompanies, record_.text(0, QUser::f_com_no).trimmed(),
+                 record_.text(0, QUser::f_coms_no).trimmed(), company);
   ed_com_nm->setText(record_.found() || record_.editing() ? company : QString());
   setEditing(record_.editing());
   paintRights();
@@ -405,8 +406,9 @@ void StaffTab::btn_APP2Click() {
   const CompanyScope scope = context_.scope();
   const TCom_Info *c = scope.allSelected() ? nullptr : scope.viewed();
   if (!c) {
-    ShowInfo(QStringLiteral("현재 등록할 회사가 선택되지 않았습니다.\r\r[전체] 선택 상태에서는 신규등록 할 수 없습니다."),
-             QString(), this);
+    ShowInfo(
+        QStringLiteral("현재 등록할 회사가 선택되지 않았습니다.\r\r[전체] 선택 상태에서는 신규등록 할 수 없습니다."),
+        QString(), this);
     return;
   }
   RightFlags none;
@@ -496,8 +498,9 @@ void StaffTab::btn_DEL2Click() {
     ShowInfo(kStaffLoggedInText, QString(), this);
     return;
   }
-  if (!AskYesCancel(QStringLiteral("현재 데이터를 삭제하시겠습니까?\r\r꼭 필요한 경우가 아니면 삭제는 권장하지 않습니다."),
-                    QString(), this))
+  if (!AskYesCancel(
+          QStringLiteral("현재 데이터를 삭제하시겠습니까?\r\r꼭 필요한 경우가 아니면 삭제는 권장하지 않습니다."),
+          QString(), this))
     return;
   const QString comNo = record_.text(0, QUser::f_com_no).trimmed();
   const QString comsNo = record_.text(0, QUser::f_coms_no).trimmed();

@@ -33,10 +33,10 @@ class StaffTab : public QWidget {
   Q_OBJECT
  public:
   struct Context {
-    const DbConnection *db = nullptr;               // the window's connection, which the tab follows
-    std::function<CompanyScope()> scope;            // the company selector's scope
-    std::function<bool()> driverEditing;            // a driver record is being edited or added
-    QString defaultPassword;                        // a new user's password (a setting)
+    const DbConnection *db = nullptr;     // the window's connection, which the tab follows
+    std::function<CompanyScope()> scope;  // the company selector's scope
+    std::function<bool()> driverEditing;  // a driver record is being edited or added
+    QString defaultPassword;              // a new user's password (a setting)
   };
   StaffTab(QWidget *parent, Context context);
   ~StaffTab() override;
@@ -68,9 +68,9 @@ class StaffTab : public QWidget {
 
  private:
   // The search bar.
-  QLineEdit *FlatEdit8 = nullptr;   // "사원번호/성명"
-  QComboBox *cb_State = nullptr;    // "근무상태"
-  QComboBox *cb_Role = nullptr;     // "업무타입"
+  QLineEdit *FlatEdit8 = nullptr;     // "사원번호/성명"
+  QComboBox *cb_State = nullptr;      // "근무상태"
+  QComboBox *cb_Role = nullptr;       // "업무타입"
   QPushButton *XiButton10 = nullptr;  // "검색"
   QLabel *lbl_Count = nullptr;
   QPushButton *XiButton14 = nullptr;  // "접속현황": the login history (shown by the window's switches)
@@ -80,13 +80,14 @@ class StaffTab : public QWidget {
   QWidget *pan_Editor = nullptr;
   QLineEdit *ed_user_no = nullptr, *ed_user_ID = nullptr, *ed_user_PW = nullptr, *ed_user_nm = nullptr,
             *ed_ssno = nullptr, *ed_hp = nullptr, *ed_tel = nullptr, *ed_mail = nullptr, *ed_address = nullptr,
-            *ed_in_date = nullptr, *ed_out_date = nullptr, *ed_etc = nullptr, *ed_bank = nullptr,
-            *ed_bank_no = nullptr, *ed_bank_name = nullptr, *ed_com_nm = nullptr;
+            *ed_in_date = nullptr, *ed_out_date = nullptr, *ed_etc = nullptr, *ed_bank = nullptr, *ed_bank_no = nullptr,
+            *ed_bank_name = nullptr, *ed_com_nm = nullptr;
   QDateEdit *dtp_in_date = nullptr, *dtp_out_date = nullptr;
   QComboBox *cb_duty = nullptr, *cb_stat_cd = nullptr, *cb_now_cd = nullptr, *cb_marige_YN = nullptr;
-  QComboBox *cb_rights[8] = {};  // " 권한설정 ": 접수, 통계/환경, 정산, 직원등록, 직권배차, 충전금조정, 기본요금, 엑셀출력
-  QPushButton *btn_APP2 = nullptr, *btn_Edit2 = nullptr, *btn_DEL2 = nullptr, *btn_SV2 = nullptr,
-              *btn_CA2 = nullptr, *btn_REC2 = nullptr;
+  QComboBox *cb_rights[8] =
+      {};  // " 권한설정 ": 접수, 통계/환경, 정산, 직원등록, 직권배차, 충전금조정, 기본요금, 엑셀출력
+  QPushButton *btn_APP2 = nullptr, *btn_Edit2 = nullptr, *btn_DEL2 = nullptr, *btn_SV2 = nullptr, *btn_CA2 = nullptr,
+              *btn_REC2 = nullptr;
 
   void buildSearchBar(QLayout *into);
   void buildEditor(QLayout *into);

@@ -20,21 +20,11 @@ QString JsText(const QString &text) {
   for (const QChar c : text) {
     const char16_t u = c.unicode();
     switch (u) {
-      case u'"':
-        out += QLatin1String("\\\"");
-        break;
-      case u'\\':
-        out += QLatin1String("\\\\");
-        break;
-      case u'\n':
-        out += QLatin1String("\\n");
-        break;
-      case u'\r':
-        out += QLatin1String("\\r");
-        break;
-      case u'\t':
-        out += QLatin1String("\\t");
-        break;
+      case u'"': out += QLatin1String("\\\""); break;
+      case u'\\': out += QLatin1String("\\\\"); break;
+      case u'\n': out += QLatin1String("\\n"); break;
+      case u'\r': out += QLatin1String("\\r"); break;
+      case u'\t': out += QLatin1String("\\t"); break;
       default:
         // Control characters, and the two line separators that end a line inside older script
         // engines' string literals.

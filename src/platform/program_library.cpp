@@ -10,8 +10,7 @@ bool ProgramLibrary::IsBareFileName(const QString &fileName) {
   if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..")) return false;
   if (n != fileName) return false;
   for (const QChar c : n)
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
-      return false;
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20) return false;
   return true;
 }
 

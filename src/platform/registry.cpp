@@ -13,10 +13,9 @@ QString g_folder;
 void UserRegistry::setFolder(const QString &folder) { g_folder = folder; }
 
 QString UserRegistry::storeFile() {
-  const QString folder = !g_folder.isEmpty()
-                             ? g_folder
-                             : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                                   QStringLiteral("/drav2");
+  const QString folder = !g_folder.isEmpty() ? g_folder
+                                             : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                                   QStringLiteral("/drav2");
   return QDir(folder).filePath(QStringLiteral("user-registry.ini"));
 }
 

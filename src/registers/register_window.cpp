@@ -30,8 +30,7 @@ RegisterWindow::RegisterWindow(QWidget *owner, const TableDef &def, const QVaria
   for (const ColumnDef &c : def.columns) {
     QWidget *edit = nullptr;
     switch (c.edit) {
-      case EditKind::None:
-        continue;
+      case EditKind::None: continue;
       case EditKind::Line: {
         auto *line = new QLineEdit(this);
         if (c.maxLength > 0) line->setMaxLength(c.maxLength);
@@ -45,9 +44,7 @@ RegisterWindow::RegisterWindow(QWidget *owner, const TableDef &def, const QVaria
         edit = combo;
         break;
       }
-      case EditKind::Check:
-        edit = new QCheckBox(this);
-        break;
+      case EditKind::Check: edit = new QCheckBox(this); break;
     }
     edit->setObjectName(c.editName);
     columnEdits_.insert(c.name, edit);

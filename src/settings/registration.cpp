@@ -12,13 +12,14 @@ void RegisterSettingsWindows() {
   // "주선사별 DNIS 설정" of a call centre: opened with the centre's company record (TCom_Info), a
   // new window each time.
   RegisterWindowFactory({kDnisSetClass, QStringLiteral("주선사별 DNIS 설정"), WindowUse::PerUse,
-                  [](QWidget *owner, const WindowArgs &args) -> QObject * {
-                    const TCom_Info *centre = args.get<TCom_Info>();
-                    if (!centre) return nullptr;
-                    auto *w = new Tfrm_DRAV2_dnisSet(owner, centre->f_grp_no, centre->f_com_no, centre->f_coms_no);
-                    w->show();
-                    return w;
-                  }});
+                         [](QWidget *owner, const WindowArgs &args) -> QObject * {
+                           const TCom_Info *centre = args.get<TCom_Info>();
+                           if (!centre) return nullptr;
+                           auto *w =
+                               new Tfrm_DRAV2_dnisSet(owner, centre->f_grp_no, centre->f_com_no, centre->f_coms_no);
+                           w->show();
+                           return w;
+                         }});
   // The settings and member-company administration, maximised in the work area; closed by the
   // launcher's next click. A stand-in until the settings window is built.
   RegisterStandInWindow(kEnvSetupClass, QStringLiteral("환경설정"), WindowUse::Workspace);

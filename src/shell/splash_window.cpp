@@ -18,8 +18,9 @@ UpdateHook &SplashUpdateHook() {
 
 Tfrm_DRAV2_splash::Tfrm_DRAV2_splash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frm_DRAV2_splash"));
-  setStyleSheet(QStringLiteral("QWidget#frm_DRAV2_splash { background: #1d3b6e; }"
-                               " QLabel { color: white; }"));
+  setStyleSheet(
+      QStringLiteral("QWidget#frm_DRAV2_splash { background: #1d3b6e; }"
+                     " QLabel { color: white; }"));
   auto *lay = new QVBoxLayout(this);
   auto *title = new QLabel(QStringLiteral("DRAV System 오더접수"), this);
   title->setStyleSheet(QStringLiteral("QLabel { font-size: 20pt; font-weight: bold; }"));

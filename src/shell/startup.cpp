@@ -1,11 +1,11 @@
 #include "shell/startup.h"
 #include "shell/logic/shell_context.h"
 
+#include "core/app_context.h"
+#include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/data/dm1.h"
 #include "core/db/profiles.h"
-#include "core/company/company_env.h"
-#include "core/app_context.h"
 #include "core/settings.h"
 #include "core/ui/prompt.h"
 #include "shell/logic/dispatch/hosts.h"

@@ -21,8 +21,8 @@ struct Program {
   std::unique_ptr<TDRAV2_m_DM1> dm1;
   std::unique_ptr<Tfrm_DRAV2_m_main> mainWindow;
   std::unique_ptr<DbOutageNotice> outageNotice;  // installed once the main database answered
-  bool showSplash = false;     // the program shows the splash; tests do not
-  bool updateRestart = false;  // the update step started a new copy: end quietly
+  bool showSplash = false;                       // the program shows the splash; tests do not
+  bool updateRestart = false;                    // the update step started a new copy: end quietly
   Program();
   ~Program();
   Program(const Program &) = delete;

@@ -28,10 +28,8 @@ class InputHold : public QObject {
       case QEvent::MouseButtonDblClick:
       case QEvent::Wheel:
       case QEvent::ContextMenu:
-      case QEvent::Close:
-        break;
-      default:
-        return false;
+      case QEvent::Close: break;
+      default: return false;
     }
     auto *widget = qobject_cast<QWidget *>(watched);
     return widget && window_ && widget->window() == window_;

@@ -1,7 +1,7 @@
 #include "ui/grid_export.h"
 
-#include "core/codes/code_tables.h"
 #include "core/app_context.h"
+#include "core/codes/code_tables.h"
 #include "core/ui/prompt.h"
 
 #include <QAbstractItemModel>
@@ -133,13 +133,11 @@ bool exportXlsx(QTableView *grid, const QString &name, const GridExportRules &ru
   QString error;
   Progress progress(owner, int(shape.rows.size()));
   switch (WriteGridXlsx(path, shape, progress.callback(), &error)) {
-    case ExportOutcome::Written:
-      break;
-    case ExportOutcome::Cancelled:
-      return false;
+    case ExportOutcome::Written: break;
+    case ExportOutcome::Cancelled: return false;
     case ExportOutcome::Failed:
-      ShowError(QDir::toNativeSeparators(path.isEmpty() ? App().ExportDir : path) + QStringLiteral("\r") + error, QString(),
-                owner);
+      ShowError(QDir::toNativeSeparators(path.isEmpty() ? App().ExportDir : path) + QStringLiteral("\r") + error,
+                QString(), owner);
       return false;
   }
   if (!QFile::exists(path)) return false;

@@ -33,8 +33,7 @@ bool TitleBarDrag::eventFilter(QObject *watched, QEvent *event) {
       dragging_ = false;
       bar_->unsetCursor();
       break;
-    default:
-      break;
+    default: break;
   }
   return false;
 }

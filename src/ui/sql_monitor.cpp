@@ -20,8 +20,7 @@ bool IsDeveloperWorkstation(const QString &computerName, const QString &prefix) 
   return computerName.left(7).compare(prefix, Qt::CaseInsensitive) == 0;
 }
 
-Tfrm_QRY_chk::Tfrm_QRY_chk(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+Tfrm_QRY_chk::Tfrm_QRY_chk(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frm_QRY_chk"));
   setWindowTitle(QStringLiteral("SQL monitor"));
   QFont font;
@@ -78,8 +77,7 @@ Tfrm_QRY_chk::~Tfrm_QRY_chk() {
 }
 
 void Tfrm_QRY_chk::FormCreate() {
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().topLeft());
+  if (const QScreen *screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
   RichEdit1->clear();
   SetSqlTraceSink(this);
   ShowMonitorState();
@@ -140,8 +138,7 @@ void Tfrm_QRY_chk::ShowMonitorState() {
   FlatPanel1->setPalette(panelPalette);
 }
 
-Tfrm_QRY_chk *CreateSqlMonitorIfDeveloper(const QString &computerName, const QString &prefix,
-                                          QWidget *owner) {
+Tfrm_QRY_chk *CreateSqlMonitorIfDeveloper(const QString &computerName, const QString &prefix, QWidget *owner) {
   if (!IsDeveloperWorkstation(computerName, prefix)) return nullptr;
   return new Tfrm_QRY_chk(owner);
 }

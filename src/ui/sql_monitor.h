@@ -28,10 +28,10 @@ class Tfrm_QRY_chk : public QWidget, public SqlTraceSink {
   explicit Tfrm_QRY_chk(QWidget *parent = nullptr);
   ~Tfrm_QRY_chk() override;
 
-  QPlainTextEdit *RichEdit1 = nullptr;     // the log
-  QLabel *FlatPanel1 = nullptr;            // monitoring on/off
-  QToolButton *FlatSpeedButton1 = nullptr; // clears the log
-  QPushButton *Button1 = nullptr;          // switches monitoring on/off
+  QPlainTextEdit *RichEdit1 = nullptr;      // the log
+  QLabel *FlatPanel1 = nullptr;             // monitoring on/off
+  QToolButton *FlatSpeedButton1 = nullptr;  // clears the log
+  QPushButton *Button1 = nullptr;           // switches monitoring on/off
 
   void FormCreate();
   void FormShow();
@@ -50,7 +50,6 @@ class Tfrm_QRY_chk : public QWidget, public SqlTraceSink {
 };
 
 // The monitor for a developer's workstation, owned by `owner`; nullptr on any other workstation.
-Tfrm_QRY_chk *CreateSqlMonitorIfDeveloper(const QString &computerName, const QString &prefix,
-                                          QWidget *owner);
+Tfrm_QRY_chk *CreateSqlMonitorIfDeveloper(const QString &computerName, const QString &prefix, QWidget *owner);
 
 }  // namespace drav

@@ -27,7 +27,10 @@ StandInWindow::StandInWindow(QWidget *owner, const QString &caption) : QWidget(o
 }
 
 void RegisterStandInWindow(const QString &className, const QString &caption, WindowUse use) {
-  RegisterWindowFactory({className, caption, use, [caption, use](QWidget *owner, const WindowArgs &) -> QObject * {
+  RegisterWindowFactory({className,
+                         caption,
+                         use,
+                         [caption, use](QWidget *owner, const WindowArgs &) -> QObject * {
                            auto *w = new StandInWindow(owner, caption);
                            // A workspace window is shown by the work area; the others show themselves.
                            if (use != WindowUse::Workspace) w->show();
@@ -54,12 +57,13 @@ StandInFrame::StandInFrame(QWidget *owner, const QString &caption) : QFrame(owne
 }
 
 void RegisterStandInFrame(const QString &className, const QString &caption) {
-  RegisterWindowFactory({className, caption, WindowUse::Frame,
-                         [caption](QWidget *owner, const WindowArgs &) -> QObject * {
-                           return new StandInFrame(owner, caption);
-                         },
-                         {},
-                         /*standIn=*/true});
+  RegisterWindowFactory(
+      {className,
+       caption,
+       WindowUse::Frame,
+       [caption](QWidget *owner, const WindowArgs &) -> QObject * { return new StandInFrame(owner, caption); },
+       {},
+       /*standIn=*/true});
 }
 
 }  // namespace drav

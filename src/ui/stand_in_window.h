@@ -42,7 +42,7 @@ class StandInFrame : public QFrame, public PlacedFrame {
   QWidget *panel() override { return this; }
 
   QLabel *lbl_Caption = nullptr;
-  QLabel *lbl_NotReady = nullptr;  // "준비 중"
+  QLabel *lbl_NotReady = nullptr;    // "준비 중"
   QPushButton *btn_Close = nullptr;  // "닫기"
 };
 

@@ -2,12 +2,12 @@
 // Small builders the windows make their widgets with: every widget gets the name the system gives
 // it as its objectName, so that a test finds it with findChild.
 #include <QAnyStringView>
+#include <QBoxLayout>
 #include <QColor>
-#include <QPalette>
 #include <QFrame>
 #include <QLabel>
-#include <QBoxLayout>
 #include <QLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "ui/widget_prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QAbstractButton>
 #include <QMessageBox>
 
 #include <utility>
@@ -28,9 +28,11 @@ std::unique_ptr<QMessageBox> MakePromptBox(PromptKind kind, const QString &text,
   }
   auto box = std::make_unique<QMessageBox>(icon, title, PromptDisplayText(text), buttons, parent);
   // The buttons speak Korean, whatever the translation of the toolkit.
-  const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
-      {QMessageBox::Yes, "예"}, {QMessageBox::No, "아니오"}, {QMessageBox::Cancel, "취소"}, {QMessageBox::Ok, "확인"},
-      {QMessageBox::YesToAll, "모두(All)"}};
+  const std::pair<QMessageBox::StandardButton, const char *> captions[] = {{QMessageBox::Yes, "예"},
+                                                                           {QMessageBox::No, "아니오"},
+                                                                           {QMessageBox::Cancel, "취소"},
+                                                                           {QMessageBox::Ok, "확인"},
+                                                                           {QMessageBox::YesToAll, "모두(All)"}};
   for (const auto &[which, text] : captions)
     if (QAbstractButton *b = box->button(which)) b->setText(QString::fromUtf8(text));
   if (kind == PromptKind::YesNoDefaultNo)

@@ -1,7 +1,7 @@
 // Company balances and limits, the work-group master's account and customer-group masters against
 // the seeded test database (work group 1 with master 1001/100, members 2001/100, 3001/100, 3002/100).
-#include "core/company/balances.h"
 #include "core/app_context.h"
+#include "core/company/balances.h"
 #include "core/company/company_env.h"
 #include "core/company/share_agreement.h"
 #include "core/db/outage.h"
@@ -29,7 +29,8 @@ TCom_Info entry(const QString &com, const QString &coms, qint64 balance) {
 
 // The company sits at index 2 of ComInfoList; the "--전체--" entry at 1 holds the same codes.
 void listWith(const QString &com, const QString &coms) {
-  App().ComInfoList = {entry(QStringLiteral("0000"), QStringLiteral("000"), 1), entry(com, coms, 2), entry(com, coms, 3)};
+  App().ComInfoList = {entry(QStringLiteral("0000"), QStringLiteral("000"), 1), entry(com, coms, 2),
+                       entry(com, coms, 3)};
 }
 
 }  // namespace
@@ -49,32 +50,42 @@ class TstBalances : public QObject {
     QTest::addColumn<qint64>("amount");      // GetCompanyBalanceAndLimit
     QTest::addColumn<int>("limit");          // GetCompanyBalanceAndLimit
 
-    QTest::newRow("member below its limit") << "3002" << "100" << "" << qint64(90000) << false << qint64(0)
-                                            << qint64(90000) << 100000;
+    QTest::newRow("member below its limit") << "3002"
+                                            << "100"
+                                            << "" << qint64(90000) << false << qint64(0) << qint64(90000) << 100000;
     QTest::newRow("balance equal to the limit passes")
-        << "3002" << "100" << "UPDATE q_company SET f_com_amount = 100000 WHERE f_com_no = '3002'" << qint64(100000)
-        << true << qint64(0) << qint64(100000) << 100000;
+        << "3002"
+        << "100"
+        << "UPDATE q_company SET f_com_amount = 100000 WHERE f_com_no = '3002'" << qint64(100000) << true << qint64(0)
+        << qint64(100000) << 100000;
     QTest::newRow("one won below the limit fails")
-        << "3002" << "100" << "UPDATE q_company SET f_com_amount = 99999 WHERE f_com_no = '3002'" << qint64(99999)
-        << false << qint64(0) << qint64(99999) << 100000;
+        << "3002"
+        << "100"
+        << "UPDATE q_company SET f_com_amount = 99999 WHERE f_com_no = '3002'" << qint64(99999) << false << qint64(0)
+        << qint64(99999) << 100000;
     QTest::newRow("master judged on its virtual account")
-        << "1001" << "100" << "UPDATE q_company SET f_v_account = 99999 WHERE f_com_no = '1001'" << qint64(99999)
-        << false << qint64(300000) << qint64(1200000) << 99999;
+        << "1001"
+        << "100"
+        << "UPDATE q_company SET f_v_account = 99999 WHERE f_com_no = '1001'" << qint64(99999) << false
+        << qint64(300000) << qint64(1200000) << 99999;
     QTest::newRow("master with enough in its virtual account")
-        << "1001" << "100" << "UPDATE q_company SET f_com_amount = 5 WHERE f_com_no = '1001'" << qint64(5000000)
-        << true << qint64(300000) << qint64(5) << 5000000;
+        << "1001"
+        << "100"
+        << "UPDATE q_company SET f_com_amount = 5 WHERE f_com_no = '1001'" << qint64(5000000) << true << qint64(300000)
+        << qint64(5) << 5000000;
     QTest::newRow("other branch of the master company")
-        << "1001" << "200"
+        << "1001"
+        << "200"
         << "INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_v_account, f_com_amount)"
            " VALUES (1, '1001', '200', 9000000, 80000);"
            " INSERT INTO q_init_val (f_grp_no, f_com_no, f_coms_no, f_com_limit, f_share_limit_amt)"
            " VALUES (1, '1001', '200', 100000, 7)"
         << qint64(80000) << false << qint64(7) << qint64(80000) << 100000;
-    QTest::newRow("negative balance, zero limit")
-        << "3001" << "100"
-        << "UPDATE q_company SET f_com_amount = -1 WHERE f_com_no = '3001';"
-           " UPDATE q_init_val SET f_com_limit = 0 WHERE f_com_no = '3001'"
-        << qint64(-1) << false << qint64(0) << qint64(-1) << 0;
+    QTest::newRow("negative balance, zero limit") << "3001"
+                                                  << "100"
+                                                  << "UPDATE q_company SET f_com_amount = -1 WHERE f_com_no = '3001';"
+                                                     " UPDATE q_init_val SET f_com_limit = 0 WHERE f_com_no = '3001'"
+                                                  << qint64(-1) << false << qint64(0) << qint64(-1) << 0;
   }
 
   void companyBalance() {
@@ -112,8 +123,9 @@ class TstBalances : public QObject {
   void companyWithoutRows() {
     TestDatabase tdb;
     // A company with no settings row, and one that does not exist at all.
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_amount)"
-                                    " VALUES (1, '4001', '100', 300000)")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_amount)"
+                                " VALUES (1, '4001', '100', 300000)")));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, c);
     listWith(QStringLiteral("4001"), QStringLiteral("100"));
@@ -142,12 +154,18 @@ class TstBalances : public QObject {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("read");
     QTest::addColumn<bool>("unreachable");
-    QTest::newRow("a company") << "3001" << "" << true << false;
-    QTest::newRow("no such company") << "9999" << "" << true << false;
-    QTest::newRow("reply lost once") << "3001" << "lost" << true << false;
-    QTest::newRow("reply lost twice") << "3001" << "lost twice" << false << false;
-    QTest::newRow("backend killed, reconnects refused") << "3001" << "killed" << false << true;
-    QTest::newRow("silent server") << "3001" << "silent" << false << true;
+    QTest::newRow("a company") << "3001"
+                               << "" << true << false;
+    QTest::newRow("no such company") << "9999"
+                                     << "" << true << false;
+    QTest::newRow("reply lost once") << "3001"
+                                     << "lost" << true << false;
+    QTest::newRow("reply lost twice") << "3001"
+                                      << "lost twice" << false << false;
+    QTest::newRow("backend killed, reconnects refused") << "3001"
+                                                        << "killed" << false << true;
+    QTest::newRow("silent server") << "3001"
+                                   << "silent" << false << true;
   }
   void readsTellAnErrorFromTheAnswer() {
     QFETCH(QString, com);
@@ -157,7 +175,8 @@ class TstBalances : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_init_val SET f_drv_limit = 30000 WHERE f_com_no = '3001'")));
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('3001', 2, 1)")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('3001', 2, 1)")));
     const TDbTimeouts saved = DbTimeouts;
     DbTimeouts.connectTimeout = 2;
     DbTimeouts.readTimeout = 1;
@@ -206,8 +225,8 @@ class TstBalances : public QObject {
 
   void setComInfoBalance() {
     App().ComInfoList = {entry(QStringLiteral("1001"), QStringLiteral("100"), 1),
-                   entry(QStringLiteral("2001"), QStringLiteral("100"), 2),
-                   entry(QStringLiteral("3001"), QStringLiteral("100"), 3)};
+                         entry(QStringLiteral("2001"), QStringLiteral("100"), 2),
+                         entry(QStringLiteral("3001"), QStringLiteral("100"), 3)};
     SetComInfoBalance(QStringLiteral("9999"), QStringLiteral("100"), Currency::fromWon(50));
     SetComInfoBalance(QStringLiteral("2001"), QStringLiteral("100"), Currency::fromWon(50));  // only at index 1
     SetComInfoBalance(QStringLiteral("3001"), QStringLiteral("200"), Currency::fromWon(50));
@@ -225,20 +244,23 @@ class TstBalances : public QObject {
     QTest::addColumn<qint64>("balance");
     QTest::addColumn<qint64>("limit");
 
-    QTest::newRow("master above the share limit") << "" << "1" << true << qint64(5000000) << qint64(300000);
-    QTest::newRow("equal passes") << "UPDATE q_company SET f_v_account = 300000 WHERE f_com_no = '1001'" << "1" << true
-                                  << qint64(300000) << qint64(300000);
+    QTest::newRow("master above the share limit") << ""
+                                                  << "1" << true << qint64(5000000) << qint64(300000);
+    QTest::newRow("equal passes") << "UPDATE q_company SET f_v_account = 300000 WHERE f_com_no = '1001'"
+                                  << "1" << true << qint64(300000) << qint64(300000);
     QTest::newRow("one won below fails") << "UPDATE q_company SET f_v_account = 299999 WHERE f_com_no = '1001'"
                                          << "1" << false << qint64(299999) << qint64(300000);
     QTest::newRow("charge balance does not count")
-        << "UPDATE q_company SET f_v_account = 0, f_com_amount = 900000 WHERE f_com_no = '1001'" << "1" << false
-        << qint64(0) << qint64(300000);
+        << "UPDATE q_company SET f_v_account = 0, f_com_amount = 900000 WHERE f_com_no = '1001'"
+        << "1" << false << qint64(0) << qint64(300000);
     QTest::newRow("share limit 0 always passes")
         << "UPDATE q_company SET f_v_account = -5000 WHERE f_com_no = '1001';"
            " UPDATE q_init_val SET f_share_limit_amt = 0 WHERE f_com_no = '1001'"
         << " 1 " << true << qint64(-5000) << qint64(0);
-    QTest::newRow("unknown group") << "" << "7" << false << qint64(0) << qint64(0);
-    QTest::newRow("not a number") << "" << "x" << false << qint64(0) << qint64(0);
+    QTest::newRow("unknown group") << ""
+                                   << "7" << false << qint64(0) << qint64(0);
+    QTest::newRow("not a number") << ""
+                                  << "x" << false << qint64(0) << qint64(0);
   }
 
   void groupShareLimit() {
@@ -312,10 +334,14 @@ class TstBalances : public QObject {
     QTest::addColumn<int>("rest");
     QTest::addColumn<bool>("hasLimit");
 
-    QTest::newRow("group with a limit") << " 1001" << "G001 " << false << 1650000 << true;
-    QTest::newRow("limit 0 leaves the flag false") << "1001" << "G002" << false << -120000 << false;
-    QTest::newRow("limit 0 leaves the flag true") << "1001" << "G002" << true << -120000 << true;
-    QTest::newRow("no such group") << "1001" << "G999" << true << 0 << true;
+    QTest::newRow("group with a limit") << " 1001"
+                                        << "G001 " << false << 1650000 << true;
+    QTest::newRow("limit 0 leaves the flag false") << "1001"
+                                                   << "G002" << false << -120000 << false;
+    QTest::newRow("limit 0 leaves the flag true") << "1001"
+                                                  << "G002" << true << -120000 << true;
+    QTest::newRow("no such group") << "1001"
+                                   << "G999" << true << 0 << true;
   }
 
   void groupPayLimit() {

@@ -15,7 +15,9 @@ class TstBrowserEmulation : public QObject {
  private:
   QTemporaryDir dir_;
 
-  static std::optional<int> stored(const QString &name) { return UserRegistry().readInteger(kBrowserEmulationKey, name); }
+  static std::optional<int> stored(const QString &name) {
+    return UserRegistry().readInteger(kBrowserEmulationKey, name);
+  }
 
  private slots:
   void init() { UserRegistry::setFolder(dir_.path()); }
@@ -30,11 +32,16 @@ class TstBrowserEmulation : public QObject {
     QTest::addColumn<QString>("storedAs");
     QTest::addColumn<int>("value");
     // The running program is the executable of the core's tests.
-    QTest::newRow("mode 2, running program") << 2 << "" << "tests_core" << 8888;
-    QTest::newRow("mode 1") << 1 << "drav2.exe" << "drav2.exe" << 7000;
-    QTest::newRow("mode 3") << 3 << "drav2.exe" << "drav2.exe" << 9999;
-    QTest::newRow("mode 7") << 7 << "drav2.exe" << "drav2.exe" << 10001;
-    QTest::newRow("mode 255") << 255 << "drav2.exe" << "drav2.exe" << 10001;
+    QTest::newRow("mode 2, running program") << 2 << ""
+                                             << "tests_core" << 8888;
+    QTest::newRow("mode 1") << 1 << "drav2.exe"
+                            << "drav2.exe" << 7000;
+    QTest::newRow("mode 3") << 3 << "drav2.exe"
+                            << "drav2.exe" << 9999;
+    QTest::newRow("mode 7") << 7 << "drav2.exe"
+                            << "drav2.exe" << 10001;
+    QTest::newRow("mode 255") << 255 << "drav2.exe"
+                              << "drav2.exe" << 10001;
   }
   void writesTheValueOfTheMode() {
     QFETCH(int, mode);

@@ -1,10 +1,10 @@
 // Code tables, code names and the small code-to-text rules.
+#include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/data/dm1.h"
 #include "core/db/connection.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
-#include "core/app_context.h"
 #include "support/test_main.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 // Company entries and company settings against the seeded test database: roles, small groups, call
 // transfer, the settings row with its card and area rules, the company lists and look-ups.
+#include "core/app_context.h"
 #include "core/company/company_env.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 #include "support/test_db.h"
 
 #include <QTemporaryDir>
@@ -53,19 +53,28 @@ class TstCompanyEnv : public QObject {
 
     // The association is master of work group 0 and still role 0 with its charge balance.
     QTest::newRow("association")
-        << "0000" << "000"
+        << "0000"
+        << "000"
         << "INSERT INTO q_WORK_GROUP (f_grp_no, f_grp_nm, f_com_no, f_coms_no) VALUES (0, '연합회', '0000', '000')"
            " ON CONFLICT (f_grp_no) DO UPDATE SET f_com_no = '0000', f_coms_no = '000';"
            " UPDATE q_company SET f_com_amount = 70000, f_v_account = 990000 WHERE f_com_no = '0000'"
         << 0 << qint64(70000) << false;
-    QTest::newRow("work-group master") << "1001" << "100" << "" << 1 << qint64(5000000) << false;
+    QTest::newRow("work-group master") << "1001"
+                                       << "100"
+                                       << "" << 1 << qint64(5000000) << false;
     QTest::newRow("master flagged as call centre")
-        << "1001" << "100" << "UPDATE q_company SET f_call_center_YN = '01' WHERE f_com_no = '1001'" << 1
-        << qint64(5000000) << false;
-    QTest::newRow("call centre") << "2001" << "100" << "" << 3 << qint64(800000) << true;
-    QTest::newRow("member") << "3002" << "100" << "" << 4 << qint64(90000) << false;
+        << "1001"
+        << "100"
+        << "UPDATE q_company SET f_call_center_YN = '01' WHERE f_com_no = '1001'" << 1 << qint64(5000000) << false;
+    QTest::newRow("call centre") << "2001"
+                                 << "100"
+                                 << "" << 3 << qint64(800000) << true;
+    QTest::newRow("member") << "3002"
+                            << "100"
+                            << "" << 4 << qint64(90000) << false;
     QTest::newRow("other branch of the master company")
-        << "1001" << "200"
+        << "1001"
+        << "200"
         << "INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm, f_v_account, f_com_amount)"
            " VALUES (1, '1001', '200', '번개퀵서비스', '강북지사', 777, 150000)"
         << 4 << qint64(150000) << false;
@@ -141,13 +150,14 @@ class TstCompanyEnv : public QObject {
     QTest::addColumn<QString>("sGroupName");
 
     QTest::newRow("master out of every small group keeps no role")
-        << "UPDATE q_company SET f_sGROUP_NO = 0 WHERE f_com_no = '3001'" << "3001" << 0 << 0 << "";
-    QTest::newRow("negative small-group number")
-        << "UPDATE q_company SET f_sGROUP_NO = -1 WHERE f_com_no = '3001'" << "3001" << 0 << 0 << "";
-    QTest::newRow("member of a small group")
-        << "UPDATE q_company SET f_sGROUP_NO = 1 WHERE f_com_no = '3002'" << "3002" << 2 << 1 << "강남소그룹";
-    QTest::newRow("master of an inactive small group")
-        << "UPDATE q_sWORK_GROUP SET f_active_YN = '00'" << "3001" << 2 << 1 << "";
+        << "UPDATE q_company SET f_sGROUP_NO = 0 WHERE f_com_no = '3001'"
+        << "3001" << 0 << 0 << "";
+    QTest::newRow("negative small-group number") << "UPDATE q_company SET f_sGROUP_NO = -1 WHERE f_com_no = '3001'"
+                                                 << "3001" << 0 << 0 << "";
+    QTest::newRow("member of a small group") << "UPDATE q_company SET f_sGROUP_NO = 1 WHERE f_com_no = '3002'"
+                                             << "3002" << 2 << 1 << "강남소그룹";
+    QTest::newRow("master of an inactive small group") << "UPDATE q_sWORK_GROUP SET f_active_YN = '00'"
+                                                       << "3001" << 2 << 1 << "";
   }
 
   void smallGroups() {
@@ -194,8 +204,9 @@ class TstCompanyEnv : public QObject {
     QCOMPARE(info.FixedComMark, 0);
 
     // Transfer switched off: the company goes, the call-handling group stays; a temporary transfer.
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_call_Xfer_YN = '00', f_tmp_callXfer_YN = '01',"
-                                    " f_tmp_callXfer_com_cd = '1001100' WHERE f_com_no = '3002'")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_company SET f_call_Xfer_YN = '00', f_tmp_callXfer_YN = '01',"
+                                " f_tmp_callXfer_com_cd = '1001100' WHERE f_com_no = '3002'")));
     info.CallGrpNo = 7;
     info.CallComNm = QStringLiteral("옛이름");
     LoadCompanyEnv(c, QStringLiteral("3002"), QStringLiteral("100"), info, fixed_);
@@ -226,8 +237,9 @@ class TstCompanyEnv : public QObject {
     QCOMPARE(info.Balance, Currency::fromWon(800000));
 
     // A company whose work group does not exist is not read either.
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm)"
-                                    " VALUES (5, '5001', '100', '고아퀵', '본사')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm)"
+                                " VALUES (5, '5001', '100', '고아퀵', '본사')")));
     LoadCompanyEnv(c, QStringLiteral("5001"), QStringLiteral("100"), info, fixed_);
     QVERIFY(!info.Loaded);
     QCOMPARE(info.ComKey.str(), QStringLiteral("2001100"));
@@ -305,12 +317,21 @@ class TstCompanyEnv : public QObject {
     QTest::addColumn<QString>("starList");
     QTest::addColumn<QString>("plain");
 
-    QTest::newRow("columns 3 and 16") << QStringList{"3=11", "16=25"} << "('11', '25')" << "11*25*" << "1125";
-    QTest::newRow("only column 16") << QStringList{"16=25"} << "('25')" << "25*" << "25";
-    QTest::newRow("one character, longer codes cut")
-        << QStringList{"1=7", "2=1234", "5=31"} << "('7', '12', '31')" << "7*12*31*" << "71231";
-    QTest::newRow("blank code skipped") << QStringList{"1=  ", "2=42"} << "('42')" << "42*" << "42";
-    QTest::newRow("none") << QStringList{} << "()" << "" << "";
+    QTest::newRow("columns 3 and 16") << QStringList{"3=11", "16=25"} << "('11', '25')"
+                                      << "11*25*"
+                                      << "1125";
+    QTest::newRow("only column 16") << QStringList{"16=25"} << "('25')"
+                                    << "25*"
+                                    << "25";
+    QTest::newRow("one character, longer codes cut") << QStringList{"1=7", "2=1234", "5=31"} << "('7', '12', '31')"
+                                                     << "7*12*31*"
+                                                     << "71231";
+    QTest::newRow("blank code skipped") << QStringList{"1=  ", "2=42"} << "('42')"
+                                        << "42*"
+                                        << "42";
+    QTest::newRow("none") << QStringList{} << "()"
+                          << ""
+                          << "";
   }
 
   void areaRule() {
@@ -350,16 +371,54 @@ class TstCompanyEnv : public QObject {
     QTest::addColumn<QString>("cardComs");
 
     // The entry starts with card group 42; the company's own terminal takes its group 1.
-    QTest::newRow("own terminal, SMARTRO") << " T-77 " << "SMARTRO" << "2001" << "100" << "T-77" << 3 << 1 << "1001"
+    QTest::newRow("own terminal, SMARTRO") << " T-77 "
+                                           << "SMARTRO"
+                                           << "2001"
+                                           << "100"
+                                           << "T-77" << 3 << 1 << "1001"
                                            << "100";
-    QTest::newRow("own terminal, other vendor") << "T-77" << "KICC" << "" << "" << "T-77" << 4 << 1 << "1001" << "100";
-    QTest::newRow("vendor matched exactly") << "T-77" << "smartro" << "" << "" << "T-77" << 4 << 1 << "1001" << "100";
-    QTest::newRow("approving company") << "" << "SMARTRO" << "2001" << "100" << "*" << 3 << 42 << "2001" << "100";
-    QTest::newRow("approving company, other vendor") << " " << "" << "2001" << "100" << "*" << 4 << 42 << "2001"
+    QTest::newRow("own terminal, other vendor") << "T-77"
+                                                << "KICC"
+                                                << ""
+                                                << ""
+                                                << "T-77" << 4 << 1 << "1001"
+                                                << "100";
+    QTest::newRow("vendor matched exactly") << "T-77"
+                                            << "smartro"
+                                            << ""
+                                            << ""
+                                            << "T-77" << 4 << 1 << "1001"
+                                            << "100";
+    QTest::newRow("approving company") << ""
+                                       << "SMARTRO"
+                                       << "2001"
+                                       << "100"
+                                       << "*" << 3 << 42 << "2001"
+                                       << "100";
+    QTest::newRow("approving company, other vendor") << " "
+                                                     << ""
+                                                     << "2001"
+                                                     << "100"
+                                                     << "*" << 4 << 42 << "2001"
                                                      << "100";
-    QTest::newRow("only the company of the pair") << "" << "SMARTRO" << "2001" << "" << "-" << 0 << 42 << "" << "";
-    QTest::newRow("only the branch of the pair") << "" << "SMARTRO" << " " << "100" << "-" << 0 << 42 << "" << "";
-    QTest::newRow("nothing set") << "" << "" << "" << "" << "-" << 0 << 42 << "" << "";
+    QTest::newRow("only the company of the pair") << ""
+                                                  << "SMARTRO"
+                                                  << "2001"
+                                                  << ""
+                                                  << "-" << 0 << 42 << ""
+                                                  << "";
+    QTest::newRow("only the branch of the pair") << ""
+                                                 << "SMARTRO"
+                                                 << " "
+                                                 << "100"
+                                                 << "-" << 0 << 42 << ""
+                                                 << "";
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "-" << 0 << 42 << ""
+                                 << "";
   }
 
   void cardRule() {
@@ -435,9 +494,10 @@ class TstCompanyEnv : public QObject {
 
     QVERIFY(SaveUserComList(c, companies, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
                             QStringLiteral("01"), hidden));
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_con_com_list FROM q_user WHERE f_com_no = '1001' AND f_user_no = '101'"))
-                 .toString(),
-             hidden);
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT f_con_com_list FROM q_user WHERE f_com_no = '1001' AND f_user_no = '101'"))
+            .toString(),
+        hidden);
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_user WHERE f_con_com_list <> ''")).toInt(), 1);
     QVERIFY(companies[0].Shown);
     QVERIFY(!companies[1].Shown);  // the "--전체--" entry is left alone
@@ -451,22 +511,25 @@ class TstCompanyEnv : public QObject {
     QVERIFY(!SaveUserComList(c, companies, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("999"),
                              QStringLiteral("01"), QString()));
     QVERIFY(companies[2].Shown && companies[3].Shown);
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_con_com_list FROM q_user WHERE f_com_no = '1001' AND f_user_no = '101'"))
-                 .toString(),
-             hidden);
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT f_con_com_list FROM q_user WHERE f_com_no = '1001' AND f_user_no = '101'"))
+            .toString(),
+        hidden);
     // A key list with a quote is stored as typed.
     const QString odd = QStringLiteral("1001100','x");
     QVERIFY(SaveUserComList(c, companies, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
                             QStringLiteral("01"), odd));
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_con_com_list FROM q_user WHERE f_com_no = '1001' AND f_user_no = '101'"))
-                 .toString(),
-             odd);
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT f_con_com_list FROM q_user WHERE f_com_no = '1001' AND f_user_no = '101'"))
+            .toString(),
+        odd);
   }
 
   void companyLookups() {
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_sWG_code = 'A1', f_GRP_fee_pay_YN = '01',"
-                                    " f_coms_nm = ' 본사 ' WHERE f_com_no = '3001'")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_company SET f_sWG_code = 'A1', f_GRP_fee_pay_YN = '01',"
+                                " f_coms_nm = ' 본사 ' WHERE f_com_no = '3001'")));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, c);
 

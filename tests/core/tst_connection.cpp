@@ -89,7 +89,8 @@ class TstConnection : public QObject {
     DbQuery q(conn, QStringLiteral("kinds"));
     QVERIFY(q.exec(QStringLiteral("SELECT 1")));
     QCOMPARE(q.failure(), DbFailure::None);
-    QVERIFY(!q.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_status) VALUES (?, ?)"), {990001, QStringLiteral("abc")}));
+    QVERIFY(!q.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_status) VALUES (?, ?)"),
+                    {990001, QStringLiteral("abc")}));
     QCOMPARE(q.failure(), DbFailure::Refused);
     QVERIFY2(q.serverReason().contains(QStringLiteral("too long")), qPrintable(q.serverReason()));
     QVERIFY(!q.exec(QStringLiteral("INSERT INTO q_process_h (f_no) VALUES (?)"), {500001}));
@@ -151,8 +152,8 @@ class TstConnection : public QObject {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("[Time]\nHost=clock.local\n");
     f.close();
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                            QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QVERIFY(SaveConnectionProfile(path, 1, TDBDriver{}, QStringLiteral("db2"), QStringLiteral("5432"),
                                   QStringLiteral("old"), QStringLiteral("u"), QStringLiteral("p")));
     QCOMPARE(fileMode(path), 0600);
@@ -176,7 +177,8 @@ class TstConnection : public QObject {
     f.close();
     LoadConnectionProfiles(path);
     QCOMPARE(DamagedProfileKeys(0), QStringList{QStringLiteral("[Profile0] Password")});
-    QCOMPARE(DamagedProfileKeys(1), (QStringList{QStringLiteral("[Profile1] Server"), QStringLiteral("[Profile1] Password")}));
+    QCOMPARE(DamagedProfileKeys(1),
+             (QStringList{QStringLiteral("[Profile1] Server"), QStringLiteral("[Profile1] Password")}));
     ConnectionTarget t;
     QVERIFY(!ProfileTarget(0, t));
     DbConnection conn(QStringLiteral("DRAVDB"));
@@ -186,7 +188,8 @@ class TstConnection : public QObject {
     TestBuild = 1;
     const QStringList testKeys = DamagedProfileKeys(1);
     TestBuild = 0;
-    QCOMPARE(testKeys, (QStringList{QStringLiteral("[TestProfiles] Password"), QStringLiteral("[TestProfiles] Catalog1")}));
+    QCOMPARE(testKeys,
+             (QStringList{QStringLiteral("[TestProfiles] Password"), QStringLiteral("[TestProfiles] Catalog1")}));
   }
 
   void testBuildTakesTheTestProfiles() {
@@ -205,7 +208,8 @@ class TstConnection : public QObject {
     const bool opened = SetDBConnection(0, conn);
     DbConnection second(QStringLiteral("DRAVDB2"));
     SetDBConnection(1, second);
-    const QString secondDb = QueryScalar(second, QStringLiteral("db"), QStringLiteral("SELECT current_database()")).toString();
+    const QString secondDb =
+        QueryScalar(second, QStringLiteral("db"), QStringLiteral("SELECT current_database()")).toString();
     TestBuild = 0;
     QVERIFY(opened);
     QCOMPARE(secondDb, QStringLiteral("postgres"));

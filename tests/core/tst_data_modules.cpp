@@ -67,13 +67,18 @@ class TstDataModules : public QObject {
     TestDatabase tdb;
     const char *ins =
         "INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_in_date, f_accepter) VALUES (?, ?, ?, ?, ?)";
-    struct Row { int no; const char *com, *coms, *date, *who; };
-    const Row rows[] = {{1, "1001", "100", "2026-12-14", "홍길동"}, {2, "1001", "100", "2026-12-14", "홍길동"},
-                        {3, "1002", "100", "2026-12-14", "홍길동"}, {4, "1001", "100", "2026-12-13", "홍길동"},
+    struct Row {
+      int no;
+      const char *com, *coms, *date, *who;
+    };
+    const Row rows[] = {{1, "1001", "100", "2026-12-14", "홍길동"},
+                        {2, "1001", "100", "2026-12-14", "홍길동"},
+                        {3, "1002", "100", "2026-12-14", "홍길동"},
+                        {4, "1001", "100", "2026-12-13", "홍길동"},
                         {5, "1001", "100", "2026-12-14", "김철수"}};
     for (const Row &r : rows)
       QVERIFY(tdb.exec(QString::fromLatin1(ins), {r.no, QString::fromUtf8(r.com), QString::fromUtf8(r.coms),
-                                                   QString::fromUtf8(r.date), QString::fromUtf8(r.who)}));
+                                                  QString::fromUtf8(r.date), QString::fromUtf8(r.who)}));
     TDRAV2_m_DM dm;
     dm.DataModuleCreate();
     const QStringList shown = {QStringLiteral("1001100")};
@@ -85,9 +90,10 @@ class TstDataModules : public QObject {
 
   void companyUpdateDateAndInsungPermit() {
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_init_val (f_grp_no, f_com_no, f_coms_no, f_update_date,"
-                                    " f_insung_permit_YN, f_insung_deny_cars) VALUES (1, '9001', '100',"
-                                    " '2026-12-01 08:30:00', '01', '06')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_init_val (f_grp_no, f_com_no, f_coms_no, f_update_date,"
+                                " f_insung_permit_YN, f_insung_deny_cars) VALUES (1, '9001', '100',"
+                                " '2026-12-01 08:30:00', '01', '06')")));
     TDRAV2_m_DM dm;
     dm.DataModuleCreate();
     QCOMPARE(dm.GetCompanyUpdateDate(QStringLiteral("9001"), QStringLiteral("100")),
@@ -103,13 +109,16 @@ class TstDataModules : public QObject {
 
   void smsTemplateAndOrderFields() {
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_SMS_txt_define (f_GRP_NO, f_com_no, f_coms_no, f_t1, f_gubun)"
-                                    " VALUES (1, '1001', '100', '배송완료', '00')")));
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_cust_nm, f_order_type) VALUES (7, '한빛상사', '00')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_SMS_txt_define (f_GRP_NO, f_com_no, f_coms_no, f_t1, f_gubun)"
+                                " VALUES (1, '1001', '100', '배송완료', '00')")));
+    QVERIFY(tdb.exec(
+        QStringLiteral("INSERT INTO q_process_h (f_no, f_cust_nm, f_order_type) VALUES (7, '한빛상사', '00')")));
     TDRAV2_m_DM dm;
     dm.DataModuleCreate();
     QCOMPARE(dm.SmsDefine(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("00"))
-                 .value(QStringLiteral("f_t1")).toString(),
+                 .value(QStringLiteral("f_t1"))
+                 .toString(),
              QStringLiteral("배송완료"));
     QVERIFY(dm.SmsDefine(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("01")).isEmpty());
     const QVariantMap order = dm.SmsOrder(7);
@@ -121,9 +130,10 @@ class TstDataModules : public QObject {
   void referenceModuleLoadsCodesByCategory() {
     TestDatabase tdb;
     // Leading zeros, categories that are not held, non-numeric categories, and list order by f_order.
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_common (f_cat_cd, f_sub_cd, f_sub_notice, f_order) VALUES"
-                                    " ('5', '07', '상품권', 0), ('04', '09', '특대', 9), ('99', '01', '기타', 1),"
-                                    " ('x1', '01', '엉뚱', 1), (' 5', '08', '포인트', 99)")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_common (f_cat_cd, f_sub_cd, f_sub_notice, f_order) VALUES"
+                                " ('5', '07', '상품권', 0), ('04', '09', '특대', 9), ('99', '01', '기타', 1),"
+                                " ('x1', '01', '엉뚱', 1), (' 5', '08', '포인트', 99)")));
     TDRAV2_m_DM1 dm1;
     dm1.DataModuleCreate();
     const MemTable *pay = dm1.CodeDataSet(5);

@@ -18,8 +18,9 @@ bool seed(TestDatabase &tdb) {
                                  " (700001, '1001', '100', '03', 9501, 0, 0, '2026-12-15'),"
                                  " (700002, '1001', '100', '00', 0, 9501, 0, '2026-12-15'),"
                                  " (700003, '1001', '100', '03', 9999, 0, 0, '2026-12-15')")) &&
-         tdb.exec(QStringLiteral("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_status, f_drv_no, f_per_no,"
-                                 " f_drvno_eval, f_in_date) VALUES (600001, '1001', '100', '03', 9501, 0, 0, '2026-12-14')"));
+         tdb.exec(QStringLiteral(
+             "INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_status, f_drv_no, f_per_no,"
+             " f_drvno_eval, f_in_date) VALUES (600001, '1001', '100', '03', 9501, 0, 0, '2026-12-14')"));
 }
 
 DriverEvaluation evaluation(int orderNo, int points, bool anyDriver = false, int tableKind = 0) {
@@ -38,7 +39,9 @@ DriverEvaluation evaluation(int orderNo, int points, bool anyDriver = false, int
   return e;
 }
 
-int level(TestDatabase &tdb) { return tdb.scalar(QStringLiteral("SELECT f_drv_level FROM q_user_ext WHERE f_drv_no = 9501")).toInt(); }
+int level(TestDatabase &tdb) {
+  return tdb.scalar(QStringLiteral("SELECT f_drv_level FROM q_user_ext WHERE f_drv_no = 9501")).toInt();
+}
 int memos(TestDatabase &tdb) { return tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_drv_memo")).toInt(); }
 
 }  // namespace
@@ -52,10 +55,11 @@ class TstDriverEvaluation : public QObject {
     DbConnection &db = tdb.db();
     QCOMPARE(RegisterDriverEvaluation(db, evaluation(700001, 1)), DriverEvaluationOutcome::Registered);
     QCOMPARE(level(tdb), 101);
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_memo || '|' || f_user || '|' || f_com_no || '|' || f_date || ' ' || f_time"
-                                       " || '|' || f_r_only FROM q_drv_memo WHERE f_drv_no = 9501"))
-                 .toString(),
-             QStringLiteral("(기사평가:+1)-친절|bgadmin|1001|2026-12-15 10:00:01|1"));
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT f_memo || '|' || f_user || '|' || f_com_no || '|' || f_date || ' ' || f_time"
+                                  " || '|' || f_r_only FROM q_drv_memo WHERE f_drv_no = 9501"))
+            .toString(),
+        QStringLiteral("(기사평가:+1)-친절|bgadmin|1001|2026-12-15 10:00:01|1"));
     // A second time: evaluated already, the level as it was.
     QCOMPARE(RegisterDriverEvaluation(db, evaluation(700001, 1)), DriverEvaluationOutcome::AlreadyEvaluated);
     QCOMPARE(level(tdb), 101);

@@ -1,11 +1,11 @@
 // Distance formulas, the Korea range, the point of a dong, and the two web geocoders against a
 // loopback HTTP double.
+#include "core/app_context.h"
 #include "core/db/sql_trace.h"
 #include "core/geo/geo_formulas.h"
 #include "core/geo/web_geocoders.h"
 #include "support/http_double.h"
 #include "support/test_db.h"
-#include "core/app_context.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -103,10 +103,14 @@ class TstGeocoders : public QObject {
     QTest::addColumn<QString>("lon");
     QTest::addColumn<QString>("lat");
     QTest::addColumn<bool>("inside");
-    QTest::newRow("blanks around") << " 127.0 " << "37.5" << true;
-    QTest::newRow("empty") << "" << "37.5" << false;
-    QTest::newRow("no number") << "동경127" << "37.5" << false;
-    QTest::newRow("zero") << "0" << "0" << false;
+    QTest::newRow("blanks around") << " 127.0 "
+                                   << "37.5" << true;
+    QTest::newRow("empty") << ""
+                           << "37.5" << false;
+    QTest::newRow("no number") << "동경127"
+                               << "37.5" << false;
+    QTest::newRow("zero") << "0"
+                          << "0" << false;
   }
   void koreaRangeOfTexts() {
     QFETCH(QString, lon);

@@ -16,25 +16,32 @@ using namespace drav::test;
 namespace {
 
 QVector<ListColumn> Columns() {
-  return {{.field = QStringLiteral("f_name"), .caption = QStringLiteral("성명"),
-           .colours = [](const ListRowView &r) {
-             return CellColours{r.text(QStringLiteral("f_stat")) == QLatin1String("02") ? QColor(0xD4, 0xD4, 0xD4)
-                                                                                       : QColor(),
-                                QColor(Qt::darkBlue)};
+  return {
+      {.field = QStringLiteral("f_name"),
+       .caption = QStringLiteral("성명"),
+       .colours =
+           [](const ListRowView &r) {
+             return CellColours{
+                 r.text(QStringLiteral("f_stat")) == QLatin1String("02") ? QColor(0xD4, 0xD4, 0xD4) : QColor(),
+                 QColor(Qt::darkBlue)};
            }},
-          {.field = QStringLiteral("f_amt"), .caption = QStringLiteral("충전금"), .align = Qt::AlignRight | Qt::AlignVCenter,
-           .display = [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_amt")).toLongLong()); }},
-          {.field = QStringLiteral("f_stat"), .caption = QStringLiteral("근태"),
-           .display = [](const ListRowView &r) {
-             return r.text(QStringLiteral("f_stat")) == QLatin1String("02") ? QStringLiteral("퇴사")
-                                                                           : QStringLiteral("정상근무");
-           }}};
+      {.field = QStringLiteral("f_amt"),
+       .caption = QStringLiteral("충전금"),
+       .align = Qt::AlignRight | Qt::AlignVCenter,
+       .display = [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_amt")).toLongLong()); }},
+      {.field = QStringLiteral("f_stat"), .caption = QStringLiteral("근태"), .display = [](const ListRowView &r) {
+         return r.text(QStringLiteral("f_stat")) == QLatin1String("02") ? QStringLiteral("퇴사")
+                                                                        : QStringLiteral("정상근무");
+       }}};
 }
 
 ListStatement Statement(const QString &sql = QStringLiteral(
                             "SELECT f_name, f_amt, f_stat FROM (VALUES ('김', 1234567, '00'), ('이', -5000, '02'))"
                             " AS t (f_name, f_amt, f_stat) ORDER BY f_name")) {
-  return {QStringLiteral("test.list"), sql, {}, {QStringLiteral("f_name"), QStringLiteral("f_amt"), QStringLiteral("f_stat")}};
+  return {QStringLiteral("test.list"),
+          sql,
+          {},
+          {QStringLiteral("f_name"), QStringLiteral("f_amt"), QStringLiteral("f_stat")}};
 }
 
 }  // namespace

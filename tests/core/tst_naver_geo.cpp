@@ -172,11 +172,16 @@ class TstNaverGeo : public QObject {
   void withoutParenthesised_data() {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("one part") << "역삼동 737(역삼동)" << "역삼동 737";
-    QTest::newRow("nested") << "a(b(c)d)e" << "ae";
-    QTest::newRow("lone closing") << "a)b" << "ab";
-    QTest::newRow("unclosed") << "a(b c" << "a";
-    QTest::newRow("none") << "서초동 1" << "서초동 1";
+    QTest::newRow("one part") << "역삼동 737(역삼동)"
+                              << "역삼동 737";
+    QTest::newRow("nested") << "a(b(c)d)e"
+                            << "ae";
+    QTest::newRow("lone closing") << "a)b"
+                                  << "ab";
+    QTest::newRow("unclosed") << "a(b c"
+                              << "a";
+    QTest::newRow("none") << "서초동 1"
+                          << "서초동 1";
   }
   void withoutParenthesised() {
     QFETCH(QString, in);

@@ -1,11 +1,11 @@
 // Order numbers, daily numbers, the escalation time, the order-changed check and the order-history
 // rows of the core against the
 // seeded test database (demo orders of companies 1001, 2001, 3001, 3002, branch 100).
+#include "core/app_context.h"
 #include "core/clock.h"
+#include "core/company/company_env.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
-#include "core/company/company_env.h"
-#include "core/app_context.h"
 #include "core/orders/order_changed.h"
 #include "core/orders/order_history.h"
 #include "core/orders/order_numbers.h"
@@ -41,10 +41,12 @@ class TstOrderNumbers : public QObject {
   void nextOrderNoFromProcedure_data() {
     QTest::addColumn<QString>("procedure");  // replaces svr_get_ORDERno
     QTest::addColumn<QString>("expected");
-    const QString intNo = "DROP FUNCTION svr_get_ORDERno(); CREATE FUNCTION svr_get_ORDERno()"
-                          " RETURNS TABLE (no integer) LANGUAGE sql AS $$ %1 $$";
-    const QString textNo = "DROP FUNCTION svr_get_ORDERno(); CREATE FUNCTION svr_get_ORDERno()"
-                           " RETURNS TABLE (no text) LANGUAGE sql AS $$ %1 $$";
+    const QString intNo =
+        "DROP FUNCTION svr_get_ORDERno(); CREATE FUNCTION svr_get_ORDERno()"
+        " RETURNS TABLE (no integer) LANGUAGE sql AS $$ %1 $$";
+    const QString textNo =
+        "DROP FUNCTION svr_get_ORDERno(); CREATE FUNCTION svr_get_ORDERno()"
+        " RETURNS TABLE (no text) LANGUAGE sql AS $$ %1 $$";
     QTest::newRow("5000 gives 5001") << intNo.arg("SELECT 5000") << "5001";
     QTest::newRow("0 gives 1") << intNo.arg("SELECT 0") << "1";
     QTest::newRow("null gives 1") << intNo.arg("SELECT NULL::integer") << "1";
@@ -74,8 +76,9 @@ class TstOrderNumbers : public QObject {
     QVERIFY(SetDBConnection(0, c));
     Clock::freeze(QDateTime(QDate(2026, 11, 25), QTime(9, 0)));
 
-    const qint64 stored = tdb.scalar("SELECT greatest((SELECT max(f_no) FROM q_process_h),"
-                                     " (SELECT max(f_no) FROM q_process_hx), (SELECT max(f_no) FROM mv002.q_process_hx))")
+    const qint64 stored = tdb.scalar(
+                                 "SELECT greatest((SELECT max(f_no) FROM q_process_h),"
+                                 " (SELECT max(f_no) FROM q_process_hx), (SELECT max(f_no) FROM mv002.q_process_hx))")
                               .toLongLong();
     QVERIFY(stored >= 500269 && stored < 700000);
     QCOMPARE(GetNextOrderNo(c), QString::number(stored + 1));
@@ -83,14 +86,16 @@ class TstOrderNumbers : public QObject {
     QVERIFY(tdb.exec("INSERT INTO mv002.q_process_hx (f_no) VALUES (700000)"));
     QCOMPARE(GetNextOrderNo(c), QString("700001"));
 
-    const int seeded = tdb.scalar("SELECT max(f_today_no) FROM q_process_h WHERE f_icom_no = '1001'"
-                                  " AND f_icoms_no = '100' AND f_in_date = '2026-11-25'")
+    const int seeded = tdb.scalar(
+                              "SELECT max(f_today_no) FROM q_process_h WHERE f_icom_no = '1001'"
+                              " AND f_icoms_no = '100' AND f_in_date = '2026-11-25'")
                            .toInt();
     QVERIFY(seeded > 0);
     QCOMPARE(GetTodayOrderNo(c, "1001", "100"), QString::number(seeded + 1));
-    QVERIFY(tdb.exec("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no)"
-                     " VALUES (900100, '1001', '100', '2026-11-25', ?)",
-                     {seeded + 10}));
+    QVERIFY(
+        tdb.exec("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no)"
+                 " VALUES (900100, '1001', '100', '2026-11-25', ?)",
+                 {seeded + 10}));
     QCOMPARE(GetTodayOrderNo(c, "1001", "100"), QString::number(seeded + 11));
     QCOMPARE(GetTodayOrderNo(c, "1001", "200"), QString("1"));
     Clock::freeze(QDateTime(QDate(2027, 1, 5), QTime(9, 0)));
@@ -109,9 +114,15 @@ class TstOrderNumbers : public QObject {
     QTest::addColumn<QString>("coms");
     QTest::addColumn<QString>("date");
     QTest::addColumn<int>("expected");
-    QTest::newRow("day without orders") << "5001" << "100" << "2026-12-02" << 2;
-    QTest::newRow("1 to 7 current and older, 9 archived") << "5001" << "100" << "2026-12-01" << 11;
-    QTest::newRow("other branch") << "5001" << "200" << "2026-12-01" << 14;
+    QTest::newRow("day without orders") << "5001"
+                                        << "100"
+                                        << "2026-12-02" << 2;
+    QTest::newRow("1 to 7 current and older, 9 archived") << "5001"
+                                                          << "100"
+                                                          << "2026-12-01" << 11;
+    QTest::newRow("other branch") << "5001"
+                                  << "200"
+                                  << "2026-12-01" << 14;
   }
 
   // A past day's number is the day's highest daily number plus 2, from the day's counter: a second
@@ -125,13 +136,16 @@ class TstOrderNumbers : public QObject {
     QVERIFY(tdb.isValid());
     // Daily numbers 1..7 of 5001/100 on 2026-12-01 spread over current and older orders, 9 in the
     // archive; other days and branches hold larger numbers that must not count.
-    QVERIFY(tdb.exec("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no)"
-                     " SELECT 900000 + n, '5001', '100', '2026-12-01', n FROM generate_series(1, 4) n"));
-    QVERIFY(tdb.exec("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no)"
-                     " SELECT 900000 + n, '5001', '100', '2026-12-01', n FROM generate_series(5, 7) n"));
-    QVERIFY(tdb.exec("INSERT INTO mv002.q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no) VALUES"
-                     " (900009, '5001', '100', '2026-12-01', 9), (900010, '5001', '100', '2026-11-30', 30),"
-                     " (900011, '5001', '200', '2026-12-01', 12)"));
+    QVERIFY(
+        tdb.exec("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no)"
+                 " SELECT 900000 + n, '5001', '100', '2026-12-01', n FROM generate_series(1, 4) n"));
+    QVERIFY(
+        tdb.exec("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no)"
+                 " SELECT 900000 + n, '5001', '100', '2026-12-01', n FROM generate_series(5, 7) n"));
+    QVERIFY(
+        tdb.exec("INSERT INTO mv002.q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no) VALUES"
+                 " (900009, '5001', '100', '2026-12-01', 9), (900010, '5001', '100', '2026-11-30', 30),"
+                 " (900011, '5001', '200', '2026-12-01', 12)"));
     DbConnection c("DRAVDB_Func");
     QVERIFY(SetDBConnection(0, c));
     QCOMPARE(GetPastDayOrderNo(c, com, coms, date), expected);
@@ -148,16 +162,46 @@ class TstOrderNumbers : public QObject {
     QTest::addColumn<QTime>("now");
     QTest::addColumn<QString>("expected");
     const QTime afternoon(13, 50, 10);
-    QTest::newRow("group") << "01" << "20" << "0" << "15" << afternoon << "14:10:10";
-    QTest::newRow("group past midnight") << "01" << "20" << "0" << "15" << QTime(23, 50) << "00:10:00";
-    QTest::newRow("own company") << "02" << "20" << "0" << "15" << afternoon << "14:05:10";
-    QTest::newRow("small group 0") << "05" << "20" << "0" << "15" << afternoon << "";
-    QTest::newRow("small group") << "05" << "0" << "30" << "0" << afternoon << "14:20:10";
-    QTest::newRow("shared waiting") << "03" << "20" << "20" << "20" << afternoon << "";
-    QTest::newRow("direct waiting") << "00" << "20" << "20" << "20" << afternoon << "";
-    QTest::newRow("own minutes not a number") << "02" << "20" << "0" << "1O" << afternoon << "0";
-    QTest::newRow("own minutes empty") << "02" << "20" << "0" << "" << afternoon << "0";
-    QTest::newRow("a whole day and more") << "01" << "1450" << "0" << "0" << afternoon << "14:00:10";
+    QTest::newRow("group") << "01"
+                           << "20"
+                           << "0"
+                           << "15" << afternoon << "14:10:10";
+    QTest::newRow("group past midnight") << "01"
+                                         << "20"
+                                         << "0"
+                                         << "15" << QTime(23, 50) << "00:10:00";
+    QTest::newRow("own company") << "02"
+                                 << "20"
+                                 << "0"
+                                 << "15" << afternoon << "14:05:10";
+    QTest::newRow("small group 0") << "05"
+                                   << "20"
+                                   << "0"
+                                   << "15" << afternoon << "";
+    QTest::newRow("small group") << "05"
+                                 << "0"
+                                 << "30"
+                                 << "0" << afternoon << "14:20:10";
+    QTest::newRow("shared waiting") << "03"
+                                    << "20"
+                                    << "20"
+                                    << "20" << afternoon << "";
+    QTest::newRow("direct waiting") << "00"
+                                    << "20"
+                                    << "20"
+                                    << "20" << afternoon << "";
+    QTest::newRow("own minutes not a number") << "02"
+                                              << "20"
+                                              << "0"
+                                              << "1O" << afternoon << "0";
+    QTest::newRow("own minutes empty") << "02"
+                                       << "20"
+                                       << "0"
+                                       << "" << afternoon << "0";
+    QTest::newRow("a whole day and more") << "01"
+                                          << "1450"
+                                          << "0"
+                                          << "0" << afternoon << "14:00:10";
   }
 
   void calcWillChangeTime() {
@@ -178,14 +222,30 @@ class TstOrderNumbers : public QObject {
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("date");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("as read") << kOrder << 0 << "00" << "10:00:00" << "2026-12-01" << false;
-    QTest::newRow("blanks around the stamp") << kOrder << 0 << "00" << " 10:00:00 " << "2026-12-01 " << false;
-    QTest::newRow("status changed") << kOrder << 0 << "05" << "10:00:00" << "2026-12-01" << true;
-    QTest::newRow("time changed") << kOrder << 0 << "00" << "09:59:59" << "2026-12-01" << true;
-    QTest::newRow("same time a day later") << kOrder << 0 << "00" << "10:00:00" << "2026-11-30" << true;
-    QTest::newRow("older orders") << kOrder + 1 << 1 << "01" << "11:00:00" << "2026-11-20" << false;
-    QTest::newRow("not in that table") << kOrder << 1 << "00" << "10:00:00" << "2026-12-01" << true;
-    QTest::newRow("missing row") << 999999 << 0 << "00" << "10:00:00" << "2026-12-01" << true;
+    QTest::newRow("as read") << kOrder << 0 << "00"
+                             << "10:00:00"
+                             << "2026-12-01" << false;
+    QTest::newRow("blanks around the stamp") << kOrder << 0 << "00"
+                                             << " 10:00:00 "
+                                             << "2026-12-01 " << false;
+    QTest::newRow("status changed") << kOrder << 0 << "05"
+                                    << "10:00:00"
+                                    << "2026-12-01" << true;
+    QTest::newRow("time changed") << kOrder << 0 << "00"
+                                  << "09:59:59"
+                                  << "2026-12-01" << true;
+    QTest::newRow("same time a day later") << kOrder << 0 << "00"
+                                           << "10:00:00"
+                                           << "2026-11-30" << true;
+    QTest::newRow("older orders") << kOrder + 1 << 1 << "01"
+                                  << "11:00:00"
+                                  << "2026-11-20" << false;
+    QTest::newRow("not in that table") << kOrder << 1 << "00"
+                                       << "10:00:00"
+                                       << "2026-12-01" << true;
+    QTest::newRow("missing row") << 999999 << 0 << "00"
+                                 << "10:00:00"
+                                 << "2026-12-01" << true;
   }
 
   void isOrderChanged() {
@@ -253,12 +313,18 @@ class TstOrderNumbers : public QObject {
     QTest::addColumn<QString>("lastTime");  // what the caller read (the row holds 10:00:00)
     QTest::addColumn<int>("found");
     QTest::addColumn<bool>("unreachable");  // the outage was noted
-    QTest::newRow("connection dropped, as read") << "drop" << "10:00:00" << int(OrderChange::AsRead) << false;
-    QTest::newRow("connection dropped, changed") << "drop" << "09:00:00" << int(OrderChange::Changed) << false;
-    QTest::newRow("reply lost once") << "lost" << "10:00:00" << int(OrderChange::AsRead) << false;
-    QTest::newRow("reply lost twice") << "lost twice" << "09:00:00" << int(OrderChange::Unknown) << false;
-    QTest::newRow("backend killed, reconnects refused") << "killed" << "09:00:00" << int(OrderChange::Unknown) << true;
-    QTest::newRow("silent server") << "silent" << "09:00:00" << int(OrderChange::Unknown) << true;
+    QTest::newRow("connection dropped, as read") << "drop"
+                                                 << "10:00:00" << int(OrderChange::AsRead) << false;
+    QTest::newRow("connection dropped, changed") << "drop"
+                                                 << "09:00:00" << int(OrderChange::Changed) << false;
+    QTest::newRow("reply lost once") << "lost"
+                                     << "10:00:00" << int(OrderChange::AsRead) << false;
+    QTest::newRow("reply lost twice") << "lost twice"
+                                      << "09:00:00" << int(OrderChange::Unknown) << false;
+    QTest::newRow("backend killed, reconnects refused") << "killed"
+                                                        << "09:00:00" << int(OrderChange::Unknown) << true;
+    QTest::newRow("silent server") << "silent"
+                                   << "09:00:00" << int(OrderChange::Unknown) << true;
   }
   void isOrderChangedOnFaults() {
     QFETCH(QString, fault);
@@ -332,17 +398,18 @@ class TstOrderNumbers : public QObject {
     QStringList rows;
     while (q.next()) {
       QStringList row;
-      for (const char *f : {"f_order_no", "f_date", "f_time", "f_drv_no", "f_drv_id", "f_drv_nm", "f_drv_hp", "f_status",
-                            "f_com_no", "f_coms_no", "f_com_nm", "f_coms_nm", "f_xcom_no", "f_xcoms_no", "f_user",
-                            "f_user_cd", "f_memo", "f_etc", "f_cancel_cd", "f_cancel_txt"})
+      for (const char *f :
+           {"f_order_no", "f_date",    "f_time",    "f_drv_no", "f_drv_id",    "f_drv_nm",    "f_drv_hp",
+            "f_status",   "f_com_no",  "f_coms_no", "f_com_nm", "f_coms_nm",   "f_xcom_no",   "f_xcoms_no",
+            "f_user",     "f_user_cd", "f_memo",    "f_etc",    "f_cancel_cd", "f_cancel_txt"})
         row << (q.isNull(f) ? QString("NULL") : q.str(f));
       rows << row.join('|');
     }
-    QCOMPARE(rows, (QStringList{
-                       "500001|2026-11-25|10:15:30|1004|s1004|한기사|||1001|100|번개퀵|본사|||송접수|bgorder|"
-                       "직권대기 [O'Neil 무역]|직권대기||",
-                       "500002|2026-11-25|10:20:30|0||||05|3001|100|" + comNm + "||||송접수|102|"
-                       "오더 직권분배(인수의뢰) (3002100 / 신속퀵)|-||"}));
+    QCOMPARE(rows, (QStringList{"500001|2026-11-25|10:15:30|1004|s1004|한기사|||1001|100|번개퀵|본사|||송접수|bgorder|"
+                                "직권대기 [O'Neil 무역]|직권대기||",
+                                "500002|2026-11-25|10:20:30|0||||05|3001|100|" + comNm +
+                                    "||||송접수|102|"
+                                    "오더 직권분배(인수의뢰) (3002100 / 신속퀵)|-||"}));
   }
 
   // Eight workstations taking numbers at once for the same company and day: no order number and

@@ -27,14 +27,15 @@ constexpr int kOrder = 900001;
 
 bool seedOrder(TestDatabase &tdb, const QString &status, const QString &car = QStringLiteral("01"),
                const QString &drvNo = QStringLiteral("NULL")) {
-  return tdb.exec(QStringLiteral(
-      "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_status, f_wait_cd, f_drv_no,"
-      " f_DRV_add_amt, f_car, f_car_code, f_order_type, f_reserve, f_last_time, f_in_date, f_in_time, f_today_no,"
-      " f_cust_no, f_k_cd)"
-      " VALUES (%1, 1, '1001', '100', '번개퀵서비스', '%2', '', %3, 15000, '%4', '', '00', '00', '09:00:00',"
-      " '2026-12-13', '09:00', 7, 10001, '00')")
-                      .arg(kOrder)
-                      .arg(status, drvNo, car));
+  return tdb.exec(
+      QStringLiteral(
+          "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_status, f_wait_cd, f_drv_no,"
+          " f_DRV_add_amt, f_car, f_car_code, f_order_type, f_reserve, f_last_time, f_in_date, f_in_time, f_today_no,"
+          " f_cust_no, f_k_cd)"
+          " VALUES (%1, 1, '1001', '100', '번개퀵서비스', '%2', '', %3, 15000, '%4', '', '00', '00', '09:00:00',"
+          " '2026-12-13', '09:00', 7, 10001, '00')")
+          .arg(kOrder)
+          .arg(status, drvNo, car));
 }
 
 QVariantMap orderRow(TestDatabase &tdb, int orderNo = kOrder) {
@@ -75,17 +76,28 @@ class TstOrderPass : public QObject {
     QTest::addColumn<QString>("car");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("fee");
-    QTest::newRow("motorcycle") << "01" << "" << 1000;
-    QTest::newRow("van 00") << "02" << "00" << 1001;
-    QTest::newRow("van 02") << "02" << "02" << 1002;
-    QTest::newRow("van 07") << "02" << "07" << 1003;
-    QTest::newRow("van 04") << "02" << "04" << 1004;
-    QTest::newRow("van other") << "02" << "09" << 1005;
-    QTest::newRow("truck 1x") << "06" << "12" << 1004;
-    QTest::newRow("truck 25") << "06" << "25" << 1005;
-    QTest::newRow("documents") << "07" << "00" << 0;
-    QTest::newRow("chauffeur") << "08" << "" << 1007;
-    QTest::newRow("subway") << "03" << "" << 1006;
+    QTest::newRow("motorcycle") << "01"
+                                << "" << 1000;
+    QTest::newRow("van 00") << "02"
+                            << "00" << 1001;
+    QTest::newRow("van 02") << "02"
+                            << "02" << 1002;
+    QTest::newRow("van 07") << "02"
+                            << "07" << 1003;
+    QTest::newRow("van 04") << "02"
+                            << "04" << 1004;
+    QTest::newRow("van other") << "02"
+                               << "09" << 1005;
+    QTest::newRow("truck 1x") << "06"
+                              << "12" << 1004;
+    QTest::newRow("truck 25") << "06"
+                              << "25" << 1005;
+    QTest::newRow("documents") << "07"
+                               << "00" << 0;
+    QTest::newRow("chauffeur") << "08"
+                               << "" << 1007;
+    QTest::newRow("subway") << "03"
+                            << "" << 1006;
   }
   void passFee() {
     QFETCH(QString, car);
@@ -135,10 +147,10 @@ class TstOrderPass : public QObject {
     QCOMPARE(field(row, "f_kcom_no"), QStringLiteral("3001"));
     QCOMPARE(field(row, "f_kcom_nm"), QStringLiteral("다온퀵"));
     QCOMPARE(field(row, "f_last_time"), QStringLiteral("09:30:05"));
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_etc || '|' || f_memo FROM q_order_history WHERE f_order_no = ?"),
-                        {kOrder})
-                 .toString(),
-             QStringLiteral("인수의뢰|오더 인수 의뢰(3001-100 / 다온퀵)"));
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT f_etc || '|' || f_memo FROM q_order_history WHERE f_order_no = ?"), {kOrder})
+            .toString(),
+        QStringLiteral("인수의뢰|오더 인수 의뢰(3001-100 / 다온퀵)"));
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_user || '|' || f_user_cd FROM q_order_history WHERE f_order_no = ?"),
                         {kOrder})
                  .toString(),
@@ -157,15 +169,16 @@ class TstOrderPass : public QObject {
   // operator for one time-out, not for every attempt.
   void passToCompanyUnderFaults_data() {
     QTest::addColumn<int>("fault");
-    QTest::addColumn<int>("stored");   // history rows of the hand-over (the order handed over with them)
-    QTest::addColumn<int>("rows");     // what PassOrderToCompany returned
+    QTest::addColumn<int>("stored");  // history rows of the hand-over (the order handed over with them)
+    QTest::addColumn<int>("rows");    // what PassOrderToCompany returned
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("sent");  // pass signals sent
     const int applied = int(WriteOutcome::Applied), unreachable = int(WriteOutcome::Unreachable);
     QTest::newRow("no fault") << int(WriteFault::None) << 1 << 1 << applied << 1;
     QTest::newRow("update reply lost") << int(WriteFault::StatementReplyLost) << 1 << 1 << applied << 1;
     QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << 1 << 1 << applied << 1;
-    QTest::newRow("commit reply lost, no reconnect") << int(WriteFault::CommitReplyLostNoReconnect) << 1 << 0 << unreachable << 0;
+    QTest::newRow("commit reply lost, no reconnect")
+        << int(WriteFault::CommitReplyLostNoReconnect) << 1 << 0 << unreachable << 0;
     QTest::newRow("first release lost") << int(WriteFault::FirstReleaseLost) << 1 << 1 << applied << 1;
     QTest::newRow("second release lost") << int(WriteFault::SecondReleaseLost) << 1 << 1 << applied << 1;
     QTest::newRow("third release lost") << int(WriteFault::ThirdReleaseLost) << 1 << 1 << applied << 1;
@@ -189,7 +202,7 @@ class TstOrderPass : public QObject {
     DbConnection c(QStringLiteral("through proxy"));
     c.configure(0, proxy.target(tdb.target()));
     QVERIFY(ArmWriteFault(f, proxy, tdb, QStringLiteral("UPDATE q_process_h"), QStringLiteral("q_process_h"),
-                     QStringLiteral("UPDATE"), QStringLiteral("q_order_history")));
+                          QStringLiteral("UPDATE"), QStringLiteral("q_order_history")));
     QStringList signalled;
     PassOrderRequest r;
     r.by = byOperator();
@@ -202,8 +215,8 @@ class TstOrderPass : public QObject {
     WriteResult result;
     QElapsedTimer t;
     t.start();
-    const int returned =
-        PassOrderToCompany(c, r, [&signalled](const QString &key) { signalled << key; }, &result);
+    const int returned = PassOrderToCompany(
+        c, r, [&signalled](const QString &key) { signalled << key; }, &result);
     const qint64 took = t.elapsed();
     proxy.setSilent(false);
     QCOMPARE(int(result.outcome), outcome);
@@ -387,20 +400,21 @@ class TstOrderPass : public QObject {
     DbConnection c(QStringLiteral("through proxy"));
     c.configure(0, proxy.target(tdb.target()));
     QVERIFY(ArmWriteFault(f, proxy, tdb, QStringLiteral("svr_copy_order_1"), QStringLiteral("q_process_h"),
-                     QStringLiteral("INSERT"), QStringLiteral("q_process_h")));
+                          QStringLiteral("INSERT"), QStringLiteral("q_process_h")));
     WriteResult result;
     QElapsedTimer t;
     t.start();
-    const bool made = CopyOrder(c, QString::number(kOrder), QStringLiteral("13"), QStringLiteral("3001"),
-                                QStringLiteral("100"), QStringLiteral("다온퀵"), QString(), QStringLiteral("30001"),
-                                QStringLiteral("00"), &result);
+    const bool made =
+        CopyOrder(c, QString::number(kOrder), QStringLiteral("13"), QStringLiteral("3001"), QStringLiteral("100"),
+                  QStringLiteral("다온퀵"), QString(), QStringLiteral("30001"), QStringLiteral("00"), &result);
     const qint64 took = t.elapsed();
     proxy.setSilent(false);
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(made, outcome == int(WriteOutcome::Applied));
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_process_h WHERE f_icom_no = '3001' AND f_cust_no = 30001"))
-                 .toInt(),
-             copies);
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_process_h WHERE f_icom_no = '3001' AND f_cust_no = 30001"))
+            .toInt(),
+        copies);
     if (f == WriteFault::Silent) QVERIFY2(took < 2 * (2 + 1) * 1000 + 1500, qPrintable(QString::number(took)));
     if (f == WriteFault::KilledBackend)
       QCOMPARE(tdb.scalar(QStringLiteral("SELECT last_value FROM kill_once_q_process_h")).toInt(), 2);

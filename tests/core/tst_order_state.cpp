@@ -38,18 +38,21 @@ constexpr int kOtherDriver = 7002;  // a driver of 3001/100
 // An order of 1001/100 in the given state.
 bool seedOrder(TestDatabase &tdb, const QString &status, const QString &waitCd = QString(), int drvNo = 0,
                int perNo = 0, int fee = 15000, const QString &calc = QStringLiteral("00")) {
-  return tdb.exec(QStringLiteral(
-      "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_sgroup_no, f_status, f_wait_cd,"
-      " f_drv_no, f_per_no, f_DRV_add_amt, f_car, f_car_code, f_order_type, f_reserve, f_last_time, f_calc_YN1,"
-      " f_in_date, f_list_order, f_settle_YN)"
-      " VALUES (%1, 1, '1001', '100', '번개퀵서비스', 0, '%2', '%3', %4, %5, %6, '01', '', '00', '00', '09:00', '%7',"
-      " '2026-12-13', '9', '')")
-                      .arg(kOrder)
-                      .arg(status, waitCd)
-                      .arg(drvNo ? QString::number(drvNo) : QStringLiteral("NULL"))
-                      .arg(perNo ? QString::number(perNo) : QStringLiteral("NULL"))
-                      .arg(fee)
-                      .arg(calc));
+  return tdb.exec(
+      QStringLiteral(
+          "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_sgroup_no, f_status, "
+          "f_wait_cd,"
+          " f_drv_no, f_per_no, f_DRV_add_amt, f_car, f_car_code, f_order_type, f_reserve, f_last_time, f_calc_YN1,"
+          " f_in_date, f_list_order, f_settle_YN)"
+          " VALUES (%1, 1, '1001', '100', '번개퀵서비스', 0, '%2', '%3', %4, %5, %6, '01', '', '00', '00', '09:00', "
+          "'%7',"
+          " '2026-12-13', '9', '')")
+          .arg(kOrder)
+          .arg(status, waitCd)
+          .arg(drvNo ? QString::number(drvNo) : QStringLiteral("NULL"))
+          .arg(perNo ? QString::number(perNo) : QStringLiteral("NULL"))
+          .arg(fee)
+          .arg(calc));
 }
 
 // The drivers; the order company 1001/100 is its work group's master, whose limit is its virtual
@@ -59,7 +62,8 @@ bool seedDrivers(TestDatabase &tdb) {
          tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 7001 WHERE f_user_ID = 'bgdriver'")) &&
          tdb.exec(QStringLiteral(
              "INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd, f_stat_cd,"
-             " f_hp, f_drv_no) VALUES (1, '3001', '100', '103', 'daondrv', '최기사', '03', '00', '010-4000-3002', 7002)")) &&
+             " f_hp, f_drv_no) VALUES (1, '3001', '100', '103', 'daondrv', '최기사', '03', '00', '010-4000-3002', "
+             "7002)")) &&
          tdb.exec(QStringLiteral(
              "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_car_code, f_pda,"
              " f_drv_account, f_settle_YN, f_DirectOrder_Allow, f_drv_level) VALUES"
@@ -137,8 +141,8 @@ struct FaultyConnection {
     if (fault == QLatin1String("silent")) proxy.setSilent(true);
     if (fault.startsWith(QLatin1String("slow"))) {
       // 1.2 s on the order's UPDATE, past the read bound of 1 s; "slow once" only on the first.
-      const QString when = fault == QLatin1String("slow once") ? QStringLiteral("nextval('slow_updates') = 1")
-                                                                  : QStringLiteral("true");
+      const QString when =
+          fault == QLatin1String("slow once") ? QStringLiteral("nextval('slow_updates') = 1") : QStringLiteral("true");
       return tdb.exec(QStringLiteral("CREATE SEQUENCE slow_updates")) &&
              tdb.exec(QStringLiteral("CREATE FUNCTION slow_update() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
                                      " IF %1 THEN PERFORM pg_sleep(1.2); END IF; RETURN NEW; END $$")
@@ -226,21 +230,37 @@ class TstOrderState : public QObject {
     QTest::addColumn<bool>("done");
     QTest::addColumn<QString>("message");
     const QString cannot05 = QStringLiteral("미배차로 전환 할 수 없는 오더입니다.");
-    QTest::newRow("05 on completed") << "03" << "00" << 15000 << 0 << "05" << "" << false << cannot05;
-    QTest::newRow("05 on cancelled, settled") << "04" << "01" << 15000 << 0 << "05" << "" << true << "";
+    QTest::newRow("05 on completed") << "03"
+                                     << "00" << 15000 << 0 << "05"
+                                     << "" << false << cannot05;
+    QTest::newRow("05 on cancelled, settled") << "04"
+                                              << "01" << 15000 << 0 << "05"
+                                              << "" << true << "";
     QTest::newRow("05 on cancelled, unsettled")
-        << "04" << "00" << 15000 << 0 << "05" << "" << false
-        << "취소 후 미정산 상태이거나 다른 사용자에 의해 데이터가 변경 된 상태입니다.";
-    QTest::newRow("waiting without a fee") << "05" << "00" << 0 << 0 << "00" << "02" << false
-                                           << "요금을 입력한 후 진행하십시요.";
-    QTest::newRow("05 without a fee") << "00" << "00" << 0 << 0 << "05" << "" << true << "";
-    QTest::newRow("own waiting") << "05" << "00" << 15000 << 0 << "00" << "02" << true << "";
-    QTest::newRow("01 without direct driver") << "00" << "00" << 15000 << 99 << "01" << "" << false
-                                              << "직권대기 오더만 배차완료가 가능합니다.";
-    QTest::newRow("01 for the direct driver") << "00" << "00" << 15000 << kDriver << "01" << "" << true << "";
-    QTest::newRow("02 from waiting") << "05" << "00" << 15000 << 0 << "02" << "" << false
-                                     << "배차된 오더만 픽업완료가 가능합니다.";
-    QTest::newRow("cancel twice") << "04" << "00" << 15000 << 0 << "04" << "" << false << "이미 취소된 오더입니다..";
+        << "04"
+        << "00" << 15000 << 0 << "05"
+        << "" << false << "취소 후 미정산 상태이거나 다른 사용자에 의해 데이터가 변경 된 상태입니다.";
+    QTest::newRow("waiting without a fee") << "05"
+                                           << "00" << 0 << 0 << "00"
+                                           << "02" << false << "요금을 입력한 후 진행하십시요.";
+    QTest::newRow("05 without a fee") << "00"
+                                      << "00" << 0 << 0 << "05"
+                                      << "" << true << "";
+    QTest::newRow("own waiting") << "05"
+                                 << "00" << 15000 << 0 << "00"
+                                 << "02" << true << "";
+    QTest::newRow("01 without direct driver") << "00"
+                                              << "00" << 15000 << 99 << "01"
+                                              << "" << false << "직권대기 오더만 배차완료가 가능합니다.";
+    QTest::newRow("01 for the direct driver") << "00"
+                                              << "00" << 15000 << kDriver << "01"
+                                              << "" << true << "";
+    QTest::newRow("02 from waiting") << "05"
+                                     << "00" << 15000 << 0 << "02"
+                                     << "" << false << "배차된 오더만 픽업완료가 가능합니다.";
+    QTest::newRow("cancel twice") << "04"
+                                  << "00" << 15000 << 0 << "04"
+                                  << "" << false << "이미 취소된 오더입니다..";
   }
   void stateChanges() {
     QFETCH(QString, cur);
@@ -335,20 +355,31 @@ class TstOrderState : public QObject {
     QTest::addColumn<bool>("done");
     QTest::addColumn<QString>("message");
     const QString changed = QStringLiteral("다른 사용자에 의해 이미 데이터가 변경되었습니다.");
-    QTest::newRow("no fault") << "" << "05" << true << "";
-    QTest::newRow("update reply lost: runs again") << "update reply lost" << "05" << true << "";
-    QTest::newRow("commit reply lost: read back") << "commit reply lost" << "05" << true << "";
-    QTest::newRow("commit and read-back replies lost") << "commit and read-back replies lost" << "05" << true << "";
-    QTest::newRow("connection dropped before") << "connection dropped" << "05" << true << "";
+    QTest::newRow("no fault") << ""
+                              << "05" << true << "";
+    QTest::newRow("update reply lost: runs again") << "update reply lost"
+                                                   << "05" << true << "";
+    QTest::newRow("commit reply lost: read back") << "commit reply lost"
+                                                  << "05" << true << "";
+    QTest::newRow("commit and read-back replies lost") << "commit and read-back replies lost"
+                                                       << "05" << true << "";
+    QTest::newRow("connection dropped before") << "connection dropped"
+                                               << "05" << true << "";
     // A prepared statement's release at each position, within the change and around it.
     for (int n = 0; n < 4; ++n)
       QTest::addRow("release %d lost", n) << QStringLiteral("release lost %1").arg(n) << "05" << true << "";
-    QTest::newRow("backend killed on the update") << "backend killed on the update" << "01" << false << "";
-    QTest::newRow("backend killed on the commit: unknown") << "backend killed on the commit" << "05" << false << "";
-    QTest::newRow("silent server") << "silent" << "01" << false << "";
-    QTest::newRow("slow once") << "slow once" << "05" << true << "";
-    QTest::newRow("slow") << "slow" << "01" << false << "";
-    QTest::newRow("someone else's change") << "other user" << "01" << false << changed;
+    QTest::newRow("backend killed on the update") << "backend killed on the update"
+                                                  << "01" << false << "";
+    QTest::newRow("backend killed on the commit: unknown") << "backend killed on the commit"
+                                                           << "05" << false << "";
+    QTest::newRow("silent server") << "silent"
+                                   << "01" << false << "";
+    QTest::newRow("slow once") << "slow once"
+                               << "05" << true << "";
+    QTest::newRow("slow") << "slow"
+                          << "01" << false << "";
+    QTest::newRow("someone else's change") << "other user"
+                                           << "01" << false << changed;
   }
   void stateChangeFaults() {
     QFETCH(QString, fault);
@@ -362,7 +393,9 @@ class TstOrderState : public QObject {
     FaultyConnection fc(tdb);
     QVERIFY(fc.arm(fault));
     if (fault == QLatin1String("other user"))
-      prompts_->step = [&tdb] { tdb.exec(QStringLiteral("UPDATE q_process_h SET f_drv_no = 7002 WHERE f_no = 900001")); };
+      prompts_->step = [&tdb] {
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_drv_no = 7002 WHERE f_no = 900001"));
+      };
     QString msg = QStringLiteral("not cleared");
     QElapsedTimer t;
     t.start();
@@ -397,33 +430,42 @@ class TstOrderState : public QObject {
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("inView");  // the order's company is one of the companies in view
-    QTest::newRow("allowed") << kDriver << "00" << 1200000 << 0 << 0 << "" << "" << true << "" << true;
-    QTest::newRow("01 own order") << kDriver << "01" << 1200000 << 0 << 0 << "" << "" << false
-                                  << "자사오더의 직권배차가 금지된 기사입니다." << true;
-    QTest::newRow("02 own order") << kDriver << "02" << 1200000 << 0 << 0 << "" << "" << true << "" << true;
-    QTest::newRow("02 other's order") << kOtherDriver << "02" << 1200000 << 0 << 0 << "" << "" << false
-                                      << "타사오더의 직권배차가 금지된 기사입니다." << true;
-    QTest::newRow("03 own group") << kDriver << "03" << 1200000 << 0 << 0 << "" << "" << false
-                                  << "자그룹오더의 직권배차가 금지된 기사입니다." << true;
-    QTest::newRow("04 own group") << kDriver << "04" << 1200000 << 0 << 0 << "" << "" << true << "" << true;
-    QTest::newRow("05 other small group") << kOtherDriver << "05" << 1200000 << 0 << 0 << "" << "" << false
-                                          << "自-小그룹 오더만 직권배차가 허용된 기사입니다." << true;
-    QTest::newRow("09") << kDriver << "09" << 1200000 << 0 << 0 << "" << "" << false << "직권배차가 금지된 기사입니다." << true;
-    QTest::newRow("balance equal to the limit") << kDriver << "00" << 100000 << 0 << 0 << "" << "" << false
-                                                << "회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 "
-                                                   "시재 : 100,000원" << true;
-    QTest::newRow("one won more") << kDriver << "00" << 100001 << 0 << 0 << "" << "" << true << "" << true;
-    QTest::newRow("own minimum") << kDriver << "00" << 1200000 << 25001 << 0 << "" << "" << false
-                                 << "기사 충전금 부족으로 배차 할수 없습니다" << true;
-    QTest::newRow("other minimum") << kOtherDriver << "00" << 1200000 << 0 << 25001 << "" << "" << false
-                                   << "기사 또는 소속사 충전금 부족으로 배차 할수 없습니다" << true;
-    QTest::newRow("other minimum met") << kOtherDriver << "00" << 1200000 << 25001 << 25000 << "" << "" << true << "" << true;
-    QTest::newRow("ban list") << kOtherDriver << "00" << 1200000 << 0 << 0 << "1001100,2001100" << "" << false
-                              << "배차제한된 회원사에게는 배차 할수 없습니다." << false;
-    QTest::newRow("ban list, company in view") << kOtherDriver << "00" << 1200000 << 0 << 0 << "1001100,2001100" << ""
-                                               << true << "" << true;
-    QTest::newRow("restricted declined") << kOtherDriver << "00" << 1200000 << 0 << 0 << "" << "2001,3001" << false
-                                         << "" << true;
+    QTest::newRow("allowed") << kDriver << "00" << 1200000 << 0 << 0 << ""
+                             << "" << true << "" << true;
+    QTest::newRow("01 own order") << kDriver << "01" << 1200000 << 0 << 0 << ""
+                                  << "" << false << "자사오더의 직권배차가 금지된 기사입니다." << true;
+    QTest::newRow("02 own order") << kDriver << "02" << 1200000 << 0 << 0 << ""
+                                  << "" << true << "" << true;
+    QTest::newRow("02 other's order") << kOtherDriver << "02" << 1200000 << 0 << 0 << ""
+                                      << "" << false << "타사오더의 직권배차가 금지된 기사입니다." << true;
+    QTest::newRow("03 own group") << kDriver << "03" << 1200000 << 0 << 0 << ""
+                                  << "" << false << "자그룹오더의 직권배차가 금지된 기사입니다." << true;
+    QTest::newRow("04 own group") << kDriver << "04" << 1200000 << 0 << 0 << ""
+                                  << "" << true << "" << true;
+    QTest::newRow("05 other small group") << kOtherDriver << "05" << 1200000 << 0 << 0 << ""
+                                          << "" << false << "自-小그룹 오더만 직권배차가 허용된 기사입니다." << true;
+    QTest::newRow("09") << kDriver << "09" << 1200000 << 0 << 0 << ""
+                        << "" << false << "직권배차가 금지된 기사입니다." << true;
+    QTest::newRow("balance equal to the limit")
+        << kDriver << "00" << 100000 << 0 << 0 << ""
+        << "" << false
+        << "회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 "
+           "시재 : 100,000원"
+        << true;
+    QTest::newRow("one won more") << kDriver << "00" << 100001 << 0 << 0 << ""
+                                  << "" << true << "" << true;
+    QTest::newRow("own minimum") << kDriver << "00" << 1200000 << 25001 << 0 << ""
+                                 << "" << false << "기사 충전금 부족으로 배차 할수 없습니다" << true;
+    QTest::newRow("other minimum") << kOtherDriver << "00" << 1200000 << 0 << 25001 << ""
+                                   << "" << false << "기사 또는 소속사 충전금 부족으로 배차 할수 없습니다" << true;
+    QTest::newRow("other minimum met") << kOtherDriver << "00" << 1200000 << 25001 << 25000 << ""
+                                       << "" << true << "" << true;
+    QTest::newRow("ban list") << kOtherDriver << "00" << 1200000 << 0 << 0 << "1001100,2001100"
+                              << "" << false << "배차제한된 회원사에게는 배차 할수 없습니다." << false;
+    QTest::newRow("ban list, company in view") << kOtherDriver << "00" << 1200000 << 0 << 0 << "1001100,2001100"
+                                               << "" << true << "" << true;
+    QTest::newRow("restricted declined") << kOtherDriver << "00" << 1200000 << 0 << 0 << ""
+                                         << "2001,3001" << false << "" << true;
   }
   void dispatchChecks() {
     QFETCH(int, driver);
@@ -524,8 +566,8 @@ class TstOrderState : public QObject {
     QTest::newRow("update reply lost") << "update reply lost" << false << "00" << 1 << true << "";
     QTest::newRow("history reply lost: both again") << "history reply lost" << true << "01" << 1 << true << "";
     QTest::newRow("commit reply lost: read back") << "commit reply lost" << true << "01" << 1 << true << "";
-    QTest::newRow("commit and read-back replies lost") << "commit and read-back replies lost" << false << "00" << 1
-                                                       << true << "";
+    QTest::newRow("commit and read-back replies lost")
+        << "commit and read-back replies lost" << false << "00" << 1 << true << "";
     QTest::newRow("connection dropped before") << "connection dropped" << false << "00" << 1 << true << "";
     QTest::newRow("backend killed on the update") << "backend killed on the update" << true << "05" << 0 << false << "";
     QTest::newRow("backend killed on the history: the update undone")
@@ -591,7 +633,8 @@ class TstOrderState : public QObject {
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
     const QString failed = ErrorMessage(7, false);
-    const QString shortWait = QStringLiteral("회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 시재 : ");
+    const QString shortWait =
+        QStringLiteral("회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 시재 : ");
     for (const char *read : {"balance", "group share limit", "driver", "balance and limit", "driver company limit"}) {
       const QString r = QString::fromLatin1(read);
       QTest::addRow("%s: no fault", read) << r << "" << true << "";
@@ -600,15 +643,18 @@ class TstOrderState : public QObject {
       QTest::addRow("%s: backend killed, reconnects refused", read) << r << "killed" << false << "";
       QTest::addRow("%s: silent server", read) << r << "silent" << false << "";
     }
-    QTest::newRow("balance: short") << "balance" << "short" << false << shortWait + QStringLiteral("100,000");
+    QTest::newRow("balance: short") << "balance"
+                                    << "short" << false << shortWait + QStringLiteral("100,000");
     QTest::newRow("group share limit: short")
-        << "group share limit" << "short" << false
+        << "group share limit"
+        << "short" << false
         << "워크그룹 관리사의 결제 잔액(100,000원)이\r\r공유 제한금액 600,000원에 미달되어 공유대기가 불가능합니다.\r\r"
            "-----------------------------------------------\r\r그룹 관리사에 문의 바랍니다.";
-    QTest::newRow("balance and limit: short") << "balance and limit" << "short" << false
-                                              << shortWait + QStringLiteral("100,000원");
-    QTest::newRow("driver company limit: short") << "driver company limit" << "short" << false
-                                                 << "기사 또는 소속사 충전금 부족으로 배차 할수 없습니다";
+    QTest::newRow("balance and limit: short") << "balance and limit"
+                                              << "short" << false << shortWait + QStringLiteral("100,000원");
+    QTest::newRow("driver company limit: short")
+        << "driver company limit"
+        << "short" << false << "기사 또는 소속사 충전금 부족으로 배차 할수 없습니다";
   }
   void readFaults() {
     QFETCH(QString, read);
@@ -687,8 +733,8 @@ class TstOrderState : public QObject {
     const QVariantMap row = orderRow(tdb);
     QCOMPARE(row.value(QStringLiteral("f_status")).toString(), ok ? stored : QStringLiteral("05"));
     if (!ok)
-      QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ?"), {kOrder}).toInt(),
-               0);
+      QCOMPARE(
+          tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ?"), {kOrder}).toInt(), 0);
     if (ok && read == QLatin1String("driver"))
       QCOMPARE(row.value(QStringLiteral("f_drv_nm")).toString(), QStringLiteral("한기사"));
     QVERIFY2(took < 4000, qPrintable(QString::number(took)));

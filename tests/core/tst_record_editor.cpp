@@ -25,11 +25,14 @@ namespace {
 struct Person {
   static inline const ColumnDef f_no{.name = QStringLiteral("f_no"), .type = ColumnType::Int};
   static inline const ColumnDef f_name{.name = QStringLiteral("f_name"), .maxLength = 20};
-  static inline const ColumnDef f_pw{.name = QStringLiteral("f_pw"), .maxLength = 100, .writeOnly = true,
+  static inline const ColumnDef f_pw{.name = QStringLiteral("f_pw"),
+                                     .maxLength = 100,
+                                     .writeOnly = true,
                                      .writeFunction = QStringLiteral("fnHashUserPw")};
   static inline const ColumnDef f_stamp{.name = QStringLiteral("f_stamp"), .type = ColumnType::Int};
   static const TableDef &def() {
-    static const TableDef t{.table = QStringLiteral("t_rec_person"), .columns = {f_no, f_name, f_pw, f_stamp},
+    static const TableDef t{.table = QStringLiteral("t_rec_person"),
+                            .columns = {f_no, f_name, f_pw, f_stamp},
                             .keys = {QStringLiteral("f_no")}};
     return t;
   }
@@ -40,8 +43,8 @@ struct Driver {
   static inline const ColumnDef f_no{.name = QStringLiteral("f_no"), .type = ColumnType::Int};
   static inline const ColumnDef f_car{.name = QStringLiteral("f_car"), .maxLength = 10};
   static const TableDef &def() {
-    static const TableDef t{.table = QStringLiteral("t_rec_driver"), .columns = {f_id, f_no, f_car},
-                            .keys = {QStringLiteral("f_id")}};
+    static const TableDef t{
+        .table = QStringLiteral("t_rec_driver"), .columns = {f_id, f_no, f_car}, .keys = {QStringLiteral("f_id")}};
     return t;
   }
 };
@@ -51,10 +54,12 @@ struct Fixture {
   DbConnection db{QStringLiteral("DRAVDB_record")};
   RecordEditor record{{{&Person::def(), {QStringLiteral("f_stamp")}}, {&Driver::def()}}};
   Fixture() {
-    tdb.exec(QStringLiteral("CREATE TABLE t_rec_person (f_no integer PRIMARY KEY, f_name varchar(20),"
-                            " f_pw varchar(100) DEFAULT 'old', f_stamp integer DEFAULT 0)"));
-    tdb.exec(QStringLiteral("CREATE TABLE t_rec_driver (f_id integer PRIMARY KEY, f_no integer,"
-                            " f_car varchar(10) CHECK (f_car <> 'BAD'))"));
+    tdb.exec(
+        QStringLiteral("CREATE TABLE t_rec_person (f_no integer PRIMARY KEY, f_name varchar(20),"
+                       " f_pw varchar(100) DEFAULT 'old', f_stamp integer DEFAULT 0)"));
+    tdb.exec(
+        QStringLiteral("CREATE TABLE t_rec_driver (f_id integer PRIMARY KEY, f_no integer,"
+                       " f_car varchar(10) CHECK (f_car <> 'BAD'))"));
     tdb.exec(QStringLiteral("INSERT INTO t_rec_person (f_no, f_name) VALUES (7, '김기사'), (8, '이기사')"));
     tdb.exec(QStringLiteral("INSERT INTO t_rec_driver (f_id, f_no, f_car) VALUES (1, 7, '01'), (2, 8, '02')"));
     SetDBConnection(0, db);
@@ -119,7 +124,8 @@ class TstRecordEditor : public QObject {
     const SaveOutcome out = f.record.save(f.db, QStringLiteral("test"));
     QCOMPARE(out.result, SaveResult::Changed);
     QCOMPARE(out.message, RecordEditor::kChangedMessage);
-    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_car FROM t_rec_driver WHERE f_no = 7")).toString(), QStringLiteral("01"));
+    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_car FROM t_rec_driver WHERE f_no = 7")).toString(),
+             QStringLiteral("01"));
     QVERIFY(f.record.editing());
   }
 
@@ -136,8 +142,10 @@ class TstRecordEditor : public QObject {
     f.record.setValue(0, Person::f_pw, QStringLiteral("secret1"));
     QVERIFY(f.record.save(f.db, QStringLiteral("test")).ok());
     // Stored hashed, never as typed.
-    QVERIFY(f.tdb.scalar(QStringLiteral("SELECT dbo.fnChkUserPw(f_pw, 'secret1') = 1 AND f_pw <> 'secret1'"
-                                        " FROM t_rec_person WHERE f_no = 7")).toBool());
+    QVERIFY(f.tdb
+                .scalar(QStringLiteral("SELECT dbo.fnChkUserPw(f_pw, 'secret1') = 1 AND f_pw <> 'secret1'"
+                                       " FROM t_rec_person WHERE f_no = 7"))
+                .toBool());
     QVERIFY(f.record.value(0, Person::f_pw).isNull());
   }
 
@@ -165,7 +173,8 @@ class TstRecordEditor : public QObject {
     QVERIFY2(out.ok(), qPrintable(out.message));
     QCOMPARE(after, 1);
     QVERIFY(f.stored(9).startsWith(QStringLiteral("신입/02/")));
-    QVERIFY(f.tdb.scalar(QStringLiteral("SELECT dbo.fnChkUserPw(f_pw, 'pw') = 1 FROM t_rec_person WHERE f_no = 9")).toBool());
+    QVERIFY(f.tdb.scalar(QStringLiteral("SELECT dbo.fnChkUserPw(f_pw, 'pw') = 1 FROM t_rec_person WHERE f_no = 9"))
+                .toBool());
   }
 
   // Numbers drawn inside the save's transaction go into both rows; a failing write rolls back the
@@ -192,8 +201,9 @@ class TstRecordEditor : public QObject {
     QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT count(*) FROM t_rec_person WHERE f_no = 11")).toInt(), 0);
     QVERIFY(f.record.editing());
 
-    out = f.record.save(f.db, QStringLiteral("test"), {}, {},
-                        [&](RecordEditor &r) { return draw(r).ok() ? SaveOutcome::refused(QStringLiteral("no")) : SaveOutcome::saved(); });
+    out = f.record.save(f.db, QStringLiteral("test"), {}, {}, [&](RecordEditor &r) {
+      return draw(r).ok() ? SaveOutcome::refused(QStringLiteral("no")) : SaveOutcome::saved();
+    });
     QCOMPARE(out.result, SaveResult::Refused);
     QCOMPARE(counter(), 10);
 
@@ -214,13 +224,15 @@ class TstRecordEditor : public QObject {
     const int saved = int(SaveResult::Saved), unreachable = int(SaveResult::Unreachable);
     for (const bool insert : {true, false}) {
       const QByteArray kind = insert ? "new: " : "edit: ";
-      const QString statement = insert ? QStringLiteral("^INSERT INTO t_rec_driver") : QStringLiteral("^UPDATE t_rec_driver");
+      const QString statement =
+          insert ? QStringLiteral("^INSERT INTO t_rec_driver") : QStringLiteral("^UPDATE t_rec_driver");
       QTest::newRow(kind + "no fault") << insert << QString() << saved;
       QTest::newRow(kind + "statement reply lost") << insert << statement << saved;
       QTest::newRow(kind + "first release lost") << insert << QStringLiteral("^DEALLOCATE#0") << saved;
       QTest::newRow(kind + "second release lost") << insert << QStringLiteral("^DEALLOCATE#1") << saved;
       QTest::newRow(kind + "commit reply lost") << insert << QStringLiteral("^COMMIT") << saved;
-      QTest::newRow(kind + "commit reply lost, no reconnect") << insert << QStringLiteral("refuse:^COMMIT") << unreachable;
+      QTest::newRow(kind + "commit reply lost, no reconnect")
+          << insert << QStringLiteral("refuse:^COMMIT") << unreachable;
       QTest::newRow(kind + "commit slow past the bound") << insert << QStringLiteral("slow") << saved;
       QTest::newRow(kind + "commit held") << insert << QStringLiteral("held") << unreachable;
       QTest::newRow(kind + "silent") << insert << QStringLiteral("silent") << unreachable;
@@ -282,9 +294,10 @@ class TstRecordEditor : public QObject {
     const qint64 took = t.elapsed();
     QCOMPARE(int(out.result), result);
     const auto rows = [&] {
-      return f.tdb.scalar(QStringLiteral("SELECT (SELECT count(*) FROM t_rec_person WHERE f_no = ?) * 10 +"
-                                         " (SELECT count(*) FROM t_rec_driver WHERE f_no = ?)"),
-                          {no, no})
+      return f.tdb
+          .scalar(QStringLiteral("SELECT (SELECT count(*) FROM t_rec_person WHERE f_no = ?) * 10 +"
+                                 " (SELECT count(*) FROM t_rec_driver WHERE f_no = ?)"),
+                  {no, no})
           .toInt();
     };
     if (out.ok()) {
@@ -294,7 +307,8 @@ class TstRecordEditor : public QObject {
       QCOMPARE(out.message, kDbConnectFailText);  // said as an outage, never as a refusal
       QVERIFY(f.record.editing());
       // Within the read bound and a moment for each silent step, not the whole of the server's delay.
-      QVERIFY2(took < 2 * (DbTimeouts.readTimeout + DbTimeouts.connectTimeout) * 1000 + 1500, qPrintable(QString::number(took)));
+      QVERIFY2(took < 2 * (DbTimeouts.readTimeout + DbTimeouts.connectTimeout) * 1000 + 1500,
+               qPrintable(QString::number(took)));
     }
 
     // The second press, once the database answers: stored once, the number drawn once. While the
@@ -327,7 +341,8 @@ class TstRecordEditor : public QObject {
     FaultProxy proxy(TestServer());
     DbConnection db(QStringLiteral("DRAVDB_record"));
     db.configure(0, proxy.target(f.tdb.target()));
-    f.record.startInsert({{{"f_no", 12}, {"f_name", QStringLiteral("신입")}}, {{"f_id", 12}, {"f_no", 12}, {"f_car", QStringLiteral("03")}}});
+    f.record.startInsert({{{"f_no", 12}, {"f_name", QStringLiteral("신입")}},
+                          {{"f_id", 12}, {"f_no", 12}, {"f_car", QStringLiteral("03")}}});
     proxy.dropReply(QStringLiteral("^COMMIT"), 1, 1000);
     QCOMPARE(f.record.save(db, QStringLiteral("test")).result, SaveResult::Unreachable);
     QVERIFY(f.record.outcomeUnknown());

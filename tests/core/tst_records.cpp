@@ -29,12 +29,30 @@ void TstRecords::companyCodesAreCut_data() {
   QTest::addColumn<QString>("storedCom");
   QTest::addColumn<QString>("storedComs");
 
-  QTest::newRow("exact widths") << "1234" << "100" << "1234" << "100";
-  QTest::newRow("one too long") << "12345" << "1001" << "1234" << "100";
-  QTest::newRow("far too long") << "1234567890" << "100200300" << "1234" << "100";
-  QTest::newRow("hangul counts characters") << "회원사코드" << "지사명칭" << "회원사코" << "지사명";
-  QTest::newRow("short codes are not padded") << "12" << "1" << "12" << "1";
-  QTest::newRow("empty") << "" << "" << "" << "";
+  QTest::newRow("exact widths") << "1234"
+                                << "100"
+                                << "1234"
+                                << "100";
+  QTest::newRow("one too long") << "12345"
+                                << "1001"
+                                << "1234"
+                                << "100";
+  QTest::newRow("far too long") << "1234567890"
+                                << "100200300"
+                                << "1234"
+                                << "100";
+  QTest::newRow("hangul counts characters") << "회원사코드"
+                                            << "지사명칭"
+                                            << "회원사코"
+                                            << "지사명";
+  QTest::newRow("short codes are not padded") << "12"
+                                              << "1"
+                                              << "12"
+                                              << "1";
+  QTest::newRow("empty") << ""
+                         << ""
+                         << ""
+                         << "";
 }
 
 // Every record that holds a company and branch code stores them cut to 4 and 3 characters, and the
@@ -162,11 +180,11 @@ namespace {
 void checkNoCallData() {
   const TCallData &d = App().NoCallData;
   QCOMPARE(d.OrderNo, -10);
-  const int ints[] = {d.CallNo, d.TableKind, d.GrpNo, d.PassKind, d.ViewKind, d.DrvNo,
-                      d.CustNo, d.AskFirst, d.ComIndex, d.Mode, d.Source};
+  const int ints[] = {d.CallNo, d.TableKind, d.GrpNo,    d.PassKind, d.ViewKind, d.DrvNo,
+                      d.CustNo, d.AskFirst,  d.ComIndex, d.Mode,     d.Source};
   for (int v : ints) QCOMPARE(v, 0);
-  const QString texts[] = {d.ComNo, d.ComsNo, d.ComLabel, d.CallF2, d.CallerNo, d.CallF4, d.CallF3,
-                           d.CallF6, d.CallLine, d.AreaSqlList, d.AreaStarList};
+  const QString texts[] = {d.ComNo,  d.ComsNo, d.ComLabel, d.CallF2,      d.CallerNo,    d.CallF4,
+                           d.CallF3, d.CallF6, d.CallLine, d.AreaSqlList, d.AreaStarList};
   for (const QString &t : texts) QVERIFY2(t.isEmpty(), qPrintable(t));
   const bool flags[] = {d.Foreign, d.IsDriverCall, d.DesignatedOnly, d.CopyMode, d.CopyFlag};
   for (bool f : flags) QVERIFY(!f);

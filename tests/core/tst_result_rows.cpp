@@ -55,11 +55,14 @@ class TstResultRows : public QObject {
       QString error;
       QVariantList got;
       QList<QByteArray> texts;
-      const int rows = ReadResultRows(conn, QStringLiteral("long read"), kEveryKind, values, [&](const ResultRow &row) {
-        got = row.values();
-        for (int i = 0; i < row.count(); ++i) texts << row.text(i).toByteArray();
-        return true;
-      }, &error);
+      const int rows = ReadResultRows(
+          conn, QStringLiteral("long read"), kEveryKind, values,
+          [&](const ResultRow &row) {
+            got = row.values();
+            for (int i = 0; i < row.count(); ++i) texts << row.text(i).toByteArray();
+            return true;
+          },
+          &error);
       QVERIFY2(rows == 1, qPrintable(error));
       QCOMPARE(got.size(), expected.size());
       for (int i = 0; i < got.size(); ++i) {
@@ -100,12 +103,12 @@ class TstResultRows : public QObject {
       QCOMPARE(row.toInt64(14), qint64(-7));
       QVERIFY(row.isNull(99));
     };
-    const int rows = ReadResultRows(conn, QStringLiteral("typed"), kEveryKind, {7, QStringLiteral("x")},
-                                    [&](const ResultRow &row) {
-                                      check(row);
-                                      asValues = row.values();
-                                      return true;
-                                    });
+    const int rows =
+        ReadResultRows(conn, QStringLiteral("typed"), kEveryKind, {7, QStringLiteral("x")}, [&](const ResultRow &row) {
+          check(row);
+          asValues = row.values();
+          return true;
+        });
     QCOMPARE(rows, 1);
     check(ResultRow(asValues));
   }
@@ -122,8 +125,9 @@ class TstResultRows : public QObject {
              3);
 
     QString error;
-    QCOMPARE(ReadResultRows(conn, QStringLiteral("bad"), QStringLiteral("SELECT nothing FROM nowhere"), {},
-                            [](const ResultRow &) { return true; }, &error),
+    QCOMPARE(ReadResultRows(
+                 conn, QStringLiteral("bad"), QStringLiteral("SELECT nothing FROM nowhere"), {},
+                 [](const ResultRow &) { return true; }, &error),
              -1);
     QVERIFY(error.contains(QLatin1String("nowhere")));
     QVERIFY(!conn.isOpen());  // the next statement reconnects

@@ -468,15 +468,17 @@ class TstSmsNotices : public QObject {
     QVERIFY(tdb.exec(
         QStringLiteral("CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
                        " IF nextval('slow_once') = 1 THEN PERFORM pg_sleep(1.4); END IF; RETURN NULL; END $$")));
-    QVERIFY(tdb.exec(QStringLiteral("CREATE CONSTRAINT TRIGGER slow_once AFTER INSERT ON q_vacant_h DEFERRABLE"
-                                    " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_once()")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("CREATE CONSTRAINT TRIGGER slow_once AFTER INSERT ON q_vacant_h DEFERRABLE"
+                                " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_once()")));
     const TDbTimeouts saved = DbTimeouts;
     DbTimeouts.connectTimeout = 2;
     DbTimeouts.readTimeout = 1;
     DbConnection c(QStringLiteral("slow notice"));
     c.configure(0, tdb.target());
-    DriverNotice n{1,    QStringLiteral("1001"), QStringLiteral("100"),  QStringLiteral("100"), QStringLiteral("이번개"),
-                   7001, QStringLiteral("공지"), QStringLiteral("내용"), kNoticeOneDriver};
+    DriverNotice n{
+        1,    QStringLiteral("1001"), QStringLiteral("100"),  QStringLiteral("100"), QStringLiteral("이번개"),
+        7001, QStringLiteral("공지"), QStringLiteral("내용"), kNoticeOneDriver};
     const bool stored = AddDriverNotice(c, n);
     DbTimeouts = saved;
     QVERIFY(stored);

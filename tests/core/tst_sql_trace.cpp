@@ -1,5 +1,5 @@
-#include "core/db/sql_trace.h"
 #include "core/app_context.h"
+#include "core/db/sql_trace.h"
 #include "support/test_main.h"
 
 #include <QtTest>

@@ -23,11 +23,10 @@ const QSet<QString> kOriginalObjects = {
     "q_process_hx", "mv002.q_process_hx", "q_work_group", "q_swork_group", "q_company", "q_user", "q_group",
     "q_customer", "q_tel_h", "q_add_code1", "q_add_code2", "q_addrcd_newb", "q_kmc_order", "q_chk_order_open",
     "q_order_history", "q_std_fee_2", "q_std_fee_1", "q_distansamt", "q_feetableimgfileinfo", "q_user_log",
-    "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no",
-    "q_company_agree", "q_copy_order",
-    "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_user_ext", "q_deny_drv", "q_drvgroupaddr_map",
-    "q_sms_h", "q_vacant_h", "q_datapass", "q_pda_sign", "q_addr_map", "q_transfer_map",
-    "q_customer_etc_txt", "q_drv_memo", "q_bank_history",
+    "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_company_agree", "q_copy_order", "q_cid_dnis",
+    "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_user_ext", "q_deny_drv", "q_drvgroupaddr_map", "q_sms_h",
+    "q_vacant_h", "q_datapass", "q_pda_sign", "q_addr_map", "q_transfer_map", "q_customer_etc_txt", "q_drv_memo",
+    "q_bank_history",
     // the drivers' clock-in and clock-out events, written by the handsets' service
     "q_user_drv_inout",
     // the customers' account history (coupon payouts)
@@ -47,8 +46,8 @@ const QSet<QString> kOriginalObjects = {
     // routines
     "svr_get_company_update", "fnchkinsungpermit", "svr_get_env", "svr_get_comname_f", "svr_get_com_cur_acc3",
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",
-    "svr_copy_order_1", "svr_copy_order_2", "svr_set_tel_list", "svr_addr_find",
-    "svr_seek_drv_settle", "svr_set_qry_drv_info2", "svr_set_qry_drv_info_cnt", "svr_set_qry_drv_info_cnt_2", "svr_set_qry_drv_info_cnt_3",
+    "svr_copy_order_1", "svr_copy_order_2", "svr_set_tel_list", "svr_addr_find", "svr_seek_drv_settle",
+    "svr_set_qry_drv_info2", "svr_set_qry_drv_info_cnt", "svr_set_qry_drv_info_cnt_2", "svr_set_qry_drv_info_cnt_3",
     // the name functions of a vehicle code, an amount and a payment code the picker's order list shows
     "fngetcarname", "fncostcomma", "fngetpayment",
     // the trigger function of PostgreSQL; each SQL Server trigger carries its body
@@ -60,7 +59,8 @@ const QHash<QString, QString> kOriginalColumns = {
     {"q_init_val",
      "f_com_limit f_drv_limit_owner f_drv_limit f_ban_drv_list f_com_out_limit f_share_limit_amt f_share_permit_yn "
      "f_coupon_peri_limit f_coupon_amt_limit f_boundry_limit f_sms_txt f_resv_order_auto f_card_smilepay_id f_vendor "
-     "f_card_app_com_no f_card_app_coms_no f_card_app_fee f_area1_cd f_area2_cd f_area3_cd f_area4_cd f_area5_cd f_area6_cd "
+     "f_card_app_com_no f_card_app_coms_no f_card_app_fee f_area1_cd f_area2_cd f_area3_cd f_area4_cd f_area5_cd "
+     "f_area6_cd "
      "f_area7_cd f_area8_cd f_area9_cd f_area10_cd f_area11_cd f_area12_cd f_area13_cd f_area14_cd f_area15_cd "
      "f_area16_cd f_dflt_amt_use_yn f_callcenter_fee_useyn f_use_timezone_rate_yn f_timezone1 f_timezone2 "
      "f_timezone3 f_time_zone1_e f_time_zone2_e f_time_zone3_e f_rate1 f_rate2 f_rate3 f_weather_gb f_rain_cost "

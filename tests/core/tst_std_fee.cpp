@@ -1,7 +1,7 @@
 // Standard fee look-ups, distance pricing and automatic surcharges. The fee tests use a company
 // of their own (7777/100) so that the demo seed does not interfere.
-#include "core/clock.h"
 #include "core/app_context.h"
+#include "core/clock.h"
 #include "core/pricing/std_fee.h"
 #include "core/pricing/surcharges.h"
 #include "support/test_db.h"
@@ -29,7 +29,7 @@ void feeFixture(TestDatabase &tdb) {
   const QString old = QStringLiteral(
       "INSERT INTO q_std_fee_1 (f_com_no, f_coms_no, f_add_cd_from, f_add_cd_to, f_car_cd, f_group_code, f_amt)"
       " VALUES (?, ?, ?, ?, COALESCE(?, ''), COALESCE(?, ''), ?)");
-  const QList<QVariantList> rows = {{"2", "G1", 21000}, {"5", "G1", 45000}, {"0", "", 999}, {"2", "", 25000},
+  const QList<QVariantList> rows = {{"2", "G1", 21000}, {"5", "G1", 45000}, {"0", "", 999},    {"2", "", 25000},
                                     {"0", "G1", 1000},  {"", "G1", 6000},   {"3", "G1", 30000}};
   for (const QVariantList &r : rows) QVERIFY(tdb.exec(old, QVariantList{kCom, kComs, kFrom, kTo} + r));
 }
@@ -58,25 +58,82 @@ class TstStdFee : public QObject {
     QTest::addColumn<QString>("carCode");
     QTest::addColumn<QString>("grade");
     QTest::addColumn<QString>("column");
-    QTest::newRow("motorcycle") << "00" << "" << "0" << "f_0_bike";
-    QTest::newRow("motorcycle with rack, grade C") << "01" << "" << "3" << "f_3_bike";
-    QTest::newRow("damas") << "02" << "00" << "1" << "f_1_damas";
-    QTest::newRow("labo") << "02" << "01" << "0" << "f_0_labo";
-    QTest::newRow("car sub-code 2") << "02" << "02" << "0" << "f_0_truck";
-    QTest::newRow("car sub-code 3") << "02" << "03" << "0" << "f_0_truck";
-    QTest::newRow("car sub-code 4") << "02" << "04" << "0" << "f_0_etc";
-    QTest::newRow("van") << "02" << "06" << "6" << "f_6_van";
-    QTest::newRow("car sub-code 8") << "02" << "08" << "0" << "f_0_etc";
-    QTest::newRow("subway quick") << "03" << "" << "0" << "f_0_subway";
-    QTest::newRow("subway parcel") << "04" << "" << "0" << "f_0_etc";
-    QTest::newRow("bicycle") << "05" << "" << "0" << "f_0_etc";
-    QTest::newRow("freight 1t") << "06" << "0" << "0" << "f_0_truck";
-    QTest::newRow("freight 1.4t") << "06" << "15" << "0" << "f_0_truck";
-    QTest::newRow("freight 3.5t") << "06" << "30" << "0" << "f_0_etc";
-    QTest::newRow("document run") << "07" << "" << "0" << "f_0_etc";
-    QTest::newRow("proxy driving") << "08" << "" << "0" << "f_0_etc";
-    QTest::newRow("blank grade reads 0") << "00" << "" << "" << "f_0_bike";
-    QTest::newRow("unreadable vehicle reads 0") << "x" << "" << "2" << "f_2_bike";
+    QTest::newRow("motorcycle") << "00"
+                                << ""
+                                << "0"
+                                << "f_0_bike";
+    QTest::newRow("motorcycle with rack, grade C") << "01"
+                                                   << ""
+                                                   << "3"
+                                                   << "f_3_bike";
+    QTest::newRow("damas") << "02"
+                           << "00"
+                           << "1"
+                           << "f_1_damas";
+    QTest::newRow("labo") << "02"
+                          << "01"
+                          << "0"
+                          << "f_0_labo";
+    QTest::newRow("car sub-code 2") << "02"
+                                    << "02"
+                                    << "0"
+                                    << "f_0_truck";
+    QTest::newRow("car sub-code 3") << "02"
+                                    << "03"
+                                    << "0"
+                                    << "f_0_truck";
+    QTest::newRow("car sub-code 4") << "02"
+                                    << "04"
+                                    << "0"
+                                    << "f_0_etc";
+    QTest::newRow("van") << "02"
+                         << "06"
+                         << "6"
+                         << "f_6_van";
+    QTest::newRow("car sub-code 8") << "02"
+                                    << "08"
+                                    << "0"
+                                    << "f_0_etc";
+    QTest::newRow("subway quick") << "03"
+                                  << ""
+                                  << "0"
+                                  << "f_0_subway";
+    QTest::newRow("subway parcel") << "04"
+                                   << ""
+                                   << "0"
+                                   << "f_0_etc";
+    QTest::newRow("bicycle") << "05"
+                             << ""
+                             << "0"
+                             << "f_0_etc";
+    QTest::newRow("freight 1t") << "06"
+                                << "0"
+                                << "0"
+                                << "f_0_truck";
+    QTest::newRow("freight 1.4t") << "06"
+                                  << "15"
+                                  << "0"
+                                  << "f_0_truck";
+    QTest::newRow("freight 3.5t") << "06"
+                                  << "30"
+                                  << "0"
+                                  << "f_0_etc";
+    QTest::newRow("document run") << "07"
+                                  << ""
+                                  << "0"
+                                  << "f_0_etc";
+    QTest::newRow("proxy driving") << "08"
+                                   << ""
+                                   << "0"
+                                   << "f_0_etc";
+    QTest::newRow("blank grade reads 0") << "00"
+                                         << ""
+                                         << ""
+                                         << "f_0_bike";
+    QTest::newRow("unreadable vehicle reads 0") << "x"
+                                                << ""
+                                                << "2"
+                                                << "f_2_bike";
   }
   void column() {
     QFETCH(QString, car);
@@ -97,23 +154,60 @@ class TstStdFee : public QObject {
     QTest::addColumn<QString>("group");
     QTest::addColumn<int>("fee");
     QTest::addColumn<int>("old");
-    QTest::newRow("damas grade 0") << kCom << kTo << "02" << "00" << "0" << "G1" << 15000 << 21000;
-    QTest::newRow("empty grade column gives 0, the group table answers")
-        << kCom << kTo << "02" << "00" << "1" << "G1" << 0 << 21000;
-    QTest::newRow("car sub-code 3 reads truck") << kCom << kTo << "02" << "03" << "0" << "G1" << 40000 << 21000;
-    QTest::newRow("freight 2x and 3x share a vehicle code")
-        << kCom << kTo << "06" << "31" << "0" << "G1" << 9000 << 45000;
-    QTest::newRow("freight 0x") << kCom << kTo << "06" << "0" << "0" << "G1" << 40000 << 30000;
-    QTest::newRow("document run: etc, empty vehicle code")
-        << kCom << kTo << "07" << "" << "0" << "G1" << 9000 << 6000;
-    QTest::newRow("999 counts as none") << kCom << kTo << "00" << "" << "2" << "0" << 7000 << -1;
-    QTest::newRow("group 0 searched as no group") << kCom << kTo << "02" << "00" << "0" << "0" << 15000 << 25000;
-    QTest::newRow("1000 is a fee") << kCom << kTo << "01" << "" << "2" << "G1" << 7000 << 1000;
-    QTest::newRow("no row for the route") << kCom << "09040003" << "02" << "00" << "0" << "G1" << -1 << -1;
-    QTest::newRow("no row for the company") << "7778" << kTo << "02" << "00" << "0" << "G1" << -1 << -1;
-    QTest::newRow("no group row") << kCom << kTo << "02" << "00" << "0" << "G2" << 15000 << -1;
-    QTest::newRow("quote in a code is only a value")
-        << kCom << "09030001' OR '1'='1" << "02" << "00" << "0" << "G1' OR '1'='1" << -1 << -1;
+    QTest::newRow("damas grade 0") << kCom << kTo << "02"
+                                   << "00"
+                                   << "0"
+                                   << "G1" << 15000 << 21000;
+    QTest::newRow("empty grade column gives 0, the group table answers") << kCom << kTo << "02"
+                                                                         << "00"
+                                                                         << "1"
+                                                                         << "G1" << 0 << 21000;
+    QTest::newRow("car sub-code 3 reads truck") << kCom << kTo << "02"
+                                                << "03"
+                                                << "0"
+                                                << "G1" << 40000 << 21000;
+    QTest::newRow("freight 2x and 3x share a vehicle code") << kCom << kTo << "06"
+                                                            << "31"
+                                                            << "0"
+                                                            << "G1" << 9000 << 45000;
+    QTest::newRow("freight 0x") << kCom << kTo << "06"
+                                << "0"
+                                << "0"
+                                << "G1" << 40000 << 30000;
+    QTest::newRow("document run: etc, empty vehicle code") << kCom << kTo << "07"
+                                                           << ""
+                                                           << "0"
+                                                           << "G1" << 9000 << 6000;
+    QTest::newRow("999 counts as none") << kCom << kTo << "00"
+                                        << ""
+                                        << "2"
+                                        << "0" << 7000 << -1;
+    QTest::newRow("group 0 searched as no group") << kCom << kTo << "02"
+                                                  << "00"
+                                                  << "0"
+                                                  << "0" << 15000 << 25000;
+    QTest::newRow("1000 is a fee") << kCom << kTo << "01"
+                                   << ""
+                                   << "2"
+                                   << "G1" << 7000 << 1000;
+    QTest::newRow("no row for the route") << kCom << "09040003"
+                                          << "02"
+                                          << "00"
+                                          << "0"
+                                          << "G1" << -1 << -1;
+    QTest::newRow("no row for the company") << "7778" << kTo << "02"
+                                            << "00"
+                                            << "0"
+                                            << "G1" << -1 << -1;
+    QTest::newRow("no group row") << kCom << kTo << "02"
+                                  << "00"
+                                  << "0"
+                                  << "G2" << 15000 << -1;
+    QTest::newRow("quote in a code is only a value") << kCom << "09030001' OR '1'='1"
+                                                     << "02"
+                                                     << "00"
+                                                     << "0"
+                                                     << "G1' OR '1'='1" << -1 << -1;
   }
   void lookups() {
     QFETCH(QString, com);
@@ -167,21 +261,36 @@ class TstStdFee : public QObject {
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("fee");
     // Regional formula (company 7001 is listed).
-    QTest::newRow("2.9 km in Seoul") << "7001" << "00" << 2.9 << "서울 강남구 역삼동" << 7000;
-    QTest::newRow("3 km") << "7001" << "00" << 3.0 << "서울 강남구" << 8000;
-    QTest::newRow("17.9 km") << "7001" << "00" << 17.9 << "서울 강남구" << 17000;
-    QTest::newRow("18 km: 0.1 taken to 0") << "7001" << "00" << 18.0 << "서울 강남구" << 17000;
-    QTest::newRow("20.4 km: 2.5 taken to 2") << "7001" << "00" << 20.4 << "서울 강남구" << 18800;
-    QTest::newRow("21.4 km: 3.5 taken to 4") << "7001" << "00" << 21.4 << "서울 강남구" << 20600;
-    QTest::newRow("Gyeonggi Uijeongbu") << "7001" << "00" << 2.9 << "경기 의정부시 호원동" << 11000;
-    QTest::newRow("Gyeonggi Gimpo") << "7001" << "00" << 3.0 << "경기 김포시 사우동" << 12000;
-    QTest::newRow("Gyeonggi Seongnam") << "7001" << "00" << 2.0 << "경기 성남시 분당구" << 9000;
-    QTest::newRow("Gyeonggi Suwon") << "7001" << "00" << 2.0 << "경기 수원시 팔달구" << 10000;
-    QTest::newRow("Incheon Bupyeong") << "7001" << "00" << 2.0 << "인천 부평구" << 10000;
-    QTest::newRow("Incheon elsewhere") << "7001" << "00" << 2.0 << "인천 연수구" << 9000;
-    QTest::newRow("Busan") << "7001" << "00" << 2.0 << "부산 해운대구" << 9000;
-    QTest::newRow("other region") << "7001" << "00" << 2.0 << "강원 춘천시" << 12000;
-    QTest::newRow("regional, distance 0") << "7001" << "00" << 0.0 << "서울" << 0;
+    QTest::newRow("2.9 km in Seoul") << "7001"
+                                     << "00" << 2.9 << "서울 강남구 역삼동" << 7000;
+    QTest::newRow("3 km") << "7001"
+                          << "00" << 3.0 << "서울 강남구" << 8000;
+    QTest::newRow("17.9 km") << "7001"
+                             << "00" << 17.9 << "서울 강남구" << 17000;
+    QTest::newRow("18 km: 0.1 taken to 0") << "7001"
+                                           << "00" << 18.0 << "서울 강남구" << 17000;
+    QTest::newRow("20.4 km: 2.5 taken to 2") << "7001"
+                                             << "00" << 20.4 << "서울 강남구" << 18800;
+    QTest::newRow("21.4 km: 3.5 taken to 4") << "7001"
+                                             << "00" << 21.4 << "서울 강남구" << 20600;
+    QTest::newRow("Gyeonggi Uijeongbu") << "7001"
+                                        << "00" << 2.9 << "경기 의정부시 호원동" << 11000;
+    QTest::newRow("Gyeonggi Gimpo") << "7001"
+                                    << "00" << 3.0 << "경기 김포시 사우동" << 12000;
+    QTest::newRow("Gyeonggi Seongnam") << "7001"
+                                       << "00" << 2.0 << "경기 성남시 분당구" << 9000;
+    QTest::newRow("Gyeonggi Suwon") << "7001"
+                                    << "00" << 2.0 << "경기 수원시 팔달구" << 10000;
+    QTest::newRow("Incheon Bupyeong") << "7001"
+                                      << "00" << 2.0 << "인천 부평구" << 10000;
+    QTest::newRow("Incheon elsewhere") << "7001"
+                                       << "00" << 2.0 << "인천 연수구" << 9000;
+    QTest::newRow("Busan") << "7001"
+                           << "00" << 2.0 << "부산 해운대구" << 9000;
+    QTest::newRow("other region") << "7001"
+                                  << "00" << 2.0 << "강원 춘천시" << 12000;
+    QTest::newRow("regional, distance 0") << "7001"
+                                          << "00" << 0.0 << "서울" << 0;
     // Distance bands of the table.
     QTest::newRow("first band") << kCom << "00" << 2.5 << "" << 7000;
     QTest::newRow("on a band's bound") << kCom << "00" << 5.0 << "" << 8000;
@@ -199,8 +308,12 @@ class TstStdFee : public QObject {
     QFETCH(int, fee);
     TestDatabase tdb;
     const QString band = QStringLiteral("INSERT INTO q_distansAmt VALUES (?, ?, ?, ?, ?)");
-    for (const QVariantList &r : QList<QVariantList>{{"00", 0.0, 5000}, {"00", 3.0, 7000}, {"00", 5.0, 8000},
-                                                     {"00", 10.0, 11000}, {"00", 30.0, 16000}, {"02", 3.0, 17000}})
+    for (const QVariantList &r : QList<QVariantList>{{"00", 0.0, 5000},
+                                                     {"00", 3.0, 7000},
+                                                     {"00", 5.0, 8000},
+                                                     {"00", 10.0, 11000},
+                                                     {"00", 30.0, 16000},
+                                                     {"02", 3.0, 17000}})
       QVERIFY(tdb.exec(band, QVariantList{kCom, kComs} + r));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, c));
@@ -246,17 +359,39 @@ class TstStdFee : public QObject {
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("time");
     QTest::addColumn<int>("amount");
-    QTest::newRow("across midnight, 23:30") << "22:00" << "06:00" << "23:30" << 3000;
-    QTest::newRow("across midnight, 00:00") << "22:00" << "06:00" << "00:00" << 3000;
-    QTest::newRow("across midnight, 06:00") << "22:00" << "06:00" << "06:00" << 3000;
-    QTest::newRow("across midnight, 22:00") << "22:00" << "06:00" << "22:00" << 3000;
-    QTest::newRow("across midnight, 06:01") << "22:00" << "06:00" << "06:01" << 0;
-    QTest::newRow("across midnight, 21:59") << "22:00" << "06:00" << "21:59" << 0;
-    QTest::newRow("open end, 23:59") << "09:00" << "" << "23:59" << 3000;
-    QTest::newRow("open end, 08:59") << "09:00" << "" << "08:59" << 0;
-    QTest::newRow("seconds are ignored") << "09:00" << "10:00" << "10:00:59" << 3000;
-    QTest::newRow("start without a colon") << "0900" << "10:00" << "09:30" << 0;
-    QTest::newRow("time without a colon") << "09:00" << "10:00" << "0930" << 0;
+    QTest::newRow("across midnight, 23:30") << "22:00"
+                                            << "06:00"
+                                            << "23:30" << 3000;
+    QTest::newRow("across midnight, 00:00") << "22:00"
+                                            << "06:00"
+                                            << "00:00" << 3000;
+    QTest::newRow("across midnight, 06:00") << "22:00"
+                                            << "06:00"
+                                            << "06:00" << 3000;
+    QTest::newRow("across midnight, 22:00") << "22:00"
+                                            << "06:00"
+                                            << "22:00" << 3000;
+    QTest::newRow("across midnight, 06:01") << "22:00"
+                                            << "06:00"
+                                            << "06:01" << 0;
+    QTest::newRow("across midnight, 21:59") << "22:00"
+                                            << "06:00"
+                                            << "21:59" << 0;
+    QTest::newRow("open end, 23:59") << "09:00"
+                                     << ""
+                                     << "23:59" << 3000;
+    QTest::newRow("open end, 08:59") << "09:00"
+                                     << ""
+                                     << "08:59" << 0;
+    QTest::newRow("seconds are ignored") << "09:00"
+                                         << "10:00"
+                                         << "10:00:59" << 3000;
+    QTest::newRow("start without a colon") << "0900"
+                                           << "10:00"
+                                           << "09:30" << 0;
+    QTest::newRow("time without a colon") << "09:00"
+                                          << "10:00"
+                                          << "0930" << 0;
   }
   void zone() {
     QFETCH(QString, start);
@@ -265,8 +400,7 @@ class TstStdFee : public QObject {
     QFETCH(int, amount);
     QString list, name;
     // A weekday, not today: only the zone can apply.
-    QCOMPARE(CalcSurcharges(zoneSettings(start, end, 3000), kToday, "2026-12-10", time, "00", "", 20000, list,
-                            name),
+    QCOMPARE(CalcSurcharges(zoneSettings(start, end, 3000), kToday, "2026-12-10", time, "00", "", 20000, list, name),
              amount);
     QCOMPARE(name, amount ? QStringLiteral("야간") : QString());
     QCOMPARE(list, name);
@@ -301,24 +435,71 @@ class TstStdFee : public QObject {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("name");
     QTest::newRow("Saturday motorcycle at night in the rain")
-        << "2026-12-12" << "23:00" << "00" << "" << 2 << 1000 + 5000 + 700 + 900 << "휴일/야간/우천/강설" << "할증";
-    QTest::newRow("Saturday car, weather for motorcycles only")
-        << "2026-12-12" << "12:00" << "02" << "00" << 2 << 3000 << "휴일" << "휴일";
-    QTest::newRow("Sunday car") << "2026-12-13" << "12:00" << "02" << "06" << 0 << 4000 << "휴일" << "휴일";
-    QTest::newRow("Sunday motorcycle") << "2026-12-13" << "12:00" << "01" << "" << 0 << 2000 << "휴일" << "휴일";
-    QTest::newRow("Sunday subway") << "2026-12-13" << "12:00" << "03" << "" << 0 << 0 << "" << "";
-    QTest::newRow("impossible date") << "2026-02-30" << "12:00" << "00" << "" << 0 << 0 << "" << "";
-    QTest::newRow("unreadable date") << "2026-xx-12" << "12:00" << "00" << "" << 0 << 0 << "" << "";
-    QTest::newRow("tomorrow's reservation: no weather")
-        << "2026-12-13" << "12:00" << "00" << "" << 1 << 2000 << "휴일" << "휴일";
-    QTest::newRow("labo under damas/labo") << "2026-12-12" << "12:00" << "02" << "01" << 3 << 3000 + 1600
-                                           << "휴일/우천/강설" << "할증";
-    QTest::newRow("van under damas/labo") << "2026-12-12" << "12:00" << "02" << "06" << 3 << 3000 << "휴일" << "휴일";
-    QTest::newRow("damas under motorcycle/labo") << "2026-12-12" << "12:00" << "02" << "00" << 5 << 3000 << "휴일"
+        << "2026-12-12"
+        << "23:00"
+        << "00"
+        << "" << 2 << 1000 + 5000 + 700 + 900 << "휴일/야간/우천/강설"
+        << "할증";
+    QTest::newRow("Saturday car, weather for motorcycles only") << "2026-12-12"
+                                                                << "12:00"
+                                                                << "02"
+                                                                << "00" << 2 << 3000 << "휴일"
+                                                                << "휴일";
+    QTest::newRow("Sunday car") << "2026-12-13"
+                                << "12:00"
+                                << "02"
+                                << "06" << 0 << 4000 << "휴일"
+                                << "휴일";
+    QTest::newRow("Sunday motorcycle") << "2026-12-13"
+                                       << "12:00"
+                                       << "01"
+                                       << "" << 0 << 2000 << "휴일"
+                                       << "휴일";
+    QTest::newRow("Sunday subway") << "2026-12-13"
+                                   << "12:00"
+                                   << "03"
+                                   << "" << 0 << 0 << ""
+                                   << "";
+    QTest::newRow("impossible date") << "2026-02-30"
+                                     << "12:00"
+                                     << "00"
+                                     << "" << 0 << 0 << ""
+                                     << "";
+    QTest::newRow("unreadable date") << "2026-xx-12"
+                                     << "12:00"
+                                     << "00"
+                                     << "" << 0 << 0 << ""
+                                     << "";
+    QTest::newRow("tomorrow's reservation: no weather") << "2026-12-13"
+                                                        << "12:00"
+                                                        << "00"
+                                                        << "" << 1 << 2000 << "휴일"
+                                                        << "휴일";
+    QTest::newRow("labo under damas/labo") << "2026-12-12"
+                                           << "12:00"
+                                           << "02"
+                                           << "01" << 3 << 3000 + 1600 << "휴일/우천/강설"
+                                           << "할증";
+    QTest::newRow("van under damas/labo") << "2026-12-12"
+                                          << "12:00"
+                                          << "02"
+                                          << "06" << 3 << 3000 << "휴일"
+                                          << "휴일";
+    QTest::newRow("damas under motorcycle/labo") << "2026-12-12"
+                                                 << "12:00"
+                                                 << "02"
+                                                 << "00" << 5 << 3000 << "휴일"
                                                  << "휴일";
-    QTest::newRow("damas under motorcycle/damas") << "2026-12-12" << "12:00" << "02" << "00" << 6 << 4600
-                                                  << "휴일/우천/강설" << "할증";
-    QTest::newRow("subway under all") << "2026-12-12" << "12:00" << "03" << "" << 1 << 1600 << "우천/강설" << "할증";
+    QTest::newRow("damas under motorcycle/damas") << "2026-12-12"
+                                                  << "12:00"
+                                                  << "02"
+                                                  << "00" << 6 << 4600 << "휴일/우천/강설"
+                                                  << "할증";
+    QTest::newRow("subway under all") << "2026-12-12"
+                                      << "12:00"
+                                      << "03"
+                                      << "" << 1 << 1600 << "우천/강설"
+                                      << "할증";
   }
   void weekendAndWeather() {
     QFETCH(QString, date);

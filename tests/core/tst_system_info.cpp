@@ -1,6 +1,6 @@
 // System information, processor brand, version text, input flushing and the board-idle wait.
-#include "core/system/system_info.h"
 #include "core/app_context.h"
+#include "core/system/system_info.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,11 +40,16 @@ class TstSystemInfo : public QObject {
   void computerNameFromHost_data() {
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("name");
-    QTest::newRow("short") << "disp-07" << "disp-07";
-    QTest::newRow("exactly 15") << "abcdefghijklmno" << "abcdefghijklmno";
-    QTest::newRow("cut to 15") << "dispatch-workstation-12" << "dispatch-workst";
-    QTest::newRow("first label only") << "disp-07.office.local" << "disp-07";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("short") << "disp-07"
+                           << "disp-07";
+    QTest::newRow("exactly 15") << "abcdefghijklmno"
+                                << "abcdefghijklmno";
+    QTest::newRow("cut to 15") << "dispatch-workstation-12"
+                               << "dispatch-workst";
+    QTest::newRow("first label only") << "disp-07.office.local"
+                                      << "disp-07";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void computerNameFromHost() {
     QFETCH(QString, host);
@@ -55,11 +60,16 @@ class TstSystemInfo : public QObject {
   void versionAndPlatformTexts_data() {
     QTest::addColumn<QString>("release");
     QTest::addColumn<QString>("text");
-    QTest::newRow("debian") << "6.1.0-18-amd64" << "6.1 (0.18-amd64)";
-    QTest::newRow("four numbers") << "5.15.153.1-microsoft-standard-WSL2" << "5.15 (153.microsoft-standard-WSL2)";
-    QTest::newRow("build keeps 16 bits") << "10.0.70000" << "10.0 (4464.)";
-    QTest::newRow("major only") << "7" << "7.0 (0.)";
-    QTest::newRow("not a version") << "unknown" << "";
+    QTest::newRow("debian") << "6.1.0-18-amd64"
+                            << "6.1 (0.18-amd64)";
+    QTest::newRow("four numbers") << "5.15.153.1-microsoft-standard-WSL2"
+                                  << "5.15 (153.microsoft-standard-WSL2)";
+    QTest::newRow("build keeps 16 bits") << "10.0.70000"
+                                         << "10.0 (4464.)";
+    QTest::newRow("major only") << "7"
+                                << "7.0 (0.)";
+    QTest::newRow("not a version") << "unknown"
+                                   << "";
   }
   void versionAndPlatformTexts() {
     QFETCH(QString, release);
@@ -112,10 +122,14 @@ class TstSystemInfo : public QObject {
   void exeVersion_data() {
     QTest::addColumn<QString>("appVersion");
     QTest::addColumn<QString>("text");
-    QTest::newRow("three parts") << "2.5.13" << "2.5.13.0";
-    QTest::newRow("four parts") << "1.2.3.4" << "1.2.3.4";
-    QTest::newRow("extra parts dropped") << "1.2.3.4.5" << "1.2.3.4";
-    QTest::newRow("not a number") << "1.x.3" << "1.0.3.0";
+    QTest::newRow("three parts") << "2.5.13"
+                                 << "2.5.13.0";
+    QTest::newRow("four parts") << "1.2.3.4"
+                                << "1.2.3.4";
+    QTest::newRow("extra parts dropped") << "1.2.3.4.5"
+                                         << "1.2.3.4";
+    QTest::newRow("not a number") << "1.x.3"
+                                  << "1.0.3.0";
   }
   void exeVersion() {
     QFETCH(QString, appVersion);
@@ -140,7 +154,8 @@ class TstSystemInfo : public QObject {
   void flushDropsOnlyItsOwnInput() {
     QFETCH(bool, keys);
     InputCounter target;
-    QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    QCoreApplication::postEvent(&target,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
                                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     if (keys)
@@ -151,7 +166,8 @@ class TstSystemInfo : public QObject {
     QCOMPARE(target.keys, keys ? 0 : 1);
     QCOMPARE(target.mouse, keys ? 1 : 0);
     // Input that arrives after the flush is handled again.
-    QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+    QCoreApplication::postEvent(&target,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
     QCoreApplication::processEvents();
     QCOMPARE(target.keys, keys ? 1 : 2);
   }

@@ -63,9 +63,10 @@ class TstTableCatalogue : public QObject {
     QVERIFY2(def->check().isEmpty(), qPrintable(def->check()));
     TestDatabase tdb;
     for (const ColumnDef &c : def->columns) {
-      const QString where = QStringLiteral(" FROM information_schema.columns WHERE table_name = lower(?) AND column_name = lower(?)");
-      const QVariant length = tdb.scalar(QStringLiteral("SELECT COALESCE(character_maximum_length, 0)") + where,
-                                         {def->table, c.name});
+      const QString where =
+          QStringLiteral(" FROM information_schema.columns WHERE table_name = lower(?) AND column_name = lower(?)");
+      const QVariant length =
+          tdb.scalar(QStringLiteral("SELECT COALESCE(character_maximum_length, 0)") + where, {def->table, c.name});
       QVERIFY2(length.isValid(), qPrintable(def->table + QLatin1Char('.') + c.name + QStringLiteral(" missing")));
       QCOMPARE(length.toInt(), c.maxLength);
       const QString type = tdb.scalar(QStringLiteral("SELECT data_type") + where, {def->table, c.name}).toString();
@@ -79,8 +80,8 @@ class TstTableCatalogue : public QObject {
     const TableDef &user = QUser::def();
     const BoundSql select = SelectRowsSql(user, Dialect(), {});
     QVERIFY(select.sql.contains(QLatin1String("NULL AS f_user_PW")));
-    const BoundSql update = UpdateRowSql(user, Dialect(), {}, {{"f_com_no", "1001"}, {"f_coms_no", "100"}, {"f_user_no", "100"}},
-                                         {{"f_user_PW", "x"}});
+    const BoundSql update = UpdateRowSql(
+        user, Dialect(), {}, {{"f_com_no", "1001"}, {"f_coms_no", "100"}, {"f_user_no", "100"}}, {{"f_user_PW", "x"}});
     QVERIFY2(update.sql.contains(QLatin1String("f_user_PW = dbo.fnHashUserPw(?)")), qPrintable(update.sql));
   }
 };

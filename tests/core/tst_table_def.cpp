@@ -64,73 +64,82 @@ class TstTableDef : public QObject {
 
     const QVariantMap noKey, noValues;
     const QVariantMap idx7{{"f_idx", 7}};
-    QTest::newRow("select, scope and order") << "select" << false << false << kScope << noKey << noValues
+    QTest::newRow("select, scope and order")
+        << "select" << false << false << kScope << noKey << noValues
         << "SELECT f_idx, f_code, f_name, f_amt, f_rate FROM q_test_reg WHERE f_com_no = ? AND f_coms_no = ?"
            " ORDER BY f_code, f_idx DESC"
         << QStringList{"QString:1001", "QString:100"};
-    QTest::newRow("select, SQL Server reads without locks") << "select" << false << true << kScope << noKey << noValues
+    QTest::newRow("select, SQL Server reads without locks")
+        << "select" << false << true << kScope << noKey << noValues
         << "SELECT f_idx, f_code, f_name, f_amt, f_rate FROM q_test_reg WITH(NOLOCK) WHERE f_com_no = ? AND"
            " f_coms_no = ? ORDER BY f_code, f_idx DESC"
         << QStringList{"QString:1001", "QString:100"};
     QTest::newRow("select, no scope") << "select" << true << false << QVariantList() << noKey << noValues
-        << "SELECT f_kind, f_code, f_name FROM q_code" << QStringList();
+                                      << "SELECT f_kind, f_code, f_name FROM q_code" << QStringList();
 
     // Scope first, then the given columns in declared order whatever their order in the map; the
     // identity is never written; values bound as their columns' types.
-    const QVariantMap entry{{"f_name", "다온퀵"}, {"f_idx", 99}, {"f_amt", "12000"}, {"f_code", "A1"},
-                            {"f_rate", QVariant()}};
-    QTest::newRow("insert, identity read back") << "insert" << false << false << kScope << noKey << entry
+    const QVariantMap entry{
+        {"f_name", "다온퀵"}, {"f_idx", 99}, {"f_amt", "12000"}, {"f_code", "A1"}, {"f_rate", QVariant()}};
+    QTest::newRow("insert, identity read back")
+        << "insert" << false << false << kScope << noKey << entry
         << "INSERT INTO q_test_reg (f_com_no, f_coms_no, f_code, f_name, f_amt, f_rate) VALUES (?, ?, ?, ?, ?, ?)"
            " RETURNING f_idx"
         << QStringList{"QString:1001", "QString:100", "QString:A1", "QString:다온퀵", "qlonglong:12000", "double:null"};
-    QTest::newRow("insert, SQL Server reads it back its way") << "insert" << false << true << kScope << noKey << entry
+    QTest::newRow("insert, SQL Server reads it back its way")
+        << "insert" << false << true << kScope << noKey << entry
         << "INSERT INTO q_test_reg (f_com_no, f_coms_no, f_code, f_name, f_amt, f_rate) OUTPUT INSERTED.f_idx"
            " VALUES (?, ?, ?, ?, ?, ?)"
         << QStringList{"QString:1001", "QString:100", "QString:A1", "QString:다온퀵", "qlonglong:12000", "double:null"};
-    QTest::newRow("insert, only the columns given") << "insert" << true << true << QVariantList() << noKey
-        << QVariantMap{{"f_code", "01"}, {"f_kind", "A"}} << "INSERT INTO q_code (f_kind, f_code) VALUES (?, ?)"
-        << QStringList{"QString:A", "QString:01"};
+    QTest::newRow("insert, only the columns given")
+        << "insert" << true << true << QVariantList() << noKey << QVariantMap{{"f_code", "01"}, {"f_kind", "A"}}
+        << "INSERT INTO q_code (f_kind, f_code) VALUES (?, ?)" << QStringList{"QString:A", "QString:01"};
 
     // Set values, then the key, then the scope.
-    QTest::newRow("update, key and scope") << "update" << false << false << kScope << idx7
-        << QVariantMap{{"f_amt", 5}, {"f_name", "나"}}
+    QTest::newRow("update, key and scope")
+        << "update" << false << false << kScope << idx7 << QVariantMap{{"f_amt", 5}, {"f_name", "나"}}
         << "UPDATE q_test_reg SET f_name = ?, f_amt = ? WHERE f_idx = ? AND f_com_no = ? AND f_coms_no = ?"
         << QStringList{"QString:나", "qlonglong:5", "int:7", "QString:1001", "QString:100"};
-    QTest::newRow("update, same on SQL Server") << "update" << false << true << kScope << idx7
-        << QVariantMap{{"f_name", "나"}}
+    QTest::newRow("update, same on SQL Server")
+        << "update" << false << true << kScope << idx7 << QVariantMap{{"f_name", "나"}}
         << "UPDATE q_test_reg SET f_name = ? WHERE f_idx = ? AND f_com_no = ? AND f_coms_no = ?"
         << QStringList{"QString:나", "int:7", "QString:1001", "QString:100"};
-    QTest::newRow("update, a key column changed") << "update" << true << false << QVariantList()
-        << QVariantMap{{"f_kind", "A"}, {"f_code", "01"}} << QVariantMap{{"f_code", "02"}, {"f_name", "x"}}
+    QTest::newRow("update, a key column changed")
+        << "update" << true << false << QVariantList() << QVariantMap{{"f_kind", "A"}, {"f_code", "01"}}
+        << QVariantMap{{"f_code", "02"}, {"f_name", "x"}}
         << "UPDATE q_code SET f_code = ?, f_name = ? WHERE f_kind = ? AND f_code = ?"
         << QStringList{"QString:02", "QString:x", "QString:A", "QString:01"};
-    QTest::newRow("update, identity not set") << "update" << false << false << kScope << idx7
-        << QVariantMap{{"f_idx", 8}, {"f_code", "B"}}
+    QTest::newRow("update, identity not set")
+        << "update" << false << false << kScope << idx7 << QVariantMap{{"f_idx", 8}, {"f_code", "B"}}
         << "UPDATE q_test_reg SET f_code = ? WHERE f_idx = ? AND f_com_no = ? AND f_coms_no = ?"
         << QStringList{"QString:B", "int:7", "QString:1001", "QString:100"};
 
-    QTest::newRow("delete, key and scope") << "delete" << false << true << kScope << QVariantMap{{"f_idx", "7"}}
-        << noValues << "DELETE FROM q_test_reg WHERE f_idx = ? AND f_com_no = ? AND f_coms_no = ?"
+    QTest::newRow("delete, key and scope")
+        << "delete" << false << true << kScope << QVariantMap{{"f_idx", "7"}} << noValues
+        << "DELETE FROM q_test_reg WHERE f_idx = ? AND f_com_no = ? AND f_coms_no = ?"
         << QStringList{"int:7", "QString:1001", "QString:100"};
-    QTest::newRow("delete, two key columns, others ignored") << "delete" << true << false << QVariantList()
+    QTest::newRow("delete, two key columns, others ignored")
+        << "delete" << true << false << QVariantList()
         << QVariantMap{{"f_code", "01"}, {"f_name", "x"}, {"f_kind", "A"}} << noValues
         << "DELETE FROM q_code WHERE f_kind = ? AND f_code = ?" << QStringList{"QString:A", "QString:01"};
 
     // Refused: nothing generated, the reason given.
-    QTest::newRow("delete, a key column missing") << "delete" << true << false << QVariantList()
-        << QVariantMap{{"f_kind", "A"}} << noValues << "key column f_code has no value" << QStringList();
+    QTest::newRow("delete, a key column missing")
+        << "delete" << true << false << QVariantList() << QVariantMap{{"f_kind", "A"}} << noValues
+        << "key column f_code has no value" << QStringList();
     QTest::newRow("update, a null key") << "update" << false << false << kScope << QVariantMap{{"f_idx", QVariant()}}
-        << QVariantMap{{"f_name", "x"}} << "key column f_idx has no value" << QStringList();
-    QTest::newRow("update, nothing to set") << "update" << false << false << kScope << idx7
-        << QVariantMap{{"f_idx", 8}} << "nothing to update" << QStringList();
+                                        << QVariantMap{{"f_name", "x"}} << "key column f_idx has no value"
+                                        << QStringList();
+    QTest::newRow("update, nothing to set") << "update" << false << false << kScope << idx7 << QVariantMap{{"f_idx", 8}}
+                                            << "nothing to update" << QStringList();
     QTest::newRow("insert, misspelt column") << "insert" << false << false << kScope << noKey
-        << QVariantMap{{"f_nmae", "x"}} << "no column f_nmae" << QStringList();
+                                             << QVariantMap{{"f_nmae", "x"}} << "no column f_nmae" << QStringList();
     QTest::newRow("update, misspelt column") << "update" << false << false << kScope << idx7
-        << QVariantMap{{"f_nmae", "x"}} << "no column f_nmae" << QStringList();
+                                             << QVariantMap{{"f_nmae", "x"}} << "no column f_nmae" << QStringList();
     QTest::newRow("select, scope values missing") << "select" << false << false << QVariantList{"1001"} << noKey
-        << noValues << "1 scope values for 2 scope columns" << QStringList();
-    QTest::newRow("delete, scope values missing") << "delete" << false << false << QVariantList() << idx7
-        << noValues << "0 scope values for 2 scope columns" << QStringList();
+                                                  << noValues << "1 scope values for 2 scope columns" << QStringList();
+    QTest::newRow("delete, scope values missing") << "delete" << false << false << QVariantList() << idx7 << noValues
+                                                  << "0 scope values for 2 scope columns" << QStringList();
   }
   void statements() {
     QFETCH(QString, statement);
@@ -187,7 +196,11 @@ class TstTableDef : public QObject {
       case 2: def.table = QStringLiteral("q_test_reg; DROP TABLE q_order"); break;
       case 3: def.columns[2].name = QStringLiteral("f_name, f_pw"); break;
       case 4: def.columns[2].name = QStringLiteral("f_code"); break;
-      case 5: def.keys.clear(); def.identity.clear(); def.returnsIdentity = false; break;
+      case 5:
+        def.keys.clear();
+        def.identity.clear();
+        def.returnsIdentity = false;
+        break;
       case 6: def.keys << QStringLiteral("f_com_no"); break;
       case 7: def.identity = QStringLiteral("f_code"); break;
       case 8: def.scope << QStringLiteral("f_name"); break;

@@ -131,10 +131,18 @@ void TextHelpersTest::appendWithSep_data() {
   QTest::addColumn<QString>("list");
   QTest::addColumn<QString>("expected");
 
-  QTest::newRow("both, unchanged") << " 강남 " << "서울 " << "서울 , 강남 ";
-  QTest::newRow("list blank") << " 강남 " << "  " << "강남";
-  QTest::newRow("item blank") << "" << " 서울 " << "서울";
-  QTest::newRow("both blank") << " " << "" << "";
+  QTest::newRow("both, unchanged") << " 강남 "
+                                   << "서울 "
+                                   << "서울 , 강남 ";
+  QTest::newRow("list blank") << " 강남 "
+                              << "  "
+                              << "강남";
+  QTest::newRow("item blank") << ""
+                              << " 서울 "
+                              << "서울";
+  QTest::newRow("both blank") << " "
+                              << ""
+                              << "";
 }
 
 void TextHelpersTest::appendWithSep() {
@@ -150,11 +158,26 @@ void TextHelpersTest::replaceAllText_data() {
   QTest::addColumn<QString>("newText");
   QTest::addColumn<QString>("expected");
 
-  QTest::newRow("thousands separators") << "1,234,567" << "," << "" << "1234567";
-  QTest::newRow("line breaks") << "서울\r\n강남\r\n" << "\r\n" << " " << "서울 강남 ";
-  QTest::newRow("same letter ends") << "banana" << "a" << "a" << "banana";
-  QTest::newRow("inserted text not searched again") << "aba" << "a" << "aa" << "aabaa";
-  QTest::newRow("empty old text") << "abc" << "" << "x" << "abc";
+  QTest::newRow("thousands separators") << "1,234,567"
+                                        << ","
+                                        << ""
+                                        << "1234567";
+  QTest::newRow("line breaks") << "서울\r\n강남\r\n"
+                               << "\r\n"
+                               << " "
+                               << "서울 강남 ";
+  QTest::newRow("same letter ends") << "banana"
+                                    << "a"
+                                    << "a"
+                                    << "banana";
+  QTest::newRow("inserted text not searched again") << "aba"
+                                                    << "a"
+                                                    << "aa"
+                                                    << "aabaa";
+  QTest::newRow("empty old text") << "abc"
+                                  << ""
+                                  << "x"
+                                  << "abc";
 }
 
 void TextHelpersTest::replaceAllText() {
@@ -175,11 +198,16 @@ void TextHelpersTest::quoteFormulaLead_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("expected");
 
-  QTest::newRow("minus") << "-1층" << "'-1층";
-  QTest::newRow("plus") << "+82" << "'+82";
-  QTest::newRow("equals") << "=SUM(A1)" << "'=SUM(A1)";
-  QTest::newRow("sign inside") << "지하-1층" << "지하-1층";
-  QTest::newRow("empty") << "" << "";
+  QTest::newRow("minus") << "-1층"
+                         << "'-1층";
+  QTest::newRow("plus") << "+82"
+                        << "'+82";
+  QTest::newRow("equals") << "=SUM(A1)"
+                          << "'=SUM(A1)";
+  QTest::newRow("sign inside") << "지하-1층"
+                               << "지하-1층";
+  QTest::newRow("empty") << ""
+                         << "";
 }
 
 void TextHelpersTest::quoteFormulaLead() {
@@ -192,9 +220,12 @@ void TextHelpersTest::stripTimePrefix_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("expected");
 
-  QTest::newRow("time stamp") << "12:30)강남구 역삼동" << "강남구 역삼동";
-  QTest::newRow("no stamp") << "강남 12:30)" << "강남 12:30)";
-  QTest::newRow("only stamp") << "12:30)" << "";
+  QTest::newRow("time stamp") << "12:30)강남구 역삼동"
+                              << "강남구 역삼동";
+  QTest::newRow("no stamp") << "강남 12:30)"
+                            << "강남 12:30)";
+  QTest::newRow("only stamp") << "12:30)"
+                              << "";
 }
 
 void TextHelpersTest::stripTimePrefix() {
@@ -207,10 +238,14 @@ void TextHelpersTest::removeBracketTag_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("expected");
 
-  QTest::newRow("tag between words") << "서류 [야간할증] 급송" << "서류  급송";
-  QTest::newRow("nearest bracket") << "[착불] 서류 [심야할증]" << "[착불] 서류 ";
-  QTest::newRow("no marker") << "서류 [착불] 급송" << "서류 [착불] 급송";
-  QTest::newRow("no bracket before the marker") << "야간할증] 급송 [" << "야간할증] 급송 [";
+  QTest::newRow("tag between words") << "서류 [야간할증] 급송"
+                                     << "서류  급송";
+  QTest::newRow("nearest bracket") << "[착불] 서류 [심야할증]"
+                                   << "[착불] 서류 ";
+  QTest::newRow("no marker") << "서류 [착불] 급송"
+                             << "서류 [착불] 급송";
+  QTest::newRow("no bracket before the marker") << "야간할증] 급송 ["
+                                                << "야간할증] 급송 [";
 }
 
 void TextHelpersTest::removeBracketTag() {
@@ -228,8 +263,8 @@ void TextHelpersTest::splitAtSpaces4_data() {
   QTest::newRow("double blanks") << "서울특별시  강남구  역삼동  123"
                                  << QStringList{"서울특별시", "강남구", "역삼동", "123"};
   QTest::newRow("one pass only") << "a    b c d" << QStringList{"a", "", "b", "c d"};
-  QTest::newRow("too few blanks keeps the text") << "서울특별시  강남구 역삼동"
-                                                 << QStringList{"", "", "", "서울특별시  강남구 역삼동"};
+  QTest::newRow("too few blanks keeps the text")
+      << "서울특별시  강남구 역삼동" << QStringList{"", "", "", "서울특별시  강남구 역삼동"};
 }
 
 void TextHelpersTest::splitAtSpaces4() {
@@ -270,17 +305,28 @@ void TextHelpersTest::formatPhoneNo_data() {
   QTest::addColumn<QString>("digits");
   QTest::addColumn<QString>("expected");
 
-  QTest::newRow("02, ten digits") << "0212345678" << "02-1234-5678";
-  QTest::newRow("02, nine digits") << "021234567" << "02-123-4567";
-  QTest::newRow("010, eleven digits") << "01012345678" << "010-1234-5678";
-  QTest::newRow("0505, twelve digits") << "050512345678" << "0505-1234-5678";
-  QTest::newRow("local, eight digits") << "15881234" << "1588-1234";
-  QTest::newRow("local, seven digits") << "1234567" << "123-4567";
-  QTest::newRow("local, six digits") << "123456" << "123456";
-  QTest::newRow("short rest") << "031123456" << "031-123456";
-  QTest::newRow("prefix only") << "031" << "031-";
-  QTest::newRow("rest of ten digits") << "0311234567890" << "0311234567890";
-  QTest::newRow("empty") << "" << "";
+  QTest::newRow("02, ten digits") << "0212345678"
+                                  << "02-1234-5678";
+  QTest::newRow("02, nine digits") << "021234567"
+                                   << "02-123-4567";
+  QTest::newRow("010, eleven digits") << "01012345678"
+                                      << "010-1234-5678";
+  QTest::newRow("0505, twelve digits") << "050512345678"
+                                       << "0505-1234-5678";
+  QTest::newRow("local, eight digits") << "15881234"
+                                       << "1588-1234";
+  QTest::newRow("local, seven digits") << "1234567"
+                                       << "123-4567";
+  QTest::newRow("local, six digits") << "123456"
+                                     << "123456";
+  QTest::newRow("short rest") << "031123456"
+                              << "031-123456";
+  QTest::newRow("prefix only") << "031"
+                               << "031-";
+  QTest::newRow("rest of ten digits") << "0311234567890"
+                                      << "0311234567890";
+  QTest::newRow("empty") << ""
+                         << "";
 }
 
 void TextHelpersTest::formatPhoneNo() {
@@ -293,17 +339,28 @@ void TextHelpersTest::formatPhoneDash_data() {
   QTest::addColumn<QString>("phone");
   QTest::addColumn<QString>("expected");
 
-  QTest::newRow("010 with dashes") << "010-1234-5678" << "010-1234-5678";
-  QTest::newRow("010 without dashes") << "01012345678" << "010-1234-5678";
-  QTest::newRow("011, ten digits") << "0111234567" << "011-123-4567";
-  QTest::newRow("011, eleven digits keeps every digit") << "01112345678" << "011-1234-5678";
-  QTest::newRow("02, nine digits") << "021234567" << "02-123-4567";
-  QTest::newRow("02, ten digits") << "02-1234-5678" << "02-1234-5678";
-  QTest::newRow("nationwide eight digits") << "1588-1234" << "1588-1234";
-  QTest::newRow("031, ten digits") << "0311234567" << "031-123-4567";
-  QTest::newRow("070, eleven digits") << "07012345678" << "070-1234-5678";
-  QTest::newRow("shorter than seven") << "12345" << "123--2345";
-  QTest::newRow("only dashes") << "--" << "--";
+  QTest::newRow("010 with dashes") << "010-1234-5678"
+                                   << "010-1234-5678";
+  QTest::newRow("010 without dashes") << "01012345678"
+                                      << "010-1234-5678";
+  QTest::newRow("011, ten digits") << "0111234567"
+                                   << "011-123-4567";
+  QTest::newRow("011, eleven digits keeps every digit") << "01112345678"
+                                                        << "011-1234-5678";
+  QTest::newRow("02, nine digits") << "021234567"
+                                   << "02-123-4567";
+  QTest::newRow("02, ten digits") << "02-1234-5678"
+                                  << "02-1234-5678";
+  QTest::newRow("nationwide eight digits") << "1588-1234"
+                                           << "1588-1234";
+  QTest::newRow("031, ten digits") << "0311234567"
+                                   << "031-123-4567";
+  QTest::newRow("070, eleven digits") << "07012345678"
+                                      << "070-1234-5678";
+  QTest::newRow("shorter than seven") << "12345"
+                                      << "123--2345";
+  QTest::newRow("only dashes") << "--"
+                               << "--";
 }
 
 void TextHelpersTest::formatPhoneDash() {
@@ -324,10 +381,16 @@ void TextHelpersTest::nameSearchKeys_data() {
   QTest::newRow("leading blank is the first character") << " 홍길동" << QStringList{"홍길동", "길동", "동"};
   QTest::newRow("inner blank is trimmed") << "(주) 서울" << QStringList{"주) 서울", ") 서울", "서울", "울"};
   // 12 characters, 24 bytes: key 1 has 22 bytes and is cut to 20; keys stop after nine.
-  QTest::newRow("long name")
-      << "가나다라마바사아자차카타"
-      << QStringList{"나다라마바사아자차카", "다라마바사아자차카타", "라마바사아자차카타", "마바사아자차카타",
-                     "바사아자차카타", "사아자차카타", "아자차카타", "자차카타", "차카타"};
+  QTest::newRow("long name") << "가나다라마바사아자차카타"
+                             << QStringList{"나다라마바사아자차카",
+                                            "다라마바사아자차카타",
+                                            "라마바사아자차카타",
+                                            "마바사아자차카타",
+                                            "바사아자차카타",
+                                            "사아자차카타",
+                                            "아자차카타",
+                                            "자차카타",
+                                            "차카타"};
 }
 
 void TextHelpersTest::nameSearchKeys() {
@@ -350,10 +413,14 @@ void TextHelpersTest::dropFirstChar_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("expected");
 
-  QTest::newRow("Korean") << "홍길동 " << "길동";
-  QTest::newRow("ascii then blank") << "A 홍길동" << "홍길동";
-  QTest::newRow("surrogate pair") << "\U0001F600홍" << "홍";
-  QTest::newRow("blank") << "  " << "";
+  QTest::newRow("Korean") << "홍길동 "
+                          << "길동";
+  QTest::newRow("ascii then blank") << "A 홍길동"
+                                    << "홍길동";
+  QTest::newRow("surrogate pair") << "\U0001F600홍"
+                                  << "홍";
+  QTest::newRow("blank") << "  "
+                         << "";
 }
 
 void TextHelpersTest::dropFirstChar() {
@@ -367,11 +434,21 @@ void TextHelpersTest::splitPhoneSearchKeys_data() {
   QTest::addColumn<QString>("key1");
   QTest::addColumn<QString>("key2");
 
-  QTest::newRow("02 number") << "02-123-4567" << "1234567" << "4567";
-  QTest::newRow("mobile") << "010-9876-6543 " << "98766543" << "6543";
-  QTest::newRow("one dash") << "02-1234" << "1234" << "";
-  QTest::newRow("no dash") << "0212345678" << "" << "";
-  QTest::newRow("blank") << " " << "" << "";
+  QTest::newRow("02 number") << "02-123-4567"
+                             << "1234567"
+                             << "4567";
+  QTest::newRow("mobile") << "010-9876-6543 "
+                          << "98766543"
+                          << "6543";
+  QTest::newRow("one dash") << "02-1234"
+                            << "1234"
+                            << "";
+  QTest::newRow("no dash") << "0212345678"
+                           << ""
+                           << "";
+  QTest::newRow("blank") << " "
+                         << ""
+                         << "";
 }
 
 void TextHelpersTest::splitPhoneSearchKeys() {
@@ -424,9 +501,12 @@ void TextHelpersTest::minutesBetweenTimes_data() {
   QTest::addColumn<QString>("to");
   QTest::addColumn<int>("expected");
 
-  QTest::newRow("forward") << "09:10" << "10:05" << 55;
-  QTest::newRow("backward") << "10:05" << "09:10" << -55;
-  QTest::newRow("blank from") << "" << "01:30" << 90;
+  QTest::newRow("forward") << "09:10"
+                           << "10:05" << 55;
+  QTest::newRow("backward") << "10:05"
+                            << "09:10" << -55;
+  QTest::newRow("blank from") << ""
+                              << "01:30" << 90;
 }
 
 void TextHelpersTest::minutesBetweenTimes() {
@@ -517,8 +597,10 @@ void TextHelpersTest::myDocumentsDirFollowsThePlatformFolder() {
   const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   const QString dir = GetMyDocumentsDir();
-  if (saved.isNull()) qunsetenv("XDG_CONFIG_HOME");
-  else qputenv("XDG_CONFIG_HOME", saved);
+  if (saved.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", saved);
 
   QCOMPARE(dir, docs + QLatin1Char('/'));
 }
@@ -535,8 +617,10 @@ void TextHelpersTest::fitText_data() {
   QTest::newRow("no limit") << QStringLiteral("가나다라") << 0 << false << QStringLiteral("가나다라");
   QTest::newRow("bytes") << QStringLiteral("가a나다") << 5 << true << QStringLiteral("가a나");
   QTest::newRow("no half character") << QStringLiteral("ab가") << 3 << true << QStringLiteral("ab");
-  QTest::newRow("surrogate pair is one character")
-      << QString::fromUtf8("a\xF0\x9F\x98\x80" "b") << 2 << false << QString::fromUtf8("a\xF0\x9F\x98\x80");
+  QTest::newRow("surrogate pair is one character") << QString::fromUtf8(
+                                                          "a\xF0\x9F\x98\x80"
+                                                          "b")
+                                                   << 2 << false << QString::fromUtf8("a\xF0\x9F\x98\x80");
   QTest::newRow("surrogate pair not split")
       << QString::fromUtf8("ab\xF0\x9F\x98\x80") << 3 << true << QStringLiteral("ab");
 }

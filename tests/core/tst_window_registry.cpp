@@ -44,12 +44,12 @@ class FakeWindow : public QObject {
 // Registers a fake under the name; the factory shows the window it creates, as real ones do.
 void registerFake(const QString &name, WindowUse use, const QString &title = QString(), bool fail = false) {
   RegisterWindowFactory({name, title, use, [fail](QWidget *, const WindowArgs &args) -> QObject * {
-                    if (fail) return nullptr;
-                    auto *w = new FakeWindow;
-                    if (const int *n = args.get<int>()) w->arg = *n;
-                    w->show();
-                    return w;
-                  }});
+                           if (fail) return nullptr;
+                           auto *w = new FakeWindow;
+                           if (const int *n = args.get<int>()) w->arg = *n;
+                           w->show();
+                           return w;
+                         }});
 }
 
 // The main window's work area: records what it was handed.
@@ -177,12 +177,12 @@ class TstWindowRegistry : public QObject {
   // A window that names and titles itself keeps its own name and title.
   void ownNameAndTitleStay() {
     RegisterWindowFactory({QStringLiteral("Tframe_Pass"), QStringLiteral("넘김"), WindowUse::Frame,
-                    [](QWidget *, const WindowArgs &) -> QObject * {
-                      auto *w = new FakeWindow;
-                      w->setObjectName(QStringLiteral("pan_Direct_com2"));
-                      w->title = QStringLiteral("own");
-                      return w;
-                    }});
+                           [](QWidget *, const WindowArgs &) -> QObject * {
+                             auto *w = new FakeWindow;
+                             w->setObjectName(QStringLiteral("pan_Direct_com2"));
+                             w->title = QStringLiteral("own");
+                             return w;
+                           }});
     auto *w = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tframe_Pass"), nullptr));
     QVERIFY(w);
     QCOMPARE(w->objectName(), QString("pan_Direct_com2"));

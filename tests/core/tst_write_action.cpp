@@ -26,9 +26,11 @@ struct Action {
   WriteBody body() {
     return [this](WriteTransaction &tx) {
       ++runs;
-      if (!tx.exec(QStringLiteral("INSERT INTO wa_rows (k, v) VALUES (?, ?)"), {key, QStringLiteral("new")})) return false;
+      if (!tx.exec(QStringLiteral("INSERT INTO wa_rows (k, v) VALUES (?, ?)"), {key, QStringLiteral("new")}))
+        return false;
       int changed = 0;
-      if (!tx.exec(QStringLiteral("UPDATE wa_rows SET v = 'done' WHERE k = 0 AND v = ?"), {guard}, &changed)) return false;
+      if (!tx.exec(QStringLiteral("UPDATE wa_rows SET v = 'done' WHERE k = 0 AND v = ?"), {guard}, &changed))
+        return false;
       return changed == 1;
     };
   }
@@ -70,18 +72,19 @@ class TstWriteAction : public QObject {
     QTest::addColumn<int>("stored");  // rows under the key afterwards
     QTest::addColumn<int>("runs");    // times the body ran
     QTest::newRow("no fault") << "" << 1 << "open" << int(WriteOutcome::Applied) << 1 << 1;
-    QTest::newRow("statement reply lost: runs again") << "INSERT INTO wa_rows" << 1 << "open"
-                                                      << int(WriteOutcome::Applied) << 1 << 2;
+    QTest::newRow("statement reply lost: runs again")
+        << "INSERT INTO wa_rows" << 1 << "open" << int(WriteOutcome::Applied) << 1 << 2;
     QTest::newRow("commit reply lost: read back") << "COMMIT" << 1 << "open" << int(WriteOutcome::Applied) << 1 << 1;
     QTest::newRow("commit and read-back lost: unknown, not run again")
         << "COMMIT|SELECT COUNT" << 1 << "open" << int(WriteOutcome::Unreachable) << 1 << 1;
     // Releasing a prepared statement asks the server too; a connection lost there takes the
     // transaction along, and the rest of the action never runs on a new connection on its own.
-    QTest::newRow("release of the insert lost: runs again") << "^DEALLOCATE" << 1 << "open"
-                                                            << int(WriteOutcome::Applied) << 1 << 2;
-    QTest::newRow("release of the update lost: runs again") << "^DEALLOCATE#1" << 1 << "open"
-                                                            << int(WriteOutcome::Applied) << 1 << 2;
-    QTest::newRow("guard matches nothing: the insert undone") << "" << 1 << "gone" << int(WriteOutcome::NotApplied) << 0 << 1;
+    QTest::newRow("release of the insert lost: runs again")
+        << "^DEALLOCATE" << 1 << "open" << int(WriteOutcome::Applied) << 1 << 2;
+    QTest::newRow("release of the update lost: runs again")
+        << "^DEALLOCATE#1" << 1 << "open" << int(WriteOutcome::Applied) << 1 << 2;
+    QTest::newRow("guard matches nothing: the insert undone")
+        << "" << 1 << "gone" << int(WriteOutcome::NotApplied) << 0 << 1;
     QTest::newRow("key taken") << "" << 7 << "open" << int(WriteOutcome::KeyTaken) << 1 << 1;
   }
   void faults() {
@@ -182,11 +185,13 @@ class TstWriteAction : public QObject {
     DbQuery begin(c, QStringLiteral("test"));
     QVERIFY(begin.exec(c.dialect().beginTransaction()));
     QVERIFY(c.inTransaction());
-    QVERIFY(ExecSql(c, QStringLiteral("test"), QStringLiteral("INSERT INTO wa_rows (k, v) VALUES (?, 'lost')"), {3}) == 1);
+    QVERIFY(ExecSql(c, QStringLiteral("test"), QStringLiteral("INSERT INTO wa_rows (k, v) VALUES (?, 'lost')"), {3}) ==
+            1);
     proxy.closeAll();
     QTRY_VERIFY(!c.isOpen() || ExecSql(c, QStringLiteral("test"), QStringLiteral("SELECT 1")) < 0);
     QVERIFY(c.transactionLost());
-    QCOMPARE(ExecSql(c, QStringLiteral("test"), QStringLiteral("INSERT INTO wa_rows (k, v) VALUES (?, 'alone')"), {4}), -1);
+    QCOMPARE(ExecSql(c, QStringLiteral("test"), QStringLiteral("INSERT INTO wa_rows (k, v) VALUES (?, 'alone')"), {4}),
+             -1);
     DbQuery commit(c, QStringLiteral("test"));
     QVERIFY(!commit.exec(c.dialect().commitTransaction()));
     QCOMPARE(commit.failure(), DbFailure::Connection);
@@ -194,7 +199,8 @@ class TstWriteAction : public QObject {
     QCOMPARE(rows(3) + rows(4), 0);
     QVERIFY(!DatabaseUnreachable());
     // Between transactions the connection opens again.
-    QCOMPARE(ExecSql(c, QStringLiteral("test"), QStringLiteral("INSERT INTO wa_rows (k, v) VALUES (?, 'later')"), {5}), 1);
+    QCOMPARE(ExecSql(c, QStringLiteral("test"), QStringLiteral("INSERT INTO wa_rows (k, v) VALUES (?, 'later')"), {5}),
+             1);
     QCOMPARE(rows(5), 1);
   }
 

@@ -46,11 +46,25 @@ using namespace drav::test;
 namespace {
 
 QString driverLine(const QString &no, const QString &id, const QString &name) {
-  const QStringList f = {no, id, name, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("역삼동"),
-                         QStringLiteral("010-1234-5678"), QStringLiteral("1000"), QStringLiteral("30000"),
-                         QStringLiteral("00"), QStringLiteral("0101"), QStringLiteral("01"), QStringLiteral("127.03"),
-                         QStringLiteral("37.5"), QStringLiteral("번개퀵서비스"), QStringLiteral("1001100"),
-                         QStringLiteral("41"), QString(), QStringLiteral("100")};
+  const QStringList f = {no,
+                         id,
+                         name,
+                         QStringLiteral("1"),
+                         QStringLiteral("2"),
+                         QStringLiteral("역삼동"),
+                         QStringLiteral("010-1234-5678"),
+                         QStringLiteral("1000"),
+                         QStringLiteral("30000"),
+                         QStringLiteral("00"),
+                         QStringLiteral("0101"),
+                         QStringLiteral("01"),
+                         QStringLiteral("127.03"),
+                         QStringLiteral("37.5"),
+                         QStringLiteral("번개퀵서비스"),
+                         QStringLiteral("1001100"),
+                         QStringLiteral("41"),
+                         QString(),
+                         QStringLiteral("100")};
   return f.join(QStringLiteral(";t")) + QStringLiteral(";t\r\n");
 }
 
@@ -60,15 +74,16 @@ QString threeDrivers() {
 }
 
 bool seedOrder(TestDatabase &tdb, int no, const char *status) {
-  return tdb.exec(QStringLiteral(
-                      "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status, f_reserve, f_cust_nm,"
-                      " f_cust_name, f_s_nm, f_s_cust_nm, f_s_lat, f_s_lon, f_e_nm, f_e_cust_nm, f_e_lat, f_e_lon,"
-                      " f_s_pos, f_e_pos, f_wait_cd, f_last_time, f_in_time, f_w_time, f_car, f_order_type,"
-                      " f_cust_tot_amt, f_s_pos_drv, f_e_pos_drv)"
-                      " VALUES (?, 1, '1001', '100', ?, '00', '한빛상사', '김대리', '역삼역', '', 37.5, 127.03, '서초역',"
-                      " '', 37.49, 127.01, '강남', '서초', '03', '09:00:00', '08:50', '08:55:00', '01', '00', 23400,"
-                      " '역삼동', '서초동')"),
-                  {no, QString::fromLatin1(status)});
+  return tdb.exec(
+      QStringLiteral(
+          "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status, f_reserve, f_cust_nm,"
+          " f_cust_name, f_s_nm, f_s_cust_nm, f_s_lat, f_s_lon, f_e_nm, f_e_cust_nm, f_e_lat, f_e_lon,"
+          " f_s_pos, f_e_pos, f_wait_cd, f_last_time, f_in_time, f_w_time, f_car, f_order_type,"
+          " f_cust_tot_amt, f_s_pos_drv, f_e_pos_drv)"
+          " VALUES (?, 1, '1001', '100', ?, '00', '한빛상사', '김대리', '역삼역', '', 37.5, 127.03, '서초역',"
+          " '', 37.49, 127.01, '강남', '서초', '03', '09:00:00', '08:50', '08:55:00', '01', '00', 23400,"
+          " '역삼동', '서초동')"),
+      {no, QString::fromLatin1(status)});
 }
 
 bool seedDriver(TestDatabase &tdb) {
@@ -133,7 +148,8 @@ class TstControlBoardLive : public QObject {
     const QString path = dir_.filePath(QStringLiteral("board.conf"));
     QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(QStringLiteral("[Weather]\nHost=%1\nAccessKey=0123456789abcdef\nTimeoutMs=800\n").arg(weatherHost).toUtf8());
+    f.write(
+        QStringLiteral("[Weather]\nHost=%1\nAccessKey=0123456789abcdef\nTimeoutMs=800\n").arg(weatherHost).toUtf8());
     f.close();
     LoadControlBoardSettings(Settings(path));
   }
@@ -180,7 +196,8 @@ class TstControlBoardLive : public QObject {
     view->clearScripts();
     QVERIFY(refresh(w));
     // This test's orders (the seed has its own): two waiting orders with both points and their lines.
-    const QStringList drawn = view->scripts().filter(QStringLiteral(",9100")) + view->scripts().filter(QStringLiteral("Draw_Line(37.500000,127.030000,"));
+    const QStringList drawn = view->scripts().filter(QStringLiteral(",9100")) +
+                              view->scripts().filter(QStringLiteral("Draw_Line(37.500000,127.030000,"));
     QCOMPARE(countOf(drawn, QStringLiteral("addPOI2(")), 4);
     QCOMPARE(countOf(drawn, QStringLiteral("Draw_Line(")), 2);
     QVERIFY(drawn.contains(QStringLiteral("addPOI2(37.500000,127.030000,\"역삼역-서초\",\"김대리\",910001,0);")));
@@ -209,7 +226,8 @@ class TstControlBoardLive : public QObject {
     Child<QCheckBox>(w, "chk_Auto")->setChecked(true);
     s.prompts().answers.enqueue(PromptAnswer::Cancel);
     w->FlatButton21Click();
-    QVERIFY(s.prompts().shown.last().text.startsWith(QStringLiteral("[1501/김기사] 기사님에게 직권배차(대기)하시겠습니까?")));
+    QVERIFY(s.prompts().shown.last().text.startsWith(
+        QStringLiteral("[1501/김기사] 기사님에게 직권배차(대기)하시겠습니까?")));
     QVERIFY(timer(w, "Timer1")->isActive());
     QVERIFY(timer(w, "Timer5")->isActive());
     QVERIFY(w->boardIdle());
@@ -221,24 +239,31 @@ class TstControlBoardLive : public QObject {
     QSignalSpy refreshed(w.data(), &Tfrm_DRAV2_S72::listRefreshed);
     w->FlatButton21Click();
     QVERIFY(refreshed.wait(5000));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT CONCAT(f_status, f_wait_cd, f_wait_text, f_per_no, f_list_order, f_w_time)"
-                                           " FROM q_process_h WHERE f_no = 910001")).toString(),
-             QStringLiteral("0000직권대기1501108:55:00"));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 910001")).toInt(), 1);
+    QCOMPARE(
+        s.tdb()
+            .scalar(QStringLiteral("SELECT CONCAT(f_status, f_wait_cd, f_wait_text, f_per_no, f_list_order, f_w_time)"
+                                   " FROM q_process_h WHERE f_no = 910001"))
+            .toString(),
+        QStringLiteral("0000직권대기1501108:55:00"));
+    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 910001")).toInt(),
+             1);
     QVERIFY(!orderPanel(w)->FlatButton21->isEnabled());
 
     // Dispatched from another connection after its details were shown.
     QVERIFY(clickOrder(w, 910003));
     QVERIFY(orderPanel(w)->FlatButton21->isEnabled());
-    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_status = '01', f_drv_no = 7003 WHERE f_no = 910003")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_status = '01', f_drv_no = 7003 WHERE f_no = 910003")));
     grid(w)->setCurrentIndex(model(w)->index(ControlRowOfDriver(model(w)->rows(), QStringLiteral("1501")), kCtlDrvId));
     s.prompts().answers.enqueue(PromptAnswer::Yes);
     const int before = int(s.prompts().shown.size());
     w->FlatButton21Click();
     QCOMPARE(int(s.prompts().shown.size()), before + 2);
     QCOMPARE(s.prompts().shown.last().text, ErrorMessage(4, false));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT CONCAT(f_status, f_drv_no, COALESCE(f_per_no, 0))"
-                                           " FROM q_process_h WHERE f_no = 910003")).toString(),
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT CONCAT(f_status, f_drv_no, COALESCE(f_per_no, 0))"
+                                        " FROM q_process_h WHERE f_no = 910003"))
+                 .toString(),
              QStringLiteral("0170030"));
     // An order number that is no whole number shows nothing.
     viewOf(w)->pageInputs[QStringLiteral("OrdNo")] = QStringLiteral("910001 OR 1=1");
@@ -373,7 +398,7 @@ class TstControlBoardLive : public QObject {
     m->IdleMoveStep();
     QTRY_COMPARE_WITH_TIMEOUT(int(checked.count()), 1, 3000);
     QVERIFY2(gaps.longest() < 450, qPrintable(QString::number(gaps.longest())));
-    QTRY_VERIFY(!m->MoveReady);        // applied: nothing to move
+    QTRY_VERIFY(!m->MoveReady);  // applied: nothing to move
     QVERIFY(!m->Reply.movable());
     QCOMPARE(int(moved.count()), movedSoFar);
     // Closing stops the cycle.
@@ -449,7 +474,8 @@ class TstControlBoardLive : public QObject {
     loadSettings(weather_.baseUrl());
     QPointer<Tfrm_DRAV2_S72> w = new Tfrm_DRAV2_S72(&owner_);
     QSignalSpy shown(weather(w), &ControlWeatherPanel::weatherShown);
-    viewOf(w)->pageInputs = {{QStringLiteral("cLat"), QStringLiteral("37.5")}, {QStringLiteral("cLon"), QStringLiteral("127.03")}};
+    viewOf(w)->pageInputs = {{QStringLiteral("cLat"), QStringLiteral("37.5")},
+                             {QStringLiteral("cLon"), QStringLiteral("127.03")}};
     w->show();
     QVERIFY(shown.wait(5000));
     QCOMPARE(weather(w)->lbl_Now->text(), QStringLiteral("현재 : 맑음"));
@@ -469,7 +495,8 @@ class TstControlBoardLive : public QObject {
 
     ControlRoutePanel *r = w->findChild<ControlRoutePanel *>();
     auto *routePage = dynamic_cast<RecordingMapView *>(r->WebBrowser3);
-    routePage->pageInputs = {{QStringLiteral("kmh"), QStringLiteral("12345")}, {QStringLiteral("minute"), QStringLiteral("1830")}};
+    routePage->pageInputs = {{QStringLiteral("kmh"), QStringLiteral("12345")},
+                             {QStringLiteral("minute"), QStringLiteral("1830")}};
     ControlBoardTestAccess::clickedPlace(w) = QStringLiteral("역삼역");
     ControlBoardTestAccess::clickedLat(w) = QStringLiteral("37.5");
     ControlBoardTestAccess::clickedLon(w) = QStringLiteral("127.03");

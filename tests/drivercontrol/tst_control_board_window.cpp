@@ -44,10 +44,24 @@ namespace {
 // A driver's reply line of 19 fields.
 QString driverLine(const QString &no, const QString &id, const QString &name, const QString &amount,
                    const QString &grade = QStringLiteral("00")) {
-  const QStringList f = {no, id, name, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("역삼동"),
-                         QStringLiteral("010-1234-5678"), amount, QStringLiteral("30000"), grade,
-                         QStringLiteral("0101"), QStringLiteral("01"), QStringLiteral("127.03"), QStringLiteral("37.5"),
-                         QStringLiteral("번개퀵서비스"), QStringLiteral("1001100"), QStringLiteral("41"), QString(),
+  const QStringList f = {no,
+                         id,
+                         name,
+                         QStringLiteral("1"),
+                         QStringLiteral("2"),
+                         QStringLiteral("역삼동"),
+                         QStringLiteral("010-1234-5678"),
+                         amount,
+                         QStringLiteral("30000"),
+                         grade,
+                         QStringLiteral("0101"),
+                         QStringLiteral("01"),
+                         QStringLiteral("127.03"),
+                         QStringLiteral("37.5"),
+                         QStringLiteral("번개퀵서비스"),
+                         QStringLiteral("1001100"),
+                         QStringLiteral("41"),
+                         QString(),
                          QStringLiteral("100")};
   return f.join(QStringLiteral(";t")) + QStringLiteral(";t\r\n");
 }
@@ -140,7 +154,8 @@ class TstControlBoardWindow : public QObject {
   void listMapAndPicks() {
     DemoSession s;
     QVERIFY(s.ready());
-    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_init_val SET f_drv_g1_km = 5 WHERE f_com_no = '1001' AND f_coms_no = '100'")));
+    QVERIFY(s.tdb().exec(
+        QStringLiteral("UPDATE q_init_val SET f_drv_g1_km = 5 WHERE f_com_no = '1001' AND f_coms_no = '100'")));
     QVERIFY(s.tdb().exec(QStringLiteral(
         "INSERT INTO q_map_point (f_no, f_point_knd, f_point_title, f_url, f_lat, f_lon) VALUES"
         " (1, '02', '본사', 'https://a.example/1', 37.5, 127.0), (12, '02', '창고', 'file:///etc/passwd', 37.5, 127.0),"
@@ -148,8 +163,9 @@ class TstControlBoardWindow : public QObject {
     QVERIFY(s.tdb().exec(QStringLiteral(
         "INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd, f_stat_cd,"
         " f_drv_no, f_hp) VALUES (1, '1001', '100', '151', 'B2', '김기사', '03', '00', 1501, '01022223333')")));
-    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
-                                        " f_settle_YN, f_drv_level) VALUES (42, 1, '1001', '100', '151', 1501, '01', 100)")));
+    QVERIFY(s.tdb().exec(
+        QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
+                       " f_settle_YN, f_drv_level) VALUES (42, 1, '1001', '100', '151', 1501, '01', 100)")));
     pointServices();
     QPointer<Tfrm_DRAV2_S72> w = open();
     QVERIFY(w);
@@ -243,7 +259,8 @@ class TstControlBoardWindow : public QObject {
     QVERIFY(w);
     QCOMPARE(Child<QComboBox>(w, "cb_Company")->currentIndex(), 1);
     QCOMPARE(label(w, "StatusPanel0")->text(), QStringLiteral("0 명"));
-    QVERIFY(drivers_.received().value(0).contains(QLatin1Char(';') + App().AllComKeys.join(QLatin1Char(',')) + QLatin1Char(';')));
+    QVERIFY(drivers_.received().value(0).contains(QLatin1Char(';') + App().AllComKeys.join(QLatin1Char(',')) +
+                                                  QLatin1Char(';')));
   }
 
   // Showing the sort panel under "금액" flips "내림차순"; ticked lists 1,000 before 5,000. "자동 조회"
@@ -306,7 +323,8 @@ class TstControlBoardWindow : public QObject {
     view->clearScripts();
     Child<QLineEdit>(w, "Edit2")->setText(QStringLiteral(" 역삼동 737 "));
     QTest::keyClick(Child<QLineEdit>(w, "Edit2"), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(view->scripts().contains(QStringLiteral(R"(addPOI4(37.500000,127.000000,"서울 강남구 역삼동 737");)")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        view->scripts().contains(QStringLiteral(R"(addPOI4(37.500000,127.000000,"서울 강남구 역삼동 737");)")), 5000);
     QVERIFY(!Child<QFrame>(w, "pan_Result")->isVisible());
 
     geo.answerAll(hitsJson({{"가", 37.1, 127.1}, {"나", 37.2, 127.2}, {"다", 37.3, 127.3}}));
@@ -318,13 +336,15 @@ class TstControlBoardWindow : public QObject {
     QVERIFY(view->scripts().contains(QStringLiteral("MoveMap(37.100000,127.100000);")));
     view->clearScripts();
     w->ListBox1Click(1);
-    QCOMPARE(view->scripts(), (QStringList{QStringLiteral("RemovePOIs2(9);"), QStringLiteral("MoveMap(37.200000,127.200000);"),
-                                          QStringLiteral(R"(addPOI4(37.200000,127.200000,"나");)")}));
+    QCOMPARE(view->scripts(),
+             (QStringList{QStringLiteral("RemovePOIs2(9);"), QStringLiteral("MoveMap(37.200000,127.200000);"),
+                          QStringLiteral(R"(addPOI4(37.200000,127.200000,"나");)")}));
 
     view->clearScripts();
     for (int i = 0; i < 3; ++i) Child<QPushButton>(w, "FlatButton12")->click();
-    QCOMPARE(view->scripts(), (QStringList{QStringLiteral("SetBuildingState(2);"), QStringLiteral("SetBuildingState(3);"),
-                                          QStringLiteral("SetBuildingState(1);")}));
+    QCOMPARE(view->scripts(),
+             (QStringList{QStringLiteral("SetBuildingState(2);"), QStringLiteral("SetBuildingState(3);"),
+                          QStringLiteral("SetBuildingState(1);")}));
     InstallWebGeocoders(WebGeocoderSettings{});
   }
 };

@@ -39,13 +39,33 @@ namespace {
 // The board as the panel reaches it.
 struct RecordingBoard : OrderBoardSink {
   QStringList saved;
-  void OrderSaved(const QString &orderNo, const QString &status, int, bool) override { saved << orderNo + "/" + status; }
+  void OrderSaved(const QString &orderNo, const QString &status, int, bool) override {
+    saved << orderNo + "/" + status;
+  }
 };
 
 // A driver line of the "@9;" reply at a position.
 QString NearbyLine(const QString &drvNo, const QString &lon, const QString &lat) {
-  const QStringList f = {"K" + drvNo, "기사" + drvNo, "", "", "1", "2", "010-5555-" + drvNo, "3", "10000",
-                         "번개퀵서비스-본사", "1", "1001", "100", drvNo, "00", "01", "", lon, lat, ""};
+  const QStringList f = {"K" + drvNo,
+                         "기사" + drvNo,
+                         "",
+                         "",
+                         "1",
+                         "2",
+                         "010-5555-" + drvNo,
+                         "3",
+                         "10000",
+                         "번개퀵서비스-본사",
+                         "1",
+                         "1001",
+                         "100",
+                         drvNo,
+                         "00",
+                         "01",
+                         "",
+                         lon,
+                         lat,
+                         ""};
   return f.join(QStringLiteral(";t")) + QStringLiteral(";t\r\n");
 }
 
@@ -64,7 +84,8 @@ bool Seed(TestDatabase &tdb) {
              " '010-7000-1500', 1500), (1, '1001', '100', '151', 'D1510', '한무폰', '03', '00', '00', '', 1510)")) &&
          tdb.exec(QStringLiteral(
              "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_car_cd, f_pda,"
-             " f_drv_account, f_drv_level) VALUES (41, 1, '1001', '100', '150', 1500, '01', '011-700-1500', 50000, 100),"
+             " f_drv_account, f_drv_level) VALUES (41, 1, '1001', '100', '150', 1500, '01', '011-700-1500', 50000, "
+             "100),"
              " (42, 1, '1001', '100', '151', 1510, '02', '', 50000, 100)")) &&
          tdb.exec(QStringLiteral(
              "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_sgroup_no, f_status,"
@@ -257,7 +278,8 @@ class TstDirectDispatchFrame : public QObject {
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_company SET f_com_amount = 6000000 WHERE f_com_no = '1001'")));
     frame->RowActivated(0);
     QCOMPARE(OrderState(s), QStringLiteral("00/00/직권대기/1500"));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 900201")).toInt(), 1);
+    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 900201")).toInt(),
+             1);
     QVERIFY(!frame->isVisible());
     QCOMPARE(board_.saved, (QStringList{"900201/00"}));
   }

@@ -5,10 +5,10 @@
 // (번개퀵서비스 1001/100, the clock at 09:30:05).
 #include "core/app_context.h"
 #include "core/db/encoder.h"
+#include "core/db/list_query.h"
 #include "drivercontrol/board_idle_slot.h"
 #include "drivercontrol/dispatch_board_pane.h"
 #include "drivercontrol/dispatch_board_window.h"
-#include "core/db/list_query.h"
 #include "shell/board/board_drag.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/shell_context.h"
@@ -43,14 +43,17 @@ namespace {
 // Drivers of 1001 at work on motorcycles: 1500 A1, 1501 B2 (no GPS), 1502 C3, and 99 Z9.
 bool Seed(DemoSession &s, const QList<int> &numbers) {
   for (int no : numbers) {
-    const QString id = no == 99 ? QStringLiteral("Z9") : QStringLiteral("%1%2").arg(QChar('A' + (no - 1500))).arg(no - 1499);
-    if (!s.tdb().exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                                     " f_duty_cd, f_stat_cd, f_hp, f_drv_no, f_now_cd) VALUES (1, '1001', '100', ?, ?, ?,"
-                                     " '03', '00', '010-1111-2222', ?, '00')"),
-                      {QString::number(no), id, QStringLiteral("기사%1").arg(no), no}) ||
-        !s.tdb().exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
-                                     " f_car_cd, f_gps_YN, f_curr_pos_txt) VALUES (?, 1, '1001', '100', ?, ?, '01', ?, '역삼')"),
-                      {no - 1000, QString::number(no), no, no == 1501 ? "00" : "01"}))
+    const QString id =
+        no == 99 ? QStringLiteral("Z9") : QStringLiteral("%1%2").arg(QChar('A' + (no - 1500))).arg(no - 1499);
+    if (!s.tdb().exec(
+            QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                           " f_duty_cd, f_stat_cd, f_hp, f_drv_no, f_now_cd) VALUES (1, '1001', '100', ?, ?, ?,"
+                           " '03', '00', '010-1111-2222', ?, '00')"),
+            {QString::number(no), id, QStringLiteral("기사%1").arg(no), no}) ||
+        !s.tdb().exec(
+            QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
+                           " f_car_cd, f_gps_YN, f_curr_pos_txt) VALUES (?, 1, '1001', '100', ?, ?, '01', ?, '역삼')"),
+            {no - 1000, QString::number(no), no, no == 1501 ? "00" : "01"}))
       return false;
   }
   return true;
@@ -94,8 +97,7 @@ class TstDispatchBoardWindow : public QObject {
     }
     // 1500 has a fresh dispatch ("@YES"), a completed and a cancelled order; the others none.
     orders_.setResponder([](const QString &line) -> LineServer::Reply {
-      if (line.startsWith(QLatin1String("@4;")))
-        return {QStringLiteral("@S;2;30000;1;12000;2;25000;1;17000\r\n")};
+      if (line.startsWith(QLatin1String("@4;"))) return {QStringLiteral("@S;2;30000;1;12000;2;25000;1;17000\r\n")};
       if (line.startsWith(QLatin1String("@1;1500;")))
         return {QStringLiteral("@YES\r\n") +
                 orderLine({"700001", "01", "역삼동", "서초동", "09:20", "09:29:30", "", "", "10000", ""}) +
@@ -242,7 +244,8 @@ class TstDispatchBoardWindow : public QObject {
     QVERIFY(s.tdb().exec(QStringLiteral(
         "INSERT INTO q_process_h (f_no, f_today_no, f_icom_no, f_icoms_no, f_icom_nm, f_in_date, f_in_time, f_status,"
         " f_drv_no, f_tot_amt, f_s_time, f_p_time, f_e_time) VALUES"
-        " (700010, 1, '1001', '100', '번개퀵서비스', '2026-12-14', '09:00', '03', 1501, 15000, '09:05', '09:10', '09:25'),"
+        " (700010, 1, '1001', '100', '번개퀵서비스', '2026-12-14', '09:00', '03', 1501, 15000, '09:05', '09:10', "
+        "'09:25'),"
         " (700011, 2, '1001', '100', '번개퀵서비스', '2026-12-14', '09:20', '01', 1501, 12000, '09:22', '', '')")));
     pointServices();
     QPointer<Tfrm_DRAV2_S4> w = open();

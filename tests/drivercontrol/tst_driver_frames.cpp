@@ -79,7 +79,8 @@ class TstDriverFrames : public QObject {
     frame->totals = totals;
     frame->resize(880, 300);
     host.show();
-    const QString row = QStringLiteral("700001;t01;t;t09:00;t09:10;t;t;t강남;t서초;t30000;t번개;t1001100;t01;t00;t;t09:10;t;t;t;t;tA;tB;t;n");
+    const QString row = QStringLiteral(
+        "700001;t01;t;t09:00;t09:10;t;t;t강남;t서초;t30000;t번개;t1001100;t01;t00;t;t09:10;t;t;t;t;tA;tB;t;n");
     server.answerAll(QStringLiteral("@S;3;30000;1;5000;2;20000;2;15000\r\n") + row + row + QStringLiteral("\r\n"));
     QSignalSpy shown(frame, &Tframe_DrvOrderInfo::serverOrdersShown);
     frame->LoadDriverOrders(false, QStringLiteral("1234"), 0, 0, 0);
@@ -133,14 +134,18 @@ class TstDriverFrames : public QObject {
     QCOMPARE(frame->model->rows()[0][kDoStatus], QStringLiteral("01"));
     QCOMPARE(frame->model->rows()[1][kDoNo], QStringLiteral("900012"));  // the other row as it was
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_drv_no FROM q_process_h WHERE f_no = 900011")).toInt(), kDriver);
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 900011"
-                                           " AND f_memo LIKE '%[상황실 수동조작]'")).toInt(), 1);
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 900011"
+                                        " AND f_memo LIKE '%[상황실 수동조작]'"))
+                 .toInt(),
+             1);
 
     // Picked up elsewhere after the menu opened: refused, and the row shows what is stored.
     frame->PrepareMenu(0);
     QVERIFY(item(DriverOrderItem::PickedUp)->isEnabled());
-    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_status = '02', f_last_time = '09:31:00'"
-                                        " WHERE f_no = 900011")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_status = '02', f_last_time = '09:31:00'"
+                                    " WHERE f_no = 900011")));
     s.prompts().defaultAnswer = PromptAnswer::Yes;
     item(DriverOrderItem::PickedUp)->trigger();
     QCOMPARE(s.prompts().shown.size(), 1);

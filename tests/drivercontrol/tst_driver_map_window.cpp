@@ -185,13 +185,16 @@ class TstDriverMapWindow : public QObject {
     QVERIFY(s.ready());
     QVERIFY(addDrivers(s));
     pointServices();
-    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_drv_telnum, f_drv_no) VALUES"
-                                        " (700001, '010-9999-88887', 1501)")));
-    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_datapass (f_no, s_time, drv_num, drv_name, drv_lat, drv_lon)"
-                                        " VALUES (700001, '2026-12-14 09:00:00', 'I1', '인성', 37.1, 127.1)")));
-    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_kmc_no, f_picker_id, f_picker_name,"
-                                        " f_picker_tel, f_picker_lat, f_picker_lon, f_process) VALUES"
-                                        " (700001, 'K-1', 'PK1', '픽\"커', '013', 37.4, 127.4, 1)")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_drv_telnum, f_drv_no) VALUES"
+                                    " (700001, '010-9999-88887', 1501)")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("INSERT INTO q_datapass (f_no, s_time, drv_num, drv_name, drv_lat, drv_lon)"
+                                    " VALUES (700001, '2026-12-14 09:00:00', 'I1', '인성', 37.1, 127.1)")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_kmc_no, f_picker_id, f_picker_name,"
+                                    " f_picker_tel, f_picker_lat, f_picker_lon, f_process) VALUES"
+                                    " (700001, 'K-1', 'PK1', '픽\"커', '013', 37.4, 127.4, 1)")));
     Tfrm_DRAV2_DrvMap *w = show(1501, QStringLiteral("700001"));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("외부기사 PK1 / 픽\"커"));

@@ -29,9 +29,11 @@ namespace {
 bool SeedDriver(TestDatabase &tdb) {
   return tdb.exec(QStringLiteral(
              "INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd, f_stat_cd,"
-             " f_hp, f_drv_no) VALUES (1, '1001', '100', '150', 'D1500', '오기사', '03', '00', '010-7000-1500', 1500)")) &&
-         tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
-                                 " f_pda, f_car_name) VALUES (41, 1, '1001', '100', '150', 1500, '011-700-1500', '오토')"));
+             " f_hp, f_drv_no) VALUES (1, '1001', '100', '150', 'D1500', '오기사', '03', '00', '010-7000-1500', "
+             "1500)")) &&
+         tdb.exec(
+             QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
+                            " f_pda, f_car_name) VALUES (41, 1, '1001', '100', '150', 1500, '011-700-1500', '오토')"));
 }
 
 QString LastPrompt(DemoSession &s) { return s.prompts().shown.isEmpty() ? QString() : s.prompts().shown.last().text; }
@@ -64,10 +66,12 @@ class TstDriverMessageFrame : public QObject {
     QCOMPARE(frame->height(), std::max(374, frame->layout()->sizeHint().height()));
     Child<QPlainTextEdit>(frame, "Memo_Text")->setPlainText(QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
 
-    QVERIFY(s.tdb().exec(QStringLiteral("CREATE FUNCTION refuse_notice() RETURNS trigger LANGUAGE plpgsql AS"
-                                        " $$ BEGIN RAISE EXCEPTION 'refused'; END $$")));
-    QVERIFY(s.tdb().exec(QStringLiteral("CREATE TRIGGER refuse_notice BEFORE INSERT ON q_vacant_h FOR EACH ROW"
-                                        " EXECUTE FUNCTION refuse_notice()")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("CREATE FUNCTION refuse_notice() RETURNS trigger LANGUAGE plpgsql AS"
+                                    " $$ BEGIN RAISE EXCEPTION 'refused'; END $$")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("CREATE TRIGGER refuse_notice BEFORE INSERT ON q_vacant_h FOR EACH ROW"
+                                    " EXECUTE FUNCTION refuse_notice()")));
     Child<QPushButton>(frame, "btn_Send")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("처리에 실패 했습니다. 잠시후 다시 실행해 보십시요."));
     QVERIFY(frame->isVisible());
@@ -117,7 +121,8 @@ class TstDriverMessageFrame : public QObject {
     frame->OpenPanel(true, false, true, QStringLiteral("010-1234-5678"), 0);
     frame->show();
     QVERIFY(!Child<QPushButton>(frame, "btn_Send")->isEnabled());
-    QCOMPARE(LastPrompt(s), QStringLiteral("SMS 잔고가 부족합니다.[") + App().ComInfoList[0].ComLabel + QLatin1Char(']'));
+    QCOMPARE(LastPrompt(s),
+             QStringLiteral("SMS 잔고가 부족합니다.[") + App().ComInfoList[0].ComLabel + QLatin1Char(']'));
     QVERIFY(Child<QWidget>(frame, "pan_SmsInfo")->isVisible());
     QVERIFY(Child<QWidget>(frame, "pan_Title")->isHidden());
     Child<QPlainTextEdit>(frame, "Memo_Text")->setPlainText(QStringLiteral(" 가나A "));
@@ -134,10 +139,11 @@ class TstDriverMessageFrame : public QObject {
     FakeLibrary sender(QStringLiteral(DRAV2_FAKE_MSG_SENDER), App().ExeDir, kDefaultMsgSenderLibrary);
     QVERIFY(sender.ready());
     const TCom_Info &from = App().ComInfoList[2];
-    const int quota = s.tdb()
-                          .scalar(QStringLiteral("SELECT f_sms_cnt FROM q_company WHERE f_com_no = ? AND f_coms_no = ?"),
-                                  {from.f_com_no.str(), from.f_coms_no.str()})
-                          .toInt();
+    const int quota =
+        s.tdb()
+            .scalar(QStringLiteral("SELECT f_sms_cnt FROM q_company WHERE f_com_no = ? AND f_coms_no = ?"),
+                    {from.f_com_no.str(), from.f_coms_no.str()})
+            .toInt();
     Child<QPushButton>(frame, "btn_Send")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("SMS 메시지를 발송 했습니다."));
     QVERIFY(!frame->isVisible());

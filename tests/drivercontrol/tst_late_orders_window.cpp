@@ -35,22 +35,25 @@ bool Seed(TestDatabase &tdb) {
   };
   const D drivers[] = {{1501, "01012345678", "09:00"}, {1502, "01098765432", "09:05"}, {1503, "0101234", "09:10"}};
   for (const D &d : drivers) {
-    if (!tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                                 " f_duty_cd, f_stat_cd, f_hp, f_drv_no) VALUES (1, '1001', '100', ?, ?, '김기사', '03',"
-                                 " '00', '010-1111-2222', ?)"),
-                  {QString::number(d.no), QStringLiteral("A%1").arg(d.no), d.no}) ||
+    if (!tdb.exec(
+            QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                           " f_duty_cd, f_stat_cd, f_hp, f_drv_no) VALUES (1, '1001', '100', ?, ?, '김기사', '03',"
+                           " '00', '010-1111-2222', ?)"),
+            {QString::number(d.no), QStringLiteral("A%1").arg(d.no), d.no}) ||
         !tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
                                  " f_car_cd, f_pda) VALUES (?, 1, '1001', '100', ?, ?, '01', ?)"),
                   {d.no + 90000, QString::number(d.no), d.no, d.pda}) ||
-        !tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status, f_drv_no,"
-                                 " f_drv_ID, f_drv_nm, f_in_date, f_s_time, f_cust_nm, f_k_cd, f_today_no) VALUES (?, 1, '1001',"
-                                 " '100', '01', ?, ?, '김기사', '2026-12-14', ?, '홍길동', '00', ?)"),
+        !tdb.exec(QStringLiteral(
+                      "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status, f_drv_no,"
+                      " f_drv_ID, f_drv_nm, f_in_date, f_s_time, f_cust_nm, f_k_cd, f_today_no) VALUES (?, 1, '1001',"
+                      " '100', '01', ?, ?, '김기사', '2026-12-14', ?, '홍길동', '00', ?)"),
                   {d.no + 810000, d.no, QStringLiteral("A%1").arg(d.no), d.sTime, d.no - 1500}))
       return false;
   }
-  return tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status, f_drv_no,"
-                                 " f_drv_nm, f_in_date, f_s_time, f_p_time, f_k_cd) VALUES (812000, 1, '1001', '100', '02',"
-                                 " 1501, '김기사', '2026-12-14', '08:30', '08:50', '00')"));
+  return tdb.exec(
+      QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status, f_drv_no,"
+                     " f_drv_nm, f_in_date, f_s_time, f_p_time, f_k_cd) VALUES (812000, 1, '1001', '100', '02',"
+                     " 1501, '김기사', '2026-12-14', '08:30', '08:50', '00')"));
 }
 
 int notices(DemoSession &s) { return s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h")).toInt(); }
@@ -118,7 +121,8 @@ class TstLateOrdersWindow : public QObject {
     Child<QPushButton>(w, "FlatButton2")->click();
     QCOMPARE(notices(s), before + 3);
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("픽업 지연 메시지 일괄 전송이 완료되었습니다"));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = 1501 AND f_up_cd = '02'"))
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = 1501 AND f_up_cd = '02'"))
                  .toInt(),
              2);
 

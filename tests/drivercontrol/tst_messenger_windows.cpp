@@ -152,7 +152,8 @@ class TstMessengerWindows : public QObject {
   void messagesAndDeliveryAnswers() {
     LineServer server;
     server.setResponder([](const QString &line) {
-      if (line == kChatList) return LineServer::Reply{chatUserInLine(5, "5555001", "1", "hong", "홍길동") + "\r\n@Ok\r\n"};
+      if (line == kChatList)
+        return LineServer::Reply{chatUserInLine(5, "5555001", "1", "hong", "홍길동") + "\r\n@Ok\r\n"};
       if (!line.startsWith(kChatMessage)) return LineServer::Reply{};
       const QString text = ParseChatMessageLine(line).text;
       if (text == QLatin1String("silent")) return LineServer::Reply{};
@@ -361,7 +362,8 @@ class TstMessengerWindows : public QObject {
     Tfrm_DRAV2_ChatMSG *w = c.open(QStringLiteral("1001100"), QStringLiteral("bgmanager"));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("From : 김관리 (bgmanager/번개퀵서비스)"));
-    QCOMPARE(w->lbl_PeerInfo->text(), QStringLiteral("서울퀵그룹(1) 번개퀵서비스-본사(1001-100) 관리자 김관리 (bgmanager)"));
+    QCOMPARE(w->lbl_PeerInfo->text(),
+             QStringLiteral("서울퀵그룹(1) 번개퀵서비스-본사(1001-100) 관리자 김관리 (bgmanager)"));
     QCOMPARE(w->PeerGrpNo(), 1);
     // Unknown: caption and information line stay empty.
     Tfrm_DRAV2_ChatMSG *nobody = c.open(QStringLiteral("1001100"), QStringLiteral("nobody"));

@@ -56,8 +56,10 @@ class TstNoticeWindows : public QObject {
     QTest::addColumn<QString>("comNo");
     QTest::addColumn<QString>("userId");
     QTest::addColumn<bool>("choosesKind");
-    QTest::newRow("work-group master") << "1001" << "bgadmin" << true;
-    QTest::newRow("member company") << "3001" << "daon" << false;
+    QTest::newRow("work-group master") << "1001"
+                                       << "bgadmin" << true;
+    QTest::newRow("member company") << "3001"
+                                    << "daon" << false;
   }
   void kindListByRole() {
     QFETCH(QString, comNo);
@@ -102,11 +104,12 @@ class TstNoticeWindows : public QObject {
     Child<QPushButton>(w, "btn_File")->click();
     QVERIFY(w->SaveEntry());
     QVERIFY(!Child<QFrame>(w, "pan_Input")->isVisibleTo(w) && Child<QTableView>(w, "cxGrid")->isEnabled());
-    QCOMPARE(s.tdb()
-                 .scalar(QStringLiteral("SELECT CONCAT(f_up_cd, f_com_no, f_coms_no, '/', f_GRP_NO, '/', f_file_YN, '/',"
-                                        " f_file_loc, '/', f_user_nm) FROM q_vacant_h"))
-                 .toString(),
-             QStringLiteral("030000000/0/01//srv/notice/check.pdf/이번개"));
+    QCOMPARE(
+        s.tdb()
+            .scalar(QStringLiteral("SELECT CONCAT(f_up_cd, f_com_no, f_coms_no, '/', f_GRP_NO, '/', f_file_YN, '/',"
+                                   " f_file_loc, '/', f_user_nm) FROM q_vacant_h"))
+            .toString(),
+        QStringLiteral("030000000/0/01//srv/notice/check.pdf/이번개"));
 
     // The database takes the INSERT and the link is lost before its answer, and stays down:
     // nothing stored, error 7, the entry kept as typed to be sent again.

@@ -72,10 +72,12 @@ class TstPickerWindows : public QObject {
     FakeLibrary link(QStringLiteral(DRAV2_FAKE_OPEN_ORDER), App().ExeDir, kDefaultOpenOrderLibrary);
     QVERIFY(link.ready());
     scriptPicker(link, QStringLiteral("motorcycle"), QString());
-    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_car, f_car_code, f_box, f_box_count,"
-                                        " f_pda_order_permit) VALUES (900001, '00', '00', '01', 3, '02')")));
-    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_process_hx (f_no, f_in_date, f_car, f_payment, f_tot_amt)"
-                                        " VALUES (800001, '2026-12-13', '00', '00', 15000)")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_car, f_car_code, f_box, f_box_count,"
+                                    " f_pda_order_permit) VALUES (900001, '00', '00', '01', 3, '02')")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("INSERT INTO q_process_hx (f_no, f_in_date, f_car, f_payment, f_tot_amt)"
+                                    " VALUES (800001, '2026-12-13', '00', '00', 15000)")));
     QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_picker_id) VALUES (800001, 'P100')")));
 
     TfmOpenOrderPerDrvSearch *w = openDispatch(0);
@@ -161,7 +163,8 @@ class TstPickerWindows : public QObject {
     FakeLibrary link(QStringLiteral(DRAV2_FAKE_OPEN_ORDER), App().ExeDir, kDefaultOpenOrderLibrary);
     QVERIFY(link.ready());
     scriptPicker(link, QStringLiteral("motorcycle"), QString());
-    QVERIFY(s.tdb().exec(QStringLiteral("ALTER TABLE q_kmc_picker_block ADD CONSTRAINT refuse CHECK (blockmemo <> 'x')")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("ALTER TABLE q_kmc_picker_block ADD CONSTRAINT refuse CHECK (blockmemo <> 'x')")));
 
     auto *w = qobject_cast<TfrmDRAV2_badDrvReg *>(OpenBadDriverRegister(&owner_));
     QVERIFY(w);
@@ -215,8 +218,10 @@ class TstPickerWindows : public QObject {
     QTRY_VERIFY(!alive);
     QCOMPARE(texts(s.prompts()), QStringList{QStringLiteral("배차차단을 삭제 하시겠습니까?")});
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_kmc_picker_block")).toInt(), 0);
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT logmemo FROM q_kmc_picker_block_history ORDER BY logdate DESC"
-                                           " LIMIT 1")).toString(),
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT logmemo FROM q_kmc_picker_block_history ORDER BY logdate DESC"
+                                        " LIMIT 1"))
+                 .toString(),
              QStringLiteral("차단삭제:") + App().ComInfoList[0].f_com_nm + QLatin1Char('-') + App().CurUser.f_user_nm);
   }
 };

@@ -38,7 +38,8 @@ using namespace drav::test;
 namespace {
 
 QString feedLine(const QString &no, const QString &com, const QString &waitCd, const QString &last = "09:00:00") {
-  return QStringList{no, "1", com, "100", "접수점", "09:10", "오편", "역삼동", "삼성동", "12000", waitCd, last, "x", "본사"}
+  return QStringList{no,       "1",      com,     "100",  "접수점", "09:10", "오편",
+                     "역삼동", "삼성동", "12000", waitCd, last,     "x",     "본사"}
              .join(QStringLiteral(";tN")) +
          QStringLiteral(";tN\r\n");
 }
@@ -203,11 +204,13 @@ class TstWaitingBoardWindow : public QObject {
     QVERIFY(s.ready());
     configure(QStringLiteral("[WaitingBoard]\nTakeOverPartnerKeys=3001100,2001100\n"));
     for (int no : {700001, 700003})
-      QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status,"
-                                          " f_wait_cd, f_wait_text, f_in_date, f_last_time, f_k_cd) VALUES (?, 1, '3002',"
-                                          " '100', '00', '03', '공유대기', '2026-12-14', '09:00:00', '00')"),
-                           {no}));
-    list_ = feedLine("700001", "3002", "03") + feedLine("700003", "3002", "03", "08:00:00") + QStringLiteral("@DataEnd\r\n");
+      QVERIFY(
+          s.tdb().exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status,"
+                                      " f_wait_cd, f_wait_text, f_in_date, f_last_time, f_k_cd) VALUES (?, 1, '3002',"
+                                      " '100', '00', '03', '공유대기', '2026-12-14', '09:00:00', '00')"),
+                       {no}));
+    list_ = feedLine("700001", "3002", "03") + feedLine("700003", "3002", "03", "08:00:00") +
+            QStringLiteral("@DataEnd\r\n");
     pointFeed();
     QPointer<Tfrm_DRAV2_S95a> w = open();
     QVERIFY(w);
@@ -218,12 +221,15 @@ class TstWaitingBoardWindow : public QObject {
     s.prompts().answers.enqueue(PromptAnswer::Yes);
     QSignalSpy refreshed(w.data(), &Tfrm_DRAV2_S95a::refreshed);
     w->TakeOver(0);
-    QVERIFY(s.prompts().shown.last().text.startsWith(QStringLiteral("선택하신 [접수사 / 접수점-본사 : 역삼동<->삼성동")));
+    QVERIFY(
+        s.prompts().shown.last().text.startsWith(QStringLiteral("선택하신 [접수사 / 접수점-본사 : 역삼동<->삼성동")));
     QVERIFY(refreshed.wait(5000));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_status || f_k_cd || f_kcom_no FROM q_process_h WHERE f_no = 700001"))
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT f_status || f_k_cd || f_kcom_no FROM q_process_h WHERE f_no = 700001"))
                  .toString(),
              QStringLiteral("05033001"));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 700001")).toInt(), 1);
+    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 700001")).toInt(),
+             1);
   }
 
   // The database view: a right click holds the order; closing the panel, or the main window's
@@ -231,14 +237,16 @@ class TstWaitingBoardWindow : public QObject {
   void holdAndReturn() {
     DemoSession s;
     QVERIFY(s.ready());
-    configure(QStringLiteral("[WaitingBoard]\nDbViewCompanyKeys=1001100\nHoldComNo=6141\nHoldComsNo=100\n"
-                             "[Board]\nRadioDispatchDriverNo=74986\n"));
+    configure(
+        QStringLiteral("[WaitingBoard]\nDbViewCompanyKeys=1001100\nHoldComNo=6141\nHoldComsNo=100\n"
+                       "[Board]\nRadioDispatchDriverNo=74986\n"));
     for (const auto &[no, wait, text] : {std::tuple{700011, "03", "공유대기"}, std::tuple{700012, "02", "자사대기"}})
-      QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status,"
-                                          " f_wait_cd, f_wait_text, f_in_date, f_reserve, f_last_time, f_w_time, f_k_cd)"
-                                          " VALUES (?, 1, '1001', '100', '00', ?, ?, '2026-12-14', '00', '09:00:00',"
-                                          " '09:00', '00')"),
-                           {no, wait, text}));
+      QVERIFY(
+          s.tdb().exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status,"
+                                      " f_wait_cd, f_wait_text, f_in_date, f_reserve, f_last_time, f_w_time, f_k_cd)"
+                                      " VALUES (?, 1, '1001', '100', '00', ?, ?, '2026-12-14', '00', '09:00:00',"
+                                      " '09:00', '00')"),
+                       {no, wait, text}));
     pointFeed();
     App().CurComIndex = 0;  // the own company in view
     QVERIFY(MainHooks().waitingBoardOpen && !MainHooks().waitingBoardOpen());
@@ -252,7 +260,9 @@ class TstWaitingBoardWindow : public QObject {
     QVERIFY(refresh(w));
     QCOMPARE(w->findChild<WaitingDbModel *>()->rowCount(), 2);
     const auto waitOf = [&s](int no) {
-      return s.tdb().scalar(QStringLiteral("SELECT f_wait_cd || f_wait_text FROM q_process_h WHERE f_no = ?"), {no}).toString();
+      return s.tdb()
+          .scalar(QStringLiteral("SELECT f_wait_cd || f_wait_text FROM q_process_h WHERE f_no = ?"), {no})
+          .toString();
     };
     for (int row = 0; row < 2; ++row) {
       const int no = w->findChild<WaitingDbModel *>()->rows()[row].orderNo;
@@ -263,7 +273,8 @@ class TstWaitingBoardWindow : public QObject {
       QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_per_no FROM q_process_h WHERE f_no = ?"), {no}).toInt(), 74986);
       if (row == 0)
         Child<QPushButton>(w, "btn_HoldClose")->click();
-      else MainHooks().returnHeldOrderToShare();  // as the main window's close does
+      else
+        MainHooks().returnHeldOrderToShare();  // as the main window's close does
       QCOMPARE(Shell().HeldOrderNo, 0);
       QCOMPARE(waitOf(no), before);
       w->CloseHoldPanel();

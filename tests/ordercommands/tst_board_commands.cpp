@@ -37,9 +37,14 @@ class StampCommand : public BoardCommand {
  public:
   StampCommand(QString id, QList<BoardMenu> menus, QString status = QStringLiteral("05"), bool separator = false,
                bool built = true)
-      : id_(std::move(id)), menus_(std::move(menus)), status_(std::move(status)), separator_(separator),
+      : id_(std::move(id)),
+        menus_(std::move(menus)),
+        status_(std::move(status)),
+        separator_(separator),
         built_(built) {}
-  BoardMenuItem item() const override { return {id_, QStringLiteral("[") + id_ + QStringLiteral("]"), separator_, -1, {}}; }
+  BoardMenuItem item() const override {
+    return {id_, QStringLiteral("[") + id_ + QStringLiteral("]"), separator_, -1, {}};
+  }
   QList<BoardMenu> menus() const override { return menus_; }
   bool built() const override { return built_; }
   bool enabledFor(const CommandSubject &s) const override {
@@ -113,14 +118,30 @@ class TstBoardCommands : public QObject {
     QTest::addColumn<QString>("branch");
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("own company, waiting") << "1001" << "100" << "00" << true;
-    QTest::newRow("member company, dispatched") << "2002" << "200" << "01" << true;
-    QTest::newRow("picked up") << "1001" << "100" << "02" << true;
-    QTest::newRow("not dispatched") << "1001" << "100" << "05" << true;
-    QTest::newRow("completed") << "1001" << "100" << "03" << false;
-    QTest::newRow("cancelled") << "1001" << "100" << "04" << false;
-    QTest::newRow("another company's order") << "3003" << "300" << "00" << false;
-    QTest::newRow("own company, another branch") << "1001" << "200" << "00" << false;
+    QTest::newRow("own company, waiting") << "1001"
+                                          << "100"
+                                          << "00" << true;
+    QTest::newRow("member company, dispatched") << "2002"
+                                                << "200"
+                                                << "01" << true;
+    QTest::newRow("picked up") << "1001"
+                               << "100"
+                               << "02" << true;
+    QTest::newRow("not dispatched") << "1001"
+                                    << "100"
+                                    << "05" << true;
+    QTest::newRow("completed") << "1001"
+                               << "100"
+                               << "03" << false;
+    QTest::newRow("cancelled") << "1001"
+                               << "100"
+                               << "04" << false;
+    QTest::newRow("another company's order") << "3003"
+                                             << "300"
+                                             << "00" << false;
+    QTest::newRow("own company, another branch") << "1001"
+                                                 << "200"
+                                                 << "00" << false;
   }
   void custAddAmtEnabledFor() {
     QFETCH(QString, company);

@@ -103,7 +103,8 @@ class TstBoardDispatch : public QObject {
     Program program;
     QVERIFY(start(tdb, program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_v_account = 100000, f_com_amount = 1000000 WHERE f_com_no = '1001'")));
+    QVERIFY(tdb.exec(
+        QStringLiteral("UPDATE q_company SET f_v_account = 100000, f_com_amount = 1000000 WHERE f_com_no = '1001'")));
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 7001 WHERE f_user_ID = 'bgdriver'")));
     QVERIFY(tdb.exec(QStringLiteral(
         "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_car_code, f_pda,"
@@ -113,8 +114,8 @@ class TstBoardDispatch : public QObject {
     int orderNo = 0;
     for (int r = 0; r < model.rowCount() && !orderNo; ++r) {
       const BoardRecord rec = model.record(r);
-      if (rec.value(7).toString() == QLatin1String("1001") && rec.value(kBoardFieldStatus).toString() == QLatin1String("05") &&
-          rec.value(31).toInt() == 0)
+      if (rec.value(7).toString() == QLatin1String("1001") &&
+          rec.value(kBoardFieldStatus).toString() == QLatin1String("05") && rec.value(31).toInt() == 0)
         orderNo = rec.value(0).toInt();
     }
     QVERIFY(orderNo > 0);
@@ -184,10 +185,13 @@ class TstBoardDispatch : public QObject {
 
     // An own order not passed on, not dispatched, on the current orders (500000 + 12n is 1001's, "05").
     constexpr int kOrder = 500036;
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_s_dong_cd = '09010001', f_s_pos = '역삼동', f_e_pos = '명동',"
-                                    " f_car = '01', f_car_code = '' WHERE f_no = ?"), {kOrder}));
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_addr_map (f_grp_no, f_com_no, f_coms_no, f_addr_cd, f_level, f_coms_nm,"
-                                    " f_etc) VALUES (1, '3001', '100', '09010001', 9, '다온퀵(역삼)', '야간가능')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_s_dong_cd = '09010001', f_s_pos = '역삼동', f_e_pos = '명동',"
+                                " f_car = '01', f_car_code = '' WHERE f_no = ?"),
+                 {kOrder}));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_addr_map (f_grp_no, f_com_no, f_coms_no, f_addr_cd, f_level, f_coms_nm,"
+                                " f_etc) VALUES (1, '3001', '100', '09010001', 9, '다온퀵(역삼)', '야간가능')")));
     QVERIFY(focus(main, kOrder) >= 0);
     QCOMPARE(in.ADOQuery_M_Sub.record.value(QStringLiteral("f_status")).toString(), QStringLiteral("05"));
     QVERIFY(item(menu, QStringLiteral("M_N_000"))->isEnabled());
@@ -212,7 +216,8 @@ class TstBoardDispatch : public QObject {
 
     // A completed order of 1001 (500004): its two handset signatures, and its driver on the map.
     constexpr int kDone = 500004;
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_pda_sign VALUES (?, '01', 'gAgA'), (?, '02', 'BBBB')"), {kDone, kDone}));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_pda_sign VALUES (?, '01', 'gAgA'), (?, '02', 'BBBB')"), {kDone, kDone}));
     QVERIFY(focus(main, kDone) >= 0);
     prompts->shown.clear();
     QVERIFY(in.runCommand(QStringLiteral("M_N_504"), in.commandRows()));
@@ -230,7 +235,8 @@ class TstBoardDispatch : public QObject {
                            }});
     QVERIFY(in.runCommand(QStringLiteral("M_N_201"), in.commandRows()));
     UnregisterWindow(kDriverMapClass);
-    QCOMPARE(shown.drvNo, tdb.scalar(QStringLiteral("SELECT f_drv_no FROM q_process_h WHERE f_no = ?"), {kDone}).toInt());
+    QCOMPARE(shown.drvNo,
+             tdb.scalar(QStringLiteral("SELECT f_drv_no FROM q_process_h WHERE f_no = ?"), {kDone}).toInt());
     QVERIFY(shown.drvNo >= 100);
     QCOMPARE(shown.text, QString::number(kDone));
     QVERIFY(!shown.onTop);
@@ -297,7 +303,8 @@ class TstBoardDispatch : public QObject {
       }
     }
     QCOMPARE(orders.size(), 2);
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_car = '06' WHERE f_no IN (?, ?)"), {orders[0], orders[1]}));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_car = '06' WHERE f_no IN (?, ?)"), {orders[0], orders[1]}));
     main.parts.pan_Condition->XiButton_TransCar->click();
     auto *panel = main.parts.Panel_Main->findChild<BatchHandOverPanel *>();
     QVERIFY(panel && panel->isVisible());

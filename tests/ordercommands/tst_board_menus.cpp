@@ -8,12 +8,12 @@
 #include "core/services/services.h"
 #include "core/settings.h"
 #include "shell/board/board_interaction.h"
-#include "shell/logic/board/board_model.h"
 #include "shell/board/board_panel.h"
+#include "shell/logic/board/board_model.h"
+#include "shell/logic/shell_context.h"
 #include "shell/main/board_filter_bar.h"
 #include "shell/main/condition_bar.h"
 #include "shell/main/main_window.h"
-#include "shell/logic/shell_context.h"
 #include "shell/startup.h"
 #include "support/board_parts.h"
 #include "support/board_wait.h"
@@ -77,8 +77,8 @@ class TstBoardMenus : public QObject {
     for (int r = 0; r < model.rowCount() && row < 0; ++r) {
       const BoardRecord rec = model.record(r);
       if (rec.value(7).toString() == QLatin1String("1001") && rec.value(9).toString() == QLatin1String("00") &&
-          rec.value(kBoardFieldStatus).toString() == QLatin1String("05") && rec.value(23).toString() != QLatin1String("01") &&
-          rec.value(31).toInt() == 0)
+          rec.value(kBoardFieldStatus).toString() == QLatin1String("05") &&
+          rec.value(23).toString() != QLatin1String("01") && rec.value(31).toInt() == 0)
         row = r;
     }
     QVERIFY(row >= 0);

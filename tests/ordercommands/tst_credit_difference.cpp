@@ -36,13 +36,14 @@ const char *kOlder = "q_process_hx";
 
 // A waiting order of 1001/100 paid on credit: charge 20,000, fare 18,000, driver's extra 15,000.
 bool seedOrder(TestDatabase &tdb, const char *table, qint64 difference) {
-  return tdb.exec(QStringLiteral("INSERT INTO %1 (f_no, f_today_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm,"
-                                 " f_status, f_k_cd, f_payment, f_cust_tot_amt, f_cust_add_amt, f_tot_amt, f_DRV_add_amt,"
-                                 " f_last_time, f_in_date, f_in_time, f_list_order)"
-                                 " VALUES (?, 7, 1, '1001', '100', '번개퀵서비스', '00', '00', '02', 20000, ?, 18000,"
-                                 " 15000, '09:00:00', '2026-12-14', '08:50', '0')")
-                      .arg(QLatin1String(table)),
-                  {kOrder, difference});
+  return tdb.exec(
+      QStringLiteral("INSERT INTO %1 (f_no, f_today_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm,"
+                     " f_status, f_k_cd, f_payment, f_cust_tot_amt, f_cust_add_amt, f_tot_amt, f_DRV_add_amt,"
+                     " f_last_time, f_in_date, f_in_time, f_list_order)"
+                     " VALUES (?, 7, 1, '1001', '100', '번개퀵서비스', '00', '00', '02', 20000, ?, 18000,"
+                     " 15000, '09:00:00', '2026-12-14', '08:50', '0')")
+          .arg(QLatin1String(table)),
+      {kOrder, difference});
 }
 
 // The order as the board re-reads it: every column and its platform order id.
@@ -66,7 +67,10 @@ QString amounts(TestDatabase &tdb, const char *table) {
               {kOrder}) ||
       !q.next())
     return {};
-  return QStringLiteral("%1/%2/%3").arg(q.value(0).toLongLong()).arg(q.value(1).toLongLong()).arg(q.value(2).toLongLong());
+  return QStringLiteral("%1/%2/%3")
+      .arg(q.value(0).toLongLong())
+      .arg(q.value(1).toLongLong())
+      .arg(q.value(2).toLongLong());
 }
 
 CommandEnv envOf(DemoSession &s) {
@@ -99,39 +103,49 @@ class TstCreditDifference : public QObject {
  private slots:
   void adjust_data() {
     QTest::addColumn<QString>("table");
-    QTest::addColumn<int>("before");       // the order's difference
+    QTest::addColumn<int>("before");  // the order's difference
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("platformId");  // the order's partner-platform id
     QTest::addColumn<bool>("changedMeanwhile");
     QTest::addColumn<int>("result");
-    QTest::addColumn<QString>("stored");   // fare/driver extra/difference afterwards
+    QTest::addColumn<QString>("stored");  // fare/driver extra/difference afterwards
     QTest::addColumn<QString>("told");
-    QTest::addColumn<bool>("sent");        // a payment change queued and announced
+    QTest::addColumn<bool>("sent");  // a payment change queued and announced
     using R = CustAddAmtResult;
     const QString bad = QStringLiteral("가중요금의 값이 적절치 않습니다.");
     const QString kept = QStringLiteral("18000/15000/2000");
-    QTest::newRow("2,000 to 0") << kCurrent << 2000 << "0" << "" << false << int(R::Applied) << "20000/17000/0"
+    QTest::newRow("2,000 to 0") << kCurrent << 2000 << "0"
+                                << "" << false << int(R::Applied) << "20000/17000/0"
                                 << "" << false;
-    QTest::newRow("separator taken") << kCurrent << 0 << " 1,500 " << "" << false << int(R::Applied)
-                                     << "16500/13500/1500" << "" << false;
-    QTest::newRow("negative difference") << kCurrent << 0 << "-1,000" << "" << false << int(R::Applied)
-                                         << "19000/16000/-1000" << "" << false;
-    QTest::newRow("older order") << kOlder << 2000 << "3,000" << "" << false << int(R::Applied) << "17000/14000/3000"
+    QTest::newRow("separator taken") << kCurrent << 0 << " 1,500 "
+                                     << "" << false << int(R::Applied) << "16500/13500/1500"
+                                     << "" << false;
+    QTest::newRow("negative difference") << kCurrent << 0 << "-1,000"
+                                         << "" << false << int(R::Applied) << "19000/16000/-1000"
+                                         << "" << false;
+    QTest::newRow("older order") << kOlder << 2000 << "3,000"
+                                 << "" << false << int(R::Applied) << "17000/14000/3000"
                                  << "" << false;
-    QTest::newRow("same difference") << kCurrent << 2000 << "2,000" << "" << false << int(R::Unchanged) << kept << ""
-                                     << false;
-    QTest::newRow("letters") << kCurrent << 2000 << "1천" << "" << false << int(R::BadValue) << kept << bad << false;
-    QTest::newRow("empty") << kCurrent << 2000 << " " << "" << false << int(R::BadValue) << kept << bad << false;
-    QTest::newRow("fare below zero") << kCurrent << 2000 << "20,001" << "KM-20261214" << false << int(R::BadValue)
-                                     << kept << bad << false;
-    QTest::newRow("fare down to zero") << kCurrent << 2000 << "20,000" << "" << false << int(R::Applied)
-                                       << "0/-3000/20000" << "" << false;
-    QTest::newRow("changed meanwhile") << kCurrent << 2000 << "0" << "KM-20261214" << true << int(R::Stale)
-                                       << "18000/15000/2000" << ErrorMessage(4, false) << false;
-    QTest::newRow("published") << kCurrent << 2000 << "0" << "KM-20261214" << false << int(R::Applied)
-                               << "20000/17000/0" << "" << true;
-    QTest::newRow("platform id of 5") << kCurrent << 2000 << "0" << "KM123" << false << int(R::Applied)
-                                      << "20000/17000/0" << "" << false;
+    QTest::newRow("same difference") << kCurrent << 2000 << "2,000"
+                                     << "" << false << int(R::Unchanged) << kept << "" << false;
+    QTest::newRow("letters") << kCurrent << 2000 << "1천"
+                             << "" << false << int(R::BadValue) << kept << bad << false;
+    QTest::newRow("empty") << kCurrent << 2000 << " "
+                           << "" << false << int(R::BadValue) << kept << bad << false;
+    QTest::newRow("fare below zero") << kCurrent << 2000 << "20,001"
+                                     << "KM-20261214" << false << int(R::BadValue) << kept << bad << false;
+    QTest::newRow("fare down to zero") << kCurrent << 2000 << "20,000"
+                                       << "" << false << int(R::Applied) << "0/-3000/20000"
+                                       << "" << false;
+    QTest::newRow("changed meanwhile") << kCurrent << 2000 << "0"
+                                       << "KM-20261214" << true << int(R::Stale) << "18000/15000/2000"
+                                       << ErrorMessage(4, false) << false;
+    QTest::newRow("published") << kCurrent << 2000 << "0"
+                               << "KM-20261214" << false << int(R::Applied) << "20000/17000/0"
+                               << "" << true;
+    QTest::newRow("platform id of 5") << kCurrent << 2000 << "0"
+                                      << "KM123" << false << int(R::Applied) << "20000/17000/0"
+                                      << "" << false;
   }
   void adjust() {
     QFETCH(QString, table);
@@ -166,9 +180,11 @@ class TstCreditDifference : public QObject {
         s.tdb().scalar(QStringLiteral("SELECT f_last_time FROM %1 WHERE f_no = ?").arg(table), {kOrder});
     QCOMPARE(stamp.toString(), applied ? Clock::now().toString(QStringLiteral("hh:mm:ss"))
                                        : QString(changedMeanwhile ? "09:10:00" : "09:00:00"));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_kmc_modify WHERE f_no = ? AND f_kmc_no = ?"
-                                           " AND f_payment = 1"),
-                            {kOrder, platformId}).toInt(),
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT COUNT(*) FROM q_kmc_modify WHERE f_no = ? AND f_kmc_no = ?"
+                                        " AND f_payment = 1"),
+                         {kOrder, platformId})
+                 .toInt(),
              sent ? 1 : 0);
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_kmc_modify")).toInt(), sent ? 1 : 0);
     QCOMPARE(link.log(), sent ? QStringList{QStringLiteral("OrderModify|%1").arg(kOrder)} : QStringList());

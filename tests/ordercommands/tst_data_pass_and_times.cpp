@@ -17,12 +17,12 @@
 #include "support/fake_library.h"
 #include "support/sibling_stand_in.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
-#include <QSignalSpy>
-#include <QSqlField>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QComboBox>
+#include <QSignalSpy>
+#include <QSqlField>
 #include <QTemporaryDir>
 #include "support/test_main.h"
 
@@ -36,14 +36,35 @@ namespace {
 constexpr int kOrder = 900101;
 
 bool seedOrder(TestDatabase &tdb, const QVariantMap &columns, const char *table = "q_process_h") {
-  QVariantMap c{{"f_no", kOrder}, {"f_igrp_no", 1}, {"f_icom_no", "1001"}, {"f_icoms_no", "100"},
-                {"f_icom_nm", "번개퀵서비스"}, {"f_k_cd", "00"}, {"f_status", "05"}, {"f_wait_cd", ""},
-                {"f_wait_text", "미배차"}, {"f_tot_amt", 15000}, {"f_payment", "01"}, {"f_car", "01"},
-                {"f_order_type", "00"}, {"f_reserve", "00"}, {"f_in_date", "2026-12-14"}, {"f_in_time", "08:10"},
-                {"f_last_time", "09:00:00"}, {"f_last_date", "2026-12-14"}, {"f_today_no", 7}, {"f_calc_YN1", "00"},
-                {"f_cust_nm", "한빛상사"}, {"f_cust_name", "김주문"}, {"f_cust_tel", "02-555-1234"},
-                {"f_s_pos_drv", "역삼동"}, {"f_e_pos_drv", "명동"}, {"f_etc", "문앞"}, {"f_list_order", "0"},
-                {"f_s_lat", 37.5}, {"f_s_lon", 127.25}};
+  QVariantMap c{{"f_no", kOrder},
+                {"f_igrp_no", 1},
+                {"f_icom_no", "1001"},
+                {"f_icoms_no", "100"},
+                {"f_icom_nm", "번개퀵서비스"},
+                {"f_k_cd", "00"},
+                {"f_status", "05"},
+                {"f_wait_cd", ""},
+                {"f_wait_text", "미배차"},
+                {"f_tot_amt", 15000},
+                {"f_payment", "01"},
+                {"f_car", "01"},
+                {"f_order_type", "00"},
+                {"f_reserve", "00"},
+                {"f_in_date", "2026-12-14"},
+                {"f_in_time", "08:10"},
+                {"f_last_time", "09:00:00"},
+                {"f_last_date", "2026-12-14"},
+                {"f_today_no", 7},
+                {"f_calc_YN1", "00"},
+                {"f_cust_nm", "한빛상사"},
+                {"f_cust_name", "김주문"},
+                {"f_cust_tel", "02-555-1234"},
+                {"f_s_pos_drv", "역삼동"},
+                {"f_e_pos_drv", "명동"},
+                {"f_etc", "문앞"},
+                {"f_list_order", "0"},
+                {"f_s_lat", 37.5},
+                {"f_s_lon", 127.25}};
   for (auto it = columns.begin(); it != columns.end(); ++it) c[it.key()] = it.value();
   QStringList names, marks;
   QVariantList values;
@@ -111,7 +132,8 @@ class TstDataPassAndTimes : public QObject {
     e.boardBusy = &boardBusy;
     return e;
   }
-  CommandSubject subject(DemoSession &s, const QString &status = QStringLiteral("05"), const char *table = "q_process_h") {
+  CommandSubject subject(DemoSession &s, const QString &status = QStringLiteral("05"),
+                         const char *table = "q_process_h") {
     BoardCommandRows rows;
     rows.rows = {boardRow(status, QLatin1String(table) == QLatin1String("q_process_h") ? 0 : 1)};
     rows.focusedRow = 0;
@@ -159,7 +181,8 @@ class TstDataPassAndTimes : public QObject {
     QCOMPARE(history(s.tdb()), QStringList{QStringLiteral("상황실|05")});
 
     // A past order that is not reserved is read from the older orders.
-    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_reserve = '00', f_tot_amt = 1 WHERE f_no = ?"), {kOrder}));
+    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_reserve = '00', f_tot_amt = 1 WHERE f_no = ?"),
+                         {kOrder}));
     CommandSubject past = subject(s);
     QVERIFY(seedOrder(s.tdb(), {{"f_in_date", "2026-12-01"}, {"f_tot_amt", 7777}}, "q_process_hx"));
     reached = -1;
@@ -193,7 +216,8 @@ class TstDataPassAndTimes : public QObject {
     QVERIFY(sibling.listening());
     bool called = false;
     auto *window = new QObject;
-    SiblingSender::send(QByteArray("x"), to, [&called](int) { called = true; }, window);
+    SiblingSender::send(
+        QByteArray("x"), to, [&called](int) { called = true; }, window);
     delete window;
     QTest::qWait(400);
     QVERIFY(!called);
@@ -280,9 +304,11 @@ class TstDataPassAndTimes : public QObject {
     d.mode = 3;
     d.driverNo = 7001;
     QCOMPARE(RegisterCopyOrder(env(s), 0, kOrder, d), QString());
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_monday_YN || f_sunday_YN || f_use_YN || f_mode || f_per_no"
-                                           " FROM q_copy_order WHERE f_ord_no = ?"),
-                            {kOrder}).toString(),
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT f_monday_YN || f_sunday_YN || f_use_YN || f_mode || f_per_no"
+                                        " FROM q_copy_order WHERE f_ord_no = ?"),
+                         {kOrder})
+                 .toString(),
              QStringLiteral("010001037001"));
     QCOMPARE(RegisterCopyOrder(env(s), 0, kOrder, d), QStringLiteral("정기배송 오더로 이미 등록되어 있습니다."));
     QCOMPARE(RegisterCopyOrder(env(s), 0, kOrder + 1, d), ErrorMessage(9, false));
@@ -323,9 +349,11 @@ class TstDataPassAndTimes : public QObject {
     QCOMPARE(board.findChildren<Tframe_Driver_Search *>().size(), 1);
     search->Pick(0);
     panel.XiButton7->click();
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_mode || '/' || f_per_no FROM q_copy_order WHERE f_ord_no = ?"),
-                            {kOrder}).toString(),
-             QStringLiteral("03/9501"));
+    QCOMPARE(
+        s.tdb()
+            .scalar(QStringLiteral("SELECT f_mode || '/' || f_per_no FROM q_copy_order WHERE f_ord_no = ?"), {kOrder})
+            .toString(),
+        QStringLiteral("03/9501"));
   }
 
   // The picker cancels: the platform first; its refusal changes nothing; a cancel the engine

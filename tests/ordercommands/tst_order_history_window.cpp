@@ -104,12 +104,15 @@ class TstOrderHistoryWindow : public QObject {
     focusRow(*w, QStringLiteral("미배차"));
     s.prompts().answers.enqueue(PromptAnswer::Yes);
     w->N5->trigger();
-    QVERIFY(s.prompts().shown.last().text.startsWith(QStringLiteral("기사[9501/한기사]를 배차제한기사로 등록하시겠습니까?")));
+    QVERIFY(s.prompts().shown.last().text.startsWith(
+        QStringLiteral("기사[9501/한기사]를 배차제한기사로 등록하시겠습니까?")));
     QVERIFY(w->pan_deny_memo->isVisible());
     w->FlatMemo3->setPlainText(QStringLiteral("  연락 두절  "));
     w->FlatButton25->click();
     QVERIFY(!w->pan_deny_memo->isVisible());
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_txt FROM q_deny_drv WHERE f_drv_no = 9501 AND f_com_no = '1001'")).toString(),
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT f_txt FROM q_deny_drv WHERE f_drv_no = 9501 AND f_com_no = '1001'"))
+                 .toString(),
              QStringLiteral("연락 두절"));
 
     // The evaluation of the order entered yesterday: the entry over the window, stored once.

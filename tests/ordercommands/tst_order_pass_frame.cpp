@@ -65,14 +65,18 @@ class TstOrderPassFrame : public QObject {
   void init() {
     QVERIFY(fx_.setUp());
     RegisterOrderCommandWindows(settingsWith(QString()));
-    QVERIFY(fx_.tdb->exec(QStringLiteral(
-        "INSERT INTO q_process_h (f_no, f_today_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_status, f_wait_cd,"
-        " f_wait_text, f_in_date, f_in_time, f_last_time, f_list_order, f_k_cd, f_car, f_car_code, f_order_type,"
-        " f_payment, f_reserve) VALUES (?, 5, 1, '1001', '100', '번개퀵서비스', '05', '', '미배차', '2026-12-14', '09:00',"
-        " '09:00:00', '0', '00', '01', '', '00', '00', '00')"),
+    QVERIFY(fx_.tdb->exec(
+        QStringLiteral(
+            "INSERT INTO q_process_h (f_no, f_today_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_status, "
+            "f_wait_cd,"
+            " f_wait_text, f_in_date, f_in_time, f_last_time, f_list_order, f_k_cd, f_car, f_car_code, f_order_type,"
+            " f_payment, f_reserve) VALUES (?, 5, 1, '1001', '100', '번개퀵서비스', '05', '', '미배차', '2026-12-14', "
+            "'09:00',"
+            " '09:00:00', '0', '00', '01', '', '00', '00', '00')"),
         {kWaiting}));
-    QVERIFY(fx_.tdb->exec(QStringLiteral("INSERT INTO q_addr_map (f_grp_no, f_com_no, f_coms_no, f_addr_cd, f_level,"
-                                         " f_coms_nm, f_etc) VALUES (1, '3001', '100', '09010001', 9, '다온퀵(역삼)', '')")));
+    QVERIFY(fx_.tdb->exec(
+        QStringLiteral("INSERT INTO q_addr_map (f_grp_no, f_com_no, f_coms_no, f_addr_cd, f_level,"
+                       " f_coms_nm, f_etc) VALUES (1, '3001', '100', '09010001', 9, '다온퀵(역삼)', '')")));
   }
   void cleanup() { fx_.tearDown(); }
 
@@ -128,14 +132,18 @@ class TstOrderPassFrame : public QObject {
     QCOMPARE(pass->FlatEdit5->text(), QStringLiteral("12000"));
     pass->FlatButton70->click();
     QCOMPARE(pass->FlatEdit5->text(), QStringLiteral("12,000"));
-    const QString route = QStringLiteral("SELECT f_0_bike FROM q_std_fee_2 WHERE f_com_no = '0000'"
-                                         " AND f_add_cd_from = '09010001' AND f_add_cd_to = '09990001'");
+    const QString route = QStringLiteral(
+        "SELECT f_0_bike FROM q_std_fee_2 WHERE f_com_no = '0000'"
+        " AND f_add_cd_from = '09010001' AND f_add_cd_to = '09990001'");
     QCOMPARE(fx_.tdb->scalar(route).toInt(), 12000);
     pass->FlatEdit5->setText(QStringLiteral("14,000"));
     pass->FlatButton70->click();
     QCOMPARE(fx_.tdb->scalar(route).toInt(), 14000);
-    QCOMPARE(fx_.tdb->scalar(QStringLiteral("SELECT COUNT(*) FROM q_std_fee_2 WHERE f_com_no = '0000'"
-                                            " AND f_add_cd_to = '09990001'")).toInt(), 1);
+    QCOMPARE(fx_.tdb
+                 ->scalar(QStringLiteral("SELECT COUNT(*) FROM q_std_fee_2 WHERE f_com_no = '0000'"
+                                         " AND f_add_cd_to = '09990001'"))
+                 .toInt(),
+             1);
     w->close();
   }
 

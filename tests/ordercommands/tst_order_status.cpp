@@ -34,13 +34,33 @@ constexpr int kOrder = 900001;
 
 // An order of 1001/100 (columns given override the defaults).
 bool seedOrder(TestDatabase &tdb, const QVariantMap &columns) {
-  QVariantMap c{{"f_no", kOrder}, {"f_igrp_no", 1}, {"f_icom_no", "1001"}, {"f_icoms_no", "100"},
-                {"f_icom_nm", "번개퀵서비스"}, {"f_icom_tel", "02-555-1001"}, {"f_k_cd", "00"}, {"f_status", "05"},
-                {"f_wait_cd", ""}, {"f_tot_amt", 15000}, {"f_payment", "01"}, {"f_car", "01"}, {"f_order_type", "00"},
-                {"f_reserve", "00"}, {"f_in_date", "2026-12-13"}, {"f_in_time", "08:10"}, {"f_last_time", "09:00:00"},
-                {"f_last_date", "2026-12-14"}, {"f_today_no", 7}, {"f_will_changetime", "X"}, {"f_calc_YN1", "00"},
-                {"f_cust_nm", "한빛상사"}, {"f_cust_name", "김주문"}, {"f_s_pos", "역삼동"}, {"f_e_pos", "여의도동"},
-                {"f_list_order", "0"}, {"f_order_memo", "메모"}};
+  QVariantMap c{{"f_no", kOrder},
+                {"f_igrp_no", 1},
+                {"f_icom_no", "1001"},
+                {"f_icoms_no", "100"},
+                {"f_icom_nm", "번개퀵서비스"},
+                {"f_icom_tel", "02-555-1001"},
+                {"f_k_cd", "00"},
+                {"f_status", "05"},
+                {"f_wait_cd", ""},
+                {"f_tot_amt", 15000},
+                {"f_payment", "01"},
+                {"f_car", "01"},
+                {"f_order_type", "00"},
+                {"f_reserve", "00"},
+                {"f_in_date", "2026-12-13"},
+                {"f_in_time", "08:10"},
+                {"f_last_time", "09:00:00"},
+                {"f_last_date", "2026-12-14"},
+                {"f_today_no", 7},
+                {"f_will_changetime", "X"},
+                {"f_calc_YN1", "00"},
+                {"f_cust_nm", "한빛상사"},
+                {"f_cust_name", "김주문"},
+                {"f_s_pos", "역삼동"},
+                {"f_e_pos", "여의도동"},
+                {"f_list_order", "0"},
+                {"f_order_memo", "메모"}};
   for (auto it = columns.begin(); it != columns.end(); ++it) c[it.key()] = it.value();
   QStringList names, marks;
   QVariantList values;
@@ -49,7 +69,8 @@ bool seedOrder(TestDatabase &tdb, const QVariantMap &columns) {
     marks << QStringLiteral("?");
     values << it.value();
   }
-  return tdb.exec(QStringLiteral("INSERT INTO q_process_h (%1) VALUES (%2)").arg(names.join(','), marks.join(',')), values);
+  return tdb.exec(QStringLiteral("INSERT INTO q_process_h (%1) VALUES (%2)").arg(names.join(','), marks.join(',')),
+                  values);
 }
 
 QVariantMap orderRow(TestDatabase &tdb) {
@@ -69,8 +90,9 @@ QStringList history(TestDatabase &tdb) {
               {kOrder}))
     return out;
   while (q.next())
-    out << QStringLiteral("%1|%2|%3|%4").arg(q.str(QStringLiteral("f_memo")), q.str(QStringLiteral("f_etc")),
-                                               q.str(QStringLiteral("f_status")), q.str(QStringLiteral("f_drv_no")));
+    out << QStringLiteral("%1|%2|%3|%4")
+               .arg(q.str(QStringLiteral("f_memo")), q.str(QStringLiteral("f_etc")), q.str(QStringLiteral("f_status")),
+                    q.str(QStringLiteral("f_drv_no")));
   return out;
 }
 
@@ -80,8 +102,9 @@ QStringList notices(TestDatabase &tdb) {
   QStringList out;
   if (!q.exec(QStringLiteral("SELECT f_drv_no, f_title, f_txt FROM q_vacant_h ORDER BY f_no"))) return out;
   while (q.next())
-    out << QStringLiteral("%1|%2|%3").arg(q.str(QStringLiteral("f_drv_no")), q.str(QStringLiteral("f_title")),
-                                          q.str(QStringLiteral("f_txt")));
+    out << QStringLiteral("%1|%2|%3")
+               .arg(q.str(QStringLiteral("f_drv_no")), q.str(QStringLiteral("f_title")),
+                    q.str(QStringLiteral("f_txt")));
   return out;
 }
 
@@ -92,7 +115,8 @@ bool seedDrivers(TestDatabase &tdb) {
          tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 7001 WHERE f_user_ID = 'bgdriver'")) &&
          tdb.exec(QStringLiteral(
              "INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd, f_stat_cd,"
-             " f_hp, f_drv_no) VALUES (1, '3001', '100', '103', 'daondrv', '최기사', '03', '00', '010-4000-3002', 7002)")) &&
+             " f_hp, f_drv_no) VALUES (1, '3001', '100', '103', 'daondrv', '최기사', '03', '00', '010-4000-3002', "
+             "7002)")) &&
          tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_settle_YN)"
                                  " VALUES (31, 1, '1001', '100', 7001, '01')"));
 }
@@ -171,10 +195,13 @@ class TstOrderStatus : public QObject {
 
     QTest::newRow("own waiting from not dispatched")
         << QVariantMap{} << int(kStatusOwnWaiting)
-        << QVariantMap{{"f_status", "00"}, {"f_wait_cd", "02"}, {"f_wait_text", "자사대기"}, {"f_list_order", "1"},
-                       {"f_w_time", "09:30:05"}, {"f_in_date", "2026-12-14"}, {"f_disp_date", "12-14"},
-                       {"f_will_changetime", "09:35:05"}, {"f_calc_yn1", "00"}, {"f_insung_sync", -1},
-                       {"f_last_time", "09:30:05"}, {"f_resv_date", ""}, {"f_in_time", "08:10"}, {"f_today_no", 7}}
+        << QVariantMap{{"f_status", "00"},          {"f_wait_cd", "02"},
+                       {"f_wait_text", "자사대기"}, {"f_list_order", "1"},
+                       {"f_w_time", "09:30:05"},    {"f_in_date", "2026-12-14"},
+                       {"f_disp_date", "12-14"},    {"f_will_changetime", "09:35:05"},
+                       {"f_calc_yn1", "00"},        {"f_insung_sync", -1},
+                       {"f_last_time", "09:30:05"}, {"f_resv_date", ""},
+                       {"f_in_time", "08:10"},      {"f_today_no", 7}}
         << "미배차->자사대기 [상황실 수동조작]|자사대기|00|0";
     QTest::newRow("group waiting keeps the waiting time")
         << QVariantMap{{"f_status", "00"}, {"f_wait_cd", "02"}, {"f_w_time", "08:00:00"}} << int(kStatusGroupWaiting)
@@ -183,12 +210,18 @@ class TstOrderStatus : public QObject {
     QTest::newRow("reserved order put to group waiting")
         << QVariantMap{{"f_reserve", "01"}, {"f_in_date", "2026-12-20"}, {"f_resv_date", "2026-12-20"}}
         << int(kStatusGroupWaiting)
-        << QVariantMap{{"f_in_date", "2026-12-14"}, {"f_reserve", "00"}, {"f_will_changetime", "X"},
-                       {"f_in_time", "09:30"}, {"f_resv_date", "2026-12-20"}}
+        << QVariantMap{{"f_in_date", "2026-12-14"},
+                       {"f_reserve", "00"},
+                       {"f_will_changetime", "X"},
+                       {"f_in_time", "09:30"},
+                       {"f_resv_date", "2026-12-20"}}
         << "미배차->그룹대기 [상황실 수동조작]|그룹대기|00|0";
     QTest::newRow("Insung share at once stamps an hour ahead")
         << QVariantMap{} << int(kStatusInsungNow)
-        << QVariantMap{{"f_wait_cd", "03"}, {"f_share_time", "10:30:05"}, {"f_insung_sync", 0}, {"f_will_changetime", "0"}}
+        << QVariantMap{{"f_wait_cd", "03"},
+                       {"f_share_time", "10:30:05"},
+                       {"f_insung_sync", 0},
+                       {"f_will_changetime", "0"}}
         << "미배차->공유대기(인성)-즉시 [상황실 수동조작]|공유대기|00|0";
     QTest::newRow("a share keeps its share time")
         << QVariantMap{{"f_share_time", "08:00:00"}} << int(kStatusInsungDelayed)
@@ -196,8 +229,8 @@ class TstOrderStatus : public QObject {
         << "미배차->공유대기(인성)-지연 [상황실 수동조작]|공유대기|00|0";
     QTest::newRow("dispatched to the direct-wait driver")
         << QVariantMap{{"f_status", "00"}, {"f_wait_cd", "00"}, {"f_per_no", 7001}} << int(kStatusDispatched)
-        << QVariantMap{{"f_status", "01"}, {"f_wait_text", "배차"}, {"f_drv_no", 7001}, {"f_drv_id", "bgdriver"},
-                       {"f_drv_nm", "한기사"}, {"f_xcom_no", "1001"}, {"f_s_time", "09:30"}, {"f_list_order", "2"}}
+        << QVariantMap{{"f_status", "01"},     {"f_wait_text", "배차"}, {"f_drv_no", 7001},    {"f_drv_id", "bgdriver"},
+                       {"f_drv_nm", "한기사"}, {"f_xcom_no", "1001"},   {"f_s_time", "09:30"}, {"f_list_order", "2"}}
         << "직권대기->배차 [상황실 수동조작]|배차|01|7001";
     QTest::newRow("picked up")
         << QVariantMap{{"f_status", "01"}, {"f_drv_no", 7001}, {"f_drv_ID", ""}} << int(kStatusPickedUp)
@@ -207,16 +240,17 @@ class TstOrderStatus : public QObject {
         << QVariantMap{{"f_status", "02"}, {"f_drv_no", 7001}, {"f_drv_ID", "bgdriver"}} << int(kStatusCompleted)
         << QVariantMap{{"f_status", "03"}, {"f_e_time", "09:30"}, {"f_list_order", "4"}, {"f_settle_yn", "01"}}
         << "픽업->완료 [상황실 수동조작]|완료|03|0";
-    QTest::newRow("cancel")
-        << QVariantMap{{"f_status", "00"}, {"f_wait_cd", "02"}} << int(kStatusCancel)
-        << QVariantMap{{"f_status", "04"}, {"f_wait_text", "취소"}, {"f_cnc_time", "09:30"}, {"f_cancel_cd", "09"},
-                       {"f_cancel_user", "송접수"}, {"f_list_order", "6"}, {"f_penalty_yn", "00"}}
-        << "자사대기->취소 [상황실 수동조작]|오더취소|04|0";
+    QTest::newRow("cancel") << QVariantMap{{"f_status", "00"}, {"f_wait_cd", "02"}} << int(kStatusCancel)
+                            << QVariantMap{{"f_status", "04"},    {"f_wait_text", "취소"},     {"f_cnc_time", "09:30"},
+                                           {"f_cancel_cd", "09"}, {"f_cancel_user", "송접수"}, {"f_list_order", "6"},
+                                           {"f_penalty_yn", "00"}}
+                            << "자사대기->취소 [상황실 수동조작]|오더취소|04|0";
     QTest::newRow("not dispatched releases the driver")
         << QVariantMap{{"f_status", "01"}, {"f_drv_no", 7001}, {"f_xcom_no", "1001"}, {"f_share_time", "08:00:00"}}
         << int(kStatusNotDispatched)
-        << QVariantMap{{"f_status", "05"}, {"f_wait_text", "미배차"}, {"f_drv_no", QVariant()}, {"f_xcom_no", ""},
-                       {"f_share_time", QVariant()}, {"f_insung_sync", -1}, {"f_list_order", "0"}, {"f_autopass", "0"}}
+        << QVariantMap{{"f_status", "05"},    {"f_wait_text", "미배차"},    {"f_drv_no", QVariant()},
+                       {"f_xcom_no", ""},     {"f_share_time", QVariant()}, {"f_insung_sync", -1},
+                       {"f_list_order", "0"}, {"f_autopass", "0"}}
         << "배차->미배차 [상황실 수동조작]|미배차|05|0";
   }
 
@@ -257,18 +291,20 @@ class TstOrderStatus : public QObject {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("result");
-    QTest::newRow("no fee") << QVariantMap{{"f_tot_amt", 0}} << int(kStatusOwnWaiting) << "요금을 입력한 후\r\r등록하십시오."
-                            << int(kStatusRefused);
+    QTest::newRow("no fee") << QVariantMap{{"f_tot_amt", 0}} << int(kStatusOwnWaiting)
+                            << "요금을 입력한 후\r\r등록하십시오." << int(kStatusRefused);
     QTest::newRow("up-charge on cash") << QVariantMap{{"f_payment", "00"}} << int(kStatusPickerShareAutoUp)
                                        << "픽커 자동업차징은 신용/송금/카드만 가능합니다." << int(kStatusRefused);
-    QTest::newRow("dispatch without drivers") << QVariantMap{{"f_status", "00"}, {"f_wait_cd", "02"}}
-                                              << int(kStatusDispatched) << "직권배차된 기사가 없습니다." << int(kStatusFailed);
-    QTest::newRow("pick-up without driver") << QVariantMap{} << int(kStatusPickedUp) << "아직 배차되지 않은 오더입니다."
-                                            << int(kStatusFailed);
-    QTest::newRow("direct driver no longer a driver") << QVariantMap{{"f_status", "00"}, {"f_wait_cd", "00"}, {"f_per_no", 7099}}
-                                                      << int(kStatusDispatched) << "" << int(kStatusFailed);
-    QTest::newRow("completion without settlement row") << QVariantMap{{"f_status", "02"}, {"f_drv_no", 7002}}
-                                                       << int(kStatusCompleted) << "" << int(kStatusFailed);
+    QTest::newRow("dispatch without drivers")
+        << QVariantMap{{"f_status", "00"}, {"f_wait_cd", "02"}} << int(kStatusDispatched)
+        << "직권배차된 기사가 없습니다." << int(kStatusFailed);
+    QTest::newRow("pick-up without driver")
+        << QVariantMap{} << int(kStatusPickedUp) << "아직 배차되지 않은 오더입니다." << int(kStatusFailed);
+    QTest::newRow("direct driver no longer a driver")
+        << QVariantMap{{"f_status", "00"}, {"f_wait_cd", "00"}, {"f_per_no", 7099}} << int(kStatusDispatched) << ""
+        << int(kStatusFailed);
+    QTest::newRow("completion without settlement row")
+        << QVariantMap{{"f_status", "02"}, {"f_drv_no", 7002}} << int(kStatusCompleted) << "" << int(kStatusFailed);
   }
 
   void refusals() {
@@ -298,8 +334,8 @@ class TstOrderStatus : public QObject {
     const QVariantMap before = orderRow(s.tdb());
     DbConnection &db = s.dm().DRAVDB_Func;
     QCOMPARE(ChangeOrderStatus(engineEnv(db), change(kStatusOwnWaiting, QStringLiteral("08:59:00"))), kStatusSaved);
-    QCOMPARE(ChangeOrderStatus(engineEnv(db), change(kStatusOwnWaiting, QStringLiteral("09:00:00"),
-                                                     QStringLiteral("2026-12-13"))),
+    QCOMPARE(ChangeOrderStatus(engineEnv(db),
+                               change(kStatusOwnWaiting, QStringLiteral("09:00:00"), QStringLiteral("2026-12-13"))),
              kStatusSaved);
     QCOMPARE(texts(s.prompts()), QStringList(2, QStringLiteral("오더상태가 이미 변경 되었습니다.")));
     QCOMPARE(orderRow(s.tdb()), before);
@@ -353,8 +389,9 @@ class TstOrderStatus : public QObject {
       QVERIFY(sent.isEmpty());
       return;
     }
-    QCOMPARE(sent, QStringList{QStringLiteral("7001|오더 취소 공지->기사|오더 취소 안내 >> 한빛상사:김주문[역삼동<->여의도동]"
-                                              " 오더가 취소됐습니다. (상황실전화:02-555-1001) from 번개퀵서비스")});
+    QCOMPARE(sent,
+             QStringList{QStringLiteral("7001|오더 취소 공지->기사|오더 취소 안내 >> 한빛상사:김주문[역삼동<->여의도동]"
+                                        " 오더가 취소됐습니다. (상황실전화:02-555-1001) from 번개퀵서비스")});
   }
 
   // A cancel of a dispatched order on a database that loses a reply, is slow, drops the backend or
@@ -367,16 +404,17 @@ class TstOrderStatus : public QObject {
     QTest::addColumn<QString>("special");   // "silent", "slow update", "slow commit", "changed"
     QTest::addColumn<bool>("stored");
     QTest::addColumn<int>("result");
-    QTest::addColumn<QString>("told");      // the text after the two questions, if any
+    QTest::addColumn<QString>("told");  // the text after the two questions, if any
 
     const QString down = kDbConnectFailText;
     const int saved = kStatusSaved, failed = kStatusFailed;
     QTest::newRow("no fault") << QStringList{} << 0 << "" << true << saved << "";
     QTest::newRow("UPDATE reply lost") << QStringList{"UPDATE q_process_h"} << 0 << "" << true << saved << "";
     QTest::newRow("notice number reply lost") << QStringList{"svr_get_vacant_no"} << 0 << "" << true << saved << "";
-    QTest::newRow("notice INSERT reply lost") << QStringList{"INSERT INTO q_vacant_h"} << 0 << "" << true << saved << "";
-    QTest::newRow("history INSERT reply lost") << QStringList{"INSERT INTO q_order_history"} << 0 << "" << true << saved
-                                               << "";
+    QTest::newRow("notice INSERT reply lost")
+        << QStringList{"INSERT INTO q_vacant_h"} << 0 << "" << true << saved << "";
+    QTest::newRow("history INSERT reply lost")
+        << QStringList{"INSERT INTO q_order_history"} << 0 << "" << true << saved << "";
     QTest::newRow("COMMIT reply lost: read back") << QStringList{"^COMMIT"} << 0 << "" << true << saved << "";
     QTest::newRow("COMMIT and read-back lost: unknown")
         << QStringList{"^COMMIT", "FROM q_order_history"} << 0 << "" << true << failed << down;
@@ -403,14 +441,15 @@ class TstOrderStatus : public QObject {
     if (special.startsWith(QLatin1String("slow"))) {
       // The first statement the trigger sees takes 1.5 s, past the read bound of 1 s.
       QVERIFY(s.tdb().exec(QStringLiteral("CREATE SEQUENCE slow_once")));
-      QVERIFY(s.tdb().exec(QStringLiteral(
-          "CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-          "IF nextval('slow_once') = 1 THEN PERFORM pg_sleep(1.5); END IF; RETURN NEW; END $$")));
-      QVERIFY(s.tdb().exec(special == QLatin1String("slow update")
-                               ? QStringLiteral("CREATE TRIGGER slow_once BEFORE UPDATE ON q_process_h FOR EACH ROW"
-                                                " EXECUTE FUNCTION slow_once()")
-                               : QStringLiteral("CREATE CONSTRAINT TRIGGER slow_once AFTER INSERT ON q_order_history"
-                                                " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_once()")));
+      QVERIFY(s.tdb().exec(
+          QStringLiteral("CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                         "IF nextval('slow_once') = 1 THEN PERFORM pg_sleep(1.5); END IF; RETURN NEW; END $$")));
+      QVERIFY(s.tdb().exec(
+          special == QLatin1String("slow update")
+              ? QStringLiteral("CREATE TRIGGER slow_once BEFORE UPDATE ON q_process_h FOR EACH ROW"
+                               " EXECUTE FUNCTION slow_once()")
+              : QStringLiteral("CREATE CONSTRAINT TRIGGER slow_once AFTER INSERT ON q_order_history"
+                               " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_once()")));
     }
     const TDbTimeouts timeouts = DbTimeouts;
     DbTimeouts.connectTimeout = 2;
@@ -448,7 +487,8 @@ class TstOrderStatus : public QObject {
     QCOMPARE(shown.value(1), QStringLiteral("선택하신 오더를 취소하시겠습니까?"));
     QCOMPARE(shown.value(2), told);
     QCOMPARE(orderRow(s.tdb()).value("f_status").toString(), stored ? QStringLiteral("04") : QStringLiteral("01"));
-    QCOMPARE(history(s.tdb()), stored ? QStringList{QStringLiteral("배차->취소 [상황실 수동조작]|오더취소|04|0")} : QStringList{});
+    QCOMPARE(history(s.tdb()),
+             stored ? QStringList{QStringLiteral("배차->취소 [상황실 수동조작]|오더취소|04|0")} : QStringList{});
     QCOMPARE(notices(s.tdb()).size(), stored ? 1 : 0);
   }
 
@@ -472,10 +512,12 @@ class TstOrderStatus : public QObject {
       QTest::addRow("%s: backend killed, reconnects refused", read) << r << "killed" << false << down;
       QTest::addRow("%s: silent server", read) << r << "silent" << false << down;
     }
-    QTest::newRow("balance: short") << "balance" << "short" << false
-                                    << "회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 시재 : 500,000";
+    QTest::newRow("balance: short")
+        << "balance"
+        << "short" << false << "회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 시재 : 500,000";
     QTest::newRow("group share limit: short")
-        << "group share limit" << "short" << false
+        << "group share limit"
+        << "short" << false
         << "워크그룹 관리사의 결제 잔액(500,000원)이\r\r공유 제한금액 600,000원에 미달되어 공유대기가 불가능합니다.\r\r"
            "-----------------------------------------------\r\r그룹 관리사에 문의 바랍니다.";
   }
@@ -490,14 +532,16 @@ class TstOrderStatus : public QObject {
     FakeLibrary link(QStringLiteral(DRAV2_FAKE_OPEN_ORDER), App().ExeDir, kDefaultOpenOrderLibrary);
     QVERIFY(link.ready());
     // The platform record and the share agreement exist: a read that fails must not pass them over.
-    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 1, 1)")));
+    QVERIFY(s.tdb().exec(
+        QStringLiteral("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 1, 1)")));
     QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_kmc_no, f_ord_state, f_process)"
                                         " VALUES (?, 'KM-1', 'wait', 1)"),
                          {kOrder}));
     if (fault == QLatin1String("short"))
-      QVERIFY(s.tdb().exec(read == QLatin1String("balance")
-                               ? QStringLiteral("UPDATE q_init_val SET f_com_limit = 600000 WHERE f_com_no = '1001'")
-                               : QStringLiteral("UPDATE q_init_val SET f_share_limit_amt = 600000 WHERE f_com_no = '1001'")));
+      QVERIFY(s.tdb().exec(
+          read == QLatin1String("balance")
+              ? QStringLiteral("UPDATE q_init_val SET f_com_limit = 600000 WHERE f_com_no = '1001'")
+              : QStringLiteral("UPDATE q_init_val SET f_share_limit_amt = 600000 WHERE f_com_no = '1001'")));
     QVariantMap order;
     int command = kStatusOwnWaiting;
     QString select, after;  // the read's statement; the status once stored
@@ -551,8 +595,9 @@ class TstOrderStatus : public QObject {
       locker.configure(0, s.tdb().target());
       QVERIFY(ExecSql(locker, QStringLiteral("test"), QStringLiteral("BEGIN")) >= 0);
       QVERIFY(ExecSql(locker, QStringLiteral("test"),
-                      read == QLatin1String("balance") ? QStringLiteral("LOCK TABLE q_init_val IN ACCESS EXCLUSIVE MODE")
-                                                       : QStringLiteral("LOCK TABLE q_WORK_GROUP IN ACCESS EXCLUSIVE MODE")) >= 0);
+                      read == QLatin1String("balance")
+                          ? QStringLiteral("LOCK TABLE q_init_val IN ACCESS EXCLUSIVE MODE")
+                          : QStringLiteral("LOCK TABLE q_WORK_GROUP IN ACCESS EXCLUSIVE MODE")) >= 0);
     }
     const int questions = read == QLatin1String("platform record") ? 2 : order.contains("f_reserve") ? 1 : 0;
     auto previous = InstallPrompts(std::move(prompts));
@@ -568,11 +613,13 @@ class TstOrderStatus : public QObject {
     if (locker.isOpen()) ExecSql(locker, QStringLiteral("test"), QStringLiteral("ROLLBACK"));
 
     QVERIFY2(took < 5000, qPrintable(QString::number(took)));
-    QCOMPARE(proxy.repliesDropped(), fault == QLatin1String("lost twice") ? 2 : fault == QLatin1String("lost") || fault == QLatin1String("killed") ? 1 : 0);
+    QCOMPARE(proxy.repliesDropped(), fault == QLatin1String("lost twice")                                 ? 2
+                                     : fault == QLatin1String("lost") || fault == QLatin1String("killed") ? 1
+                                                                                                          : 0);
     QCOMPARE(saved, stored);
-    QCOMPARE(outcome, stored                                                                 ? kStatusSaved
+    QCOMPARE(outcome, stored                                                                ? kStatusSaved
                       : fault == QLatin1String("short") && read == QLatin1String("balance") ? kStatusRefused
-                                                                                             : kStatusFailed);
+                                                                                            : kStatusFailed);
     QCOMPARE(shown.size(), questions + (told.isEmpty() ? 0 : 1));
     QCOMPARE(shown.value(questions), told);
     const QVariantMap row = orderRow(s.tdb());
@@ -596,7 +643,8 @@ class TstOrderStatus : public QObject {
     QVERIFY(seedDrivers(s.tdb()));
     FakeLibrary link(QStringLiteral(DRAV2_FAKE_OPEN_ORDER), App().ExeDir, kDefaultOpenOrderLibrary);
     QVERIFY(link.ready());
-    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 1, 1)")));
+    QVERIFY(s.tdb().exec(
+        QStringLiteral("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 1, 1)")));
     QVERIFY(seedOrder(s.tdb(), {{"f_reserve", "01"}}));
     DbConnection &db = s.dm().DRAVDB_Func;
 
@@ -612,8 +660,9 @@ class TstOrderStatus : public QObject {
     QCOMPARE(GetKmcProcess(db, kOrder), kNoKmcRecord);
 
     // The platform's record goes with the change: one the database refuses stores neither.
-    QVERIFY(s.tdb().exec(QStringLiteral("CREATE FUNCTION no_kmc() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                                        "RAISE EXCEPTION 'platform closed'; END $$")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("CREATE FUNCTION no_kmc() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                    "RAISE EXCEPTION 'platform closed'; END $$")));
     QVERIFY(s.tdb().exec(
         QStringLiteral("CREATE TRIGGER no_kmc BEFORE INSERT ON q_kmc_order FOR EACH ROW EXECUTE FUNCTION no_kmc()")));
     QCOMPARE(ChangeOrderStatus(engineEnv(db), changeAsRead(s.tdb(), kStatusPickerShare)), kStatusFailed);
@@ -627,8 +676,8 @@ class TstOrderStatus : public QObject {
     QCOMPARE(orderRow(s.tdb()).value("f_share_none").toInt(), 1);
 
     link.clear();
-    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_status = '05', f_last_time = '09:00:00' WHERE f_no = ?"),
-                         {kOrder}));
+    QVERIFY(s.tdb().exec(
+        QStringLiteral("UPDATE q_process_h SET f_status = '05', f_last_time = '09:00:00' WHERE f_no = ?"), {kOrder}));
     QCOMPARE(ChangeOrderStatus(engineEnv(db), changeAsRead(s.tdb(), kStatusPickerShareAutoUp)), kStatusSaved);
     QCOMPARE(link.log(), QStringList{QStringLiteral("OrderRegAutoUp|900001")});
     QCOMPARE(GetKmcProcess(db, kOrder), kNoKmcRecord);
@@ -643,32 +692,33 @@ class TstOrderStatus : public QObject {
     QTest::addColumn<QString>("datapassState");  // empty: no hand-over
     QTest::addColumn<int>("platformCancel");     // the platform's answer; 0 without a record
     QTest::addColumn<int>("tag");
-    QTest::addColumn<QList<int>>("answers");     // PromptAnswer values in order
+    QTest::addColumn<QList<int>>("answers");  // PromptAnswer values in order
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("status");
     QTest::addColumn<int>("datapassCancel");
 
     const QString ask = QStringLiteral("선택하신 오더를 취소하시겠습니까?");
     const QString linked = QStringLiteral("선택하신 오더는 인성과 연동된 오더입니다.\r\r");
-    QTest::newRow("cancelled, not settled") << QVariantMap{{"f_status", "04"}, {"f_calc_YN1", "00"}} << "" << 0 << 0
-        << QList<int>{} << QStringList{QStringLiteral("아직 정산되지 않은 상태입니다. 잠시 후 다시 시도해 주십시요.")}
-        << "04" << 0;
-    QTest::newRow("cancelled and settled") << QVariantMap{{"f_status", "04"}, {"f_calc_YN1", "01"}, {"f_cancel_cd", "09"}}
-        << "" << 0 << 0 << QList<int>{} << QStringList{} << "05" << 0;
-    QTest::newRow("cancel answered with Cancel") << QVariantMap{} << "대기" << 0 << 4
-        << QList<int>{int(PromptAnswer::Cancel)} << QStringList{ask} << "05" << 0;
-    QTest::newRow("cancel, hand-over cancelled too") << QVariantMap{} << "접수" << 0 << 4
-        << QList<int>{int(PromptAnswer::Yes), int(PromptAnswer::Yes)}
+    QTest::newRow("cancelled, not settled")
+        << QVariantMap{{"f_status", "04"}, {"f_calc_YN1", "00"}} << "" << 0 << 0 << QList<int>{}
+        << QStringList{QStringLiteral("아직 정산되지 않은 상태입니다. 잠시 후 다시 시도해 주십시요.")} << "04" << 0;
+    QTest::newRow("cancelled and settled")
+        << QVariantMap{{"f_status", "04"}, {"f_calc_YN1", "01"}, {"f_cancel_cd", "09"}} << "" << 0 << 0 << QList<int>{}
+        << QStringList{} << "05" << 0;
+    QTest::newRow("cancel answered with Cancel")
+        << QVariantMap{} << "대기" << 0 << 4 << QList<int>{int(PromptAnswer::Cancel)} << QStringList{ask} << "05" << 0;
+    QTest::newRow("cancel, hand-over cancelled too")
+        << QVariantMap{} << "접수" << 0 << 4 << QList<int>{int(PromptAnswer::Yes), int(PromptAnswer::Yes)}
         << QStringList{ask, linked + QStringLiteral("인성오더도 취소요청 하시겠습니까?\r\r"
                                                     "---------------------------------------------------------\r\r"
                                                     " 인성오더가 이미 배차상태이면 취소가 되지 않을 수 있습니다.\r"
                                                     " 필히 취소확인을 꼭 하세요")}
         << "04" << 1;
-    QTest::newRow("cancel, partner network running") << QVariantMap{} << "운행" << 0 << 4
-        << QList<int>{int(PromptAnswer::Yes)}
+    QTest::newRow("cancel, partner network running")
+        << QVariantMap{} << "운행" << 0 << 4 << QList<int>{int(PromptAnswer::Yes)}
         << QStringList{ask, linked + QStringLiteral("인성에는 [운행] 중으로 취소 할 수 없습니다.")} << "04" << 0;
-    QTest::newRow("cancel refused by the platform") << QVariantMap{} << "" << -400 << 4
-        << QList<int>{int(PromptAnswer::Yes)}
+    QTest::newRow("cancel refused by the platform")
+        << QVariantMap{} << "" << -400 << 4 << QList<int>{int(PromptAnswer::Yes)}
         << QStringList{ask, QStringLiteral("픽커오더를 취소할 수 없는 오더 입니다.\r\r"
                                            "---------------------------------------------------------\r\r"
                                            " 필히 취소확인을 꼭 하세요")}
@@ -716,8 +766,9 @@ class TstOrderStatus : public QObject {
     if (status == QLatin1String("05") && order.value("f_status") == QLatin1String("04"))
       QCOMPARE(row.value("f_cancel_cd").toString(), QString());
     if (!datapassState.isEmpty())
-      QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COALESCE(cancel, 0) FROM q_datapass WHERE f_no = ?"), {kOrder}).toInt(),
-               datapassCancel);
+      QCOMPARE(
+          s.tdb().scalar(QStringLiteral("SELECT COALESCE(cancel, 0) FROM q_datapass WHERE f_no = ?"), {kOrder}).toInt(),
+          datapassCancel);
     if (platformCancel) QCOMPARE(link.log(), QStringList{QStringLiteral("OrderCancel|900001")});
   }
 
@@ -742,10 +793,10 @@ class TstOrderStatus : public QObject {
     env.relay.companyKey = QStringLiteral("1001100");
     env.relay.loginPrefix = QStringLiteral("bgor");
     env.relay.relayDriver = 7001;
-    env.relay.first = {QStringLiteral("물류센터A"), QStringLiteral("11680101"), QStringLiteral("A센터"), QStringLiteral("A"),
-                       QStringLiteral("02-1"), QStringLiteral("1층")};
-    env.relay.second = {QStringLiteral("물류센터B"), QStringLiteral("11680102"), QStringLiteral("B센터"), QStringLiteral("B"),
-                        QStringLiteral("02-2"), QStringLiteral("2층")};
+    env.relay.first = {QStringLiteral("물류센터A"), QStringLiteral("11680101"), QStringLiteral("A센터"),
+                       QStringLiteral("A"),         QStringLiteral("02-1"),     QStringLiteral("1층")};
+    env.relay.second = {QStringLiteral("물류센터B"), QStringLiteral("11680102"), QStringLiteral("B센터"),
+                        QStringLiteral("B"),         QStringLiteral("02-2"),     QStringLiteral("2층")};
     QCOMPARE(ChangeOrderStatus(env, change(kStatusNotDispatched)), kStatusSaved);
     const QVariantMap row = orderRow(s.tdb());
     QCOMPARE(row.value("f_s_address").toString(), start);
@@ -759,13 +810,20 @@ class TstOrderStatus : public QObject {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("state");
     QTest::addColumn<int>("expected");
-    QTest::newRow("waiting") << 1 << "IN-1" << "대기" << 1;
-    QTest::newRow("no state") << 1 << "IN-1" << "" << 1;
-    QTest::newRow("running") << 1 << "IN-1" << "운행" << -101;
-    QTest::newRow("done") << 1 << "IN-1" << "완료" << -102;
-    QTest::newRow("other") << 1 << "IN-1" << "취소" << -103;
-    QTest::newRow("not passed") << 0 << "IN-1" << "대기" << 0;
-    QTest::newRow("no partner number") << 1 << "" << "대기" << 0;
+    QTest::newRow("waiting") << 1 << "IN-1"
+                             << "대기" << 1;
+    QTest::newRow("no state") << 1 << "IN-1"
+                              << "" << 1;
+    QTest::newRow("running") << 1 << "IN-1"
+                             << "운행" << -101;
+    QTest::newRow("done") << 1 << "IN-1"
+                          << "완료" << -102;
+    QTest::newRow("other") << 1 << "IN-1"
+                           << "취소" << -103;
+    QTest::newRow("not passed") << 0 << "IN-1"
+                                << "대기" << 0;
+    QTest::newRow("no partner number") << 1 << ""
+                                       << "대기" << 0;
   }
 
   void datapassStates() {
@@ -776,9 +834,10 @@ class TstOrderStatus : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     // an older hand-over that was running stays behind the latest one
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_datapass (f_no, s_time, pass_yn, ins_ordno, ins_state) VALUES"
-                                    " (?, '2026-12-13 10:00:00', 1, 'IN-0', '운행'), (?, '2026-12-14 09:00:00', ?, ?, ?)"),
-                     {kOrder, kOrder, passed, number, state}));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_datapass (f_no, s_time, pass_yn, ins_ordno, ins_state) VALUES"
+                                " (?, '2026-12-13 10:00:00', 1, 'IN-0', '운행'), (?, '2026-12-14 09:00:00', ?, ?, ?)"),
+                 {kOrder, kOrder, passed, number, state}));
     QCOMPARE(GetDatapassState(tdb.db(), kOrder), expected);
     QCOMPARE(GetDatapassState(tdb.db(), kOrder + 1), 0);
   }

@@ -14,8 +14,8 @@
 #include "core/orders/order_lock.h"
 
 #include <QLineEdit>
-#include <QToolButton>
 #include <QPushButton>
+#include <QToolButton>
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -40,9 +40,10 @@ bool seedOrder(TestDatabase &tdb, int no, const char *table = "q_process_h", con
 }
 
 bool seedCompany(TestDatabase &tdb) {
-  return tdb.exec(QStringLiteral("UPDATE q_company SET f_VAT_com_name = '번개퀵서비스', f_ssno = '123-45-67890',"
-                                 " f_b_ssno = '800101-1234567', f_boss = '이번개', f_tel = '02-555-1001'"
-                                 " WHERE f_com_no = '1001' AND f_coms_no = '100'"));
+  return tdb.exec(
+      QStringLiteral("UPDATE q_company SET f_VAT_com_name = '번개퀵서비스', f_ssno = '123-45-67890',"
+                     " f_b_ssno = '800101-1234567', f_boss = '이번개', f_tel = '02-555-1001'"
+                     " WHERE f_com_no = '1001' AND f_coms_no = '100'"));
 }
 
 BoardRecord boardRow(int no, const char *status, int kind = 0) {
@@ -56,8 +57,7 @@ BoardRecord boardRow(int no, const char *status, int kind = 0) {
 
 // A signature text of `length` characters: row r, character c carries the value (r + c) % 64.
 QString signatureText(int length) {
-  static const QString alphabet =
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+  static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
   QString s;
   for (int i = 0; i < length; ++i) s += alphabet[(i / 19 + i % 19) % 64];
   return s;
@@ -83,8 +83,9 @@ class TstReceipts : public QObject {
     const struct {
       QString text;
       int value;
-    } amounts[] = {{"12000", 12000}, {"12,000", 12000}, {" 1,234,567 ", 1234567}, {"1,2000", 0},
-                   {"12.000", 0},    {"abc", 0},        {"", 0},                   {"-500", -500}};
+    } amounts[] = {{"12000", 12000}, {"12,000", 12000}, {" 1,234,567 ", 1234567},
+                   {"1,2000", 0},    {"12.000", 0},     {"abc", 0},
+                   {"", 0},          {"-500", -500}};
     for (const auto &a : amounts) QCOMPARE(ReceiptAmountOf(a.text), a.value);
     QCOMPARE(ReceiptDateLine(QStringLiteral("2026-12-14")), QStringLiteral("2026 년 12 월 14 일 "));
     QCOMPARE(ReceiptAmountText(12000), QStringLiteral("12,000 원"));
@@ -174,10 +175,11 @@ class TstReceipts : public QObject {
     int pages = 0;
     const QString text = squeezed(prints.text(0, &pages));
     QCOMPARE(pages, 1);
-    for (const QString &expected : {QStringLiteral("회사용"), QStringLiteral("라이더용"), QStringLiteral("접수번호: 7"),
-                                    QStringLiteral("10,000 원"), QStringLiteral("13,500 원"), QStringLiteral("1,500 원"),
-                                    QStringLiteral("최고객"), QStringLiteral("123-45-67890"),
-                                    QStringLiteral("2026 년 12 월 14 일"), QStringLiteral("Tel : 02-555-1001")})
+    for (const QString &expected :
+         {QStringLiteral("회사용"), QStringLiteral("라이더용"), QStringLiteral("접수번호: 7"),
+          QStringLiteral("10,000 원"), QStringLiteral("13,500 원"), QStringLiteral("1,500 원"),
+          QStringLiteral("최고객"), QStringLiteral("123-45-67890"), QStringLiteral("2026 년 12 월 14 일"),
+          QStringLiteral("Tel : 02-555-1001")})
       QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
     QVERIFY(!text.contains(QStringLiteral("800101")));
     QVERIFY(!text.contains(QStringLiteral("김주문")));

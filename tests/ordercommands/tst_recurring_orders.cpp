@@ -39,10 +39,13 @@ bool seed(TestDatabase &tdb) {
       " VALUES (1, ?, ?, ?, '00', '01', '01', '01', '01', '01', '00', ?, ?, '08:30', '', 10005, ?, ?, ?, '1001', '100',"
       " ?, ?)");
   const QVariant noDriver(QMetaType::fromType<int>());
-  return tdb.exec(insert, {"1001", "100", 700001, "01", "2027-06-30", "가나상사", "역삼동", "서초동", "00", noDriver}) &&
-         tdb.exec(insert, {"1001", "100", 700002, "00", "2027-01-31", "다라물산", "100%할인", "잠실동", "01", noDriver}) &&
+  return tdb.exec(insert,
+                  {"1001", "100", 700001, "01", "2027-06-30", "가나상사", "역삼동", "서초동", "00", noDriver}) &&
+         tdb.exec(insert,
+                  {"1001", "100", 700002, "00", "2027-01-31", "다라물산", "100%할인", "잠실동", "01", noDriver}) &&
          tdb.exec(insert, {"1001", "100", 700003, "01", "2027-03-01", "마바기획", "삼성동", "논현동", "03", 9501}) &&
-         tdb.exec(insert, {"2001", "100", 700004, "01", "2027-03-01", "남의회사", "역삼동", "서초동", "00", noDriver}) &&
+         tdb.exec(insert,
+                  {"2001", "100", 700004, "01", "2027-03-01", "남의회사", "역삼동", "서초동", "00", noDriver}) &&
          tdb.exec(insert, {"1001", "100", 700005, "01", "2008-12-31", "옛고객", "역삼동", "서초동", "00", noDriver}) &&
          SeedDriver(tdb, 9501) &&
          // The first source order's start has moved on since it was registered (with a reservation
@@ -155,7 +158,8 @@ class TstRecurringOrders : public QObject {
     select(*w, 700001);
     Child<QAction>(w, "N2")->trigger();
     QCOMPARE(s.prompts().shown.size(), 1);
-    QCOMPARE(s.prompts().shown.last().text, QStringLiteral("출발지/도착지 정보가 변경 되었습니다.\r확인 후 저장버튼을 누르세요"));
+    QCOMPARE(s.prompts().shown.last().text,
+             QStringLiteral("출발지/도착지 정보가 변경 되었습니다.\r확인 후 저장버튼을 누르세요"));
     QVERIFY(Child<QFrame>(w, "pan_edit")->isVisible() && !Child<QTableView>(w, "DBAdvGrid1")->isEnabled() &&
             !Child<QLineEdit>(w, "edt_Search")->isEnabled());
     QCOMPARE(Child<QLabel>(w, "lbl_Start")->text(), QStringLiteral("선릉역"));

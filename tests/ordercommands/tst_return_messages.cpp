@@ -13,9 +13,9 @@
 #include "support/fake_library.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <QPushButton>
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -91,8 +91,9 @@ class TstReturnMessages : public QObject {
     env.db = &s.dm().DRAVDB_Func;
     env.prompts = &s.prompts();
     bool all = false;
-    panel.setUp(env, &MsgSenderLib(), QStringLiteral("02-555-1001"),
-                [&] { return all ? orders : orders.mid(0, 4); }, [&] { all = true; });
+    panel.setUp(
+        env, &MsgSenderLib(), QStringLiteral("02-555-1001"), [&] { return all ? orders : orders.mid(0, 4); },
+        [&] { all = true; });
     panel.ShowCounter();
     QCOMPARE(panel.FlatPanel104->text(), QStringLiteral("( 0 / 4 )"));
     panel.XiButton12->click();
@@ -107,10 +108,11 @@ class TstReturnMessages : public QObject {
     const QString log = sender.log().join(QLatin1Char('\n'));
     QCOMPARE(log.count(QStringLiteral("LMS|")), 5);
     QVERIFY2(log.contains(QStringLiteral("SMS|1|05051112222|025551001|[반품]운송장NO:123456789012")), qPrintable(log));
-    QVERIFY2(log.contains(QStringLiteral("|01022223333|025551001|한빛몰 반품(교환)상품 회수|[반품 안내]\r\n운송장번호 : "
-                                             "123456789012\r\n거래처명 : 한빛몰\r\n상품명 : 운동화\r\n\r\n02-555-1001 로 "
-                                             "연락주시면, 바로 회수하겠습니다.\r\n감사합니다.")),
-             qPrintable(log));
+    QVERIFY2(
+        log.contains(QStringLiteral("|01022223333|025551001|한빛몰 반품(교환)상품 회수|[반품 안내]\r\n운송장번호 : "
+                                    "123456789012\r\n거래처명 : 한빛몰\r\n상품명 : 운동화\r\n\r\n02-555-1001 로 "
+                                    "연락주시면, 바로 회수하겠습니다.\r\n감사합니다.")),
+        qPrintable(log));
     QVERIFY(!log.contains(QStringLiteral("0255512345")));
   }
 

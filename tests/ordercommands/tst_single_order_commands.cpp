@@ -40,13 +40,17 @@ namespace {
 // An order of 1001/100 in a state, started at 역삼동 (dong 09010001) with a fare.
 bool seedOrder(TestDatabase &tdb, int no, const QString &status, const QString &wait = QString(), int perNo = 0,
                const QString &extra = QString()) {
-  return tdb.exec(QStringLiteral(
-      "INSERT INTO q_process_h (f_no, f_today_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_status, f_wait_cd,"
-      " f_wait_text, f_per_no, f_per_ID, f_drv_nm, f_DRV_add_amt, f_tot_amt, f_car, f_car_code, f_order_type, f_reserve,"
-      " f_last_time, f_in_date, f_in_time, f_list_order, f_k_cd, f_cust_nm, f_s_pos_drv, f_e_pos_drv, f_s_dong_cd,"
-      " f_e_dong_cd, f_drv_group, f_calc_YN1)"
-      " VALUES (?, 7, 1, '1001', '100', '번개퀵서비스', ?, ?, '대기', ?, ?, ?, 15000, 18000, '01', '', '00', '00',"
-      " '09:00:00', '2026-12-13', '08:50', '1', '00', '한국전자', '역삼동', '명동', '09010001', '09030001', '01', '00')") +
+  return tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_today_no, f_iGRP_NO, f_icom_no, f_icoms_no, "
+                                 "f_icom_nm, f_status, f_wait_cd,"
+                                 " f_wait_text, f_per_no, f_per_ID, f_drv_nm, f_DRV_add_amt, f_tot_amt, f_car, "
+                                 "f_car_code, f_order_type, f_reserve,"
+                                 " f_last_time, f_in_date, f_in_time, f_list_order, f_k_cd, f_cust_nm, f_s_pos_drv, "
+                                 "f_e_pos_drv, f_s_dong_cd,"
+                                 " f_e_dong_cd, f_drv_group, f_calc_YN1)"
+                                 " VALUES (?, 7, 1, '1001', '100', '번개퀵서비스', ?, ?, '대기', ?, ?, ?, 15000, "
+                                 "18000, '01', '', '00', '00',"
+                                 " '09:00:00', '2026-12-13', '08:50', '1', '00', '한국전자', '역삼동', '명동', "
+                                 "'09010001', '09030001', '01', '00')") +
                       QString(),
                   {no, status, wait, perNo ? QVariant(perNo) : QVariant(QMetaType::fromType<int>()),
                    perNo ? QStringLiteral("bgdriver") : QString(), perNo ? QStringLiteral("한기사") : QString()}) &&
@@ -55,7 +59,8 @@ bool seedOrder(TestDatabase &tdb, int no, const QString &status, const QString &
 
 // The drivers: bgdriver 7001 of 1001/100 with his balance.
 bool seedDriver(TestDatabase &tdb) {
-  return tdb.exec(QStringLiteral("UPDATE q_company SET f_v_account = 100000, f_com_amount = 1000000 WHERE f_com_no = '1001'")) &&
+  return tdb.exec(QStringLiteral(
+             "UPDATE q_company SET f_v_account = 100000, f_com_amount = 1000000 WHERE f_com_no = '1001'")) &&
          tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 7001, f_now_cd = '00' WHERE f_user_ID = 'bgdriver'")) &&
          tdb.exec(QStringLiteral(
              "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_car_code, f_pda,"
@@ -146,10 +151,13 @@ class TstSingleOrderCommands : public QObject {
     o = N8Click(env(s), subject(s, 900001), 11);
     QCOMPARE(o.kind, CommandOutcome::Done);
     QCOMPARE(column(s.tdb(), 900001, "f_drv_group").toString(), QStringLiteral("00"));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_memo FROM q_order_history WHERE f_order_no = 900001"
-                                           " AND f_etc = '기사그룹변경'")).toString(),
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT f_memo FROM q_order_history WHERE f_order_no = 900001"
+                                        " AND f_etc = '기사그룹변경'"))
+                 .toString(),
              CodeName(App().CodeArrays, kCatDriverGroups, QStringLiteral("01")) + QStringLiteral("->") +
-                 CodeName(App().CodeArrays, kCatDriverGroups, QStringLiteral("00")) + QStringLiteral(" [상황실 수동조작]"));
+                 CodeName(App().CodeArrays, kCatDriverGroups, QStringLiteral("00")) +
+                 QStringLiteral(" [상황실 수동조작]"));
     QCOMPARE(N8Click(env(s), subject(s, 900001), 2).kind, CommandOutcome::Done);
     QCOMPARE(column(s.tdb(), 900001, "f_drv_group").toString(), QStringLiteral("02"));
     QCOMPARE(N8Click(env(s), stale, 3).kind, CommandOutcome::Refused);
@@ -166,8 +174,10 @@ class TstSingleOrderCommands : public QObject {
     const CommandOutcome o = M_N_502Click(env(s), subject(s, 900002, QStringLiteral("00")));
     QCOMPARE(o.kind, CommandOutcome::Done);
     QVERIFY(o.refreshBoard);
-    QCOMPARE(s.prompts().shown.first().text,
-             QStringLiteral("직권배차된 오더입니다.\r\r복제된 오더는 직권배차 기사정보가 삭제되고,\r\r[그룹대기] 상태로 변경됩니다."));
+    QCOMPARE(
+        s.prompts().shown.first().text,
+        QStringLiteral(
+            "직권배차된 오더입니다.\r\r복제된 오더는 직권배차 기사정보가 삭제되고,\r\r[그룹대기] 상태로 변경됩니다."));
     const int copy = s.tdb().scalar(QStringLiteral("SELECT MAX(f_no) FROM q_process_h")).toInt();
     QVERIFY(copy > 900002);
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_process_h")).toInt(), before + 1);
@@ -179,8 +189,9 @@ class TstSingleOrderCommands : public QObject {
     QCOMPARE(column(s.tdb(), copy, "f_accepter").toString(), App().CurUser.f_user_nm);
     QCOMPARE(column(s.tdb(), copy, "f_in_date").toString(), QStringLiteral("2026-12-14"));
     QVERIFY(column(s.tdb(), copy, "f_today_no").toInt() > 0);
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_memo FROM q_order_history WHERE f_order_no = ?"), {copy}).toString(),
-             QStringLiteral("(한국전자:ord #.900002) 오더 복제 -상황실 조작"));
+    QCOMPARE(
+        s.tdb().scalar(QStringLiteral("SELECT f_memo FROM q_order_history WHERE f_order_no = ?"), {copy}).toString(),
+        QStringLiteral("(한국전자:ord #.900002) 오더 복제 -상황실 조작"));
     QCOMPARE(column(s.tdb(), 900002, "f_per_no").toInt(), 7001);  // the source keeps its driver
 
     QVERIFY(seedOrder(s.tdb(), 900053, QStringLiteral("01")));
@@ -241,11 +252,14 @@ class TstSingleOrderCommands : public QObject {
     QVERIFY(column(s.tdb(), 900006, "f_kcom_no").isNull());
     QCOMPARE(column(s.tdb(), 900006, "f_k_cd").toString(), QStringLiteral("00"));
     QCOMPARE(column(s.tdb(), 900006, "f_wait_text").toString(), QStringLiteral("미배차"));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_memo FROM q_order_history WHERE f_order_no = 900006"
-                                           " AND f_etc = '인수취소'")).toString(),
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT f_memo FROM q_order_history WHERE f_order_no = 900006"
+                                        " AND f_etc = '인수취소'"))
+                 .toString(),
              QStringLiteral("3001100 / 다온퀵"));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_com_no FROM q_order_history WHERE f_order_no = 900006")).toString(),
-             QStringLiteral("3001"));
+    QCOMPARE(
+        s.tdb().scalar(QStringLiteral("SELECT f_com_no FROM q_order_history WHERE f_order_no = 900006")).toString(),
+        QStringLiteral("3001"));
     QVERIFY(server.waitForLines(1));
     QCOMPARE(server.received(), QStringList{QStringLiteral("*1001100")});
 
@@ -258,7 +272,8 @@ class TstSingleOrderCommands : public QObject {
     QCOMPARE(s.prompts().shown.last().text, ErrorMessage(4, false));
     QCOMPARE(column(s.tdb(), 900007, "f_kcom_no").toString(), QStringLiteral("3001"));
     QCOMPARE(column(s.tdb(), 900007, "f_status").toString(), QStringLiteral("01"));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 900007")).toInt(), 0);
+    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 900007")).toInt(),
+             0);
     QTest::qWait(200);
     QVERIFY(server.received().isEmpty());
   }
@@ -288,7 +303,8 @@ class TstSingleOrderCommands : public QObject {
     QVERIFY(HandOverSearchTextLongEnough(QStringLiteral("퀵서")));
 
     QVERIFY(seedOrder(s.tdb(), 900008, QStringLiteral("05")));
-    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_init_val SET f_ban_list = '2001100,1001100' WHERE f_com_no = '3001'")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("UPDATE q_init_val SET f_ban_list = '2001100,1001100' WHERE f_com_no = '3001'")));
     HandOverCompany daon = SearchHandOverCompanies(s.db(), QStringLiteral("다온"), own)->first();
     CommandOutcome o = RequestForcedHandOver(env(s), subject(s, 900008), daon, {});
     QCOMPARE(o.kind, CommandOutcome::Refused);
@@ -314,8 +330,9 @@ class TstSingleOrderCommands : public QObject {
     DemoSession s;
     QVERIFY(s.ready());
     QVERIFY(seedOrder(s.tdb(), 900009, QStringLiteral("05")));
-    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_addr_map (f_grp_no, f_com_no, f_coms_no, f_addr_cd, f_level)"
-                                        " VALUES (1, '3001', '100', '09010001', 9)")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("INSERT INTO q_addr_map (f_grp_no, f_com_no, f_coms_no, f_addr_cd, f_level)"
+                                    " VALUES (1, '3001', '100', '09010001', 9)")));
     const CommandSubject read = subject(s, 900009);
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_status = '01' WHERE f_no = 900009")));
     s.prompts().answers.enqueue(PromptAnswer::Yes);
@@ -346,7 +363,9 @@ class TstSingleOrderCommands : public QObject {
     drop.drvId = QStringLiteral("D1234");
     drop.drvName = QStringLiteral("테스트");
     drop.layout = &layout;
-    drop.dispatched = [&dispatched](const BoardRecord &r, const QHash<int, QVariant> &v) { dispatched[r.value(0).toInt()] = v; };
+    drop.dispatched = [&dispatched](const BoardRecord &r, const QHash<int, QVariant> &v) {
+      dispatched[r.value(0).toInt()] = v;
+    };
     TMsgSender sms{QString(), QString()};
 
     CommandSubject who = subject(s, 900010);
@@ -387,10 +406,10 @@ class TstSingleOrderCommands : public QObject {
   void kmcSignKind() {
     DemoSession s;
     QVERIFY(s.ready());
-    QVERIFY(s.tdb().exec(QStringLiteral(
-        "INSERT INTO q_kmc_order (f_no, f_process, f_sign_img, f_photo_img) VALUES"
-        " (1, 3, 'https://km/s.png', ''), (2, 4, 'https://km/s.png', 'https://km/p.jpg'),"
-        " (3, 4, '', 'https://km/p.jpg'), (4, 4, 'http://km/s.png', NULL)")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_process, f_sign_img, f_photo_img) VALUES"
+                                    " (1, 3, 'https://km/s.png', ''), (2, 4, 'https://km/s.png', 'https://km/p.jpg'),"
+                                    " (3, 4, '', 'https://km/p.jpg'), (4, 4, 'http://km/s.png', NULL)")));
     QCOMPARE(GetKmcSignKind(s.db(), 99), -1);
     QCOMPARE(GetKmcSignKind(s.db(), 1), 0);
     QCOMPARE(GetKmcSignKind(s.db(), 2), 1);
@@ -403,8 +422,9 @@ class TstSingleOrderCommands : public QObject {
   void passBaseFee() {
     DemoSession s;
     QVERIFY(s.ready());
-    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_feetableimgfileinfo (f_addcode, f_fee_file_0, f_fee_file_1,"
-                                        " f_fee_file_2) VALUES ('09010', '00', '00', '01')")));
+    QVERIFY(
+        s.tdb().exec(QStringLiteral("INSERT INTO q_feetableimgfileinfo (f_addcode, f_fee_file_0, f_fee_file_1,"
+                                    " f_fee_file_2) VALUES ('09010', '00', '00', '01')")));
     const FeeTableImageSource images{&s.db(), QStringLiteral("http://fee.example/")};
     const QString from = QStringLiteral("09010001"), to = QStringLiteral("09990001");
     PassBaseFee b = ReadPassBaseFee(s.db(), images, from, to, QStringLiteral("01"), QString());
@@ -413,13 +433,18 @@ class TstSingleOrderCommands : public QObject {
     QCOMPARE(b.column, QStringLiteral("f_0_bike"));
     QVERIFY(b.pictures[0].isEmpty() && b.pictures[1].isEmpty());
     QCOMPARE(b.pictures[2], QStringLiteral("http://fee.example/fee_table/09010_2.jpg"));
-    QVERIFY(SavePassBaseFee(s.db(), b, QStringLiteral("12,000"), from, to, QStringLiteral("역삼동"), QStringLiteral("먼곳")));
+    QVERIFY(SavePassBaseFee(s.db(), b, QStringLiteral("12,000"), from, to, QStringLiteral("역삼동"),
+                            QStringLiteral("먼곳")));
     QCOMPARE(b.fee, 12000);
     QVERIFY(!b.noRow);
     QVERIFY(!SavePassBaseFee(s.db(), b, QStringLiteral("12000"), from, to, QString(), QString()));
     QVERIFY(SavePassBaseFee(s.db(), b, QStringLiteral("13,500"), from, to, QString(), QString()));
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_std_fee_2 WHERE f_com_no = '0000'"
-                                           " AND f_add_cd_from = ? AND f_add_cd_to = ?"), {from, to}).toInt(), 1);
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT COUNT(*) FROM q_std_fee_2 WHERE f_com_no = '0000'"
+                                        " AND f_add_cd_from = ? AND f_add_cd_to = ?"),
+                         {from, to})
+                 .toInt(),
+             1);
     QCOMPARE(ReadPassBaseFee(s.db(), {}, from, to, QStringLiteral("01"), QString()).fee, 13500);
   }
 };

@@ -9,20 +9,20 @@
 #include "core/db/query.h"
 #include "core/orders/recent_drivers.h"
 #include "core/system/run_time_libraries.h"
-#include "orderentry/logic/dispatched_save.h"
 #include "orderentry/driver_direct_panel.h"
+#include "orderentry/logic/dispatched_save.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
+#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_dispatch_controller.h"
-#include "orderentry/order_save_controller.h"
 #include "orderentry/order_pass_panel.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/transfer_panel.h"
-#include "support/order_window_fixture.h"
 #include "shell/main/direct_driver_menu.h"
 #include "support/fake_library.h"
 #include "support/fault_proxy.h"
+#include "support/order_window_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,7 +53,8 @@ bool seedDrivers(TestDatabase &tdb) {
          tdb.exec(
              "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_drv_account,"
              " f_DirectOrder_Allow, f_drv_level) VALUES"
-             " (41, 1, '1001', '100', 8001, '00', 30000, '00', 105), (42, 1, '1001', '100', 8002, '02', 30000, '00', 100)") &&
+             " (41, 1, '1001', '100', 8001, '00', 30000, '00', 105), (42, 1, '1001', '100', 8002, '02', 30000, '00', "
+             "100)") &&
          tdb.exec("UPDATE q_company SET f_v_account = 100000 WHERE f_com_no = '1001'");
 }
 
@@ -161,8 +162,8 @@ class TstFrameDispatch : public QObject {
     QTest::newRow("total below 0") << kPickedUp << "f_tot_amt" << QVariant(-1) << false << "오더 금액을 확인하십시오.";
     QTest::newRow("total above the bound")
         << kPickedUp << "f_tot_amt" << QVariant(9990001) << false << "오더 금액을 확인하십시오.";
-    QTest::newRow("request reason blank") << kPickedUp << "f_tot_amt" << QVariant(31000) << true
-                                          << "요청사유를 선택해 주세요";
+    QTest::newRow("request reason blank")
+        << kPickedUp << "f_tot_amt" << QVariant(31000) << true << "요청사유를 선택해 주세요";
     QTest::newRow("completed order loses its driver")
         << kCompleted << "f_drv_no" << QVariant(0) << false << "이미 완료된 오더의 기사정보는\r\r삭제 하실수 없습니다.";
     QTest::newRow("fee change saved") << kPickedUp << "f_tot_amt" << QVariant(31000) << false << "";
@@ -238,8 +239,9 @@ class TstFrameDispatch : public QObject {
     if (fault == "silent") proxy.setSilent(true);
     if (fault == "killed") proxy.dropReply("INSERT INTO q_vacant_h", 1, 5);
     if (fault == "no number")
-      QVERIFY(fx_.tdb->exec("CREATE OR REPLACE FUNCTION svr_get_vacant_no() RETURNS TABLE (no integer)"
-                            " LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'no numbers'; END $$"));
+      QVERIFY(
+          fx_.tdb->exec("CREATE OR REPLACE FUNCTION svr_get_vacant_no() RETURNS TABLE (no integer)"
+                        " LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'no numbers'; END $$"));
     f->saves().FlatPanel6->XiButton_SaveD->click();
     DbTimeouts = timeouts;
     QCOMPARE(shownTexts(), QStringList{shown});

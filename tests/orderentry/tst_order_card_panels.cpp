@@ -50,8 +50,10 @@ class TstOrderCardPanels : public QObject {
   }
   QString rows(const QString &where) {
     return fx_.tdb
-        ->scalar("SELECT STRING_AGG(CONCAT_WS('|', f_order_no, f_service_gubun, f_in_amt, f_out_amt), ',' "
-                 "ORDER BY f_no) FROM q_credit_history_new WHERE " + where)
+        ->scalar(
+            "SELECT STRING_AGG(CONCAT_WS('|', f_order_no, f_service_gubun, f_in_amt, f_out_amt), ',' "
+            "ORDER BY f_no) FROM q_credit_history_new WHERE " +
+            where)
         .toString();
   }
 
@@ -59,9 +61,10 @@ class TstOrderCardPanels : public QObject {
   void init() {
     QVERIFY(fx_.setUp());
     // The company approves its own cards at the SMARTRO vendor; its card company holds enough.
-    QVERIFY(fx_.tdb->exec("UPDATE q_init_val SET f_card_smilepay_id = 'SM001', f_vendor = 'SMARTRO', "
-                          "f_card_app_fee = 3.3, f_card_app_com_no = '1001', f_card_app_coms_no = '100' "
-                          "WHERE f_com_no = '1001' AND f_coms_no = '100'"));
+    QVERIFY(
+        fx_.tdb->exec("UPDATE q_init_val SET f_card_smilepay_id = 'SM001', f_vendor = 'SMARTRO', "
+                      "f_card_app_fee = 3.3, f_card_app_com_no = '1001', f_card_app_coms_no = '100' "
+                      "WHERE f_com_no = '1001' AND f_coms_no = '100'"));
     App().ComInitVals[0].f_card_smilepay_id = "*";
     App().ComInitVals[0].CardComNo = "1001";
     App().ComInitVals[0].CardComsNo = "100";
@@ -164,8 +167,10 @@ class TstOrderCardPanels : public QObject {
     const QStringList calls = vendor.log().filter(QRegularExpression("^CardPay\\|"));
     QCOMPARE(calls.size(), 1);
     QVERIFY(calls.first().startsWith("CardPay|3|0|-1|11005|SM001||16|2503"));
-    QCOMPARE(sender.log().filter(QRegularExpression("^LMS\\|")), QStringList{"LMS|1|01033334444|025551001|신용카드전표|신용카드전표 "
-                                       "https://receipt.example.kr/api/receipt/card.html?tran_seq=" + key});
+    QCOMPARE(sender.log().filter(QRegularExpression("^LMS\\|")),
+             QStringList{"LMS|1|01033334444|025551001|신용카드전표|신용카드전표 "
+                         "https://receipt.example.kr/api/receipt/card.html?tran_seq=" +
+                         key});
 
     // Closing the unsaved order asks first; declined, the window stays.
     p->AdvGlassButton4->click();
@@ -180,8 +185,7 @@ class TstOrderCardPanels : public QObject {
     QTRY_VERIFY(w.isNull());
     const int orderNo = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QCOMPARE(rows("true"), QStringLiteral("%1|00|11005|0").arg(orderNo));
-    QCOMPARE(fx_.tdb->scalar("SELECT f_card_app FROM q_process_h WHERE f_no = ?", {orderNo}).toString(),
-             QString("01"));
+    QCOMPARE(fx_.tdb->scalar("SELECT f_card_app FROM q_process_h WHERE f_no = ?", {orderNo}).toString(), QString("01"));
 
     // Opened again, its row is cancelled: "02" beside it, the balance 0, the order's flag "00".
     vendor.setResult("CardPay.delayMs", 0);

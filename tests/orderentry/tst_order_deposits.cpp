@@ -42,9 +42,7 @@ class TstOrderDeposits : public QObject {
   OrderWindowFixture fx_;
   QWidget owner_;
 
-  QPointer<Tfrm_DRAV2_S2A> open(int order) {
-    return OpenActiveOrderWindow(&owner_, OrderRequest(order));
-  }
+  QPointer<Tfrm_DRAV2_S2A> open(int order) { return OpenActiveOrderWindow(&owner_, OrderRequest(order)); }
   QString pool(const QString &account) {
     return fx_.tdb
         ->scalar("SELECT CONCAT_WS('|', COALESCE(f_OrderNO, 0), f_use_YN, f_com_no) FROM q_vBank_No WHERE f_acc_no = ?",
@@ -139,9 +137,10 @@ class TstOrderDeposits : public QObject {
     QFETCH(int, answer);
     QFETCH(QString, text);
     QFETCH(bool, cleared);
-    QVERIFY(fx_.tdb->exec("UPDATE q_process_h SET f_vBankNo = ?, f_cust_tot_amt = 23000, f_Bank_in_amt = ? "
-                          "WHERE f_no = ?",
-                          {kFirst, deposited, kOpen}));
+    QVERIFY(
+        fx_.tdb->exec("UPDATE q_process_h SET f_vBankNo = ?, f_cust_tot_amt = 23000, f_Bank_in_amt = ? "
+                      "WHERE f_no = ?",
+                      {kFirst, deposited, kOpen}));
     QPointer<Tfrm_DRAV2_S2A> w = open(kOpen);
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
@@ -168,9 +167,13 @@ class TstOrderDeposits : public QObject {
     QTest::newRow("sent") << kFirst << "010-1234-5678" << 0
                           << "퀵서비스요금 입금계좌:국민은행 12345-67890-1234 예금주:번개퀵 23,000원"
                           << "SMS 메시지를 발송 했습니다.";
-    QTest::newRow("no account") << "" << "010-1234-5678" << 0 << "" << "가상계좌번호가 없습니다";
-    QTest::newRow("no mobile") << kFirst << "" << 0 << "" << "전화번호가 없습니다";
-    QTest::newRow("paid in full") << kFirst << "010-1234-5678" << 23000 << "" << "입금금액이 없습니다";
+    QTest::newRow("no account") << ""
+                                << "010-1234-5678" << 0 << ""
+                                << "가상계좌번호가 없습니다";
+    QTest::newRow("no mobile") << kFirst << "" << 0 << ""
+                               << "전화번호가 없습니다";
+    QTest::newRow("paid in full") << kFirst << "010-1234-5678" << 23000 << ""
+                                  << "입금금액이 없습니다";
   }
   void accountSms() {
     QFETCH(QString, account);
@@ -183,9 +186,10 @@ class TstOrderDeposits : public QObject {
     QVERIFY(fx_.tdb->exec("UPDATE q_company SET f_sms_cnt = 10 WHERE f_com_no = '1001' AND f_coms_no = '100'"));
     EntryEnv().depositSmsBank = "국민은행";
     EntryEnv().depositSmsHolder = "번개퀵";
-    QVERIFY(fx_.tdb->exec("UPDATE q_process_h SET f_vBankNo = ?, f_cust_tot_amt = 23000, f_Bank_in_amt = ?, "
-                          "f_cust_hp = ? WHERE f_no = ?",
-                          {account, deposited, mobile, kOpen}));
+    QVERIFY(
+        fx_.tdb->exec("UPDATE q_process_h SET f_vBankNo = ?, f_cust_tot_amt = 23000, f_Bank_in_amt = ?, "
+                      "f_cust_hp = ? WHERE f_no = ?",
+                      {account, deposited, mobile, kOpen}));
     QPointer<Tfrm_DRAV2_S2A> w = open(kOpen);
     QVERIFY(w && w->orderFrame());
     OrderDepositController &d = w->orderFrame()->deposits();
@@ -202,9 +206,12 @@ class TstOrderDeposits : public QObject {
   void smsTextGroups_data() {
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("groups");
-    QTest::newRow("14 digits") << "12345678901234" << "12345-67890-1234";
-    QTest::newRow("8 digits") << "12345678" << "12345-678";
-    QTest::newRow("5 digits") << "12345" << "12345";
+    QTest::newRow("14 digits") << "12345678901234"
+                               << "12345-67890-1234";
+    QTest::newRow("8 digits") << "12345678"
+                              << "12345-678";
+    QTest::newRow("5 digits") << "12345"
+                              << "12345";
   }
   void smsTextGroups() {
     QFETCH(QString, account);
@@ -230,9 +237,10 @@ class TstOrderDeposits : public QObject {
 
   // The bind takes only a free account or the order's own: one bound to another order stays so.
   void bindRefusedForOtherOrder() {
-    QVERIFY(fx_.tdb->exec("UPDATE q_vBank_No SET f_OrderNO = 500000, f_use_YN = '01', f_com_no = '1001' "
-                          "WHERE f_acc_no = ?",
-                          {kFirst}));
+    QVERIFY(
+        fx_.tdb->exec("UPDATE q_vBank_No SET f_OrderNO = 500000, f_use_YN = '01', f_com_no = '1001' "
+                      "WHERE f_acc_no = ?",
+                      {kFirst}));
     OrderRecord r;
     r.setValue("f_no", kOpen);
     r.setValue("f_vBankNo", kFirst);

@@ -1,23 +1,23 @@
 // The fee area's small controls: the fee proposed by distance ("추천"), the partner platform's
 // price, the row's defaults before posting, the surcharge amount panel and the address check that
 // can stop a save of a partner-sharing company.
-#include "core/data/dm.h"
+#include "core/app_context.h"
 #include "core/codes/code_tables.h"
+#include "core/data/dm.h"
 #include "core/db/query.h"
 #include "core/geo/geo_formulas.h"
-#include "core/app_context.h"
 #include "core/pricing/std_fee.h"
-#include "orderentry/order_amount_panel.h"
-#include "orderentry/order_confirm_dialog.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_extra_amounts.h"
-#include "orderentry/order_extra_panels.h"
-#include "orderentry/order_amount_controller.h"
-#include "orderentry/order_edits.h"
 #include "orderentry/logic/order_row_rules.h"
+#include "orderentry/order_amount_controller.h"
+#include "orderentry/order_amount_panel.h"
+#include "orderentry/order_confirm_dialog.h"
+#include "orderentry/order_edits.h"
+#include "orderentry/order_extra_panels.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_options_controller.h"
+#include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_window.h"
 #include "support/fake_geocoding.h"
 #include "support/order_window_fixture.h"
@@ -64,8 +64,8 @@ OrderRecord RouteOrder() {
 
 QString Values(const OrderRecord &r) {
   QStringList out;
-  for (const char *c : {"f_distans", "f_s_lat", "f_s_lon", "f_e_lat", "f_e_lon", "f_aply_amt", "f_tot_amt",
-                        "f_cust_tot_amt"})
+  for (const char *c :
+       {"f_distans", "f_s_lat", "f_s_lon", "f_e_lat", "f_e_lon", "f_aply_amt", "f_tot_amt", "f_cust_tot_amt"})
     out << r.str(QLatin1String(c));
   return out.join('|');
 }
@@ -421,9 +421,10 @@ class TstOrderExtras : public QObject {
     Named<QPushButton>(f, "XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QTRY_VERIFY(w.isNull());
-    QCOMPARE(fx_.tdb->scalar("SELECT CONCAT_WS('|', f_card_app, f_e_cust_sms, f_addcost_txt) FROM q_process_h "
-                             "WHERE f_no = ?",
-                             {kWaiting})
+    QCOMPARE(fx_.tdb
+                 ->scalar("SELECT CONCAT_WS('|', f_card_app, f_e_cust_sms, f_addcost_txt) FROM q_process_h "
+                          "WHERE f_no = ?",
+                          {kWaiting})
                  .toString(),
              QStringLiteral("01|01|우천"));
   }
@@ -483,9 +484,10 @@ class TstOrderExtras : public QObject {
     Named<QPushButton>(f, "XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QTRY_VERIFY(w.isNull());
-    QCOMPARE(fx_.tdb->scalar("SELECT CONCAT_WS('|', f_actual_expenses_type, f_extra_fares_type) FROM q_process_h "
-                             "WHERE f_no = ?",
-                             {kWaiting})
+    QCOMPARE(fx_.tdb
+                 ->scalar("SELECT CONCAT_WS('|', f_actual_expenses_type, f_extra_fares_type) FROM q_process_h "
+                          "WHERE f_no = ?",
+                          {kWaiting})
                  .toString(),
              QStringLiteral("3|3"));
   }
@@ -539,8 +541,7 @@ class TstOrderExtras : public QObject {
     QVERIFY2(this->shown().isEmpty(), qPrintable(this->shown().join('\n')));
     if (saved) QTRY_VERIFY(w.isNull());
     QCOMPARE(w.isNull(), saved);
-    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_no = ? AND f_cust_nm = '데이터체크'",
-                             {kWaiting})
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_no = ? AND f_cust_nm = '데이터체크'", {kWaiting})
                  .toInt(),
              saved ? 1 : 0);
   }

@@ -156,12 +156,26 @@ class TstOrderFrameConveniences : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QString>("clipAfter");
-    QTest::newRow("paste over the selection") << "N3" << "역삼로 7" << "서울 [강남구] 1" << "서울 역삼로 7 1"
+    QTest::newRow("paste over the selection") << "N3"
+                                              << "역삼로 7"
+                                              << "서울 [강남구] 1"
+                                              << "서울 역삼로 7 1"
                                               << "역삼로 7";
-    QTest::newRow("barcode paste") << "N6" << "123456789012345678901234" << "서울 [강남구] 1"
-                                   << "서울 1234-5678-9012 / 3456-7890-1234 1" << "123456789012345678901234";
-    QTest::newRow("cut") << "N5" << "" << "서울 [강남구] 1" << "서울  1" << "강남구";
-    QTest::newRow("copy") << "N4" << "" << "서울 [강남구] 1" << "서울 강남구 1" << "강남구";
+    QTest::newRow("barcode paste") << "N6"
+                                   << "123456789012345678901234"
+                                   << "서울 [강남구] 1"
+                                   << "서울 1234-5678-9012 / 3456-7890-1234 1"
+                                   << "123456789012345678901234";
+    QTest::newRow("cut") << "N5"
+                         << ""
+                         << "서울 [강남구] 1"
+                         << "서울  1"
+                         << "강남구";
+    QTest::newRow("copy") << "N4"
+                          << ""
+                          << "서울 [강남구] 1"
+                          << "서울 강남구 1"
+                          << "강남구";
   }
   void clipboardMenu() {
     QFETCH(QString, action);
@@ -233,8 +247,9 @@ class TstOrderFrameConveniences : public QObject {
     r.setValue("f_icom_no", "1001");
     r.setValue("f_icoms_no", "100");
     fx_.tdb->exec("INSERT INTO q_customer_etc_txt (f_cust_no, f_text) VALUES (10001, '경비실')");
-    fx_.tdb->exec("INSERT INTO q_customer_etc_txt (f_cust_no, f_com_no, f_coms_no, f_text, f_kind) "
-                  "VALUES (0, '1001', '100', '공지', '1')");
+    fx_.tdb->exec(
+        "INSERT INTO q_customer_etc_txt (f_cust_no, f_com_no, f_coms_no, f_text, f_kind) "
+        "VALUES (0, '1001', '100', '공지', '1')");
     f->conveniences().FlatButton53Click();
     QCOMPARE(f->conveniences().notes.DBAdvGrid10->count(), 2);
     QCOMPARE(f->conveniences().notes.DBAdvGrid10->item(0)->background().color(), QColor(Qt::white));
@@ -319,8 +334,16 @@ class TstOrderFrameConveniences : public QObject {
     QTest::addColumn<QString>("filled");
     QTest::addColumn<QString>("untouched");
     QTest::addColumn<QString>("blockMemos");
-    QTest::newRow("delivery") << "DBMemo_A4" << "01" << "f_s_cust_nm" << "f_e_cust_nm" << "B";
-    QTest::newRow("fetch, freight memo") << "DBMemo_A4C" << "03" << "f_e_cust_nm" << "f_s_cust_nm" << "C";
+    QTest::newRow("delivery") << "DBMemo_A4"
+                              << "01"
+                              << "f_s_cust_nm"
+                              << "f_e_cust_nm"
+                              << "B";
+    QTest::newRow("fetch, freight memo") << "DBMemo_A4C"
+                                         << "03"
+                                         << "f_e_cust_nm"
+                                         << "f_s_cust_nm"
+                                         << "C";
   }
   void ordererIntoBlock() {
     QFETCH(QString, memo);

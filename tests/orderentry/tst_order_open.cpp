@@ -1,16 +1,16 @@
 // Starting, opening and finishing an order without a window: the defaults of a fresh and of a
 // copied order, opening an existing order with its lock and editability, and the steps after a
 // save in their order.
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 #include "core/services/services.h"
 #include "orderentry/logic/order_after_save.h"
 #include "orderentry/logic/order_open.h"
 #include "orderentry/logic/order_session.h"
-#include "support/test_db.h"
 #include "support/order_window_fixture.h"
+#include "support/test_db.h"
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -24,10 +24,11 @@ namespace {
 
 constexpr int kOrder = 500001;
 
-const QStringList kColumns = {"f_no",          "f_status",        "f_car",          "f_car_code",    "f_pda_order_permit",
-                              "f_order_gubun", "f_icom_no",       "f_icom_tel",     "f_order_date",  "f_order_time",
-                              "f_custom_callno", "f_cust_no",      "f_cust_nm",      "f_tmp_icom_no", "f_vBankNo",
-                              "f_k_cd",        "f_kcom_no",       "f_card_status1", "f_accepter",    "f_acpt_com_cd"};
+const QStringList kColumns = {
+    "f_no",       "f_status",      "f_car",        "f_car_code",   "f_pda_order_permit", "f_order_gubun",
+    "f_icom_no",  "f_icom_tel",    "f_order_date", "f_order_time", "f_custom_callno",    "f_cust_no",
+    "f_cust_nm",  "f_tmp_icom_no", "f_vBankNo",    "f_k_cd",       "f_kcom_no",          "f_card_status1",
+    "f_accepter", "f_acpt_com_cd"};
 
 NewOrderContext Context(const QString &car, int kind) {
   NewOrderContext c;
@@ -95,14 +96,38 @@ class TstOrderOpen : public QObject {
     QTest::addColumn<QString>("carCode");
     QTest::addColumn<QString>("gubun");
     QTest::addColumn<QString>("tmpCom");
-    QTest::newRow("motorcycle") << "00" << 0 << 0 << "00" << "" << "00" << "";
-    QTest::newRow("van") << "02" << 0 << 0 << "00" << "00" << "00" << "";
-    QTest::newRow("subway quick") << "03" << 0 << 0 << "04" << "" << "00" << "";
-    QTest::newRow("subway parcel") << "04" << 0 << 0 << "03" << "" << "00" << "";
-    QTest::newRow("truck") << "06" << 0 << 0 << "06" << "00" << "00" << "";
-    QTest::newRow("damas") << "07" << 0 << 0 << "02" << "00" << "00" << "";
-    QTest::newRow("bicycle, freight kind") << "05" << 1 << 0 << "00" << "" << "01" << "";
-    QTest::newRow("member company") << "00" << 0 << 5 << "00" << "" << "00" << "1001";
+    QTest::newRow("motorcycle") << "00" << 0 << 0 << "00"
+                                << ""
+                                << "00"
+                                << "";
+    QTest::newRow("van") << "02" << 0 << 0 << "00"
+                         << "00"
+                         << "00"
+                         << "";
+    QTest::newRow("subway quick") << "03" << 0 << 0 << "04"
+                                  << ""
+                                  << "00"
+                                  << "";
+    QTest::newRow("subway parcel") << "04" << 0 << 0 << "03"
+                                   << ""
+                                   << "00"
+                                   << "";
+    QTest::newRow("truck") << "06" << 0 << 0 << "06"
+                           << "00"
+                           << "00"
+                           << "";
+    QTest::newRow("damas") << "07" << 0 << 0 << "02"
+                           << "00"
+                           << "00"
+                           << "";
+    QTest::newRow("bicycle, freight kind") << "05" << 1 << 0 << "00"
+                                           << ""
+                                           << "01"
+                                           << "";
+    QTest::newRow("member company") << "00" << 0 << 5 << "00"
+                                    << ""
+                                    << "00"
+                                    << "1001";
   }
   void newOrderDefaults() {
     QFETCH(QString, car);
@@ -143,8 +168,10 @@ class TstOrderOpen : public QObject {
   void copiedOrder_data() {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("expectedDate");
-    QTest::newRow("dated copy") << "2026-12-01" << "2026-12-01";
-    QTest::newRow("copy without date") << "" << "2026-12-14";
+    QTest::newRow("dated copy") << "2026-12-01"
+                                << "2026-12-01";
+    QTest::newRow("copy without date") << ""
+                                       << "2026-12-14";
   }
   void copiedOrder() {
     QFETCH(QString, date);
@@ -202,12 +229,30 @@ class TstOrderOpen : public QObject {
     QTest::addColumn<QString>("kCom");
     QTest::addColumn<bool>("editable");
     QTest::addColumn<bool>("consigned");
-    QTest::newRow("waiting") << "05" << "00" << "00" << "" << true << false;
-    QTest::newRow("cancelled") << "04" << "00" << "00" << "" << false << false;
-    QTest::newRow("cancelled, settled") << "04" << "01" << "00" << "" << true << false;
-    QTest::newRow("consigned") << "01" << "00" << "01" << "2001" << true << true;
-    QTest::newRow("code without company") << "01" << "00" << "01" << " " << true << false;
-    QTest::newRow("company without code") << "01" << "00" << "00" << "2001" << true << false;
+    QTest::newRow("waiting") << "05"
+                             << "00"
+                             << "00"
+                             << "" << true << false;
+    QTest::newRow("cancelled") << "04"
+                               << "00"
+                               << "00"
+                               << "" << false << false;
+    QTest::newRow("cancelled, settled") << "04"
+                                        << "01"
+                                        << "00"
+                                        << "" << true << false;
+    QTest::newRow("consigned") << "01"
+                               << "00"
+                               << "01"
+                               << "2001" << true << true;
+    QTest::newRow("code without company") << "01"
+                                          << "00"
+                                          << "01"
+                                          << " " << true << false;
+    QTest::newRow("company without code") << "01"
+                                          << "00"
+                                          << "00"
+                                          << "2001" << true << false;
   }
   void editableAndConsignment() {
     QFETCH(QString, status);
@@ -236,17 +281,20 @@ class TstOrderOpen : public QObject {
   void openExistingOrder_data() {
     QTest::addColumn<QString>("reserve");
     QTest::addColumn<QString>("resvDate");
-    QTest::newRow("not reserved") << "00" << "";
-    QTest::newRow("reserved") << "01" << "2026-12-15";
+    QTest::newRow("not reserved") << "00"
+                                  << "";
+    QTest::newRow("reserved") << "01"
+                              << "2026-12-15";
   }
   void openExistingOrder() {
     QFETCH(QString, reserve);
     QFETCH(QString, resvDate);
     needDb();
-    fx_.tdb->exec("UPDATE q_process_h SET f_status = '04', f_calc_YN1 = '00', f_reserve = ?, f_resv_date = "
-                  "'2026-12-15', f_e_address = E'서울 중구\\r\\n명동 1', f_per_ID = ' drv7001 ', f_cust_no = 10001, "
-                  "f_icom_no = '1001', f_s_address = '서울 강남구 역삼동 1' WHERE f_no = ?",
-                  {reserve, kOrder});
+    fx_.tdb->exec(
+        "UPDATE q_process_h SET f_status = '04', f_calc_YN1 = '00', f_reserve = ?, f_resv_date = "
+        "'2026-12-15', f_e_address = E'서울 중구\\r\\n명동 1', f_per_ID = ' drv7001 ', f_cust_no = 10001, "
+        "f_icom_no = '1001', f_s_address = '서울 강남구 역삼동 1' WHERE f_no = ?",
+        {reserve, kOrder});
     DbConnection c("open");
     QVERIFY(SetDBConnection(0, c));
     OrderSession s;
@@ -283,8 +331,9 @@ class TstOrderOpen : public QObject {
   // opened, and the board told last with the saved status.
   void afterSave() {
     needDb();
-    fx_.tdb->exec("INSERT INTO q_credit_history_new (f_tmp_key, f_com_no, f_coms_no) VALUES ('CARD-1', '1001', '100'), "
-                  "('CARD-2', '1001', '100')");
+    fx_.tdb->exec(
+        "INSERT INTO q_credit_history_new (f_tmp_key, f_com_no, f_coms_no) VALUES ('CARD-1', '1001', '100'), "
+        "('CARD-2', '1001', '100')");
     fx_.tdb->exec("INSERT INTO q_vBank_No (f_acc_no) VALUES ('56201234567')");
     DbConnection c("save"), history("history");
     QVERIFY(SetDBConnection(0, c));
@@ -316,8 +365,8 @@ class TstOrderOpen : public QObject {
                    .arg(orderNo, status)
                    .arg(isNew ? "new" : "changed")
                    .arg(locksOf(kOrder))
-                   .arg(fx_.tdb->scalar("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ?", {kOrder})
-                            .toInt() - historyBefore);
+                   .arg(fx_.tdb->scalar("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ?", {kOrder}).toInt() -
+                        historyBefore);
     };
     Services().orderBoard = &board;
     const SavedOrderReport report = FinishOrderSave(s, "01", links);
@@ -331,14 +380,15 @@ class TstOrderOpen : public QObject {
     QCOMPARE(s.CallData.OrderNo, kOrder);
     QCOMPARE(s.OpenVAccountNo, QString("56201234567"));
     QCOMPARE(fx_.tdb->scalar("SELECT f_OrderNO FROM q_vBank_No WHERE f_acc_no = '56201234567'").toInt(), kOrder);
-    QCOMPARE(fx_.tdb->scalar("SELECT STRING_AGG(TRIM(f_tmp_key) || '=' || f_order_no::text, ',' ORDER BY "
-                             "f_tmp_key) FROM q_credit_history_new")
+    QCOMPARE(fx_.tdb
+                 ->scalar("SELECT STRING_AGG(TRIM(f_tmp_key) || '=' || f_order_no::text, ',' ORDER BY "
+                          "f_tmp_key) FROM q_credit_history_new")
                  .toString(),
              QString("CARD-1=%1,CARD-2=-1").arg(kOrder));
-    QVERIFY(fx_.tdb->scalar("SELECT f_memo FROM q_order_history WHERE f_order_no = ? ORDER BY f_idx DESC LIMIT 1",
-                            {kOrder})
-                .toString()
-                .contains("변경된 메모"));
+    QVERIFY(
+        fx_.tdb->scalar("SELECT f_memo FROM q_order_history WHERE f_order_no = ? ORDER BY f_idx DESC LIMIT 1", {kOrder})
+            .toString()
+            .contains("변경된 메모"));
   }
 };
 

@@ -1,46 +1,46 @@
 // Saving an order from the order window: the state each button gives, the refusals and their
 // messages, posting with fresh numbers, the guard against overwriting another user's change, and
 // many workstations saving at once.
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
 #include "core/data/dm.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
 #include "core/orders/order_window.h"
 #include "core/system/run_time_libraries.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/logic/order_save.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_save_controller.h"
-#include "orderentry/logic/order_save.h"
 #include "orderentry/order_window.h"
-#include "shell/logic/board/board_counters.h"
 #include "shell/board/board_panel.h"
+#include "shell/logic/board/board_counters.h"
 #include "shell/logic/calls/call_order.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/startup.h"
-#include "support/fake_library.h"
 #include "support/event_loop_gaps.h"
+#include "support/fake_library.h"
 #include "support/fault_proxy.h"
+#include "support/order_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/server_faults.h"
 #include "support/test_db.h"
-#include "support/order_window_fixture.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 #include <QPushButton>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -53,7 +53,7 @@ using namespace drav::test;
 
 namespace {
 
-constexpr int kWaiting = 500001;  // a seeded order of 1001 that is not dispatched
+constexpr int kWaiting = 500001;     // a seeded order of 1001 that is not dispatched
 constexpr int kOwnWaiting = 500036;  // a seeded "05" order taken by 1001
 
 }  // namespace
@@ -78,7 +78,8 @@ class TstOrderSave : public QObject {
 
   int locks() { return fx_.tdb->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(); }
   QString row(int no, const char *cols) {
-    return fx_.tdb->scalar(QString("SELECT CONCAT_WS('|', %1) FROM q_process_h WHERE f_no = ?").arg(cols), {no}).toString();
+    return fx_.tdb->scalar(QString("SELECT CONCAT_WS('|', %1) FROM q_process_h WHERE f_no = ?").arg(cols), {no})
+        .toString();
   }
   // The seeded waiting order as opened for a change: its row, and its stamp as the save's guard.
   OrderRecord openWaiting(PostInput &in) {
@@ -144,11 +145,12 @@ class TstOrderSave : public QObject {
     auto *board = new BoardPanel(main, second, &host.owner);
     Services().orderBoard = board;
     // Catalogue entries: order number, company name.
-    board->BuildBoardColumns(QVector<int>{43, 4}, {}, {QStringLiteral("1001"), 0},
-                             BoardViewer{});
+    board->BuildBoardColumns(QVector<int>{43, 4}, {}, {QStringLiteral("1001"), 0}, BoardViewer{});
     const BoardCaptions before = board->captions();
-    const int callRow = fx_.tdb->scalar("INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
-                                     "VALUES ('2026-12-14', '0255501010', '1001', '100') RETURNING f_no")
+    const int callRow = fx_.tdb
+                            ->scalar(
+                                "INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
+                                "VALUES ('2026-12-14', '0255501010', '1001', '100') RETURNING f_no")
                             .toInt();
     QVERIFY(ShowCallOrder(host, QString("C%1;1001;;;;0255501010;;0;10001;").arg(callRow), 1));
     QPointer<Tfrm_DRAV2_S2A> w = qobject_cast<Tfrm_DRAV2_S2A *>(LastOrderWindow());
@@ -169,7 +171,8 @@ class TstOrderSave : public QObject {
     Named<QPushButton>(f, "XiButton_Save")->click();
     QTRY_VERIFY(w.isNull());
     const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
-    QCOMPARE(row(no, "f_status, f_cust_nm, f_s_dong_cd, f_e_pos_drv, f_tot_amt"), QString("05|한국전자|09010001|명동|12000"));
+    QCOMPARE(row(no, "f_status, f_cust_nm, f_s_dong_cd, f_e_pos_drv, f_tot_amt"),
+             QString("05|한국전자|09010001|명동|12000"));
     QCOMPARE(board->model().rowOfOrder(QString::number(no)), 0);
     QCOMPARE(board->captions()[1], BumpCaptionCount(before[1]));
     QCOMPARE(board->captions()[0], BumpCaptionCount(before[0]));
@@ -223,8 +226,9 @@ class TstOrderSave : public QObject {
   void pastOrderNumbers() {
     DbConnection c("past");
     SetDBConnection(0, c);
-    QVERIFY(fx_.tdb->exec("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no)"
-                          " VALUES (900001, '1001', '100', '2026-12-01', 40), (900002, '1001', '100', '2026-12-02', 90)"));
+    QVERIFY(
+        fx_.tdb->exec("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no)"
+                      " VALUES (900001, '1001', '100', '2026-12-01', 40), (900002, '1001', '100', '2026-12-02', 90)"));
     OrderRecord r = BlankOrder(c);
     QVERIFY(r.count() > 0);
     PostInput in;
@@ -308,8 +312,9 @@ class TstOrderSave : public QObject {
   // and the bar is usable again for closing the window.
   void everyAttemptFails() {
     // The order-number procedure keeps handing out the number of a stored order.
-    QVERIFY(fx_.tdb->exec("CREATE OR REPLACE FUNCTION svr_get_ORDERno() RETURNS TABLE (no integer) "
-                          "LANGUAGE sql AS $$ SELECT 499999 $$"));
+    QVERIFY(
+        fx_.tdb->exec("CREATE OR REPLACE FUNCTION svr_get_ORDERno() RETURNS TABLE (no integer) "
+                      "LANGUAGE sql AS $$ SELECT 499999 $$"));
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
@@ -338,7 +343,7 @@ class TstOrderSave : public QObject {
     OrderRecord &o = f->session().order;
     FillReadyOrder(o);
     const QString longName(117, QChar(u'가'));
-    o.setValue("f_e_cust_nm", longName);  // past the edits, as a routine might set it
+    o.setValue("f_e_cust_nm", longName);                  // past the edits, as a routine might set it
     fx_.tdb->scalar("SELECT no FROM svr_get_ORDERno()");  // the counter row exists from here on
     const int numbersBefore = fx_.tdb->scalar("SELECT f_last_no FROM q_number_counter WHERE f_kind = 'ORD'").toInt();
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
@@ -405,18 +410,26 @@ class TstOrderSave : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("message");
-    QTest::newRow("picker up-charging paid in cash")
-        << "XiButton_WSGrp" << "cash" << "픽커 자동업차징은 신용/송금/카드만 가능합니다.";
-    QTest::newRow("regional pricing without amount") << "XiButton_Save" << "regional" << "금액을 입력해 주세요";
-    QTest::newRow("regional pricing without distance")
-        << "XiButton_Save" << "regional priced" << "거리를 입력해 주세요";
+    QTest::newRow("picker up-charging paid in cash") << "XiButton_WSGrp"
+                                                     << "cash"
+                                                     << "픽커 자동업차징은 신용/송금/카드만 가능합니다.";
+    QTest::newRow("regional pricing without amount") << "XiButton_Save"
+                                                     << "regional"
+                                                     << "금액을 입력해 주세요";
+    QTest::newRow("regional pricing without distance") << "XiButton_Save"
+                                                       << "regional priced"
+                                                       << "거리를 입력해 주세요";
     QTest::newRow("partner order by truck")
-        << "XiButton_Save" << "partner truck"
+        << "XiButton_Save"
+        << "partner truck"
         << "픽커공유는 오토바이(짐), 라보,다마스, 1톤만 가능합니다\r운송수단을 다시 선택해 주세요";
     QTest::newRow("credit limit passed, declined")
-        << "XiButton_Save" << "credit" << "현재 주문은 설정된 신용한도를 초과합니다.\r\r그래도 접수하시겠습니까?";
+        << "XiButton_Save"
+        << "credit"
+        << "현재 주문은 설정된 신용한도를 초과합니다.\r\r그래도 접수하시겠습니까?";
     QTest::newRow("share limit not met")
-        << "XiButton_WAll" << "share limit"
+        << "XiButton_WAll"
+        << "share limit"
         << "워크그룹 관리사의 결제 잔액(5,000,000원)이\r\r공유 제한금액 6,000,000원에 미달되어 공유대기가 "
            "불가능합니다.\r\r-----------------------------------------------\r\r그룹 관리사에 문의 바랍니다.";
   }
@@ -500,15 +513,19 @@ class TstOrderSave : public QObject {
   void partnerPlatformAfterTheSave_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("agreement");
-    QTest::addColumn<bool>("recordBefore");  // the order has a platform record (KMC-0036) already
+    QTest::addColumn<bool>("recordBefore");    // the order has a platform record (KMC-0036) already
     QTest::addColumn<QString>("recordAfter");  // id|state|process, empty: none
-    QTest::addColumn<QString>("published");   // the order link's call
-    QTest::newRow("픽커공유") << "XiButton_WAllNone" << true << false << "|wait|0" << "OrderReg";
-    QTest::newRow("픽커공유 without agreement") << "XiButton_WAllNone" << false << false << "" << "";
-    QTest::newRow("자동업차징") << "XiButton_WSGrp" << true << true << "" << "OrderRegAutoUp";
-    QTest::newRow("자동업차징 without agreement")
-        << "XiButton_WSGrp" << false << true << "KMC-0036|matched|0" << "";
-    QTest::newRow("공유대기") << "XiButton_WAll" << true << false << "" << "";
+    QTest::addColumn<QString>("published");    // the order link's call
+    QTest::newRow("픽커공유") << "XiButton_WAllNone" << true << false << "|wait|0"
+                              << "OrderReg";
+    QTest::newRow("픽커공유 without agreement") << "XiButton_WAllNone" << false << false << ""
+                                                << "";
+    QTest::newRow("자동업차징") << "XiButton_WSGrp" << true << true << ""
+                                << "OrderRegAutoUp";
+    QTest::newRow("자동업차징 without agreement") << "XiButton_WSGrp" << false << true << "KMC-0036|matched|0"
+                                                  << "";
+    QTest::newRow("공유대기") << "XiButton_WAll" << true << false << ""
+                              << "";
   }
   void partnerPlatformAfterTheSave() {
     QFETCH(QString, button);
@@ -521,9 +538,10 @@ class TstOrderSave : public QObject {
     QVERIFY(fx_.tdb->exec("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 1, ?)",
                           {agreement ? 1 : 0}));
     if (recordBefore)
-      QVERIFY(fx_.tdb->exec("INSERT INTO q_kmc_order (f_no, f_kmc_no, f_ord_state, f_process) VALUES (?, 'KMC-0036',"
-                            " 'matched', 0)",
-                            {kOwnWaiting}));
+      QVERIFY(
+          fx_.tdb->exec("INSERT INTO q_kmc_order (f_no, f_kmc_no, f_ord_state, f_process) VALUES (?, 'KMC-0036',"
+                        " 'matched', 0)",
+                        {kOwnWaiting}));
     App().ComInitVals[0].f_com_limit = -1000000000;  // the balance allows waiting
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kOwnWaiting));
@@ -535,12 +553,13 @@ class TstOrderSave : public QObject {
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QTRY_VERIFY(w.isNull());
     QCOMPARE(row(kOwnWaiting, "f_wait_text"), QString("공유대기"));
-    QCOMPARE(fx_.tdb
-                 ->scalar("SELECT CONCAT_WS('|', COALESCE(f_kmc_no, ''), TRIM(f_ord_state), f_process) FROM q_kmc_order "
-                          "WHERE f_no = ?",
-                          {kOwnWaiting})
-                 .toString(),
-             recordAfter);
+    QCOMPARE(
+        fx_.tdb
+            ->scalar("SELECT CONCAT_WS('|', COALESCE(f_kmc_no, ''), TRIM(f_ord_state), f_process) FROM q_kmc_order "
+                     "WHERE f_no = ?",
+                     {kOwnWaiting})
+            .toString(),
+        recordAfter);
     QCOMPARE(link.log(),
              published.isEmpty() ? QStringList() : QStringList{published + "|" + QString::number(kOwnWaiting)});
   }
@@ -551,8 +570,9 @@ class TstOrderSave : public QObject {
     FakeLibrary link(QStringLiteral(DRAV2_FAKE_OPEN_ORDER), App().ExeDir, kDefaultOpenOrderLibrary);
     QVERIFY(link.ready());
     QVERIFY(fx_.tdb->exec("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 1, 1)"));
-    QVERIFY(fx_.tdb->exec("CREATE FUNCTION no_kmc() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                          "RAISE EXCEPTION 'platform closed'; END $$"));
+    QVERIFY(
+        fx_.tdb->exec("CREATE FUNCTION no_kmc() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                      "RAISE EXCEPTION 'platform closed'; END $$"));
     QVERIFY(fx_.tdb->exec("CREATE TRIGGER no_kmc BEFORE INSERT ON q_kmc_order FOR EACH ROW EXECUTE FUNCTION no_kmc()"));
     App().ComInitVals[0].f_com_limit = -1000000000;  // the balance allows waiting
     const QString before = row(kOwnWaiting, "f_wait_text");
@@ -676,10 +696,12 @@ class TstOrderSave : public QObject {
     in.loadedDate = fx_.tdb->scalar("SELECT f_last_date FROM q_process_h WHERE f_no = ?", {kWaiting}).toString();
     proxy.dropReply("UPDATE q_process_h ", 1);
     proxy.dropReply("SELECT f_last_date, f_last_time", 1);
-    fx_.tdb->exec("CREATE FUNCTION other_change() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                  "NEW.f_etc := '남의 변경'; NEW.f_last_time := '09:31:30'; RETURN NEW; END $$");
-    fx_.tdb->exec("CREATE TRIGGER other_change BEFORE UPDATE ON q_process_h FOR EACH ROW "
-                  "EXECUTE FUNCTION other_change()");
+    fx_.tdb->exec(
+        "CREATE FUNCTION other_change() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "NEW.f_etc := '남의 변경'; NEW.f_last_time := '09:31:30'; RETURN NEW; END $$");
+    fx_.tdb->exec(
+        "CREATE TRIGGER other_change BEFORE UPDATE ON q_process_h FOR EACH ROW "
+        "EXECUTE FUNCTION other_change()");
     QCOMPARE(PostOrder(c, r, in), PostResult::Changed);
     QCOMPARE(row(kWaiting, "f_etc"), QString("남의 변경"));
   }
@@ -734,8 +756,11 @@ class TstOrderSave : public QObject {
       QCOMPARE(shown().last(), kHeldOrderStoredText);
       QVERIFY(!shown().contains(kHeldOrderAbsentText));
       QCOMPARE(fx_.tdb->scalar(count).toInt(), 1);
-      QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_order_history h JOIN q_process_h p ON p.f_no = h.f_order_no "
-                               "WHERE p.f_etc = '끊긴 저장'").toInt(), 1);
+      QCOMPARE(fx_.tdb
+                   ->scalar("SELECT COUNT(*) FROM q_order_history h JOIN q_process_h p ON p.f_no = h.f_order_no "
+                            "WHERE p.f_etc = '끊긴 저장'")
+                   .toInt(),
+               1);
       return;
     }
     if (fault == 1) QTRY_COMPARE(shown().last(), kHeldOrderAbsentText);
@@ -762,11 +787,13 @@ class TstOrderSave : public QObject {
     r.setValue("f_last_date", Clock::todayText());
     r.setValue("f_last_time", "09:40:05");
     QVERIFY(fx_.tdb->exec("CREATE TABLE slow_once (n integer)"));
-    QVERIFY(fx_.tdb->exec("CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                          "IF NOT EXISTS (SELECT 1 FROM slow_once) THEN INSERT INTO slow_once VALUES (1); "
-                          "PERFORM pg_sleep(2); END IF; RETURN NEW; END $$"));
-    QVERIFY(fx_.tdb->exec("CREATE TRIGGER slow_once BEFORE UPDATE ON q_process_h FOR EACH ROW "
-                          "EXECUTE FUNCTION slow_once()"));
+    QVERIFY(
+        fx_.tdb->exec("CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                      "IF NOT EXISTS (SELECT 1 FROM slow_once) THEN INSERT INTO slow_once VALUES (1); "
+                      "PERFORM pg_sleep(2); END IF; RETURN NEW; END $$"));
+    QVERIFY(
+        fx_.tdb->exec("CREATE TRIGGER slow_once BEFORE UPDATE ON q_process_h FOR EACH ROW "
+                      "EXECUTE FUNCTION slow_once()"));
     const PostResult result = PostOrder(c, r, in);
     DbTimeouts = saved;
     QCOMPARE(result, PostResult::Posted);
@@ -971,10 +998,12 @@ class TstOrderSave : public QObject {
     delete dropper;
     QCOMPARE(failures.load(), 0);
     QVERIFY(drops.load() > 0);
-    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_etc LIKE 'station %'").toInt(), kStations * kOrders);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_etc LIKE 'station %'").toInt(),
+             kStations * kOrders);
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(DISTINCT f_etc) FROM q_process_h WHERE f_etc LIKE 'station %'").toInt(),
              kStations * kOrders);
-    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(DISTINCT f_today_no) FROM q_process_h WHERE f_icom_no = '1001' AND "
+    QCOMPARE(fx_.tdb
+                 ->scalar("SELECT COUNT(DISTINCT f_today_no) FROM q_process_h WHERE f_icom_no = '1001' AND "
                           "f_in_date = '2026-12-14'")
                  .toInt(),
              fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_icom_no = '1001' AND f_in_date = '2026-12-14'")

@@ -5,8 +5,8 @@
 // (번개퀵서비스 1001/100: 500036 a "05" order, 500000 "05", 500028 "00", 500020 "01" with driver
 // 1000+; 500001 an order with a partner-platform record).
 #include "core/codes/code_tables.h"
-#include "core/system/run_time_libraries.h"
 #include "core/services/services.h"
+#include "core/system/run_time_libraries.h"
 #include "orderentry/logic/delivery_failure.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_share.h"
@@ -44,7 +44,9 @@ class RecordingBoard : public OrderBoardSink {
  public:
   QStringList saved;
   QList<int> released;
-  void OrderSaved(const QString &orderNo, const QString &status, int, bool) override { saved << orderNo + "|" + status; }
+  void OrderSaved(const QString &orderNo, const QString &status, int, bool) override {
+    saved << orderNo + "|" + status;
+  }
   void ShareReleased(int orderNo) override { released << orderNo; }
 };
 
@@ -77,8 +79,8 @@ class TstOrderShareCancel : public QObject {
     return t;
   }
   int notices(int driver) {
-    return fx_.tdb->scalar("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = ? AND f_title = '오더 취소 공지->기사'",
-                           {driver})
+    return fx_.tdb
+        ->scalar("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = ? AND f_title = '오더 취소 공지->기사'", {driver})
         .toInt();
   }
 
@@ -180,8 +182,9 @@ class TstOrderShareCancel : public QObject {
     QTRY_VERIFY(w.isNull());
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QCOMPARE(row(kOpen, "f_insung_sync, f_last_date"), QString("-1|2026-12-14"));
-    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ? AND f_memo = '인성해제 버튼 클릭'",
-                             {kOpen})
+    QCOMPARE(fx_.tdb
+                 ->scalar("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ? AND f_memo = '인성해제 버튼 클릭'",
+                          {kOpen})
                  .toInt(),
              1);
     QCOMPARE(board_.released, QList<int>{kOpen});
@@ -238,8 +241,9 @@ class TstOrderShareCancel : public QObject {
     QTRY_VERIFY(w.isNull());
     QCOMPARE(link.log(), QStringList{QStringLiteral("OrderCancel|%1").arg(kPlatform)});
     QCOMPARE(shown(), QStringList{kPickerCancelRefusedText});
-    QCOMPARE(row(kPlatform, "f_status, f_cancel_cd, COALESCE(f_per_no, 0), COALESCE(f_drv_no, 0), f_per_ID, f_drv_ID, "
-                            "f_drv_nm"),
+    QCOMPARE(row(kPlatform,
+                 "f_status, f_cancel_cd, COALESCE(f_per_no, 0), COALESCE(f_drv_no, 0), f_per_ID, f_drv_ID, "
+                 "f_drv_nm"),
              QString("04|02|0|0|||"));
     QCOMPARE(notices(1500), 1);
   }
@@ -256,7 +260,8 @@ class TstOrderShareCancel : public QObject {
     QTest::addColumn<bool>("cancelled");
     QTest::addColumn<int>("notified");
     QTest::newRow("05 asks nothing") << "05" << 0 << false << int(PromptAnswer::Ok) << false << true << 0;
-    QTest::newRow("00 asks nothing, driver 99 none") << "00" << 99 << false << int(PromptAnswer::Ok) << false << true << 0;
+    QTest::newRow("00 asks nothing, driver 99 none")
+        << "00" << 99 << false << int(PromptAnswer::Ok) << false << true << 0;
     QTest::newRow("01 asks, driver 100 told") << "01" << 100 << false << int(PromptAnswer::Yes) << true << true << 1;
     QTest::newRow("02 asks, declined") << "02" << 100 << false << int(PromptAnswer::Cancel) << true << false << 0;
     QTest::newRow("changed meanwhile") << "05" << 0 << true << int(PromptAnswer::Ok) << false << false << 0;
@@ -270,9 +275,10 @@ class TstOrderShareCancel : public QObject {
     QFETCH(bool, cancelled);
     QFETCH(int, notified);
     EntryEnv().directCancelCompanies = {"1001"};
-    QVERIFY(fx_.tdb->exec("UPDATE q_process_h SET f_status = ?, f_drv_no = ?, f_per_no = 0, f_insung_sync = 1 "
-                          "WHERE f_no = ?",
-                          {status, drvNo, kOpen}));
+    QVERIFY(
+        fx_.tdb->exec("UPDATE q_process_h SET f_status = ?, f_drv_no = ?, f_per_no = 0, f_insung_sync = 1 "
+                      "WHERE f_no = ?",
+                      {status, drvNo, kOpen}));
     QPointer<Tfrm_DRAV2_S2A> w = open(kOpen);
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
@@ -361,12 +367,17 @@ class TstOrderShareCancel : public QObject {
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("stored");  // f_status|f_wds_cancel|f_aply_amt|f_add_amt|f_order_type|f_cancel_cd
-    QTest::newRow("9900 round trip") << "9900" << "" << QStringList{} << "01|9900|30000|0|01|";
-    QTest::newRow("9902 without reason") << "9902" << "" << QStringList{kFailureReasonMissingText} << "";
-    QTest::newRow("9903 without reason") << "9903" << " " << QStringList{kFailureReasonMissingText} << "";
-    QTest::newRow("9902 confirmed") << "9902" << "고객 수취거부" << QStringList{FailureAmountQuestion(30000)}
+    QTest::newRow("9900 round trip") << "9900"
+                                     << "" << QStringList{} << "01|9900|30000|0|01|";
+    QTest::newRow("9902 without reason") << "9902"
+                                         << "" << QStringList{kFailureReasonMissingText} << "";
+    QTest::newRow("9903 without reason") << "9903"
+                                         << " " << QStringList{kFailureReasonMissingText} << "";
+    QTest::newRow("9902 confirmed") << "9902"
+                                    << "고객 수취거부" << QStringList{FailureAmountQuestion(30000)}
                                     << "01|9902|30000|0|01|";
-    QTest::newRow("9901 cancelled") << "9901" << "" << QStringList{} << "04|9901|15000|2000|00|00";
+    QTest::newRow("9901 cancelled") << "9901"
+                                    << "" << QStringList{} << "04|9901|15000|2000|00|00";
   }
   void failureConfirmed() {
     QFETCH(QString, choice);
@@ -374,9 +385,10 @@ class TstOrderShareCancel : public QObject {
     QFETCH(QStringList, texts);
     QFETCH(QString, stored);
     EntryEnv().deliveryFailureCompanies = {"1001"};
-    QVERIFY(fx_.tdb->exec("UPDATE q_process_h SET f_cust_tot_amt = 15000, f_tot_amt = 15000, f_aply_amt = 15000, "
-                          "f_add_amt = 2000, f_order_type = '00', f_2way_YN = '00', f_cancel_cd = '' WHERE f_no = ?",
-                          {kDispatched}));
+    QVERIFY(
+        fx_.tdb->exec("UPDATE q_process_h SET f_cust_tot_amt = 15000, f_tot_amt = 15000, f_aply_amt = 15000, "
+                      "f_add_amt = 2000, f_order_type = '00', f_2way_YN = '00', f_cancel_cd = '' WHERE f_no = ?",
+                      {kDispatched}));
     const QString before = row(kDispatched, "f_status, f_wds_cancel, f_aply_amt, f_add_amt, f_order_type, f_cancel_cd");
     QPointer<Tfrm_DRAV2_S2A> w = open(kDispatched, 1000);
     QVERIFY(w && w->orderFrame());

@@ -7,26 +7,26 @@
 #include "core/db/outage.h"
 #include "core/db/profiles.h"
 #include "core/services/services.h"
+#include "orderentry/logic/order_entry_env.h"
+#include "orderentry/logic/order_side_panels.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_cancel_panel.h"
-#include "orderentry/logic/order_entry_env.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_convenience_controller.h"
+#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_edits.h"
 #include "orderentry/order_failure_panel.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_convenience_controller.h"
-#include "orderentry/order_contact_controller.h"
-#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/phone_list_controller.h"
-#include "orderentry/logic/order_side_panels.h"
+#include "support/fault_proxy.h"
 #include "support/order_window_fixture.h"
 #include "support/order_window_helpers.h"
-#include "support/fault_proxy.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,7 +55,9 @@ class RecordingMap : public QWidget, public MapFrameApi {
 class RecordingBoard : public OrderBoardSink {
  public:
   QStringList saved;
-  void OrderSaved(const QString &orderNo, const QString &status, int, bool) override { saved << orderNo + "|" + status; }
+  void OrderSaved(const QString &orderNo, const QString &status, int, bool) override {
+    saved << orderNo + "|" + status;
+  }
 };
 
 }  // namespace
@@ -68,9 +70,7 @@ class TstOrderSidePanels : public QObject {
   OrderFrameHooks savedHooks_;
   OrderWindowPanels savedPanels_;
 
-  QPointer<Tfrm_DRAV2_S2A> open(int order = 0) {
-    return OpenActiveOrderWindow(&owner_, OrderRequest(order));
-  }
+  QPointer<Tfrm_DRAV2_S2A> open(int order = 0) { return OpenActiveOrderWindow(&owner_, OrderRequest(order)); }
 
  private slots:
   void init() {
@@ -155,8 +155,10 @@ class TstOrderSidePanels : public QObject {
   void freightCustomerSave_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("start") << "FlatButton12" << "f_s_";
-    QTest::newRow("arrival") << "FlatButton17" << "f_e_";
+    QTest::newRow("start") << "FlatButton12"
+                           << "f_s_";
+    QTest::newRow("arrival") << "FlatButton17"
+                             << "f_e_";
   }
   void freightCustomerSave() {
     QFETCH(QString, button);
@@ -207,8 +209,10 @@ class TstOrderSidePanels : public QObject {
     phones.Edit_new_tel->setText("0212345678");
     phones.XiButton22->click();
     QVERIFY(!phones.pan_new_tel->isVisible());
-    QCOMPARE(fx_.tdb->scalar("SELECT f_cid_YN || '|' || f_cust_nm FROM q_tel_h WHERE f_cust_no = 10001 AND"
-                             " f_tel = '02-1234-5678'").toString(),
+    QCOMPARE(fx_.tdb
+                 ->scalar("SELECT f_cid_YN || '|' || f_cust_nm FROM q_tel_h WHERE f_cust_no = 10001 AND"
+                          " f_tel = '02-1234-5678'")
+                 .toString(),
              QString("00|한국전자"));
     phones.FlatButton10->click();
     QCOMPARE(phones.Panel6->text(), QString::number(before + 1));
@@ -232,9 +236,10 @@ class TstOrderSidePanels : public QObject {
 
   // A frequent place picked by Enter goes into the start block, the focus to the arrival area.
   void frequentPlacePicked() {
-    QVERIFY(fx_.tdb->exec("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cust_name,"
-                          " f_s_point, f_s_point_cd, f_c_cust_no) VALUES"
-                          " (1, '1001', '100', 20001, '역삼상사', '오과장', '역삼동', '09010001', 10001)"));
+    QVERIFY(
+        fx_.tdb->exec("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cust_name,"
+                      " f_s_point, f_s_point_cd, f_c_cust_no) VALUES"
+                      " (1, '1001', '100', 20001, '역삼상사', '오과장', '역삼동', '09010001', 10001)"));
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
@@ -295,9 +300,13 @@ class TstOrderSidePanels : public QObject {
     QCOMPARE(fx_.tdb->scalar("SELECT f_OrderNO FROM q_vBank_No WHERE f_acc_no = '56201234567'").toInt(), kWaiting);
     f.dispatch().FlatPanel8->XiButton5->click();
     QTRY_VERIFY(w.isNull());
-    QCOMPARE(fx_.tdb->scalar("SELECT CONCAT_WS('|', f_status, f_cancel_cd, f_cancel_txt, f_wait_text, COALESCE(f_vBankNo, ''))"
-                             " FROM q_process_h WHERE f_no = ?", {kWaiting}).toString(),
-             QString("04|05|late|취소|"));
+    QCOMPARE(
+        fx_.tdb
+            ->scalar("SELECT CONCAT_WS('|', f_status, f_cancel_cd, f_cancel_txt, f_wait_text, COALESCE(f_vBankNo, ''))"
+                     " FROM q_process_h WHERE f_no = ?",
+                     {kWaiting})
+            .toString(),
+        QString("04|05|late|취소|"));
     QCOMPARE(fx_.tdb->scalar("SELECT COALESCE(f_OrderNO, 0) || f_use_YN FROM q_vBank_No WHERE f_acc_no = '56201234567'")
                  .toString(),
              QString("000"));
@@ -342,9 +351,10 @@ class TstOrderSidePanels : public QObject {
     QCOMPARE(proxy.repliesDropped(), 1);
     QCOMPARE(fx_.tdb->scalar("SELECT f_status FROM q_process_h WHERE f_no = ?", {kWaiting}).toString(),
              cancelled ? QString("04") : before);
-    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = 1500 AND f_title = '오더 취소 공지->기사'")
-                 .toInt(),
-             cancelled ? 1 : 0);
+    QCOMPARE(
+        fx_.tdb->scalar("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = 1500 AND f_title = '오더 취소 공지->기사'")
+            .toInt(),
+        cancelled ? 1 : 0);
     QStringList texts;
     for (const PromptRecord &p : fx_.prompts->prompts().shown) texts << p.text;
     QCOMPARE(texts, shown);

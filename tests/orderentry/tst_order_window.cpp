@@ -1,49 +1,48 @@
 // The order window: the ask-first call, the layouts, marking the received call, a new order's
 // defaults, the order lock of an opened order, "새창" and "복제", the buttons by who looks at an
 // order and the masked view.
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/data/dm.h"
-#include "core/app_context.h"
+#include "core/db/query.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_window.h"
-#include "core/db/query.h"
 #include "core/settings.h"
-#include "orderentry/order_action_bars.h"
-#include "orderentry/order_amount_panel.h"
 #include "orderentry/logic/order_buttons.h"
-#include "orderentry/order_edits.h"
 #include "orderentry/logic/order_entry_env.h"
-#include "orderentry/order_amount_controller.h"
 #include "orderentry/logic/order_row_rules.h"
-#include "orderentry/order_frame.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_controller.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_contact_controller.h"
-#include "orderentry/order_save_controller.h"
+#include "orderentry/order_edits.h"
+#include "orderentry/order_frame.h"
 #include "orderentry/order_options_controller.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/order_window.h"
 #include "shell/board/column_chooser_window.h"
 #include "shell/logic/calls/call_order.h"
 #include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
+#include "support/order_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
-#include "support/order_window_fixture.h"
-#include "shell/logic/shell_context.h"
 
-#include <QScreen>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
-#include <QLineEdit>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -61,7 +60,6 @@ QString holder(TestDatabase &tdb, int order) {
 }
 
 }  // namespace
-
 
 // The order entry's settings read from a settings file of these lines (the drop-down lists off, as
 // the fixture has them).
@@ -84,22 +82,24 @@ class TstOrderWindow : public QObject {
 
   // A received call of today, not taken yet.
   int callRow() {
-    return fx_.tdb->scalar("INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
-                        "VALUES ('2026-12-14', '01012345678', '1001', '100') RETURNING f_no")
+    return fx_.tdb
+        ->scalar(
+            "INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
+            "VALUES ('2026-12-14', '01012345678', '1001', '100') RETURNING f_no")
         .toInt();
   }
   QString callTaken(int row) {
-    return fx_.tdb->scalar("SELECT CONCAT(f_acpt_YN, '|', f_user_nm, '|', f_cust_no, '|', f_cust_nm) FROM q_in_tel_hT "
-                        "WHERE f_no = ?",
-                        {row})
+    return fx_.tdb
+        ->scalar(
+            "SELECT CONCAT(f_acpt_YN, '|', f_user_nm, '|', f_cust_no, '|', f_cust_nm) FROM q_in_tel_hT "
+            "WHERE f_no = ?",
+            {row})
         .toString();
   }
   int locks() { return fx_.tdb->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(); }
 
  private slots:
-  void init() {
-    QVERIFY(fx_.setUp());
-  }
+  void init() { QVERIFY(fx_.setUp()); }
   void cleanup() { fx_.tearDown(); }
 
   // A new order of a call: caption, the company's values and the defaults by vehicle and kind.
@@ -108,10 +108,14 @@ class TstOrderWindow : public QObject {
     QTest::addColumn<int>("orderKind");
     QTest::addColumn<QString>("permit");
     QTest::addColumn<QString>("gubun");
-    QTest::newRow("motorcycle") << "00" << 0 << "00" << "00";
-    QTest::newRow("subway quick") << "03" << 0 << "04" << "00";
-    QTest::newRow("subway parcel") << "04" << 0 << "03" << "00";
-    QTest::newRow("bicycle, freight kind") << "05" << 1 << "00" << "01";
+    QTest::newRow("motorcycle") << "00" << 0 << "00"
+                                << "00";
+    QTest::newRow("subway quick") << "03" << 0 << "04"
+                                  << "00";
+    QTest::newRow("subway parcel") << "04" << 0 << "03"
+                                   << "00";
+    QTest::newRow("bicycle, freight kind") << "05" << 1 << "00"
+                                           << "01";
   }
   void newOrderDefaults() {
     QFETCH(QString, carCode);
@@ -155,8 +159,10 @@ class TstOrderWindow : public QObject {
   void callLine_data() {
     QTest::addColumn<QString>("driverField");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("customer call") << "0" << "접수등록 번개퀵서비스-본사 01012345678";
-    QTest::newRow("driver call") << "7001" << "[신규접수] 번개퀵서비스-본사 / 01012345678";
+    QTest::newRow("customer call") << "0"
+                                   << "접수등록 번개퀵서비스-본사 01012345678";
+    QTest::newRow("driver call") << "7001"
+                                 << "[신규접수] 번개퀵서비스-본사 / 01012345678";
   }
   void callLine() {
     QFETCH(QString, driverField);
@@ -196,11 +202,13 @@ class TstOrderWindow : public QObject {
     QTest::addColumn<QString>("hidden");
     QTest::newRow("standard") << int(OrderWindowVariant::Standard) << 742 << "pnOrderMemo"
                               << "pnTrackNum,pnTrackMemo,btnRecommend";
-    QTest::newRow("track number") << int(OrderWindowVariant::TrackNumber) << 767 << "pnTrackNum" << "pnTrackMemo";
+    QTest::newRow("track number") << int(OrderWindowVariant::TrackNumber) << 767 << "pnTrackNum"
+                                  << "pnTrackMemo";
     QTest::newRow("track memo") << int(OrderWindowVariant::TrackMemo) << 773 << "pnTrackMemo"
                                 << "edtGoodsCount,DBComboBox1,btnRecommend";
     QTest::newRow("track memo, full") << int(OrderWindowVariant::TrackMemoFull) << 773
-                                      << "pnTrackMemo,edtGoodsCount,DBComboBox1,btnRecommend" << "pnTrackNum";
+                                      << "pnTrackMemo,edtGoodsCount,DBComboBox1,btnRecommend"
+                                      << "pnTrackNum";
     QTest::newRow("compact fee") << int(OrderWindowVariant::CompactFee) << 742 << "btnRecommend,DBEdit15"
                                  << "DBEdit8,DBEdit11,FlatPanel23";
   }
@@ -262,7 +270,8 @@ class TstOrderWindow : public QObject {
     QCoreApplication::processEvents();
     QVERIFY2(f.minimumSizeHint().height() <= 760, qPrintable(QString::number(f.minimumSizeHint().height())));
     QStringList squeezed;
-    for (const char *name : {"DBEdit56", "DBEdit15", "DBEdit5", "DBEdit63", "DBEdit88", "DBEdit7", "DBEdit11", "DBEdit8"}) {
+    for (const char *name :
+         {"DBEdit56", "DBEdit15", "DBEdit5", "DBEdit63", "DBEdit88", "DBEdit7", "DBEdit11", "DBEdit8"}) {
       auto *e = Named<QLineEdit>(&f, name);
       if (e->isVisibleTo(w) && e->height() < e->fontMetrics().height() + 4)
         squeezed << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(e->height());
@@ -412,8 +421,9 @@ class TstOrderWindow : public QObject {
     QCOMPARE(source->pos(), QPoint(15, 15));
     const QRect area = fresh->screen()->availableGeometry();
     const QSize outer = fresh->frameGeometry().size().expandedTo(fresh->size());
-    QCOMPARE(fresh->pos(), QPoint(std::max(area.left(), std::min(kOrderWindowPlace.x(), area.right() + 1 - outer.width())),
-                                  std::max(area.top(), std::min(kOrderWindowPlace.y(), area.bottom() + 1 - outer.height()))));
+    QCOMPARE(fresh->pos(),
+             QPoint(std::max(area.left(), std::min(kOrderWindowPlace.x(), area.right() + 1 - outer.width())),
+                    std::max(area.top(), std::min(kOrderWindowPlace.y(), area.bottom() + 1 - outer.height()))));
     QCOMPARE(Named<QLabel>(source->orderFrame(), "pan_counter")->text(), QString("1"));
     QCOMPARE(Named<QLabel>(fresh->orderFrame(), "pan_counter")->text(), QString("2"));
     QCOMPARE(fresh->callData().CallNo, 0);
@@ -442,28 +452,37 @@ class TstOrderWindow : public QObject {
     QTest::addColumn<QString>("enabled");   // names enabled
     QTest::addColumn<QString>("disabled");  // names disabled
     QTest::addColumn<QString>("alert");     // "-" untouched, "" hidden
-    QTest::newRow("own, driver") << 0 << 0 << true << true << 0 << "XiButton_OCancel,XiButton_SaveD" << "" << "";
+    QTest::newRow("own, driver") << 0 << 0 << true << true << 0 << "XiButton_OCancel,XiButton_SaveD"
+                                 << ""
+                                 << "";
     QTest::newRow("own, driver, platform order") << 0 << 0 << true << true << 1 << ""
-                                                 << "XiButton_OCancel,XiButton_SaveD" << "";
+                                                 << "XiButton_OCancel,XiButton_SaveD"
+                                                 << "";
     QTest::newRow("own, no driver") << 0 << 0 << false << true << 0
                                     << "XiButton_Save,XiButton_WJasa,XiButton_OPass,XiButton_OTrans"
-                                    << "XiButton_WAll,XiButton_WAllNone,XiButton_WSGrp" << "";
+                                    << "XiButton_WAll,XiButton_WAllNone,XiButton_WSGrp"
+                                    << "";
     QTest::newRow("own, cancelled") << 0 << 0 << false << false << 0 << ""
-                                    << "XiButton_Save,XiButton_WJasa,XiButton_OPass,XiButton_OTrans" << "";
-    QTest::newRow("passed inside the members") << 3 << 1 << false << true << 0 << "XiButton_Save" << ""
+                                    << "XiButton_Save,XiButton_WJasa,XiButton_OPass,XiButton_OTrans"
+                                    << "";
+    QTest::newRow("passed inside the members") << 3 << 1 << false << true << 0 << "XiButton_Save"
+                                               << ""
                                                << "콜센타내위탁오더: 갑->을";
-    QTest::newRow("executing company") << 2 << 1 << false << true << 0 << "XiButton_OCancel,XiButton_SaveD" << ""
+    QTest::newRow("executing company") << 2 << 1 << false << true << 0 << "XiButton_OCancel,XiButton_SaveD"
+                                       << ""
                                        << "-";
     QTest::newRow("passed on, driver") << 1 << 1 << true << true << 0 << "XiButton_SaveD,pan_ACPT1xx"
-                                       << "XiButton_OCancel,pan_opt_ord" << "위탁오더:02-1(을/2001-100)";
+                                       << "XiButton_OCancel,pan_opt_ord"
+                                       << "위탁오더:02-1(을/2001-100)";
     QTest::newRow("passed on, no driver") << 4 << 1 << false << true << 0 << "XiButton_Save,pan_Choice"
                                           << "XiButton_WJasa,XiButton_OPass,CheckBox_Reserve"
                                           << "위탁오더:02-1(을/2001-100)";
-    QTest::newRow("received, no driver") << 1 << 2 << false << true << 0
-                                         << "XiButton_Save,XiButton_WJasa,pan_opt_ord"
+    QTest::newRow("received, no driver") << 1 << 2 << false << true << 0 << "XiButton_Save,XiButton_WJasa,pan_opt_ord"
                                          << "XiButton_OPass,pan_ACPT2xx,XiButton21,XiButton6,CheckBox9"
                                          << "위탁받은오더:02-2(갑/1001-100)";
-    QTest::newRow("other view, not passed") << 1 << 0 << false << true << 0 << "" << "" << "-";
+    QTest::newRow("other view, not passed") << 1 << 0 << false << true << 0 << ""
+                                            << ""
+                                            << "-";
   }
   void buttonTable() {
     QFETCH(int, view);
@@ -593,8 +612,12 @@ class TstOrderWindow : public QObject {
     QTest::addColumn<QString>("tripType");
     QTest::addColumn<QString>("filledBlock");
     QTest::addColumn<QString>("emptyBlock");
-    QTest::newRow("one way: start block") << "00" << "DBEdit_B1" << "DBEdit_C1";
-    QTest::newRow("fetch: arrival block") << "03" << "DBEdit_C1" << "DBEdit_B1";
+    QTest::newRow("one way: start block") << "00"
+                                          << "DBEdit_B1"
+                                          << "DBEdit_C1";
+    QTest::newRow("fetch: arrival block") << "03"
+                                          << "DBEdit_C1"
+                                          << "DBEdit_B1";
   }
   void callToFilledOrder() {
     QFETCH(QString, tripType);
@@ -629,7 +652,8 @@ class TstOrderWindow : public QObject {
     QCOMPARE(o.str("f_custom_callno"), QString("01099990000"));
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QVERIFY(fx_.prompts->prompts().shown.first().text.contains("[01099990000]"));
-    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_tel_h WHERE f_cust_no = 10001 AND f_tel = '01099990000'").toInt(), 1);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_tel_h WHERE f_cust_no = 10001 AND f_tel = '01099990000'").toInt(),
+             1);
     // A second customer replaces the discount mark instead of adding one.
     QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10003}) && q.next());
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
@@ -644,27 +668,31 @@ class TstOrderWindow : public QObject {
   void optionWidgets_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected");  // column=value
-    QTest::newRow("motorcycle to cargo rack") << QStringList{"FB201"} << QStringList{"f_car=01", "f_pda_order_permit=00"};
+    QTest::newRow("motorcycle to cargo rack")
+        << QStringList{"FB201"} << QStringList{"f_car=01", "f_pda_order_permit=00"};
     QTest::newRow("cargo rack back") << QStringList{"FB201", "FB201"} << QStringList{"f_car=00"};
     QTest::newRow("subway quick") << QStringList{"FB203"} << QStringList{"f_car=03", "f_pda_order_permit=04"};
     QTest::newRow("subway parcel") << QStringList{"FB203", "FB203"} << QStringList{"f_car=04", "f_pda_order_permit=03"};
     QTest::newRow("proxy driving") << QStringList{"FB207A"} << QStringList{"f_car=08", "f_pda_order_permit=03"};
-    QTest::newRow("car damas") << QStringList{"FB202"} << QStringList{"f_car=02", "f_car_code=00", "f_pda_order_permit=02"};
+    QTest::newRow("car damas") << QStringList{"FB202"}
+                               << QStringList{"f_car=02", "f_car_code=00", "f_pda_order_permit=02"};
     QTest::newRow("car 1 ton is freight") << QStringList{"FB202", "FlatComboBox_car:2"}
                                           << QStringList{"f_car=06", "f_car_code=00", "f_pda_order_permit=06"};
     QTest::newRow("car van") << QStringList{"FB202", "FlatComboBox_car:6"} << QStringList{"f_car=02", "f_car_code=06"};
     QTest::newRow("goods A4") << QStringList{"FB302"} << QStringList{"f_box=01"};
     QTest::newRow("goods count") << QStringList{"FB303", "FC_103:3"} << QStringList{"f_box=02", "f_etc=짐3개"};
-    QTest::newRow("goods count again") << QStringList{"FB303", "FC_103:3", "FC_103:6"} << QStringList{"f_etc=짐5개초과"};
+    QTest::newRow("goods count again") << QStringList{"FB303", "FC_103:3", "FC_103:6"}
+                                       << QStringList{"f_etc=짐5개초과"};
     QTest::newRow("credit") << QStringList{"FB402"} << QStringList{"f_payment=01"};
     QTest::newRow("remittance") << QStringList{"FB404"} << QStringList{"f_payment=03"};
     QTest::newRow("card refused keeps cash") << QStringList{"FB405"} << QStringList{"f_payment=00"};
     QTest::newRow("round trip") << QStringList{"FB102"} << QStringList{"f_order_type=01", "f_2way_YN=01"};
-    QTest::newRow("one way after round trip") << QStringList{"FB102", "FB101"} << QStringList{"f_order_type=00", "f_2way_YN=00"};
+    QTest::newRow("one way after round trip")
+        << QStringList{"FB102", "FB101"} << QStringList{"f_order_type=00", "f_2way_YN=00"};
     QTest::newRow("express") << QStringList{"FC_101:1"} << QStringList{"f_rapid_YN=01", "f_night_YN=00"};
     QTest::newRow("night") << QStringList{"FC_101:4"} << QStringList{"f_rapid_YN=00", "f_night_YN=01"};
-    QTest::newRow("via on the start side") << QStringList{"FB103", "thr_pos=서초"}
-                                           << QStringList{"f_order_type=02", "f_s_pos_drv=-서초"};
+    QTest::newRow("via on the start side")
+        << QStringList{"FB103", "thr_pos=서초"} << QStringList{"f_order_type=02", "f_s_pos_drv=-서초"};
   }
   void optionWidgets() {
     QFETCH(QStringList, steps);
@@ -774,12 +802,24 @@ class TstOrderWindow : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("next");
-    QTest::newRow("orderer map") << "DBMemo_A2" << "f_addr_x" << " 약도설명" << 255 << "DBMemo_A4";
-    QTest::newRow("orderer features") << "DBMemo_A4" << "f_spec" << " 업체특징" << 100 << "";
-    QTest::newRow("start map") << "DBMemo_B2" << "f_s_addr_x" << " 약도설명" << 255 << "DBMemo_B3";
-    QTest::newRow("start features") << "DBMemo_B3" << "f_s_spec" << " 업체특징" << 100 << "";
-    QTest::newRow("arrival map") << "DBMemo_C2" << "f_e_addr_x" << " 약도설명" << 255 << "DBMemo_C3";
-    QTest::newRow("arrival features") << "DBMemo_C3" << "f_e_spec" << " 업체특징" << 100 << "";
+    QTest::newRow("orderer map") << "DBMemo_A2"
+                                 << "f_addr_x"
+                                 << " 약도설명" << 255 << "DBMemo_A4";
+    QTest::newRow("orderer features") << "DBMemo_A4"
+                                      << "f_spec"
+                                      << " 업체특징" << 100 << "";
+    QTest::newRow("start map") << "DBMemo_B2"
+                               << "f_s_addr_x"
+                               << " 약도설명" << 255 << "DBMemo_B3";
+    QTest::newRow("start features") << "DBMemo_B3"
+                                    << "f_s_spec"
+                                    << " 업체특징" << 100 << "";
+    QTest::newRow("arrival map") << "DBMemo_C2"
+                                 << "f_e_addr_x"
+                                 << " 약도설명" << 255 << "DBMemo_C3";
+    QTest::newRow("arrival features") << "DBMemo_C3"
+                                      << "f_e_spec"
+                                      << " 업체특징" << 100 << "";
   }
   void blockMemos() {
     QFETCH(QString, memo);
@@ -960,7 +1000,7 @@ class TstOrderWindow : public QObject {
   void keptStartAddressFromSettings_data() {
     QTest::addColumn<int>("order");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("order of a listed company") << 500036 << true;   // taken by 1001
+    QTest::newRow("order of a listed company") << 500036 << true;  // taken by 1001
     QTest::newRow("order of another company") << 500001 << false;  // taken by 2001
   }
   void keptStartAddressFromSettings() {
@@ -1044,12 +1084,18 @@ class TstOrderWindow : public QObject {
   void stripCountTag_data() {
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QString>("result");
-    QTest::newRow("one character") << "[3]빠른배송" << "빠른배송";
-    QTest::newRow("two characters") << "[12]빠른배송" << "빠른배송";
-    QTest::newRow("three characters") << "[123]빠른배송" << "[123]빠른배송";
-    QTest::newRow("empty brackets") << "[]빠른배송" << "[]빠른배송";
-    QTest::newRow("text before the tag stays") << "급함 [2]빠른배송" << "급함 빠른배송";
-    QTest::newRow("no bracket") << "빠른배송" << "빠른배송";
+    QTest::newRow("one character") << "[3]빠른배송"
+                                   << "빠른배송";
+    QTest::newRow("two characters") << "[12]빠른배송"
+                                    << "빠른배송";
+    QTest::newRow("three characters") << "[123]빠른배송"
+                                      << "[123]빠른배송";
+    QTest::newRow("empty brackets") << "[]빠른배송"
+                                    << "[]빠른배송";
+    QTest::newRow("text before the tag stays") << "급함 [2]빠른배송"
+                                               << "급함 빠른배송";
+    QTest::newRow("no bracket") << "빠른배송"
+                                << "빠른배송";
   }
   void stripCountTag() {
     QFETCH(QString, memo);

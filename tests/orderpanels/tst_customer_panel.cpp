@@ -7,29 +7,29 @@
 #include "core/data/dm.h"
 #include "core/db/outage.h"
 #include "core/text/text_helpers.h"
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_contact_controller.h"
-#include "support/order_window_fixture.h"
+#include "orderpanels/coupon_panel.h"
 #include "orderpanels/customer_card_addr_host.h"
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/customer_popups.h"
-#include "orderpanels/coupon_panel.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "support/fault_proxy.h"
+#include "support/order_window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -45,13 +45,15 @@ class TestCustomerPanel : public QObject {
 
   int callRow(const QString &caller) {
     return fx_.tdb
-        ->scalar("INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
-                 "VALUES ('2026-12-14', ?, '1001', '100') RETURNING f_no",
-                 {caller})
+        ->scalar(
+            "INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
+            "VALUES ('2026-12-14', ?, '1001', '100') RETURNING f_no",
+            {caller})
         .toInt();
   }
   QString callTaken(int row) {
-    return fx_.tdb->scalar("SELECT CONCAT(f_acpt_YN, '|', f_cust_no) FROM q_in_tel_hT WHERE f_no = ?", {row}).toString();
+    return fx_.tdb->scalar("SELECT CONCAT(f_acpt_YN, '|', f_cust_no) FROM q_in_tel_hT WHERE f_no = ?", {row})
+        .toString();
   }
 
   // A customer call window with the caller's number; its panel once the search has run.
@@ -400,9 +402,10 @@ class TestCustomerPanel : public QObject {
   // The coupons of the card: the scope box only for a customer of a group; a count of 0 refused
   // with its notice; a calculation and a payout of one order; the card's figures read again.
   void coupons() {
-    QVERIFY(fx_.tdb->exec("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_in_time, f_status, "
-                          "f_cust_no, f_cust_tot_amt, f_tot_amt, f_ex_pay, f_payment, f_coupon_check) VALUES "
-                          "(9301, '1001', '100', '2026-12-01', '10:00', '03', 10003, 12000, 12000, 0, '00', '00')"));
+    QVERIFY(
+        fx_.tdb->exec("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_in_time, f_status, "
+                      "f_cust_no, f_cust_tot_amt, f_tot_amt, f_ex_pay, f_payment, f_coupon_check) VALUES "
+                      "(9301, '1001', '100', '2026-12-01', '10:00', '03', 10003, 12000, 12000, 0, '00', '00')"));
     QPointer<Tfrm_DRAV2_S2A> w;
     Tframe_S2A2 *p = callWindow("02-3453-2875", w);
     QVERIFY(p && p->coupons);
@@ -430,9 +433,12 @@ class TestCustomerPanel : public QObject {
     QCOMPARE(c.question.Label1->text(), QString("1건의 오더를"));
     c.question.XiButton2->click();
     QVERIFY(!c.question.FlatPanel8->isVisible());
-    QCOMPARE(fx_.tdb->scalar("SELECT CONCAT_WS('|', f_process_count, f_order_amt, f_process_amt, f_com_no) FROM q_cust_acc_h "
-                             "WHERE f_cust_no = 10003").toString(),
-             QString("1|12000|3000|1001"));
+    QCOMPARE(
+        fx_.tdb
+            ->scalar("SELECT CONCAT_WS('|', f_process_count, f_order_amt, f_process_amt, f_com_no) FROM q_cust_acc_h "
+                     "WHERE f_cust_no = 10003")
+            .toString(),
+        QString("1|12000|3000|1001"));
     // Paid: a further payout starts from a new calculation.
     QVERIFY(!c.payout.XiButton75->isEnabled());
     c.FlatSpeedButton4->click();
@@ -481,10 +487,11 @@ class TestCustomerPanel : public QObject {
   }
 
   void groupPopup() {
-    QVERIFY(fx_.tdb->exec("INSERT INTO q_group (f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm, f_group_level,"
-                          " f_mst_no, f_mst_nm, f_group_txt, f_pw) VALUES"
-                          " ('1001', '100', 7, 'G007', '칠번', 1, 10004, '서초법무법인', '법무 그룹', 'secret7'),"
-                          " ('1001', '100', 8, 'G008', '팔번', 1, 0, '', '법률 그룹', '')"));
+    QVERIFY(
+        fx_.tdb->exec("INSERT INTO q_group (f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm, f_group_level,"
+                      " f_mst_no, f_mst_nm, f_group_txt, f_pw) VALUES"
+                      " ('1001', '100', 7, 'G007', '칠번', 1, 10004, '서초법무법인', '법무 그룹', 'secret7'),"
+                      " ('1001', '100', 8, 'G008', '팔번', 1, 0, '', '법률 그룹', '')"));
     const GroupSearchResult seven = SearchGroups(fx_.tdb->db(), "1001", "100", "", 7);
     QVERIFY(seven.ok);
     QCOMPARE(seven.rows.size(), 1);
@@ -522,24 +529,31 @@ class TestCustomerPanel : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("prefix of the name or of its keys") << "이자" << "" << QStringList{"미이자", "이자카야"};
-    QTest::newRow("trailing star: anywhere in the name") << "이자*" << ""
-                                                         << QStringList{"가나다라마바사아자차이자", "미이자", "이자카야"};
-    QTest::newRow("a phone number") << "02-555-0101" << "" << QStringList{"한국전자"};
-    QTest::newRow("an extra phone") << "010-2233-4455" << "" << QStringList{"강남치과의원"};
-    QTest::newRow("user") << "" << "민수" << QStringList{"한국전자"};
+    QTest::newRow("prefix of the name or of its keys") << "이자"
+                                                       << "" << QStringList{"미이자", "이자카야"};
+    QTest::newRow("trailing star: anywhere in the name")
+        << "이자*"
+        << "" << QStringList{"가나다라마바사아자차이자", "미이자", "이자카야"};
+    QTest::newRow("a phone number") << "02-555-0101"
+                                    << "" << QStringList{"한국전자"};
+    QTest::newRow("an extra phone") << "010-2233-4455"
+                                    << "" << QStringList{"강남치과의원"};
+    QTest::newRow("user") << ""
+                          << "민수" << QStringList{"한국전자"};
   }
   void customerPopupSearch() {
     QFETCH(QString, name);
     QFETCH(QString, user);
     QFETCH(QStringList, found);
     int no = 30001;
-    for (const QString &n : {QStringLiteral("이자카야"), QStringLiteral("미이자"), QStringLiteral("가나다라마바사아자차이자")}) {
+    for (const QString &n :
+         {QStringLiteral("이자카야"), QStringLiteral("미이자"), QStringLiteral("가나다라마바사아자차이자")}) {
       const NameSearchKeys k = MakeNameSearchKeys(n);
-      QVERIFY(fx_.tdb->exec("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cust_nm_1,"
-                            " f_cust_nm_2, f_cust_nm_3, f_cust_nm_4, f_cust_nm_5, f_cust_nm_6, f_cust_nm_7, f_cust_nm_8,"
-                            " f_cust_nm_9) VALUES (1, '1001', '100', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                            {no++, n, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8]}));
+      QVERIFY(
+          fx_.tdb->exec("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cust_nm_1,"
+                        " f_cust_nm_2, f_cust_nm_3, f_cust_nm_4, f_cust_nm_5, f_cust_nm_6, f_cust_nm_7, f_cust_nm_8,"
+                        " f_cust_nm_9) VALUES (1, '1001', '100', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                        {no++, n, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8]}));
     }
     const SelectCustomerResult r = FindCustomers(fx_.tdb->db(), "1001", "100", name, user);
     QVERIFY(r.ok);

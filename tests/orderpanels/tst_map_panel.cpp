@@ -4,12 +4,12 @@
 // again (and the fee by it); the fixed point of an empty or failed search, never written; the customer card as host;
 // the nearby drivers against the driver-service double, on a thread of their own. Runs on the demo
 // session (번개퀵서비스 1001/100; 한국전자 10001).
+#include "core/db/encoder.h"
 #include "core/geo/geo_formulas.h"
 #include "core/geo/web_geocoders.h"
-#include "core/db/encoder.h"
 #include "orderentry/order_amount_controller.h"
-#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_amount_panel.h"
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_options_controller.h"
 #include "orderpanels/customer_card_panel.h"
@@ -91,7 +91,9 @@ class TstMapPanel : public QObject {
     w->orderFrame()->ShowRecord();
     return w;
   }
-  static RecordingMapView *viewOf(Tframe_Display_Map *map) { return dynamic_cast<RecordingMapView *>(map->WebBrowser1); }
+  static RecordingMapView *viewOf(Tframe_Display_Map *map) {
+    return dynamic_cast<RecordingMapView *>(map->WebBrowser1);
+  }
 
  private slots:
   void init() {
@@ -233,10 +235,11 @@ class TstMapPanel : public QObject {
     QCOMPARE(Named<QPlainTextEdit>(panel->card, "DBMemo5")->toPlainText(),
              QStringLiteral("서울특별시 강남구 역삼동 737"));
     panel->CardButtonClick(3);  // 저장
-    QTRY_COMPARE(fx_.tdb->scalar("SELECT CONCAT(f_lat, '|', f_lon, '|', f_address) FROM q_customer WHERE f_cust_no = ?",
-                                 {custNo})
-                     .toString(),
-                 QStringLiteral("37.51|127.035|서울특별시 강남구 역삼동 737"));
+    QTRY_COMPARE(
+        fx_.tdb
+            ->scalar("SELECT CONCAT(f_lat, '|', f_lon, '|', f_address) FROM q_customer WHERE f_cust_no = ?", {custNo})
+            .toString(),
+        QStringLiteral("37.51|127.035|서울특별시 강남구 역삼동 737"));
     w->close();
   }
 

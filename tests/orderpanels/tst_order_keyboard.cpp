@@ -4,21 +4,19 @@
 // the old area's code and point, and the reservation controls. Runs on the demo session
 // (번개퀵서비스 1001/100; 500001 a waiting order of 1001).
 #include "core/text/text_helpers.h"
+#include "orderentry/logic/order_area_entry.h"
+#include "orderentry/logic/order_reservation.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
-#include "orderentry/logic/order_area_entry.h"
 #include "orderentry/order_cancel_panel.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_convenience_controller.h"
+#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_edits.h"
 #include "orderentry/order_failure_panel.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_convenience_controller.h"
-#include "orderentry/order_contact_controller.h"
-#include "orderentry/order_dispatch_controller.h"
-#include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_options_controller.h"
-#include "orderentry/logic/order_reservation.h"
-#include "support/order_window_fixture.h"
-#include "ui/desktop_keys.h"
+#include "orderentry/order_reservation_controller.h"
 #include "orderpanels/customer_card_addr_host.h"
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/customer_panel.h"
@@ -26,14 +24,16 @@
 #include "orderpanels/select_addr_cd.h"
 #include "shell/logic/shell_context.h"
 #include "support/fake_geocoding.h"
+#include "support/order_window_fixture.h"
+#include "ui/desktop_keys.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QListWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include "support/test_main.h"
@@ -124,8 +124,9 @@ class TstOrderKeyboard : public QObject {
     Services().orderBoard = &board;
     fx_.prompts->prompts().defaultAnswer = PromptAnswer::Cancel;
     const int callRow = fx_.tdb
-                            ->scalar("INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
-                                     "VALUES ('2026-12-14', '01070001234', '1001', '100') RETURNING f_no")
+                            ->scalar(
+                                "INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
+                                "VALUES ('2026-12-14', '01070001234', '1001', '100') RETURNING f_no")
                             .toInt();
     OrderWindowRequest r = OrderRequest(0);
     r.call.Mode = 0;
@@ -200,13 +201,17 @@ class TstOrderKeyboard : public QObject {
     QTest::addColumn<QString>("address");
     QTest::addColumn<double>("lat");
     QTest::addColumn<int>("distance");
-    QTest::newRow("start, same point keeps the distance")
-        << 1 << true << 37.5 << "" << "09010001" << kTeheranAddress << 37.5 << 7;
-    QTest::newRow("start, moved point zeroes it") << 1 << true << 37.4 << "" << "09010001" << kTeheranAddress << 37.5 << 0;
-    QTest::newRow("start keeps the opened start address")
-        << 1 << true << 37.5 << "종로 1" << "09010001" << "종로 1" << 37.5 << 7;
-    QTest::newRow("arrival, moved point") << 2 << true << 0.0 << "" << "09010001" << kTeheranAddress << 37.5 << 0;
-    QTest::newRow("orderer is not geocoded") << 0 << true << 37.4 << "" << "09010001" << kTeheranAddress << 37.4 << 7;
+    QTest::newRow("start, same point keeps the distance") << 1 << true << 37.5 << ""
+                                                          << "09010001" << kTeheranAddress << 37.5 << 7;
+    QTest::newRow("start, moved point zeroes it") << 1 << true << 37.4 << ""
+                                                  << "09010001" << kTeheranAddress << 37.5 << 0;
+    QTest::newRow("start keeps the opened start address") << 1 << true << 37.5 << "종로 1"
+                                                          << "09010001"
+                                                          << "종로 1" << 37.5 << 7;
+    QTest::newRow("arrival, moved point") << 2 << true << 0.0 << ""
+                                          << "09010001" << kTeheranAddress << 37.5 << 0;
+    QTest::newRow("orderer is not geocoded") << 0 << true << 37.4 << ""
+                                             << "09010001" << kTeheranAddress << 37.4 << 7;
     QTest::newRow("free area") << 1 << false << 37.4 << "" << kFreeAreaCode << "없는곳" << 0.0 << 7;
     QTest::newRow("free area keeps the opened start address")
         << 1 << false << 37.4 << "종로 1" << kFreeAreaCode << "종로 1" << 0.0 << 7;
@@ -398,9 +403,15 @@ class TstOrderKeyboard : public QObject {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("found");
-    QTest::newRow("start, name and user") << 1 << "전자/이서" << "전자" << "이서" << 10002;
-    QTest::newRow("arrival, user only") << 2 << "/김민" << "" << "김민" << 10001;
-    QTest::newRow("orderer, name") << 0 << "한국전자" << "한국전자" << "" << 10001;
+    QTest::newRow("start, name and user") << 1 << "전자/이서"
+                                          << "전자"
+                                          << "이서" << 10002;
+    QTest::newRow("arrival, user only") << 2 << "/김민"
+                                        << ""
+                                        << "김민" << 10001;
+    QTest::newRow("orderer, name") << 0 << "한국전자"
+                                   << "한국전자"
+                                   << "" << 10001;
   }
   void nameFieldSearchesTheCustomerPanel() {
     QFETCH(int, block);
@@ -471,7 +482,8 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_e_dong_cd", "09030001");
     const auto listed = [&f] {
       QStringList names;
-      for (int i = 0; i < f.conveniences().places.FrequentPlacesList->count(); ++i) names << f.conveniences().places.FrequentPlacesList->item(i)->text().section(' ', 0, 0);
+      for (int i = 0; i < f.conveniences().places.FrequentPlacesList->count(); ++i)
+        names << f.conveniences().places.FrequentPlacesList->item(i)->text().section(' ', 0, 0);
       return names;
     };
     f.conveniences().ShowFrequentPlaces(2);
@@ -522,8 +534,11 @@ class TstOrderKeyboard : public QObject {
     Named<QPushButton>(&f, "XiButton_Save")->click();
     QTRY_VERIFY(w.isNull());
     const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
-    QCOMPARE(fx_.tdb->scalar("SELECT CONCAT_WS('|', f_drv_group, COALESCE(f_per_no, 0), f_e_per_no_charge)"
-                             " FROM q_process_h WHERE f_no = ?", {no}).toString(),
+    QCOMPARE(fx_.tdb
+                 ->scalar("SELECT CONCAT_WS('|', f_drv_group, COALESCE(f_per_no, 0), f_e_per_no_charge)"
+                          " FROM q_process_h WHERE f_no = ?",
+                          {no})
+                 .toString(),
              QString("00|0|0"));
   }
 
@@ -540,8 +555,11 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_cust_no", 0);
     o.setValue("f_etc", " 경비실 맡김 ");
     const auto rows = [this] {
-      return fx_.tdb->scalar("SELECT STRING_AGG(CONCAT_WS('|', f_cust_no, f_kind, f_com_no, f_text), ';' ORDER BY f_no)"
-                             " FROM q_customer_etc_txt").toString();
+      return fx_.tdb
+          ->scalar(
+              "SELECT STRING_AGG(CONCAT_WS('|', f_cust_no, f_kind, f_com_no, f_text), ';' ORDER BY f_no)"
+              " FROM q_customer_etc_txt")
+          .toString();
     };
     f.conveniences().notes.MenuItem2->trigger();
     QCOMPARE(rows(), QString());
@@ -686,8 +704,9 @@ class TstOrderKeyboard : public QObject {
     f.contacts().FlatButton41Click(2);
     const int no = o.toInt("f_e_no");
     QVERIFY(no >= 10000);
-    const QString q = "SELECT CONCAT_WS('|', f_cust_nm, f_cust_name, f_cust_name_1, f_cust_tel, f_s_point_cd, f_com_no,"
-                      " f_jangbu_cd) FROM q_customer WHERE f_cust_no = ?";
+    const QString q =
+        "SELECT CONCAT_WS('|', f_cust_nm, f_cust_name, f_cust_name_1, f_cust_tel, f_s_point_cd, f_com_no,"
+        " f_jangbu_cd) FROM q_customer WHERE f_cust_no = ?";
     QCOMPARE(fx_.tdb->scalar(q, {no}).toString(), QString("명동상회|오과장|과장|02-7777-8888|09030001|1001|02"));
     QCOMPARE(focusName(w), QString("DBEdit_C7"));
     o.setValue("f_e_nm", "최대리");
@@ -698,7 +717,8 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_s_no", 10001);
     o.setValue("f_s_cust_nm", "바뀐이름");
     f.contacts().FlatButton41Click(1);
-    QCOMPARE(fx_.tdb->scalar("SELECT f_cust_nm FROM q_customer WHERE f_cust_no = 10001").toString(), QString("한국전자"));
+    QCOMPARE(fx_.tdb->scalar("SELECT f_cust_nm FROM q_customer WHERE f_cust_no = 10001").toString(),
+             QString("한국전자"));
     o.setValue("f_s_no", 0);
     o.setValue("f_s_cust_nm", "");
     f.contacts().FlatButton41Click(1);
@@ -765,11 +785,13 @@ class TstOrderKeyboard : public QObject {
     QFETCH(int, drv);
     QFETCH(int, per);
     QFETCH(QStringList, labels);
-    QVERIFY(fx_.tdb->exec("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                          " f_duty_cd, f_stat_cd, f_hp, f_drv_no) VALUES (1, '1001', '100', '1500', 'd1500', '정기사',"
-                          " '03', '00', '010-1500-0000', 1500)"));
-    QVERIFY(fx_.tdb->exec("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd)"
-                          " VALUES (41, 1, '1001', '100', 1500, '01')"));
+    QVERIFY(
+        fx_.tdb->exec("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                      " f_duty_cd, f_stat_cd, f_hp, f_drv_no) VALUES (1, '1001', '100', '1500', 'd1500', '정기사',"
+                      " '03', '00', '010-1500-0000', 1500)"));
+    QVERIFY(
+        fx_.tdb->exec("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd)"
+                      " VALUES (41, 1, '1001', '100', 1500, '01')"));
     QVERIFY(fx_.tdb->exec("INSERT INTO q_vBank_No (f_acc_no, f_OrderNO, f_use_YN) VALUES ('56201234567', ?, '01')",
                           {kWaiting}));
     QPointer<Tfrm_DRAV2_S2A> w = open(kWaiting);

@@ -42,9 +42,7 @@ class TstOrderMessagesPanel : public QObject {
   OrderWindowFixture fx_;
   QWidget owner_;
 
-  QPointer<Tfrm_DRAV2_S2A> open(int order) {
-    return OpenActiveOrderWindow(&owner_, OrderRequest(order));
-  }
+  QPointer<Tfrm_DRAV2_S2A> open(int order) { return OpenActiveOrderWindow(&owner_, OrderRequest(order)); }
   QStringList shown() {
     QStringList t;
     for (const PromptRecord &p : fx_.prompts->prompts().shown) t << p.text;
@@ -71,9 +69,10 @@ class TstOrderMessagesPanel : public QObject {
     FakeLibrary sender(QStringLiteral(DRAV2_FAKE_MSG_SENDER), App().ExeDir, kDefaultMsgSenderLibrary);
     QVERIFY(sender.ready());
     App().CurUser.f_hp.clear();
-    QVERIFY(fx_.tdb->exec("UPDATE q_process_h SET f_mallName = '한빛몰', f_s_addr_x = '운동화', "
-                          "f_track_memo = '123456789012', f_s_tel = '010-2222-3333', f_s_xtel = '7' WHERE f_no = ?",
-                          {kOpen}));
+    QVERIFY(
+        fx_.tdb->exec("UPDATE q_process_h SET f_mallName = '한빛몰', f_s_addr_x = '운동화', "
+                      "f_track_memo = '123456789012', f_s_tel = '010-2222-3333', f_s_xtel = '7' WHERE f_no = ?",
+                      {kOpen}));
     QPointer<Tfrm_DRAV2_S2A> w = open(kOpen);
     QVERIFY(w && w->orderFrame());
     OrderMessagesController &m = w->orderFrame()->messages();
@@ -92,9 +91,10 @@ class TstOrderMessagesPanel : public QObject {
     }
     const QStringList log = sender.log();
     QCOMPARE(log.size(), 2);
-    QVERIFY2(log[0].startsWith(QStringLiteral("LMS|")) && log[0].contains(QStringLiteral("|01022223333|025551001|"
-                                                                                         "한빛몰 반품(교환)상품 회수|")),
-             qPrintable(log[0]));
+    QVERIFY2(
+        log[0].startsWith(QStringLiteral("LMS|")) && log[0].contains(QStringLiteral("|01022223333|025551001|"
+                                                                                    "한빛몰 반품(교환)상품 회수|")),
+        qPrintable(log[0]));
     QVERIFY(log[0].endsWith(QStringLiteral("[9012]")));
 
     sender.setResult("LMS", 0);
@@ -148,7 +148,8 @@ class TstOrderMessagesPanel : public QObject {
     QVERIFY(m.resend.pnSendSms->isVisible());
     m.resend.btnResendSmsP->click();
     QVERIFY(!m.resend.pnSendSms->isVisible());
-    QCOMPARE(fx_.tdb->scalar("SELECT F_SMS_P FROM q_process_h WHERE f_no = ?", {kOpen}).toString(), QStringLiteral("01"));
+    QCOMPARE(fx_.tdb->scalar("SELECT F_SMS_P FROM q_process_h WHERE f_no = ?", {kOpen}).toString(),
+             QStringLiteral("01"));
     QVERIFY(shown().isEmpty());
     QVERIFY(CloseOrderWindow(w));
   }
@@ -160,7 +161,8 @@ class TstOrderMessagesPanel : public QObject {
     LineServer cid;
     QVERIFY(cid.isListening());
     cid.setResponder([](const QString &line) -> LineServer::Reply {
-      if (line.startsWith(QStringLiteral("USER:"))) return {QStringLiteral("\r\n57;t나;t200;n58;t김접수;t내선 201;n\r\n")};
+      if (line.startsWith(QStringLiteral("USER:")))
+        return {QStringLiteral("\r\n57;t나;t200;n58;t김접수;t내선 201;n\r\n")};
       return {};
     });
     Shell().CidServer.Host = QStringLiteral("127.0.0.1");

@@ -27,24 +27,27 @@ namespace {
 constexpr int kOrder = 720001;
 
 bool seedOrder(TestDatabase &tdb, int no) {
-  return tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_in_date,"
-                                 " f_s_cust_nm, f_s_nm, f_s_tel, f_s_address, f_e_cust_nm, f_e_nm, f_e_tel, f_e_xtel,"
-                                 " f_e_address, f_list_order) VALUES (?, '1001', '100', '03', '2026-12-14', 'Hanbit Trading',"
-                                 " 'Kim', '02-555-1234', 'Seoul Gangnam', 'Acme Inc', 'John Doe', '+1-555-0100', '',"
-                                 " '1 Main St, Springfield', '9')"),
-                  {no});
+  return tdb.exec(
+      QStringLiteral("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_in_date,"
+                     " f_s_cust_nm, f_s_nm, f_s_tel, f_s_address, f_e_cust_nm, f_e_nm, f_e_tel, f_e_xtel,"
+                     " f_e_address, f_list_order) VALUES (?, '1001', '100', '03', '2026-12-14', 'Hanbit Trading',"
+                     " 'Kim', '02-555-1234', 'Seoul Gangnam', 'Acme Inc', 'John Doe', '+1-555-0100', '',"
+                     " '1 Main St, Springfield', '9')"),
+      {no});
 }
 
 bool seedShipment(TestDatabase &tdb, int no, bool items) {
-  return tdb.exec(QStringLiteral("INSERT INTO q_process_h_global (f_no, f_country, f_goods_type, f_remark, f_pkg_type,"
-                                 " f_pkg_qty, f_TotAmount, f_currency, f_invoice_date, f_delivery_type, f_BLCODE,"
-                                 " f_fee_type, f_vat_type) VALUES (?, 'USA', 2, 'Sample shoes', '박스', 2, 120.5, 'USD',"
-                                 " '2026-12-15', 3, 'BL-77', 1, 2)"),
-                  {no}) &&
-         (!items || tdb.exec(QStringLiteral("INSERT INTO q_process_h_item (f_no, f_seq, f_pk_num, f_desc, f_qty, f_unit,"
-                                            " f_unitprice, f_amount) VALUES (?, 2, 'C/No.2', 'Socks', 10, 'PR', 1.5, 15),"
-                                            " (?, 1, 'C/No.1', 'Running shoes', 3, 'EA', 35.17, 105.5)"),
-                             {no, no}));
+  return tdb.exec(
+             QStringLiteral("INSERT INTO q_process_h_global (f_no, f_country, f_goods_type, f_remark, f_pkg_type,"
+                            " f_pkg_qty, f_TotAmount, f_currency, f_invoice_date, f_delivery_type, f_BLCODE,"
+                            " f_fee_type, f_vat_type) VALUES (?, 'USA', 2, 'Sample shoes', '박스', 2, 120.5, 'USD',"
+                            " '2026-12-15', 3, 'BL-77', 1, 2)"),
+             {no}) &&
+         (!items ||
+          tdb.exec(QStringLiteral("INSERT INTO q_process_h_item (f_no, f_seq, f_pk_num, f_desc, f_qty, f_unit,"
+                                  " f_unitprice, f_amount) VALUES (?, 2, 'C/No.2', 'Socks', 10, 'PR', 1.5, 15),"
+                                  " (?, 1, 'C/No.1', 'Running shoes', 3, 'EA', 35.17, 105.5)"),
+                   {no, no}));
 }
 
 TfmDRAV2_Global_Form *open(QWidget *owner, int no) {
@@ -91,8 +94,9 @@ class TstOverseasShipment : public QObject {
     w->ed_f_country->setText(QStringLiteral("Canada"));
     w->XiButton10->click();
     QTRY_VERIFY(w.isNull());
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_country FROM q_process_h_global WHERE f_no = ?"), {kOrder}).toString(),
-             QStringLiteral("USA"));
+    QCOMPARE(
+        s.tdb().scalar(QStringLiteral("SELECT f_country FROM q_process_h_global WHERE f_no = ?"), {kOrder}).toString(),
+        QStringLiteral("USA"));
 
     // "OK" stores the window's shipment; opened again the same carrier is ticked.
     w = open(&owner, kOrder);
@@ -101,9 +105,11 @@ class TstOverseasShipment : public QObject {
     w->rb_f_goods_type01->setChecked(true);
     w->XiButton9->click();
     QTRY_VERIFY(w.isNull());
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_country || '/' || f_goods_type || '/' || f_delivery_type || '/' ||"
-                                           " f_fee_type || '/' || f_vat_type FROM q_process_h_global WHERE f_no = ?"),
-                            {kOrder}).toString(),
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT f_country || '/' || f_goods_type || '/' || f_delivery_type || '/' ||"
+                                        " f_fee_type || '/' || f_vat_type FROM q_process_h_global WHERE f_no = ?"),
+                         {kOrder})
+                 .toString(),
              QStringLiteral("Canada/1/3/1/2"));
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_e_cust_nm FROM q_process_h WHERE f_no = ?"), {kOrder}).toString(),
              QStringLiteral("Acme Inc"));

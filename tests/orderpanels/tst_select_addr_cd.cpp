@@ -1,15 +1,15 @@
 // The address-code popup: its searches as the operator sees them, the building-number entry, the
 // confirmation without building number, the mode buttons, and what each host mode writes.
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_window.h"
-#include "support/order_window_fixture.h"
 #include "orderpanels/addr_code_host.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "orderpanels/registration.h"
 #include "orderpanels/select_addr_cd.h"
 #include "support/fake_geocoding.h"
+#include "support/order_window_fixture.h"
 
 #include <QFrame>
 #include <QLabel>

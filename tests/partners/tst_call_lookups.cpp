@@ -4,8 +4,8 @@
 
 #include <QtTest>
 
-#include "core/db/connection.h"
 #include "core/app_context.h"
+#include "core/db/connection.h"
 #include "partners/lookups/call_lookups.h"
 #include "support/test_db.h"
 
@@ -78,9 +78,10 @@ class TstCallLookups : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 1103 WHERE f_user_ID = 'bgdriver'")));
     // A driver who left (f_stat_cd "01").
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID,"
-                                    " f_user_nm, f_duty_cd, f_stat_cd, f_hp, f_drv_no) VALUES (1, '1001', '100',"
-                                    " '104', 'olddrv', '전기사', '03', '01', '010-7777-0000', 1104)")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID,"
+                                " f_user_nm, f_duty_cd, f_stat_cd, f_hp, f_drv_no) VALUES (1, '1001', '100',"
+                                " '104', 'olddrv', '전기사', '03', '01', '010-7777-0000', 1104)")));
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     QString no = QStringLiteral("x"), id = QStringLiteral("x"), name = QStringLiteral("x");
@@ -96,11 +97,21 @@ class TstCallLookups : public QObject {
     QTest::addColumn<bool>("extra");
     QTest::addColumn<QString>("custNo");
     QTest::addColumn<QString>("custName");
-    QTest::newRow("mobile stored with dashes, caller without") << "01098765432" << "3001" << false << "10007" << "홍길동";
-    QTest::newRow("telephone as stored") << "02-2222-3001" << "3001100" << false << "10006" << "다온상사";
-    QTest::newRow("another company's customer") << "01098765432" << "1001" << false << "0" << "*";
-    QTest::newRow("extra number") << "0222223002" << "3001" << true << "10006" << "다온상사";
-    QTest::newRow("no extra number") << "0299999999" << "3001" << true << "0" << "*";
+    QTest::newRow("mobile stored with dashes, caller without") << "01098765432"
+                                                               << "3001" << false << "10007"
+                                                               << "홍길동";
+    QTest::newRow("telephone as stored") << "02-2222-3001"
+                                         << "3001100" << false << "10006"
+                                         << "다온상사";
+    QTest::newRow("another company's customer") << "01098765432"
+                                                << "1001" << false << "0"
+                                                << "*";
+    QTest::newRow("extra number") << "0222223002"
+                                  << "3001" << true << "10006"
+                                  << "다온상사";
+    QTest::newRow("no extra number") << "0299999999"
+                                     << "3001" << true << "0"
+                                     << "*";
   }
   void customerByPhone() {
     QFETCH(QString, caller);
@@ -122,10 +133,12 @@ class TstCallLookups : public QObject {
 
   void lastOrderByDriverTel() {
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_drv_telnum = '010-4444-1103', f_drv_no = 1103,"
-                                    " f_drv_ID = 'bgdriver', f_drv_nm = '김기사' WHERE f_no IN"
-                                    " (SELECT f_no FROM q_process_h WHERE f_icom_no = '1001' ORDER BY f_no LIMIT 2)")));
-    const int latest = tdb.scalar(QStringLiteral("SELECT MAX(f_no) FROM q_process_h WHERE f_drv_telnum = '010-4444-1103'")).toInt();
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_drv_telnum = '010-4444-1103', f_drv_no = 1103,"
+                                " f_drv_ID = 'bgdriver', f_drv_nm = '김기사' WHERE f_no IN"
+                                " (SELECT f_no FROM q_process_h WHERE f_icom_no = '1001' ORDER BY f_no LIMIT 2)")));
+    const int latest =
+        tdb.scalar(QStringLiteral("SELECT MAX(f_no) FROM q_process_h WHERE f_drv_telnum = '010-4444-1103'")).toInt();
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     QString no, id, name;

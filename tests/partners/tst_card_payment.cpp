@@ -62,9 +62,12 @@ class TstCardPayment : public QObject {
   std::unique_ptr<TCardLib> lib_;
 
   QString rows(const QString &where) {
-    return tdb_->scalar("SELECT STRING_AGG(CONCAT_WS('|', f_order_no, TRIM(f_tmp_key), f_service_gubun, f_in_amt, "
-                        "f_out_amt, f_balance, TRIM(f_appr_no), f_card_fee, TRIM(f_vender)), ',' ORDER BY f_no) "
-                        "FROM q_credit_history_new WHERE " + where)
+    return tdb_
+        ->scalar(
+            "SELECT STRING_AGG(CONCAT_WS('|', f_order_no, TRIM(f_tmp_key), f_service_gubun, f_in_amt, "
+            "f_out_amt, f_balance, TRIM(f_appr_no), f_card_fee, TRIM(f_vender)), ',' ORDER BY f_no) "
+            "FROM q_credit_history_new WHERE " +
+            where)
         .toString();
   }
 
@@ -106,9 +109,10 @@ class TstCardPayment : public QObject {
                           "f_service_recv_str, f_etc) LIKE '%1234%'")
                  .toInt(),
              0);
-    QVERIFY(tdb_->exec("UPDATE q_credit_history_new SET f_order_no = 500036 WHERE f_tmp_key = ? AND f_com_no = "
-                       "'1001' AND f_coms_no = '100'",
-                       {first.tranKey}));
+    QVERIFY(
+        tdb_->exec("UPDATE q_credit_history_new SET f_order_no = 500036 WHERE f_tmp_key = ? AND f_com_no = "
+                   "'1001' AND f_coms_no = '100'",
+                   {first.tranKey}));
     QCOMPARE(rows("f_order_no = 500036"),
              QString("500036|%1|00|11005|0|0|%2|363|SMARTRO,500036|%1|00|5000|0|0|%3|165|SMARTRO")
                  .arg(first.tranKey, first.approvalNo, second.approvalNo));
@@ -131,8 +135,9 @@ class TstCardPayment : public QObject {
     c.approvalNo = a.approvalNo;
     CardResult done;
     QCOMPARE(CardPayment(*lib_, *db_, c, done, 4, kStamp), CardOutcome::Recorded);
-    QCOMPARE(rows("f_order_no = 500036"), QString("500036|%1|00|11005|0|11005|%2|363|ONOFF,500036|%3|02|0|11005|0|%4|363|ONOFF")
-                                              .arg(a.tranKey, a.approvalNo, done.tranKey, done.approvalNo));
+    QCOMPARE(rows("f_order_no = 500036"),
+             QString("500036|%1|00|11005|0|11005|%2|363|ONOFF,500036|%3|02|0|11005|0|%4|363|ONOFF")
+                 .arg(a.tranKey, a.approvalNo, done.tranKey, done.approvalNo));
     QCOMPARE(GetCardBalance(*db_, 500036, {}), 0);
     CardRow approved;
     approved.kind = "00";
@@ -148,9 +153,9 @@ class TstCardPayment : public QObject {
     fake_->setText("CardPay.message", "한도초과");
     QCOMPARE(CardPayment(*lib_, *db_, approval(-1, 11005), r, 3, kStamp), CardOutcome::Refused);
     QCOMPARE(r.message, QString("한도초과"));
-    QCOMPARE(tdb_->scalar("SELECT CONCAT_WS('|', f_result_cd, f_result_msg, f_order_no) FROM q_card_err_log")
-                 .toString(),
-             QString("8035|한도초과|-1"));
+    QCOMPARE(
+        tdb_->scalar("SELECT CONCAT_WS('|', f_result_cd, f_result_msg, f_order_no) FROM q_card_err_log").toString(),
+        QString("8035|한도초과|-1"));
     QCOMPARE(rows("true"), QString());
 
     fake_->clear();
@@ -232,8 +237,9 @@ class TstCardPayment : public QObject {
   }
 
   void vendorOfCompany() {
-    QVERIFY(tdb_->exec("UPDATE q_init_val SET f_card_smilepay_id = ' SM001 ', f_vendor = 'SMARTRO', "
-                       "f_card_app_fee = 3.3 WHERE f_com_no = '1001' AND f_coms_no = '100'"));
+    QVERIFY(
+        tdb_->exec("UPDATE q_init_val SET f_card_smilepay_id = ' SM001 ', f_vendor = 'SMARTRO', "
+                   "f_card_app_fee = 3.3 WHERE f_com_no = '1001' AND f_coms_no = '100'"));
     const CardVendor v = GetCardVendor(*db_, "1001", "100");
     QCOMPARE(v.terminalId, QString("SM001"));
     QCOMPARE(v.kind, 3);

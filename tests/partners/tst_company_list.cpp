@@ -1,8 +1,8 @@
 // The company list of a logged-in association, work-group manager or call centre.
+#include "core/app_context.h"
 #include "core/company/company_env.h"
 #include "core/db/query.h"
 #include "core/messages/sms_notices.h"
-#include "core/app_context.h"
 #include "partners/company/company_list.h"
 #include "partners/registration.h"
 #include "support/test_db.h"
@@ -67,8 +67,9 @@ class TstCompanyList : public QObject {
 
   void workGroupManagerSeesItsGroupInRegistrationOrder() {
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_in_date = CASE f_com_no WHEN '3002' THEN '2020-01-01'"
-                                    " WHEN '2001' THEN '2021-01-01' ELSE '2022-01-01' END")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_company SET f_in_date = CASE f_com_no WHEN '3002' THEN '2020-01-01'"
+                                " WHEN '2001' THEN '2021-01-01' ELSE '2022-01-01' END")));
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     loadAs(db, QStringLiteral("1001"), QStringLiteral("100"));
@@ -82,11 +83,13 @@ class TstCompanyList : public QObject {
     TestDatabase tdb;
     // 3001 transfers its calls elsewhere but is in the call centre's small group; 4001 is only
     // temporarily transferred to the call centre.
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_call_Xfer_YN = '01', f_call_com_no = '1001',"
-                                    " f_call_coms_no = '100' WHERE f_com_no = '3001'")));
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm,"
-                                    " f_stat, f_tmp_callXfer_YN, f_tmp_callXfer_com_cd, f_MunseoSubal)"
-                                    " VALUES (1, '4001', '100', '바로퀵', '본사', '00', '01', '2001100', '01')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_company SET f_call_Xfer_YN = '01', f_call_com_no = '1001',"
+                                " f_call_coms_no = '100' WHERE f_com_no = '3001'")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm,"
+                                " f_stat, f_tmp_callXfer_YN, f_tmp_callXfer_com_cd, f_MunseoSubal)"
+                                " VALUES (1, '4001', '100', '바로퀵', '본사', '00', '01', '2001100', '01')")));
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     App().CurUser.f_con_com_list = QString();
@@ -108,9 +111,10 @@ class TstCompanyList : public QObject {
   void callCentreWithOnlyTemporaryMembersStillGetsTheAllEntry() {
     TestDatabase tdb;
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_call_Xfer_YN = '00' WHERE f_com_no = '3002'")));
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm,"
-                                    " f_tmp_callXfer_YN, f_tmp_callXfer_com_cd) VALUES (1, '4001', '100', '바로퀵',"
-                                    " '본사', '01', '2001100')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm,"
+                                " f_tmp_callXfer_YN, f_tmp_callXfer_com_cd) VALUES (1, '4001', '100', '바로퀵',"
+                                " '본사', '01', '2001100')")));
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     loadAs(db, QStringLiteral("2001"), QStringLiteral("100"));
@@ -121,9 +125,10 @@ class TstCompanyList : public QObject {
 
   void hiddenMembersStayListedButOutOfTheKeyLists() {
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm,"
-                                    " f_tmp_callXfer_YN, f_tmp_callXfer_com_cd) VALUES (1, '4001', '100', '바로퀵',"
-                                    " '본사', '01', '2001100')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm,"
+                                " f_tmp_callXfer_YN, f_tmp_callXfer_com_cd) VALUES (1, '4001', '100', '바로퀵',"
+                                " '본사', '01', '2001100')")));
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     loadAs(db, QStringLiteral("2001"), QStringLiteral("100"));
@@ -149,9 +154,10 @@ class TstCompanyList : public QObject {
   // (role 5) left out of the NoTmp ones.
   void directoryFillsTheSessionKeyLists() {
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm,"
-                                    " f_tmp_callXfer_YN, f_tmp_callXfer_com_cd) VALUES (1, '4001', '100', '바로퀵',"
-                                    " '본사', '01', '2001100')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm,"
+                                " f_tmp_callXfer_YN, f_tmp_callXfer_com_cd) VALUES (1, '4001', '100', '바로퀵',"
+                                " '본사', '01', '2001100')")));
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     App().CurUser.f_con_com_list = QString();

@@ -49,7 +49,9 @@ struct Fixture {
   }
   // The customer tab: its widgets are found there (the group editors reuse their names).
   QWidget *customerTab() const { return Child<QWidget>(w.get(), "TabSheet_Customer"); }
-  bool idle() { return QTest::qWaitFor([&] { return !w->busy(); }, 10000); }
+  bool idle() {
+    return QTest::qWaitFor([&] { return !w->busy(); }, 10000);
+  }
   bool enter(const QString &text) {
     Child<QComboBox>(customerTab(), "cb_SearchKind")->setCurrentIndex(0);
     Child<QLineEdit>(customerTab(), "Edit_Search")->setText(text);
@@ -265,26 +267,34 @@ class TstCustomerContactsWindow : public QObject {
     Fixture f;
     QVERIFY(f.s.ready());
     // 10001 manages its group, 10002 is a main contact, 10004 ordered; 10003 and 10005 are free.
-    QVERIFY(f.s.tdb().exec(QStringLiteral("UPDATE q_customer SET f_last_ord_date = '2008-01-01', f_c_cust_no = 0"
-                                          " WHERE f_com_no = '1001'")));
+    QVERIFY(
+        f.s.tdb().exec(QStringLiteral("UPDATE q_customer SET f_last_ord_date = '2008-01-01', f_c_cust_no = 0"
+                                      " WHERE f_com_no = '1001'")));
     QVERIFY(f.s.tdb().exec(QStringLiteral("UPDATE q_customer SET f_c_cust_no = 10003 WHERE f_cust_no = 10002")));
-    QVERIFY(f.s.tdb().exec(QStringLiteral("UPDATE q_customer SET f_last_ord_date = '2026-01-02' WHERE f_cust_no = 10004")));
+    QVERIFY(
+        f.s.tdb().exec(QStringLiteral("UPDATE q_customer SET f_last_ord_date = '2026-01-02' WHERE f_cust_no = 10004")));
     QVERIFY(f.enter(QString()));
     const int n = f.w->listModel().rowCount();
     QCOMPARE(n, 5);
     CustomerBulkActions *b = Child<CustomerBulkActions>(f.w.get());
     const QString status = QStringLiteral(
-        "SELECT string_agg(f_cust_no || ':' || f_status, ' ' ORDER BY f_cust_no) FROM q_customer WHERE f_com_no = '1001'");
+        "SELECT string_agg(f_cust_no || ':' || f_status, ' ' ORDER BY f_cust_no) FROM q_customer WHERE f_com_no = "
+        "'1001'");
 
     // Refused while a new customer is open.
     f.selectRows(0, n - 1);
     Child<QPushButton>(f.customerTab(), "btn_New")->click();
     b->N19Click();
-    QCOMPARE(f.lastPrompt(), QStringLiteral("데이타 입력 또는 수정 중에는 전환이 불가능합니다.\r\r데이타 입력 또는 수정을 취소 한후 진행해 주십시요."));
+    QCOMPARE(
+        f.lastPrompt(),
+        QStringLiteral(
+            "데이타 입력 또는 수정 중에는 전환이 불가능합니다.\r\r데이타 입력 또는 수정을 취소 한후 진행해 주십시요."));
     b->N20Click();
-    QCOMPARE(f.lastPrompt(), QStringLiteral("데이타 입력 또는 수정 중에는 전환이 불가능합니다.\r\r작업을 취소한 후 진행해 주십시요."));
+    QCOMPARE(f.lastPrompt(),
+             QStringLiteral("데이타 입력 또는 수정 중에는 전환이 불가능합니다.\r\r작업을 취소한 후 진행해 주십시요."));
     b->N22Click();
-    QCOMPARE(f.lastPrompt(), QStringLiteral("데이타 입력 또는 수정 중에는 전환이 불가능합니다.\r\r작업을 취소 한후 진행해 주십시요."));
+    QCOMPARE(f.lastPrompt(),
+             QStringLiteral("데이타 입력 또는 수정 중에는 전환이 불가능합니다.\r\r작업을 취소 한후 진행해 주십시요."));
     Child<QPushButton>(f.customerTab(), "btn_Cancel")->click();
     QVERIFY(f.idle());
 
@@ -292,22 +302,28 @@ class TstCustomerContactsWindow : public QObject {
     f.s.prompts().answers.enqueue(PromptAnswer::Yes);
     b->N19Click();
     QVERIFY(f.idle());
-    QVERIFY(f.s.prompts().shown[f.s.prompts().shown.size() - 2].text.startsWith(QStringLiteral("총 5건의 고객 데이타를 ")));
-    QCOMPARE(f.lastPrompt(), QStringLiteral("총 2건의 데이터를 휴면고객으로 전환했습니다.\r\r변경된 내용의 반영을 위해 다시 검색해 주십시요."));
+    QVERIFY(
+        f.s.prompts().shown[f.s.prompts().shown.size() - 2].text.startsWith(QStringLiteral("총 5건의 고객 데이타를 ")));
+    QCOMPARE(f.lastPrompt(),
+             QStringLiteral(
+                 "총 2건의 데이터를 휴면고객으로 전환했습니다.\r\r변경된 내용의 반영을 위해 다시 검색해 주십시요."));
     QCOMPARE(f.s.tdb().scalar(status).toString(), QStringLiteral("10001:00 10002:00 10003:01 10004:00 10005:01"));
     // The list is not searched again.
     QCOMPARE(f.w->listModel().rowCount(), 5);
     f.s.prompts().answers.enqueue(PromptAnswer::Yes);
     b->N20Click();
     QVERIFY(f.idle());
-    QCOMPARE(f.lastPrompt(), QStringLiteral("총 5건의 데이터를 정상고객으로 전환했습니다.\r\r변경된 내용의 반영을 위해 다시 검색해 주십시요."));
+    QCOMPARE(f.lastPrompt(),
+             QStringLiteral(
+                 "총 5건의 데이터를 정상고객으로 전환했습니다.\r\r변경된 내용의 반영을 위해 다시 검색해 주십시요."));
     // A range that ends on the last row: only the last two.
     f.selectRows(n - 2, n - 1);
     const int lastNo = f.w->listModel().rows().value(n - 1, QStringLiteral("f_cust_no")).toInt();
     f.s.prompts().answers.enqueue(PromptAnswer::Yes);
     b->N22Click();
     QVERIFY(f.idle());
-    QVERIFY(f.s.prompts().shown[f.s.prompts().shown.size() - 2].text.startsWith(QStringLiteral("총 2건의 고객 데이타를 ")));
+    QVERIFY(
+        f.s.prompts().shown[f.s.prompts().shown.size() - 2].text.startsWith(QStringLiteral("총 2건의 고객 데이타를 ")));
     const bool lastFree = lastNo == 10003 || lastNo == 10005;
     QCOMPARE(f.stored(lastNo, QStringLiteral("COUNT(*)")).toInt(), lastFree ? 0 : 1);
   }
@@ -340,9 +356,13 @@ class TstCustomerContactsWindow : public QObject {
     QVERIFY(Child<QWidget>(f.w.get(), "TabSheet_Customer")->isEnabled());
     // The row being done when "취소" came is finished, and no further one.
     const int done =
-        f.s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_customer WHERE f_cust_no > 30000 AND f_status = '01'")).toInt();
+        f.s.tdb()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM q_customer WHERE f_cust_no > 30000 AND f_status = '01'"))
+            .toInt();
     QCOMPARE(done, 101);
-    QCOMPARE(f.lastPrompt(), QStringLiteral("총 101건의 데이터를 휴면고객으로 전환했습니다.\r\r변경된 내용의 반영을 위해 다시 검색해 주십시요."));
+    QCOMPARE(f.lastPrompt(),
+             QStringLiteral(
+                 "총 101건의 데이터를 휴면고객으로 전환했습니다.\r\r변경된 내용의 반영을 위해 다시 검색해 주십시요."));
   }
 };
 

@@ -149,7 +149,8 @@ class TstCustomerGroupTab : public QObject {
     f.tab->SetManagerFrom(Child<ListGrid>(f.tab, "grid_Members"));
     QVERIFY(f.idle());
     QCOMPARE(f.lastPrompt(), kGroupManagerSetText);
-    QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT f_mst_no FROM q_group WHERE f_group_code = '20-1-1'")).toInt(), 10003);
+    QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT f_mst_no FROM q_group WHERE f_group_code = '20-1-1'")).toInt(),
+             10003);
     // A second one is refused; the manager cannot leave the group.
     f.tab->SetManagerFrom(Child<ListGrid>(f.tab, "grid_Members"));
     QVERIFY(f.idle());
@@ -162,7 +163,8 @@ class TstCustomerGroupTab : public QObject {
              QStringLiteral("20-1-1"));
 
     // With the editor open, naming a manager is refused.
-    QVERIFY(f.s.tdb().exec(QStringLiteral("UPDATE q_group SET f_mst_no = 0, f_mst_nm = '' WHERE f_group_code = '20-1-1'")));
+    QVERIFY(
+        f.s.tdb().exec(QStringLiteral("UPDATE q_group SET f_mst_no = 0, f_mst_nm = '' WHERE f_group_code = '20-1-1'")));
     f.tab->EditGroup();
     QVERIFY(f.idle());
     QVERIFY(Child<GroupEditorPanel>(f.tab, "pan_GRPs_edit")->isVisible());

@@ -14,8 +14,8 @@
 #include "support/window_parts.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,9 +192,9 @@ class TstCustomerRegister : public QObject {
     QVERIFY(!f.w->record().editing());
     const int custNo = f.w->record().value(kCustomerPart, QCustomer::f_cust_no).toInt();
     QVERIFY(custNo >= 10000);
-    QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT f_cust_ID FROM q_customer WHERE f_cust_nm = '새고객상사'")).toString(),
-             QString::number(custNo));
-
+    QCOMPARE(
+        f.s.tdb().scalar(QStringLiteral("SELECT f_cust_ID FROM q_customer WHERE f_cust_nm = '새고객상사'")).toString(),
+        QString::number(custNo));
   }
 
   void deleteRefusedAndDone() {

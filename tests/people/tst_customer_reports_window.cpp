@@ -28,12 +28,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
-#include <QSignalSpy>
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -117,8 +117,10 @@ class TstCustomerReportsWindow : public QObject {
     QTRY_VERIFY(!w->busy());
     QCOMPARE(w->cmb_Camp->count(), 0);
     const auto rows = [&s] {
-      return s.tdb().scalar(QStringLiteral("SELECT coalesce(string_agg(f_camp_key || '>' || f_camp_to, ' ' ORDER BY"
-                                           " f_camp_key, f_camp_to), '') FROM q_camp_cost")).toString();
+      return s.tdb()
+          .scalar(QStringLiteral("SELECT coalesce(string_agg(f_camp_key || '>' || f_camp_to, ' ' ORDER BY"
+                                 " f_camp_key, f_camp_to), '') FROM q_camp_cost"))
+          .toString();
     };
     s.prompts().texts.enqueue(QStringLiteral("A"));
     w->btn_Add->click();
@@ -144,7 +146,11 @@ class TstCustomerReportsWindow : public QObject {
     const int toB = w->costs()->item(0, 0)->text() == QStringLiteral("B") ? 0 : 1;
     w->costs()->item(toB, 1)->setData(15000, Qt::EditRole);
     QTRY_VERIFY(!w->busy());
-    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_camp_cost FROM q_camp_cost WHERE f_camp_key = 'A' AND f_camp_to = 'B'")).toInt(), 15000);
+    QCOMPARE(
+        s.tdb()
+            .scalar(QStringLiteral("SELECT f_camp_cost FROM q_camp_cost WHERE f_camp_key = 'A' AND f_camp_to = 'B'"))
+            .toInt(),
+        15000);
     QCOMPARE(w->grd_Cost->model()->index(toB, 1).data().toInt(), 15000);
     // Deleted after the question; B stays as A's destination.
     s.prompts().answers.enqueue(PromptAnswer::Ok);

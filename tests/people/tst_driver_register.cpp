@@ -203,8 +203,9 @@ class TstDriverRegister : public QObject {
     QCOMPARE(after[1].toLongLong(), before[1].toLongLong() + 5000);
     QVERIFY(!Child<QFrame>(f.w.get(), "panels.pan_DRV_ACC")->isVisible());
 
-    f.s.tdb().exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_in_date, f_status, f_drv_no) VALUES (880002, ?, '01', 9201)"),
-                   {Clock::today().toString(QStringLiteral("yyyy-MM-dd"))});
+    f.s.tdb().exec(
+        QStringLiteral("INSERT INTO q_process_h (f_no, f_in_date, f_status, f_drv_no) VALUES (880002, ?, '01', 9201)"),
+        {Clock::today().toString(QStringLiteral("yyyy-MM-dd"))});
     Child<QPushButton>(f.w.get(), "btn_Retire")->click();
     QVERIFY(Child<QFrame>(f.w.get(), "panels.pan_DRV_out")->isVisible());
     Child<QLineEdit>(f.w.get(), "panels.ed_OutReason")->setText(QStringLiteral("개인사정"));
@@ -214,8 +215,9 @@ class TstDriverRegister : public QObject {
     f.s.tdb().exec(QStringLiteral("DELETE FROM q_process_h WHERE f_no = 880002"));
     Child<QPushButton>(f.w.get(), "panels.btn_OutOk")->click();
     QVERIFY(f.idle());
-    QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT u.f_stat_cd || '/' || u.f_etc || '/' || m.f_memo FROM q_user u"
-                                             " JOIN q_drv_memo m ON m.f_drv_no = u.f_drv_no WHERE u.f_drv_no = 9201"))
+    QCOMPARE(f.s.tdb()
+                 .scalar(QStringLiteral("SELECT u.f_stat_cd || '/' || u.f_etc || '/' || m.f_memo FROM q_user u"
+                                        " JOIN q_drv_memo m ON m.f_drv_no = u.f_drv_no WHERE u.f_drv_no = 9201"))
                  .toString(),
              QStringLiteral("02/개인사정/[기사 퇴사처리]"));
     QVERIFY(!Child<QFrame>(f.w.get(), "panels.pan_DRV_out")->isVisible());
@@ -235,7 +237,8 @@ class TstDriverRegister : public QObject {
     QVERIFY(wait());
     const int listed = tab.listModel().rowCount();
     QVERIFY(listed >= 3);
-    for (int i = 0; i < listed; ++i) QVERIFY(tab.listModel().rows().text(i, QStringLiteral("f_duty_cd")) != QLatin1String("03"));
+    for (int i = 0; i < listed; ++i)
+      QVERIFY(tab.listModel().rows().text(i, QStringLiteral("f_duty_cd")) != QLatin1String("03"));
     QCOMPARE(tab.record().state(), RecordState::Browse);
     Child<QPushButton>(&tab, "btn_APP2")->click();
     QCOMPARE(tab.record().state(), RecordState::Insert);
@@ -247,9 +250,12 @@ class TstDriverRegister : public QObject {
     emit name->editingFinished();
     Child<QPushButton>(&tab, "btn_SV2")->click();
     QVERIFY(wait());
-    QVERIFY2(!tab.record().editing(), qPrintable(f.s.prompts().shown.isEmpty() ? QString() : f.s.prompts().shown.last().text));
-    QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT f_duty_cd || '/' || (f_user_no::int > 103)::text || '/' || f_x1 || f_x4 || f_x7"
-                                             " FROM q_user WHERE f_user_ID = 'new77'"))
+    QVERIFY2(!tab.record().editing(),
+             qPrintable(f.s.prompts().shown.isEmpty() ? QString() : f.s.prompts().shown.last().text));
+    QCOMPARE(f.s.tdb()
+                 .scalar(QStringLiteral(
+                     "SELECT f_duty_cd || '/' || (f_user_no::int > 103)::text || '/' || f_x1 || f_x4 || f_x7"
+                     " FROM q_user WHERE f_user_ID = 'new77'"))
                  .toString(),
              QStringLiteral("02/true/010101"));
     QCOMPARE(tab.listModel().rowCount(), listed + 1);

@@ -120,8 +120,9 @@ class TstRegisterWindowMode : public QObject {
     TestDatabase tdb;
     Program program;
     QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
-    RegisterWindowFactory({kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace,
-                           [](QWidget *owner, const WindowArgs &) -> QObject * { return new QWidget(owner, Qt::Window); }});
+    RegisterWindowFactory(
+        {kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace,
+         [](QWidget *owner, const WindowArgs &) -> QObject * { return new QWidget(owner, Qt::Window); }});
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),

@@ -26,7 +26,9 @@ TableDef Codes() {
                    .maxLength = 4,
                    .editName = QStringLiteral("Edit_Code")},
                   {.name = QStringLiteral("f_kind"), .label = QStringLiteral("구분"), .edit = EditKind::Combo},
-                  {.name = QStringLiteral("f_use"), .type = ColumnType::Int, .label = QStringLiteral("사용"),
+                  {.name = QStringLiteral("f_use"),
+                   .type = ColumnType::Int,
+                   .label = QStringLiteral("사용"),
                    .edit = EditKind::Check}},
       .keys = {QStringLiteral("f_code")},
       .scope = {QStringLiteral("f_com_no")},
@@ -39,10 +41,12 @@ struct Fixture {
   PromptGuard prompts;
   std::unique_ptr<RegisterWindow> w;
   Fixture() {
-    tdb.exec(QStringLiteral("CREATE TABLE t_reg_codes (f_com_no varchar(4) NOT NULL, f_code varchar(4) NOT NULL,"
-                            " f_kind varchar(10), f_use integer DEFAULT 0, PRIMARY KEY (f_com_no, f_code))"));
-    tdb.exec(QStringLiteral("INSERT INTO t_reg_codes VALUES ('1001', 'A1', '일반 ', 1), ('1001', 'B1', '특송', 0),"
-                            " ('1001', 'C1', '일반', 0), ('2001', 'A1', '타사', 1)"));
+    tdb.exec(
+        QStringLiteral("CREATE TABLE t_reg_codes (f_com_no varchar(4) NOT NULL, f_code varchar(4) NOT NULL,"
+                       " f_kind varchar(10), f_use integer DEFAULT 0, PRIMARY KEY (f_com_no, f_code))"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO t_reg_codes VALUES ('1001', 'A1', '일반 ', 1), ('1001', 'B1', '특송', 0),"
+                       " ('1001', 'C1', '일반', 0), ('2001', 'A1', '타사', 1)"));
     w = std::make_unique<RegisterWindow>(nullptr, Codes(), QVariantList{QStringLiteral("1001")},
                                          QStringLiteral("DRAVDB_codes"), QStringLiteral("Tfrm_codes"));
     w->show();

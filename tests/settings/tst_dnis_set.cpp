@@ -8,8 +8,8 @@
 
 #include <QtTest>
 
-#include "core/db/query.h"
 #include "core/app_context.h"
+#include "core/db/query.h"
 #include "settings/dnis/dnis_set_window.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
@@ -36,7 +36,7 @@ struct Fixture {
   Fixture() {
     App().reset();
     App().ComInfoList = {company("2001", "100", "한빛콜센터"), company("", "", "--전체--"),
-                   company("1001", "100", "번개퀵서비스"), company("3001", "100", "다온퀵")};
+                         company("1001", "100", "번개퀵서비스"), company("3001", "100", "다온퀵")};
     // Another call centre has the same dialled number as one of 2001's.
     tdb.exec(
         QStringLiteral("INSERT INTO q_cid_dnis (f_call_grp_no, f_call_com_no, f_call_coms_no, f_com_no, f_coms_no,"

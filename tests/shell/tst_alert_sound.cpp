@@ -3,8 +3,8 @@
 // output gives the system beep. No audio device is needed: the output is recorded, and the Qt
 // Multimedia output is checked for its fallback only.
 #include "core/app_context.h"
-#include "shell/logic/dispatch/account_check.h"
 #include "shell/dispatch/alert_player.h"
+#include "shell/logic/dispatch/account_check.h"
 #include "shell/logic/dispatch/new_order_alerts.h"
 #include "shell/logic/shell_context.h"
 

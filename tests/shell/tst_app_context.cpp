@@ -69,8 +69,12 @@ class TstAppContext : public QObject {
     QTest::addColumn<QString>("comNo");
     QTest::addColumn<QString>("userId");
     QTest::addColumn<QString>("userName");
-    QTest::newRow("order taker of the work group's master") << "1001" << "bgorder" << "송접수";
-    QTest::newRow("call centre") << "2001" << "hbadmin" << "박한빛";
+    QTest::newRow("order taker of the work group's master") << "1001"
+                                                            << "bgorder"
+                                                            << "송접수";
+    QTest::newRow("call centre") << "2001"
+                                 << "hbadmin"
+                                 << "박한빛";
   }
   void demoSessionLogsInAndLeavesNothing() {
     QFETCH(QString, comNo);

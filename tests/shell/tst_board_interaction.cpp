@@ -1,15 +1,15 @@
 // The operator on the order board: what a click on a cell does, the double click that opens the
 // order, the tick-all box and its limit, and the column search of a header.
-#include "core/db/query.h"
 #include "core/app_context.h"
+#include "core/db/query.h"
 #include "core/orders/order_window.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 #include "support/board_parts.h"
 #include "support/board_wait.h"
 #include "support/test_db.h"
-#include "shell/logic/shell_context.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -28,16 +28,16 @@ using namespace drav::test;
 namespace {
 
 // Catalogue entries (0-based) of the board's columns in these tests.
-constexpr int kEntryCompany = 4;    // 05 회사명 (f_cust_nm)
-constexpr int kEntryInTime = 1;     // 02 접수시간 (f_in_time)
-constexpr int kEntryTel = 7;        // 08 전화번호
-constexpr int kEntryFee = 13;       // 14 요금 (amount)
-constexpr int kEntryDriverId = 14;  // 15 기사번호
-constexpr int kEntryPayment = 29;   // 30 결제 (code name)
-constexpr int kEntryOrderNo = 43;   // 44 오더번호 (f_no)
+constexpr int kEntryCompany = 4;      // 05 회사명 (f_cust_nm)
+constexpr int kEntryInTime = 1;       // 02 접수시간 (f_in_time)
+constexpr int kEntryTel = 7;          // 08 전화번호
+constexpr int kEntryFee = 13;         // 14 요금 (amount)
+constexpr int kEntryDriverId = 14;    // 15 기사번호
+constexpr int kEntryPayment = 29;     // 30 결제 (code name)
+constexpr int kEntryOrderNo = 43;     // 44 오더번호 (f_no)
 constexpr int kEntryCustAddAmt = 58;  // 59 신용차액
-constexpr int kEntryStartHp = 74;   // 75 출발지 핸드폰
-constexpr int kEntryKmcTel = 93;    // 94 KMC_기사전화
+constexpr int kEntryStartHp = 74;     // 75 출발지 핸드폰
+constexpr int kEntryKmcTel = 93;      // 94 KMC_기사전화
 const QVector<int> kColumns = {kEntryOrderNo, kEntryCompany, kEntryInTime, kEntryTel, kEntryFee, kEntryPayment};
 
 BoardRequest boardRequest() {
@@ -128,39 +128,58 @@ class TstBoardInteraction : public QObject {
     const QString v = QStringLiteral("1001100");
     using D = BoardClickDecision;
     QTest::newRow("right: pick-up staff of the pick-up company")
-        << R << 49 << "" << "05" << "픽업맨01" << v << int(D::Menu) << int(BoardMenu::Pickup) << "" << 0;
-    QTest::newRow("right: 직권배차 with items") << R << 49 << "" << "05" << "kim" << v << int(D::Menu)
-                                             << int(BoardMenu::Direct) << "" << 0;
-    QTest::newRow("right: 진행상태") << R << 3 << "" << "05" << "kim" << v << int(D::Menu) << int(BoardMenu::Status) << ""
-                                  << 0;
-    QTest::newRow("right: elsewhere") << R << kEntryTel << "" << "05" << "kim" << v << int(D::Menu)
-                                      << int(BoardMenu::Main) << "" << 0;
-    QTest::newRow("phone of 9 digits with dashes") << L << kEntryTel << "02-123-4567" << "05" << "kim" << v
-                                                    << int(D::PhoneMenu) << 0 << "021234567" << 0;
-    QTest::newRow("phone of 7 digits") << L << kEntryTel << "123-4567" << "05" << "kim" << v << int(D::None) << 0 << ""
-                                       << 0;
+        << R << 49 << ""
+        << "05"
+        << "픽업맨01" << v << int(D::Menu) << int(BoardMenu::Pickup) << "" << 0;
+    QTest::newRow("right: 직권배차 with items") << R << 49 << ""
+                                                << "05"
+                                                << "kim" << v << int(D::Menu) << int(BoardMenu::Direct) << "" << 0;
+    QTest::newRow("right: 진행상태") << R << 3 << ""
+                                     << "05"
+                                     << "kim" << v << int(D::Menu) << int(BoardMenu::Status) << "" << 0;
+    QTest::newRow("right: elsewhere") << R << kEntryTel << ""
+                                      << "05"
+                                      << "kim" << v << int(D::Menu) << int(BoardMenu::Main) << "" << 0;
+    QTest::newRow("phone of 9 digits with dashes") << L << kEntryTel << "02-123-4567"
+                                                   << "05"
+                                                   << "kim" << v << int(D::PhoneMenu) << 0 << "021234567" << 0;
+    QTest::newRow("phone of 7 digits") << L << kEntryTel << "123-4567"
+                                       << "05"
+                                       << "kim" << v << int(D::None) << 0 << "" << 0;
     QTest::newRow("start phone of a phone-order company")
-        << L << kEntryStartHp << "010-1234-5678" << "05" << "kim" << "6116100" << int(D::PhoneMenu) << 0
-        << "01012345678" << 500123;
+        << L << kEntryStartHp << "010-1234-5678"
+        << "05"
+        << "kim"
+        << "6116100" << int(D::PhoneMenu) << 0 << "01012345678" << 500123;
     QTest::newRow("orderer phone of a phone-order company")
-        << L << kEntryTel << "010-1234-5678" << "05" << "kim" << "6116100" << int(D::PhoneMenu) << 0 << "01012345678"
-        << 0;
-    QTest::newRow("driver of a picked-up order") << L << kEntryDriverId << "d12" << "02" << "kim" << v
-                                                  << int(D::DriverInfo) << 0 << "" << 0;
-    QTest::newRow("driver of a completed order") << L << kEntryDriverId << "d12" << "03" << "kim" << v
-                                                  << int(D::DriverInfo) << 0 << "" << 0;
-    QTest::newRow("driver of a cancelled order") << L << kEntryDriverId << "d12" << "04" << "kim" << v << int(D::None)
-                                                  << 0 << "" << 0;
-    QTest::newRow("driver, status not a number") << L << kEntryDriverId << "d12" << "x1" << "kim" << v << int(D::None)
-                                                  << 0 << "" << 0;
-    QTest::newRow("order number is copied") << L << kEntryOrderNo << "500123" << "05" << "kim" << v
-                                            << int(D::Clipboard) << 0 << "500123" << 0;
-    QTest::newRow("credit difference") << L << kEntryCustAddAmt << "1,000" << "05" << "kim" << v << int(D::CustAddAmt)
-                                       << 0 << "" << 0;
-    QTest::newRow("partner driver's phone is called") << L << kEntryKmcTel << "010-9876-5432" << "05" << "kim" << v
-                                                      << int(D::Call) << 0 << "01098765432" << 0;
-    QTest::newRow("partner driver's short phone") << L << kEntryKmcTel << "02-987-6543" << "05" << "kim" << v
-                                                  << int(D::None) << 0 << "" << 0;
+        << L << kEntryTel << "010-1234-5678"
+        << "05"
+        << "kim"
+        << "6116100" << int(D::PhoneMenu) << 0 << "01012345678" << 0;
+    QTest::newRow("driver of a picked-up order") << L << kEntryDriverId << "d12"
+                                                 << "02"
+                                                 << "kim" << v << int(D::DriverInfo) << 0 << "" << 0;
+    QTest::newRow("driver of a completed order") << L << kEntryDriverId << "d12"
+                                                 << "03"
+                                                 << "kim" << v << int(D::DriverInfo) << 0 << "" << 0;
+    QTest::newRow("driver of a cancelled order") << L << kEntryDriverId << "d12"
+                                                 << "04"
+                                                 << "kim" << v << int(D::None) << 0 << "" << 0;
+    QTest::newRow("driver, status not a number") << L << kEntryDriverId << "d12"
+                                                 << "x1"
+                                                 << "kim" << v << int(D::None) << 0 << "" << 0;
+    QTest::newRow("order number is copied") << L << kEntryOrderNo << "500123"
+                                            << "05"
+                                            << "kim" << v << int(D::Clipboard) << 0 << "500123" << 0;
+    QTest::newRow("credit difference") << L << kEntryCustAddAmt << "1,000"
+                                       << "05"
+                                       << "kim" << v << int(D::CustAddAmt) << 0 << "" << 0;
+    QTest::newRow("partner driver's phone is called") << L << kEntryKmcTel << "010-9876-5432"
+                                                      << "05"
+                                                      << "kim" << v << int(D::Call) << 0 << "01098765432" << 0;
+    QTest::newRow("partner driver's short phone") << L << kEntryKmcTel << "02-987-6543"
+                                                  << "05"
+                                                  << "kim" << v << int(D::None) << 0 << "" << 0;
   }
 
   void cellClickDecides() {
@@ -191,11 +210,21 @@ class TstBoardInteraction : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("searched");
-    QTest::newRow("slash on the order memo") << "f_order_Memo" << "/abc" << "abc";
-    QTest::newRow("slash on 기준동") << "f_s_pos" << "/abc" << "/abc";
-    QTest::newRow("blanks kept on the start company") << "f_s_cust_nm" << " abc " << " abc ";
-    QTest::newRow("blanks trimmed on 기준동") << "f_s_pos" << " abc " << "abc";
-    QTest::newRow("slash wins on the end company") << "f_e_cust_nm" << "/abc " << "abc";
+    QTest::newRow("slash on the order memo") << "f_order_Memo"
+                                             << "/abc"
+                                             << "abc";
+    QTest::newRow("slash on 기준동") << "f_s_pos"
+                                     << "/abc"
+                                     << "/abc";
+    QTest::newRow("blanks kept on the start company") << "f_s_cust_nm"
+                                                      << " abc "
+                                                      << " abc ";
+    QTest::newRow("blanks trimmed on 기준동") << "f_s_pos"
+                                              << " abc "
+                                              << "abc";
+    QTest::newRow("slash wins on the end company") << "f_e_cust_nm"
+                                                   << "/abc "
+                                                   << "abc";
   }
 
   void columnSearchText() {
@@ -269,11 +298,14 @@ class TstBoardInteraction : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("needle");  // what every row found shows in that column
     QTest::addColumn<bool>("checkOrder");
-    QTest::newRow("a quote in the text") << kEntryCompany << "O'Neil" << "O'Neil" << false;
+    QTest::newRow("a quote in the text") << kEntryCompany << "O'Neil"
+                                         << "O'Neil" << false;
     QTest::newRow("a statement in the text") << kEntryCompany << "x'; DELETE FROM q_process_h; --"
                                              << "x'; DELETE FROM q_process_h; --" << false;
-    QTest::newRow("digits of the order number") << kEntryOrderNo << " 5001 " << "5001" << true;
-    QTest::newRow("order only, on a fixed field too") << kEntryInTime << "  " << "" << true;
+    QTest::newRow("digits of the order number") << kEntryOrderNo << " 5001 "
+                                                << "5001" << true;
+    QTest::newRow("order only, on a fixed field too") << kEntryInTime << "  "
+                                                      << "" << true;
   }
 
   void columnSearchHoldsForOneRefresh() {
@@ -359,8 +391,7 @@ class TstBoardInteraction : public QObject {
   void commandsComeFromTheSource() {
     DbConnection main(QStringLiteral("DRAVDB")), second(QStringLiteral("DRAVDB_2"));
     BoardPanel panel(main, second);
-    panel.BuildBoardColumns(QVector<int>(kColumns) << kEntryCustAddAmt, {}, {QStringLiteral("1001"), 0},
-                            BoardViewer{});
+    panel.BuildBoardColumns(QVector<int>(kColumns) << kEntryCustAddAmt, {}, {QStringLiteral("1001"), 0}, BoardViewer{});
     loadPlainRows(panel, 3);
     BoardInteraction &b = panel.interaction();
     const QModelIndex company = panel.model().index(2, columnOf(panel, kEntryCompany));

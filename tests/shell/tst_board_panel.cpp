@@ -1,18 +1,18 @@
 // The board panel as the main window uses it: counts of today's board from the dispatch server
 // without holding the window, the operator's place kept across a refresh, the board settings.
-#include "core/db/query.h"
 #include "core/app_context.h"
 #include "core/db/encoder.h"
+#include "core/db/query.h"
 #include "shell/board/board_panel.h"
-#include "shell/logic/board/board_settings.h"
 #include "shell/board/board_wait_panel.h"
+#include "shell/logic/board/board_settings.h"
 #include "shell/logic/dispatch/alert_sound.h"
 #include "shell/logic/dispatch/hosts.h"
-#include "support/board_parts.h"
-#include "support/line_server.h"
-#include "support/board_wait.h"
-#include "support/test_db.h"
 #include "shell/logic/shell_context.h"
+#include "support/board_parts.h"
+#include "support/board_wait.h"
+#include "support/line_server.h"
+#include "support/test_db.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -262,9 +262,11 @@ class TstBoardPanel : public QObject {
   void boardSettingsLoadAndSurviveAnError() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    tdb.exec(QStringLiteral("UPDATE q_init_val SET f_color1 = '123456', f_etcord_color = 'FFEEDD', f_drv_beep = 'cancel.wav',"
-                            " f_order_trans_YN = '01', f_all2GRP_min = ' 15 ' WHERE f_com_no = '1001' AND f_coms_no = '100'"));
-    tdb.exec(QStringLiteral("UPDATE q_company SET f_multi_open_YN = '01' WHERE f_com_no = '1001' AND f_coms_no = '100'"));
+    tdb.exec(QStringLiteral(
+        "UPDATE q_init_val SET f_color1 = '123456', f_etcord_color = 'FFEEDD', f_drv_beep = 'cancel.wav',"
+        " f_order_trans_YN = '01', f_all2GRP_min = ' 15 ' WHERE f_com_no = '1001' AND f_coms_no = '100'"));
+    tdb.exec(
+        QStringLiteral("UPDATE q_company SET f_multi_open_YN = '01' WHERE f_com_no = '1001' AND f_coms_no = '100'"));
     App().ExeDir = QStringLiteral("/opt/drav2/");
     DbConnection func(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, func));

@@ -1,16 +1,16 @@
 // The board refresh on its worker: the board's contents as the operator sees them, and a window
 // that keeps answering while a slow database takes its time.
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "core/db/result_rows.h"
 #include "core/db/sql_trace.h"
-#include "core/app_context.h"
+#include "shell/board/board_panel.h"
 #include "shell/logic/board/board_counters.h"
 #include "shell/logic/board/board_model.h"
-#include "shell/board/board_panel.h"
-#include "support/board_parts.h"
 #include "support/board_orders.h"
+#include "support/board_parts.h"
 #include "support/event_loop_gaps.h"
 #include "support/fault_proxy.h"
 #include "support/test_db.h"
@@ -54,8 +54,8 @@ BoardRequest dayRequest() {
   r.scope.ownRole = 3;
   r.scope.groupNo = 1;
   r.scope.memberListLoaded = true;
-  r.scope.shownKeys = r.scope.allComKeys = {QStringLiteral("1001100"), QStringLiteral("3001100"),
-                                            QStringLiteral("2001100")};
+  r.scope.shownKeys =
+      r.scope.allComKeys = {QStringLiteral("1001100"), QStringLiteral("3001100"), QStringLiteral("2001100")};
   r.buttons[kBtnAll] = true;
   r.dates = {QString::fromLatin1(kDay), QString::fromLatin1(kDay)};
   r.today = QDate(2026, 11, 27);
@@ -81,7 +81,8 @@ void loadCodeTables() {
   App().CodeArrays = QVector<QVector<TCodeEntry>>(61);
   for (int category : {4, 5, 8, 13, 24, 39, 60}) {
     const QByteArray c = QByteArray::number(category).rightJustified(2, '0');
-    App().CodeArrays[category] = {{c.constData(), "00", "현금 "}, {c.constData(), "01", "신용"}, {c.constData(), "02", "일반그룹"}};
+    App().CodeArrays[category] = {
+        {c.constData(), "00", "현금 "}, {c.constData(), "01", "신용"}, {c.constData(), "02", "일반그룹"}};
   }
 }
 
@@ -153,9 +154,10 @@ class TstBoardRefresh : public QObject {
     // The generated orders alone, some with empty numbers, texts and coordinates.
     QVERIFY(tdb.exec(QStringLiteral("DELETE FROM q_process_h")));
     QVERIFY(FillBoardOrders(tdb, 90, QString::fromLatin1(kDay)));
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_tot_amt = NULL, f_boundary = NULL, f_s_lat = NULL,"
-                                    " f_cust_nm = NULL, f_today_no = NULL, f_drv_group = NULL, f_payment = NULL"
-                                    " WHERE f_no % 10 = 3")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_tot_amt = NULL, f_boundary = NULL, f_s_lat = NULL,"
+                                " f_cust_nm = NULL, f_today_no = NULL, f_drv_group = NULL, f_payment = NULL"
+                                " WHERE f_no % 10 = 3")));
     Clock::freeze(QDateTime(QDate(2026, 11, 27), QTime(14, 30, 5)));
     loadCodeTables();
     QFile file(qEnvironmentVariable("DRAV2_SOURCE_DIR") + QStringLiteral("/tests/shell/data/board_contents.txt"));
@@ -177,14 +179,16 @@ class TstBoardRefresh : public QObject {
     QCOMPARE(shown.size(), wanted.size());
     for (int r = 0; r < shown.size(); ++r) QCOMPARE(shown[r], wanted[r]);
     for (int r = 0; r < panel.model().rowCount(); ++r)
-      QCOMPARE(panel.model().data(panel.model().index(r, seq)).toString(), QStringLiteral("%1").arg(r + 1, 7, 10, QLatin1Char('0')));
+      QCOMPARE(panel.model().data(panel.model().index(r, seq)).toString(),
+               QStringLiteral("%1").arg(r + 1, 7, 10, QLatin1Char('0')));
 
     // Rows that come as values (another engine's driver, the row an order window saved) give
     // the same records.
     BoardRequest request = dayRequest();
     request.buttons = panel.buttons().on;
     const SqlFragment statement =
-        RefreshOrderBoard(main, second, request, panel.model().selectList(), [](const ResultRow &, int) {}).statements[0];
+        RefreshOrderBoard(main, second, request, panel.model().selectList(), [](const ResultRow &, int) {
+        }).statements[0];
     BoardRefresh asValues;
     DbQuery q(main, QStringLiteral("rows as values"));
     QVERIFY(q.exec(statement.sql, statement.values));

@@ -4,23 +4,23 @@
 // click, the telephony kind, and the set-up panel's checks and save.
 #include "core/app_context.h"
 #include "core/orders/order_window.h"
+#include "shell/calls/cid_control.h"
+#include "shell/calls/cid_setup_panel.h"
 #include "shell/logic/calls/call_line.h"
 #include "shell/logic/calls/call_order.h"
-#include "shell/calls/cid_control.h"
 #include "shell/logic/calls/cid_discovery.h"
 #include "shell/logic/calls/cid_link_thread.h"
-#include "shell/calls/cid_setup_panel.h"
 #include "shell/logic/calls/cid_state.h"
 #include "shell/logic/calls/telephony_receiver.h"
 #include "shell/logic/ini/credential_store.h"
 #include "shell/logic/ini/ini_file.h"
 #include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 #include "support/cid_server.h"
 #include "support/event_loop_gaps.h"
 #include "support/scripted_prompts.h"
 #include "support/telephony_peers.h"
 #include "support/test_db.h"
-#include "shell/logic/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,16 +200,15 @@ class TestCallerId : public QObject {
 
     QTest::newRow("member head office") << "C123;1234;a;b;c;010-1111-2222;d;0;77;;" << true << 123 << "1234" << 3 << 0
                                         << 0 << 77 << 0;
-    QTest::newRow("unknown company: own") << "C5;9999;;;;0212345678;;;8;" << true << 5 << "1001" << 0 << 0 << 0 << 8
-                                          << 0;
+    QTest::newRow("unknown company: own")
+        << "C5;9999;;;;0212345678;;;8;" << true << 5 << "1001" << 0 << 0 << 0 << 8 << 0;
     QTest::newRow("ask first") << "A7;1001;;;;021;;0;0;" << true << 7 << "1001" << 0 << 0 << 0 << 0 << 1;
     QTest::newRow("order 5 chars") << "C1;1001;;;;021;;0;0;12345;" << true << 1 << "1001" << 0 << 0 << 0 << 0 << 0;
     QTest::newRow("order 6 chars") << "C1;1001;;;;021;;0;0;123456;" << true << 1 << "1001" << 0 << 123456 << 0 << 0
                                    << 0;
     QTest::newRow("driver 150") << "C1;1001;;;;021;;150;44;" << true << 1 << "1001" << 0 << 0 << 150 << 0 << 0;
     QTest::newRow("customer, f7 99") << "C1;1001;;;;021;;99;44;" << true << 1 << "1001" << 0 << 0 << 0 << 44 << 0;
-    QTest::newRow("call number not a number") << "Cx;1001;;;;021;;0;0;" << true << 0 << "1001" << 0 << 0 << 0 << 0
-                                              << 0;
+    QTest::newRow("call number not a number") << "Cx;1001;;;;021;;0;0;" << true << 0 << "1001" << 0 << 0 << 0 << 0 << 0;
     QTest::newRow("other first character") << "X1;1234;;;;021;;0;0;" << false << 0 << "" << 0 << 0 << 0 << 0 << 0;
     QTest::newRow("empty") << "" << false << 0 << "" << 0 << 0 << 0 << 0 << 0;
   }
@@ -285,8 +284,9 @@ class TestCallerId : public QObject {
     cti.Type = ctiType;
     cti.WithCid = withCid;
     cti.UserId = ctiUser;
-    QCOMPARE(BuildCidLoginLine(QStringLiteral("1001100"), {QStringLiteral("L1"), QString(), QStringLiteral("L3")}, u, cti),
-             expected);
+    QCOMPARE(
+        BuildCidLoginLine(QStringLiteral("1001100"), {QStringLiteral("L1"), QString(), QStringLiteral("L3")}, u, cti),
+        expected);
   }
 
   void recentCallLine() {
@@ -312,13 +312,13 @@ class TestCallerId : public QObject {
     QTest::addColumn<bool>("opened");
     QTest::addColumn<QList<int>>("switches");
     QTest::addColumn<int>("resets");
-    QTest::newRow("member call switches") << "C123;1234;;;;0211112222;;0;0;" << true << false << true << QList<int>{3}
-                                          << 1;
-    QTest::newRow("unknown company stays") << "C124;9999;;;;0211112222;;0;0;" << true << false << true << QList<int>{}
-                                           << 1;
+    QTest::newRow("member call switches")
+        << "C123;1234;;;;0211112222;;0;0;" << true << false << true << QList<int>{3} << 1;
+    QTest::newRow("unknown company stays")
+        << "C124;9999;;;;0211112222;;0;0;" << true << false << true << QList<int>{} << 1;
     QTest::newRow("ask-first, automatic on") << "A125;1001;;;;021;;0;0;" << true << false << true << QList<int>{} << 1;
-    QTest::newRow("ask-first, automatic off") << "A126;1001;;;;021;;0;0;" << false << false << true << QList<int>{}
-                                              << 0;
+    QTest::newRow("ask-first, automatic off")
+        << "A126;1001;;;;021;;0;0;" << false << false << true << QList<int>{} << 0;
     QTest::newRow("window fails") << "C127;1234;;;;021;;0;0;" << true << true << false << QList<int>{} << 0;
     QTest::newRow("not a call line") << "Z128;1234;;;;021;;0;0;" << true << false << false << QList<int>{} << 0;
   }
@@ -428,7 +428,8 @@ class TestCallerId : public QObject {
   // Another company's server: ConnectCid ignores it, "IP 검색" lists it.
   void otherCompanyIgnoredButListed() {
     CidServerDouble stranger;
-    const quint16 udp = stranger.answerDiscovery(discoveryReply(stranger, QStringLiteral("5678"), QStringLiteral("CID9")));
+    const quint16 udp =
+        stranger.answerDiscovery(discoveryReply(stranger, QStringLiteral("5678"), QStringLiteral("CID9")));
     configureCid(1, QStringLiteral("1234"), QString());
     FakeHost host;
     QLabel status;
@@ -494,7 +495,8 @@ class TestCallerId : public QObject {
   void chattyServerCannotHoldTheWindow() {
     CidServerDouble stranger;
     stranger.setChatty(true);
-    const quint16 udp = stranger.answerDiscovery(discoveryReply(stranger, QStringLiteral("5678"), QStringLiteral("CID9")));
+    const quint16 udp =
+        stranger.answerDiscovery(discoveryReply(stranger, QStringLiteral("5678"), QStringLiteral("CID9")));
     CidSettings settings = fastSettings({udp});
     settings.discoveryDeadlineMs = CidSettings{}.discoveryDeadlineMs;
     QCOMPARE(settings.discoveryDeadlineMs, 1000);
@@ -632,7 +634,8 @@ class TestCallerId : public QObject {
     server.dropConnections();
     QTRY_VERIFY_WITH_TIMEOUT(!CidThread, 5000);
     QCOMPARE(server.loginCount(), 2 + 3);
-    QVERIFY2(clock.elapsed() >= 3 * control.linkTimings.reloginGapMs - 50, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= 3 * control.linkTimings.reloginGapMs - 50,
+             qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(status.text(), kCidOffText);
     QCOMPARE(CidLink.State.load(), int(kCidLost));
     QVERIFY(Shell().CidServer.Host.isEmpty());
@@ -757,9 +760,12 @@ class TestCallerId : public QObject {
     QTest::addColumn<QString>("value1");
     QTest::addColumn<bool>("masked");
     QTest::addColumn<bool>("withCidShown");
-    QTest::newRow("LGU") << 1 << "사용자ID" << "cti01" << true << true;
-    QTest::newRow("콜마너") << 2 << "내선번호" << "201" << false << false;
-    QTest::newRow("마술피리") << 3 << "내선번호" << "201" << false << false;
+    QTest::newRow("LGU") << 1 << "사용자ID"
+                         << "cti01" << true << true;
+    QTest::newRow("콜마너") << 2 << "내선번호"
+                            << "201" << false << false;
+    QTest::newRow("마술피리") << 3 << "내선번호"
+                              << "201" << false << false;
   }
 
   void setupListRules() {
@@ -797,10 +803,14 @@ class TestCallerId : public QObject {
     QTest::addColumn<QString>("value1");
     QTest::addColumn<QString>("value2");
     QTest::addColumn<QString>("message");
-    QTest::newRow("kind 1, 3-character ID") << 1 << " abc " << "secret1" << kCtiUserMessage;
-    QTest::newRow("kind 1, short password") << 1 << "cti01" << "pw" << kCtiUserMessage;
-    QTest::newRow("kind 2, short number") << 2 << "201" << "0212345678" << kCtiNumberMessage;
-    QTest::newRow("kind 3, short number") << 3 << "2011" << "021" << kCtiNumberMessage;
+    QTest::newRow("kind 1, 3-character ID") << 1 << " abc "
+                                            << "secret1" << kCtiUserMessage;
+    QTest::newRow("kind 1, short password") << 1 << "cti01"
+                                            << "pw" << kCtiUserMessage;
+    QTest::newRow("kind 2, short number") << 2 << "201"
+                                          << "0212345678" << kCtiNumberMessage;
+    QTest::newRow("kind 3, short number") << 3 << "2011"
+                                          << "021" << kCtiNumberMessage;
   }
 
   void setupRefusesCti() {

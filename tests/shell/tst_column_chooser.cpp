@@ -1,20 +1,20 @@
 // The board's column chooser and grid layout: the chooser's lists, adding, removing and ordering
 // columns, "적용" and "초기화"; columns moved and resized on the grid, which must keep every value
 // under its own header across a refresh and survive a restart of the program.
-#include "core/db/query.h"
 #include "core/app_context.h"
+#include "core/db/query.h"
 #include "shell/board/board_appearance.h"
 #include "shell/board/board_column_keeper.h"
 #include "shell/board/board_panel.h"
-#include "shell/logic/board/column_chooser.h"
 #include "shell/board/column_chooser_window.h"
+#include "shell/logic/board/column_chooser.h"
 #include "shell/logic/ini/board_layout.h"
 #include "shell/logic/ini/ini_file.h"
 #include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 #include "support/board_parts.h"
 #include "support/board_wait.h"
 #include "support/test_db.h"
-#include "shell/logic/shell_context.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -126,17 +126,17 @@ class TstColumnChooser : public QObject {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QList<int>>("columns");  // 0-based, after 적용
     QTest::addColumn<QList<int>>("widths");
-    QTest::newRow("added at the end, 60 wide") << QStringList{"+20"} << QList<int>{0, 4, 13, 19}
-                                                 << QList<int>{70, 120, 90, 60};
+    QTest::newRow("added at the end, 60 wide")
+        << QStringList{"+20"} << QList<int>{0, 4, 13, 19} << QList<int>{70, 120, 90, 60};
     QTest::newRow("removed") << QStringList{"-5"} << QList<int>{0, 13} << QList<int>{70, 90};
-    QTest::newRow("removed and added back: its width goes with it") << QStringList{"-5", "+5"}
-                                                                      << QList<int>{0, 13, 4} << QList<int>{70, 90, 120};
-    QTest::newRow("third dragged onto the first") << QStringList{"m2>0"} << QList<int>{13, 0, 4}
-                                                    << QList<int>{90, 70, 120};
-    QTest::newRow("first dragged below the last") << QStringList{"m0>9"} << QList<int>{4, 13, 0}
-                                                    << QList<int>{120, 90, 70};
+    QTest::newRow("removed and added back: its width goes with it")
+        << QStringList{"-5", "+5"} << QList<int>{0, 13, 4} << QList<int>{70, 90, 120};
+    QTest::newRow("third dragged onto the first")
+        << QStringList{"m2>0"} << QList<int>{13, 0, 4} << QList<int>{90, 70, 120};
+    QTest::newRow("first dragged below the last")
+        << QStringList{"m0>9"} << QList<int>{4, 13, 0} << QList<int>{120, 90, 70};
     QTest::newRow("nothing selected") << QStringList{"+0", "-0", "m7>0"} << QList<int>{0, 4, 13}
-                                        << QList<int>{70, 120, 90};
+                                      << QList<int>{70, 120, 90};
   }
   void editsOfTheShownList() {
     QFETCH(QStringList, steps);
@@ -178,7 +178,7 @@ class TstColumnChooser : public QObject {
     w->show();
     QCOMPARE(w->ListBox_B->count(), 3);
     QCOMPARE(w->ListBox_A->count(), 88);  // no partner orders: 91 to 94 are not offered
-    w->FlatButton1->click();  // nothing selected: nothing happens
+    w->FlatButton1->click();              // nothing selected: nothing happens
     QCOMPARE(w->ListBox_B->count(), 3);
     w->ListBox_A->setCurrentRow(rowOf(w->lists().available, 20));
     w->FlatButton1->click();
@@ -238,8 +238,8 @@ class TstColumnChooser : public QObject {
     QTest::newRow("middle one step") << 39 << 40 << 0
                                      << QStringList{"접수번호", "회사명", "기사명", "요금", "오더번호", "전달내용"};
     QTest::newRow("tick column stays") << 32 << 40 << 0 << start;
-    QTest::newRow("chosen column before the fixed ones") << 40 << 20 << 0
-                                     << QStringList{"기사명", "접수번호", "회사명", "요금", "오더번호", "전달내용"};
+    QTest::newRow("chosen column before the fixed ones")
+        << 40 << 20 << 0 << QStringList{"기사명", "접수번호", "회사명", "요금", "오더번호", "전달내용"};
     QTest::newRow("several rows selected") << 37 << 42 << 2 << start;
   }
   void movedColumnsKeepTheirValues() {
@@ -253,8 +253,8 @@ class TstColumnChooser : public QObject {
     BoardPanel panel(main, second);
     Shell().CurBoardLayout.BoardColumns = {0, 4, 13, 15, 43, 25};
     Shell().CurBoardLayout.BoardColumnWidths = {50, 51, 52, 53, 54, 55};
-    panel.BuildBoardColumns(Shell().CurBoardLayout.BoardColumns, Shell().CurBoardLayout.BoardColumnWidths, {QStringLiteral("1001"), 0},
-                            BoardViewer{});
+    panel.BuildBoardColumns(Shell().CurBoardLayout.BoardColumns, Shell().CurBoardLayout.BoardColumnWidths,
+                            {QStringLiteral("1001"), 0}, BoardViewer{});
     StatusButton(panel, kBtnAll)->click();
     QVERIFY(panel.RefreshOrderBoard(olderOrders(), {}).isEmpty());
     QVERIFY(WaitBoardRefreshed(panel));
@@ -276,15 +276,16 @@ class TstColumnChooser : public QObject {
       widths << BoardGrid(panel)->columnWidth(c);
     }
     QCOMPARE(Shell().CurBoardLayout.BoardColumnWidths, widths);  // each width went with its column
-    QCOMPARE(cellsByHeader(panel), before);               // the shown rows at once
+    QCOMPARE(cellsByHeader(panel), before);                      // the shown rows at once
     QVERIFY(panel.RefreshOrderBoard(olderOrders(), {}).isEmpty());
     QVERIFY(WaitBoardRefreshed(panel));
-    QCOMPARE(cellsByHeader(panel), before);               // and after the next refresh
+    QCOMPARE(cellsByHeader(panel), before);  // and after the next refresh
     // the query reads the chosen fields in the order the columns stand in
     const QString list = panel.model().layout().selectList.sql;
     int last = list.indexOf(QStringLiteral("f_kmc_auto"));
     for (int c = kBoardFirstChosenColumn; c < panel.model().layout().seqColumn; ++c) {
-      const int at = list.indexOf(QString::fromUtf8(BoardFieldTable[panel.model().layout().columns[c].entry]).mid(3), last);
+      const int at =
+          list.indexOf(QString::fromUtf8(BoardFieldTable[panel.model().layout().columns[c].entry]).mid(3), last);
       QVERIFY2(at > last, qPrintable(panel.model().layout().columns[c].caption));
       last = at;
     }
@@ -305,7 +306,8 @@ class TstColumnChooser : public QObject {
     QVERIFY(rows > 2);
     const auto column = [&panel, rows](int c) {
       QList<double> out;
-      for (int r = 0; r < rows; ++r) out << panel.model().record(r).value(c).toString().remove(QLatin1Char(',')).toDouble();
+      for (int r = 0; r < rows; ++r)
+        out << panel.model().record(r).value(c).toString().remove(QLatin1Char(',')).toDouble();
       return out;
     };
     const int fee = kBoardFirstChosenColumn + 1;  // 요금

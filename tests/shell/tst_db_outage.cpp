@@ -27,9 +27,7 @@ namespace {
 class StallMeter {
  public:
   StallMeter() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      longest_ = std::max(longest_, sinceTick_.restart());
-    });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { longest_ = std::max(longest_, sinceTick_.restart()); });
     sinceTick_.start();
     timer_.start(10);
   }

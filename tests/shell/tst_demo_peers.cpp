@@ -39,10 +39,12 @@ class TstDemoPeers : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     // The demo's driver: 한기사 of 번개퀵서비스 on a motorcycle, with one order under way.
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 7001, f_now_cd = '00' WHERE f_user_ID = 'bgdriver'")));
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd,"
-                                    " f_drv_area, f_pda, f_drv_account) VALUES"
-                                    " (1, 1, '1001', '100', 7001, '01', '역삼', '010-2000-1004', 125000)")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 7001, f_now_cd = '00' WHERE f_user_ID = 'bgdriver'")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd,"
+                                " f_drv_area, f_pda, f_drv_account) VALUES"
+                                " (1, 1, '1001', '100', 7001, '01', '역삼', '010-2000-1004', 125000)")));
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_drv_no = 7001, f_status = '01' WHERE f_no = 500001")));
 
     QTemporaryDir dir;
@@ -55,12 +57,12 @@ class TstDemoPeers : public QObject {
     env.insert(QStringLiteral("PGPASSWORD"), t.password);
     QProcess peers;
     peers.setProcessEnvironment(env);
-    peers.start(QStringLiteral(DRAV2_PEERS),
-                {QStringLiteral("--config"), conf, QStringLiteral("--ini"), ini, QStringLiteral("--database"), t.catalog,
-                 QStringLiteral("--base-port"), QStringLiteral("0"), QStringLiteral("--discovery-port"),
-                 QStringLiteral("0"), QStringLiteral("--control-port"), QStringLiteral("0"), QStringLiteral("--road-port"),
-                 QStringLiteral("0"), QStringLiteral("--geocoder-port"), QStringLiteral("0"), QStringLiteral("--seconds"),
-                 QStringLiteral("120")});
+    peers.start(
+        QStringLiteral(DRAV2_PEERS),
+        {QStringLiteral("--config"), conf, QStringLiteral("--ini"), ini, QStringLiteral("--database"), t.catalog,
+         QStringLiteral("--base-port"), QStringLiteral("0"), QStringLiteral("--discovery-port"), QStringLiteral("0"),
+         QStringLiteral("--control-port"), QStringLiteral("0"), QStringLiteral("--road-port"), QStringLiteral("0"),
+         QStringLiteral("--geocoder-port"), QStringLiteral("0"), QStringLiteral("--seconds"), QStringLiteral("120")});
     QString out;
     const QRegularExpression ringsOn(QStringLiteral("rings on (\\d+)"));
     QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(peers.readAllStandardOutput()), ringsOn.match(out).hasMatch()),
@@ -113,9 +115,8 @@ class TstDemoPeers : public QObject {
     QSignalSpy lines(&link, &TCID_Thread::lineReceived);
     link.start();
     QVERIFY(loggedIn.wait(5000));
-    QCOMPARE(QProcess::execute(QStringLiteral(DRAV2_PEERS),
-                               {QStringLiteral("--control-port"), controlPort, QStringLiteral("--ring"),
-                                QStringLiteral("02-555-0101")}),
+    QCOMPARE(QProcess::execute(QStringLiteral(DRAV2_PEERS), {QStringLiteral("--control-port"), controlPort,
+                                                             QStringLiteral("--ring"), QStringLiteral("02-555-0101")}),
              0);
     QVERIFY(lines.count() > 0 || lines.wait(5000));
     const std::optional<TCallData> call =
@@ -124,9 +125,8 @@ class TstDemoPeers : public QObject {
     QCOMPARE(call->CallerNo, QStringLiteral("02-555-0101"));
     QCOMPARE(call->ComNo, QStringLiteral("1001"));
     // A number with anything but digits and dashes is refused.
-    QCOMPARE(QProcess::execute(QStringLiteral(DRAV2_PEERS),
-                               {QStringLiteral("--control-port"), controlPort, QStringLiteral("--ring"),
-                                QStringLiteral("0;1")}),
+    QCOMPARE(QProcess::execute(QStringLiteral(DRAV2_PEERS), {QStringLiteral("--control-port"), controlPort,
+                                                             QStringLiteral("--ring"), QStringLiteral("0;1")}),
              2);
 
     // The web geocoders as the program configures them. A block's full address finds the building
@@ -140,7 +140,8 @@ class TstDemoPeers : public QObject {
       if (!QTest::qWaitFor([&out] { return out.has_value(); }, 5000)) return std::optional<TGeoList>();
       return out;
     };
-    const std::optional<TGeoList> block = addr2Coord(QStringLiteral("서울특별시 강남구 테헤란로 152 강남파이낸스센터 12층"));
+    const std::optional<TGeoList> block =
+        addr2Coord(QStringLiteral("서울특별시 강남구 테헤란로 152 강남파이낸스센터 12층"));
     QVERIFY(block);
     QCOMPARE(block->size(), 2);
     QCOMPARE(block->at(0).Title, QStringLiteral("서울특별시 강남구 테헤란로 152"));

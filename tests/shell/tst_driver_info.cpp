@@ -3,8 +3,8 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
-#include "drivercontrol/driver_point_frame.h"
 #include "core/db/query.h"
+#include "drivercontrol/driver_point_frame.h"
 #include "shell/drivers/driver_info_panels.h"
 #include "shell/logic/drivers/driver_list.h"
 #include "support/scripted_prompts.h"
@@ -46,7 +46,6 @@ bool seed(TestDatabase &tdb) {
                                  " (900002, '2026-12-14 09:10:00', 'K-2', '외부김', '010-2222-3333')"));
 }
 
-
 QStringList driverRow(const QString &now) {
   QStringList row(kDrvColumnCount);
   row[kDrvNo] = QStringLiteral("7001");
@@ -80,7 +79,8 @@ QString nowOf(TestDatabase &tdb) {
 
 int denyCount(TestDatabase &tdb, int drvNo = 7001) {
   DbQuery q(tdb.db(), QStringLiteral("test"));
-  if (!q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_deny_drv WHERE f_drv_no = ?"), {drvNo}) || !q.next()) return -1;
+  if (!q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_deny_drv WHERE f_drv_no = ?"), {drvNo}) || !q.next())
+    return -1;
   return q.toInt(QStringLiteral("n"));
 }
 
@@ -282,11 +282,21 @@ class TstDriverInfo : public QObject {
     QTest::addColumn<QString>("now");     // the driver's state when the panel opens
     QTest::addColumn<QString>("clicks");  // boxes clicked, in order: 2 출근처리, 3 강제퇴근
     QTest::addColumn<QString>("written");
-    QTest::newRow("at work, forced off") << "00" << "3" << "04";
-    QTest::newRow("off duty, clocked in") << "02" << "2" << "00";
-    QTest::newRow("nothing changed") << "00" << "" << "";
-    QTest::newRow("forced off and back") << "00" << "33" << "";
-    QTest::newRow("not at work, forced off") << "01" << "3" << "04";
+    QTest::newRow("at work, forced off") << "00"
+                                         << "3"
+                                         << "04";
+    QTest::newRow("off duty, clocked in") << "02"
+                                          << "2"
+                                          << "00";
+    QTest::newRow("nothing changed") << "00"
+                                     << ""
+                                     << "";
+    QTest::newRow("forced off and back") << "00"
+                                         << "33"
+                                         << "";
+    QTest::newRow("not at work, forced off") << "01"
+                                             << "3"
+                                             << "04";
   }
   void saveWorkState() {
     QFETCH(QString, now);
@@ -308,7 +318,8 @@ class TstDriverInfo : public QObject {
     if (clicks == QLatin1String("3")) QVERIFY(!panel.chk2->isChecked() && !panel.chk2->isEnabled());
     // A box the operator changed is red, one showing its state at opening grey.
     for (const QCheckBox *box : {panel.chk2, panel.chk3})
-      QCOMPARE(box->styleSheet().contains(QLatin1String("#ff6060")), box->isChecked() != (box->property("Tag").toInt() == 0));
+      QCOMPARE(box->styleSheet().contains(QLatin1String("#ff6060")),
+               box->isChecked() != (box->property("Tag").toInt() == 0));
     const DriverStatusOutcome out = SaveDriverStatus(tdb.db(), panel.saveInput(), scopeOf(3));
     QVERIFY(!out.outsideScope && !out.failed);
     QCOMPARE(out.writtenState, written);
@@ -335,9 +346,10 @@ class TstDriverInfo : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     QVERIFY(SeedDriver(tdb, 7001, 105));
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_deny_drv (f_com_no, f_coms_no, f_drv_no, f_txt) VALUES"
-                                    " ('1001', '100', 7001, '지각'), ('2001', '100', 7001, '지각'),"
-                                    " ('3001', '100', 7001, '지각'), ('2001', '100', 7002, '결근')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_deny_drv (f_com_no, f_coms_no, f_drv_no, f_txt) VALUES"
+                                " ('1001', '100', 7001, '지각'), ('2001', '100', 7001, '지각'),"
+                                " ('3001', '100', 7001, '지각'), ('2001', '100', 7002, '결근')")));
     DriverExtInfoPanel panel(nullptr);
     panel.fill(tdb.db(), driverRow(QStringLiteral("00")), {false, QStringLiteral("1001100"), role, false});
     QVERIFY(panel.chk4->isChecked() && panel.FlatButton21->isEnabled());

@@ -6,10 +6,10 @@
 #include "core/codes/code_tables.h"
 #include "core/db/encoder.h"
 #include "core/geo/geo_formulas.h"
-#include "shell/logic/dispatch/driver_requests.h"
-#include "shell/logic/dispatch/hosts.h"
 #include "shell/drivers/driver_counts_panel.h"
 #include "shell/drivers/driver_list_panel.h"
+#include "shell/logic/dispatch/driver_requests.h"
+#include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/shell_context.h"
 #include "support/event_loop_gaps.h"
 #include "support/line_server.h"
@@ -83,8 +83,9 @@ class TstDriverList : public QObject {
     App().reset();
     Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
     App().CodeArrays = QVector<QVector<TCodeEntry>>(60);
-    App().CodeArrays[3] = {{"03", "00", "짐받이"}, {"03", "01", "오토바이"}, {"03", "02", "다마스"}, {"03", "03", "지하철"},
-                     {"03", "04", "당일"},   {"03", "05", "자전거"},   {"03", "06", "트럭"},   {"03", "07", "밴"}};
+    App().CodeArrays[3] = {{"03", "00", "짐받이"}, {"03", "01", "오토바이"}, {"03", "02", "다마스"},
+                           {"03", "03", "지하철"}, {"03", "04", "당일"},     {"03", "05", "자전거"},
+                           {"03", "06", "트럭"},   {"03", "07", "밴"}};
     App().ComInfoList.resize(2);
     App().ComInfoList[0].f_com_no = QStringLiteral("1001");
     App().ComInfoList[0].ComKey = QStringLiteral("1001100");
@@ -269,9 +270,9 @@ class TstDriverList : public QObject {
   void columnWidthsFromAndToTheSettings() {
     LineServer server;
     pointAt(server.port());
-    server.answerAll(driverLine(QStringLiteral("7"), QStringLiteral("가오토"), 0, QStringLiteral("00"),
-                                QStringLiteral("01")) +
-                     QStringLiteral("\r\n@DataEnd\r\n"));
+    server.answerAll(
+        driverLine(QStringLiteral("7"), QStringLiteral("가오토"), 0, QStringLiteral("00"), QStringLiteral("01")) +
+        QStringLiteral("\r\n@DataEnd\r\n"));
     DriverListPanel panel(nullptr, nullptr);
     QTableView *grid = panel.cxGrid_Drv0TableView1;
     const int defaultWidth = grid->columnWidth(kDrvName);

@@ -2,9 +2,9 @@
 // yet: a register shown maximised in the work area in place of the order board and its button
 // lit, registers closed and freed on every click, "접수" bringing the board back, the boards and
 // the settlement window one at a time, the settlement window taking over the company selected now.
+#include "accounting/settlement_stand_in.h"
 #include "app/missing_at_start.h"
 #include "app/wiring.h"
-#include "accounting/settlement_stand_in.h"
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/openers/accounting.h"
@@ -14,15 +14,15 @@
 #include "core/openers/people.h"
 #include "core/openers/settings.h"
 #include "core/settings.h"
-#include "shell/logic/ini/ini_file.h"
-#include "shell/logic/ini/ini_settings.h"
 #include "core/ui/window_registry.h"
 #include "platform/mapview/map_view.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
+#include "shell/logic/ini/ini_file.h"
+#include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 #include "shell/main/condition_bar.h"
 #include "shell/main/main_window.h"
-#include "shell/logic/shell_context.h"
 #include "shell/startup.h"
 #include "support/board_parts.h"
 #include "support/login_as.h"
@@ -31,17 +31,17 @@
 #include "support/test_db.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
-#include <QSettings>
-#include <QUrl>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -247,11 +247,10 @@ class TstLauncher : public QObject {
              LoginOutcome::LoggedIn);
     MainSubMenu &menu = *main.parts.FlatPanel_SubMenu;
     menu.btnFeeManage->setEnabled(true);  // enabled for the fee-table company only
-    const QList<std::pair<QPushButton *, QString>> launchers = {
-        {menu.btnFeeManage, kStdFeeClass},
-        {menu.btnDailyDeduction, kDailyDeductionClass},
-        {menu.btnLotteExcel, kReturnPickupImportClass},
-        {menu.btnDrvGroupDong, kReturnPickupImportClass}};
+    const QList<std::pair<QPushButton *, QString>> launchers = {{menu.btnFeeManage, kStdFeeClass},
+                                                                {menu.btnDailyDeduction, kDailyDeductionClass},
+                                                                {menu.btnLotteExcel, kReturnPickupImportClass},
+                                                                {menu.btnDrvGroupDong, kReturnPickupImportClass}};
     for (const auto &[button, className] : launchers) {
       main.parts.pan_Condition->FlatButton8->click();
       button->click();
@@ -350,7 +349,8 @@ class TstLauncher : public QObject {
       QVERIFY(extra.isVisible());
       if (round == 0) {
         QVERIFY(!extra.CheckBox_NewAddrFirst->isChecked() && !extra.CheckBox_WaitAllInsung->isChecked());
-        QCOMPARE(extra.SpeedButton_Quick->property("Colour").toString(), QString::fromLatin1(ExtraOptionsPanel::kKindPressedColour));
+        QCOMPARE(extra.SpeedButton_Quick->property("Colour").toString(),
+                 QString::fromLatin1(ExtraOptionsPanel::kKindPressedColour));
         extra.CheckBox_NewAddrFirst->click();
         extra.CheckBox_WaitAllInsung->click();
         extra.SpeedButton_Cargo->click();
@@ -359,8 +359,10 @@ class TstLauncher : public QObject {
       } else {
         QVERIFY(extra.CheckBox_NewAddrFirst->isChecked() && extra.CheckBox_WaitAllInsung->isChecked());
       }
-      QCOMPARE(extra.SpeedButton_Cargo->property("Colour").toString(), QString::fromLatin1(ExtraOptionsPanel::kKindPressedColour));
-      QCOMPARE(extra.SpeedButton_Quick->property("Colour").toString(), QString::fromLatin1(ExtraOptionsPanel::kKindOtherColour));
+      QCOMPARE(extra.SpeedButton_Cargo->property("Colour").toString(),
+               QString::fromLatin1(ExtraOptionsPanel::kKindPressedColour));
+      QCOMPARE(extra.SpeedButton_Quick->property("Colour").toString(),
+               QString::fromLatin1(ExtraOptionsPanel::kKindOtherColour));
       main.close();
       Shell().LoggedIn = false;
       IniFile ini;

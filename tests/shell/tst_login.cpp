@@ -1,18 +1,18 @@
 // Login and logout against the seeded organisation: who may log in, what the user row and the login
 // history receive, and the representative ID of a company without office users.
+#include "core/app_context.h"
 #include "core/company/company_env.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
+#include "core/services/services.h"
 #include "partners/company/company_list.h"
+#include "partners/registration.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/login/login_flow.h"
 #include "shell/logic/login/login_service.h"
-#include "core/services/services.h"
-#include "partners/registration.h"
+#include "shell/logic/shell_context.h"
 #include "shell/logic/shell_globals.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
-#include "shell/logic/shell_context.h"
 
 #include <QTemporaryDir>
 #include "support/test_main.h"
@@ -79,28 +79,45 @@ class TstLogin : public QObject {
     QTest::addColumn<QString>("pw");
     QTest::addColumn<LoginOutcome>("outcome");
     QTest::addColumn<QString>("message");
-    QTest::newRow("wrong password") << "" << "bgadmin" << "nope" << LoginOutcome::BadCredentials
-                                    << kLoginBadCredentials;
-    QTest::newRow("unknown user") << "" << "ghost" << "demo1234" << LoginOutcome::BadCredentials << kLoginBadCredentials;
-    QTest::newRow("driver") << "" << "bgdriver" << "demo1234" << LoginOutcome::RoleRefused << kLoginRoleRefused;
-    QTest::newRow("order taker") << "" << "bgorder" << "demo1234" << LoginOutcome::LoggedIn << QString();
-    QTest::newRow("role 05") << "UPDATE q_user SET f_duty_cd = '05' WHERE f_user_ID = 'bgmanager'" << "bgmanager"
+    QTest::newRow("wrong password") << ""
+                                    << "bgadmin"
+                                    << "nope" << LoginOutcome::BadCredentials << kLoginBadCredentials;
+    QTest::newRow("unknown user") << ""
+                                  << "ghost"
+                                  << "demo1234" << LoginOutcome::BadCredentials << kLoginBadCredentials;
+    QTest::newRow("driver") << ""
+                            << "bgdriver"
+                            << "demo1234" << LoginOutcome::RoleRefused << kLoginRoleRefused;
+    QTest::newRow("order taker") << ""
+                                 << "bgorder"
+                                 << "demo1234" << LoginOutcome::LoggedIn << QString();
+    QTest::newRow("role 05") << "UPDATE q_user SET f_duty_cd = '05' WHERE f_user_ID = 'bgmanager'"
+                             << "bgmanager"
                              << "demo1234" << LoginOutcome::LoggedIn << QString();
-    QTest::newRow("sales staff") << "UPDATE q_user SET f_duty_cd = '04' WHERE f_user_ID = 'bgmanager'" << "bgmanager"
+    QTest::newRow("sales staff") << "UPDATE q_user SET f_duty_cd = '04' WHERE f_user_ID = 'bgmanager'"
+                                 << "bgmanager"
                                  << "demo1234" << LoginOutcome::RoleRefused << kLoginRoleRefused;
-    QTest::newRow("representative") << "" << "bgadmin" << " demo1234 " << LoginOutcome::LoggedIn << QString();
-    QTest::newRow("stopped company") << "UPDATE q_company SET f_stat = '02' WHERE f_com_no = '1001'" << "bgadmin"
+    QTest::newRow("representative") << ""
+                                    << "bgadmin"
+                                    << " demo1234 " << LoginOutcome::LoggedIn << QString();
+    QTest::newRow("stopped company") << "UPDATE q_company SET f_stat = '02' WHERE f_com_no = '1001'"
+                                     << "bgadmin"
                                      << "demo1234" << LoginOutcome::BadCredentials << kLoginBadCredentials;
     QTest::newRow("inactive work group") << "UPDATE q_WORK_GROUP SET f_active_YN = '00' WHERE f_grp_no = 1"
-                                         << "bgadmin" << "demo1234" << LoginOutcome::BadCredentials
-                                         << kLoginBadCredentials;
-    QTest::newRow("role not a number") << "UPDATE q_user SET f_duty_cd = 'X' WHERE f_user_ID = 'bgadmin'" << "bgadmin"
+                                         << "bgadmin"
+                                         << "demo1234" << LoginOutcome::BadCredentials << kLoginBadCredentials;
+    QTest::newRow("role not a number") << "UPDATE q_user SET f_duty_cd = 'X' WHERE f_user_ID = 'bgadmin'"
+                                       << "bgadmin"
                                        << "demo1234" << LoginOutcome::RoleRefused << kLoginRoleRefused;
-    QTest::newRow("user stopped") << "UPDATE q_user SET f_stat_cd = '01' WHERE f_user_ID = 'bgadmin'" << "bgadmin"
+    QTest::newRow("user stopped") << "UPDATE q_user SET f_stat_cd = '01' WHERE f_user_ID = 'bgadmin'"
+                                  << "bgadmin"
                                   << "demo1234" << LoginOutcome::BadCredentials << kLoginBadCredentials;
-    QTest::newRow("empty password") << "" << "bgadmin" << "  " << LoginOutcome::EmptyInput << QString();
+    QTest::newRow("empty password") << ""
+                                    << "bgadmin"
+                                    << "  " << LoginOutcome::EmptyInput << QString();
     QTest::newRow("plain stored password") << "UPDATE q_user SET f_user_PW = 'old1' WHERE f_user_ID = 'bgadmin'"
-                                           << "bgadmin" << "old1" << LoginOutcome::LoggedIn << QString();
+                                           << "bgadmin"
+                                           << "old1" << LoginOutcome::LoggedIn << QString();
   }
   void refusalsAndAdmissions() {
     QFETCH(QString, fixture);
@@ -140,8 +157,9 @@ class TstLogin : public QObject {
     QVERIFY(App().CurUser.f_x8);
     QCOMPARE(App().UserGrpComs, QStringLiteral("1001100"));
     DbQuery q(tdb.db(), QStringLiteral("check"));
-    QVERIFY(q.exec(QStringLiteral("SELECT f_rnd_no, f_now_cd, f_accpt_yn, f_IP, f_system_info FROM q_user"
-                                  " WHERE f_user_ID = 'bgmanager'")));
+    QVERIFY(
+        q.exec(QStringLiteral("SELECT f_rnd_no, f_now_cd, f_accpt_yn, f_IP, f_system_info FROM q_user"
+                              " WHERE f_user_ID = 'bgmanager'")));
     QVERIFY(q.next());
     QCOMPARE(q.toInt(QStringLiteral("f_rnd_no")), 777);
     QCOMPARE(q.str(QStringLiteral("f_now_cd")), QStringLiteral("00"));
@@ -150,8 +168,9 @@ class TstLogin : public QObject {
     QCOMPARE(q.str(QStringLiteral("f_system_info")).size(), 200);
     QVERIFY(q.str(QStringLiteral("f_system_info")).startsWith(QStringLiteral("W/H 1920 * 1080 || ")));
     QVERIFY(App().LoginLogNo > 0);
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {App().LoginLogNo}).toString(),
-             QStringLiteral("00"));
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {App().LoginLogNo}).toString(),
+        QStringLiteral("00"));
     // Only the user ID is remembered.
     QVERIFY(App().AppCaption.startsWith(QStringLiteral("번개퀵서비스-본사 [bgmanager-김관리-v")));
 
@@ -161,8 +180,9 @@ class TstLogin : public QObject {
     QCOMPARE(q.str(QStringLiteral("f_now_cd")), QStringLiteral("02"));
     QCOMPARE(q.str(QStringLiteral("f_accpt_yn")), QStringLiteral("00"));
     QCOMPARE(q.str(QStringLiteral("f_line")), QStringLiteral("***"));
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {App().LoginLogNo}).toString(),
-             QStringLiteral("01"));
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {App().LoginLogNo}).toString(),
+        QStringLiteral("01"));
   }
 
   void loggedInElsewhereAsksFirst() {
@@ -216,12 +236,21 @@ class TstLogin : public QObject {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("dupLine");
     QTest::addColumn<QString>("accountLine");
-    QTest::newRow("association") << "0000" << "000" << "admin" << "@0;0000;000;%1;777;-1;"
+    QTest::newRow("association") << "0000"
+                                 << "000"
+                                 << "admin"
+                                 << "@0;0000;000;%1;777;-1;"
                                  << "@1;0;0000;000;%1;0000;000;";
-    QTest::newRow("work-group manager") << "1001" << "100" << "bgmanager" << "@1;1001;100;%1;777;-1;"
+    QTest::newRow("work-group manager") << "1001"
+                                        << "100"
+                                        << "bgmanager"
+                                        << "@1;1001;100;%1;777;-1;"
                                         << "@1;1;1001;100;%1;1001;100;";
     // A plain member company has no member list, but its polls need their lines all the same.
-    QTest::newRow("member company") << "3001" << "100" << "daon" << "@1;3001;100;%1;777;-1;"
+    QTest::newRow("member company") << "3001"
+                                    << "100"
+                                    << "daon"
+                                    << "@1;3001;100;%1;777;-1;"
                                     << "@1;1;3001;100;%1;3001;100;";
   }
   void memberCompaniesAreLoadedWithTheOwnCompanyKeys() {
@@ -267,7 +296,8 @@ class TstLogin : public QObject {
                                     QStringLiteral("pw1"), QStringLiteral("pw1")),
              RepIdResult::AlreadyCreated);
     DbQuery q(tdb.db(), QStringLiteral("check"));
-    QVERIFY(q.exec(QStringLiteral("SELECT f_user_no, f_duty_cd, f_user_PW, f_x8 FROM q_user WHERE f_user_ID = 'sinsok'")));
+    QVERIFY(
+        q.exec(QStringLiteral("SELECT f_user_no, f_duty_cd, f_user_PW, f_x8 FROM q_user WHERE f_user_ID = 'sinsok'")));
     QVERIFY(q.next());
     QCOMPARE(q.str(QStringLiteral("f_user_no")), QStringLiteral("100"));
     QCOMPARE(q.str(QStringLiteral("f_duty_cd")), QStringLiteral("00"));

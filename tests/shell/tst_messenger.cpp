@@ -3,12 +3,12 @@
 // peer's details the conversation window shows. The link with its windows (the user list, presence,
 // messages both ways, the delivery answer, two clients through a relay) is tested with the windows,
 // in tests/drivercontrol.
-#include "core/db/profiles.h"
 #include "core/app_context.h"
+#include "core/db/profiles.h"
 #include "core/settings.h"
 #include "core/text/cp949.h"
-#include "shell/messenger/chat_link.h"
 #include "shell/logic/messenger/chat_protocol.h"
+#include "shell/messenger/chat_link.h"
 #include "shell/messenger/chat_windows.h"
 #include "support/chat_lines.h"
 #include "support/line_server.h"
@@ -22,7 +22,6 @@
 #include "support/test_main.h"
 
 #include <QtTest>
-
 
 using namespace drav;
 using namespace drav::test;
@@ -61,24 +60,51 @@ class TstMessenger : public QObject {
     QTest::addColumn<QString>("name");
     const QString member = QStringLiteral("@In_;2;05;1234001;1234001;17        ;kim       ;");
     const auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
-    QTest::newRow("ascii name") << "1234" << "" << "kim" << "Kim" << member << "Kim" + blanks(10);
-    QTest::newRow("4 Korean characters: 18 bytes") << "1234" << "" << "kim" << "김철수영" << member
-                                                   << "김철수영" + blanks(10);
-    QTest::newRow("12 bytes: cut to 20") << "1234" << "" << "kim" << "가나다라마바" << member
-                                         << "가나다라마바" + blanks(8);
-    QTest::newRow("22 bytes: cut to 20") << "1234" << "" << "kim" << "가나다라마바사아자차카" << member
-                                         << "가나다라마바사아자차";
+    QTest::newRow("ascii name") << "1234"
+                                << ""
+                                << "kim"
+                                << "Kim" << member << "Kim" + blanks(10);
+    QTest::newRow("4 Korean characters: 18 bytes") << "1234"
+                                                   << ""
+                                                   << "kim"
+                                                   << "김철수영" << member << "김철수영" + blanks(10);
+    QTest::newRow("12 bytes: cut to 20") << "1234"
+                                         << ""
+                                         << "kim"
+                                         << "가나다라마바" << member << "가나다라마바" + blanks(8);
+    QTest::newRow("22 bytes: cut to 20") << "1234"
+                                         << ""
+                                         << "kim"
+                                         << "가나다라마바사아자차카" << member << "가나다라마바사아자차";
     QTest::newRow("cut inside a character: a blank for its half")
-        << "1234" << "" << "kim" << "a가나다라마바사아자차" << member << "a가나다라마바사아자 ";
-    QTest::newRow("long ID cut to 10") << "1234" << "" << "abcdefghijkl" << "Kim"
-                                       << "@In_;2;05;1234001;1234001;17        ;abcdefghij;" << "Kim" + blanks(10);
-    QTest::newRow("call-transfer company") << "1234" << "5555001" << "kim" << "Kim"
-                                           << "@In_;2;05;1234001;5555001;17        ;kim       ;" << "Kim" + blanks(10);
-    QTest::newRow("system company: administrator") << "0000" << "" << "kim" << "Kim"
+        << "1234"
+        << ""
+        << "kim"
+        << "a가나다라마바사아자차" << member << "a가나다라마바사아자 ";
+    QTest::newRow("long ID cut to 10") << "1234"
+                                       << ""
+                                       << "abcdefghijkl"
+                                       << "Kim"
+                                       << "@In_;2;05;1234001;1234001;17        ;abcdefghij;"
+                                       << "Kim" + blanks(10);
+    QTest::newRow("call-transfer company") << "1234"
+                                           << "5555001"
+                                           << "kim"
+                                           << "Kim"
+                                           << "@In_;2;05;1234001;5555001;17        ;kim       ;"
+                                           << "Kim" + blanks(10);
+    QTest::newRow("system company: administrator") << "0000"
+                                                   << ""
+                                                   << "kim"
+                                                   << "Kim"
                                                    << "@In_;0;05;1234001;1234001;17        ;kim       ;"
                                                    << "Kim" + blanks(10);
-    QTest::newRow("administrator company") << "3867" << "" << "kim" << "Kim"
-                                           << "@In_;0;05;1234001;1234001;17        ;kim       ;" << "Kim" + blanks(10);
+    QTest::newRow("administrator company") << "3867"
+                                           << ""
+                                           << "kim"
+                                           << "Kim"
+                                           << "@In_;0;05;1234001;1234001;17        ;kim       ;"
+                                           << "Kim" + blanks(10);
   }
   void loginLine() {
     QFETCH(QString, ownCom);
@@ -125,13 +151,25 @@ class TstMessenger : public QObject {
     QTest::addColumn<QString>("no");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Korean name") << chatUserInLine(12, "5555001", "901", "hong", "홍길동") << 12 << "5555001" << "901"
-                                 << "hong" << "홍길동";
-    QTest::newRow("name of 20 bytes") << chatUserInLine(3, "5555001", "1234567890", "abcdefghij", "가나다라마바사아자차")
-                                      << 3 << "5555001" << "1234567890" << "abcdefghij" << "가나다라마바사아자차";
+    QTest::newRow("Korean name") << chatUserInLine(12, "5555001", "901", "hong", "홍길동") << 12 << "5555001"
+                                 << "901"
+                                 << "hong"
+                                 << "홍길동";
+    QTest::newRow("name of 20 bytes") << chatUserInLine(3, "5555001", "1234567890", "abcdefghij",
+                                                        "가나다라마바사아자차")
+                                      << 3 << "5555001"
+                                      << "1234567890"
+                                      << "abcdefghij"
+                                      << "가나다라마바사아자차";
     QTest::newRow("group not a number") << QStringLiteral("@In_;2;xx;5555001;5555001;9         ;lee       ;이") << -1
-                                        << "5555001" << "9" << "lee" << "이";
-    QTest::newRow("short line") << QStringLiteral("@In_;2;07;55") << 7 << "55" << "" << "" << "";
+                                        << "5555001"
+                                        << "9"
+                                        << "lee"
+                                        << "이";
+    QTest::newRow("short line") << QStringLiteral("@In_;2;07;55") << 7 << "55"
+                                << ""
+                                << ""
+                                << "";
   }
   void userInLine() {
     QFETCH(QString, line);
@@ -228,8 +266,8 @@ class TstMessenger : public QObject {
     QTest::addColumn<QByteArray>("chunk");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("intervalMs");
-    QTest::newRow("user lines, never the end") << ToCp949(chatUserInLine(5, "5555001", "1", "hong", "홍길동") + "\r\n") << 200
-                                               << 20;
+    QTest::newRow("user lines, never the end")
+        << ToCp949(chatUserInLine(5, "5555001", "1", "hong", "홍길동") + "\r\n") << 200 << 20;
     QTest::newRow("10 MB without a line end") << QByteArray(64 * 1024, 'x') << 160 << 0;
   }
   void tricklingOrFloodingPeer() {
@@ -261,7 +299,8 @@ class TstMessenger : public QObject {
     QCOMPARE(p->grpNo, 1);
     QCOMPARE(p->name, QStringLiteral("김관리"));
     QCOMPARE(ChatCaption(p->name, p->userId, p->comName), QStringLiteral("From : 김관리 (bgmanager/번개퀵서비스)"));
-    QCOMPARE(ChatPeerInfoLine(*p), QStringLiteral("서울퀵그룹(1) 번개퀵서비스-본사(1001-100) 관리자 김관리 (bgmanager)"));
+    QCOMPARE(ChatPeerInfoLine(*p),
+             QStringLiteral("서울퀵그룹(1) 번개퀵서비스-본사(1001-100) 관리자 김관리 (bgmanager)"));
     QVERIFY(!LoadChatPeerInfo(db, QStringLiteral("1001100"), QStringLiteral("nobody")));
     // A user whose company row is missing is not found either.
     QVERIFY(tdb.exec(QStringLiteral("DELETE FROM q_company WHERE f_com_no = '1001' AND f_coms_no = '100'")));

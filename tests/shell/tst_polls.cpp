@@ -1,10 +1,10 @@
 // The poll threads and their handlers: new-order alerts, the account check, the duplicate-login
 // check and the forced exit, against loopback services and the test database.
+#include "core/app_context.h"
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/db/encoder.h"
 #include "core/db/profiles.h"
-#include "core/app_context.h"
 #include "core/settings.h"
 #include "shell/logic/dispatch/account_check.h"
 #include "shell/logic/dispatch/alert_sound.h"
@@ -16,14 +16,14 @@
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/login/login_flow.h"
 #include "shell/logic/main/main_hooks.h"
-#include "shell/main/main_window.h"
+#include "shell/logic/shell_context.h"
 #include "shell/logic/shell_globals.h"
+#include "shell/main/main_window.h"
 #include "shell/startup.h"
 #include "support/line_server.h"
-#include "support/scripted_prompts.h"
 #include "support/login_as.h"
+#include "support/scripted_prompts.h"
 #include "support/test_db.h"
-#include "shell/logic/shell_context.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -93,9 +93,7 @@ class TstPolls : public QObject {
   std::unique_ptr<TestDatabase> rowsDb_;  // shared by the rows of the user-row table
 
  private slots:
-  void init() {
-    App().reset();
-  }
+  void init() { App().reset(); }
 
   // Replies handled one after the other, the switches as given; what each one raised.
   void newOrderAlarms_data() {
@@ -107,21 +105,20 @@ class TstPolls : public QObject {
         << QStringList{"1234100-0-0;", "1234100-0-3;", "1234100-0-3;", "1234100-0-5;", "1234100-0-2;"} << true << true
         << QStringList{"-", "N0", "-", "N0", "N0"};
     QTest::newRow("first poll: companies never seen are silent")
-        << QStringList{"1234100-0-3;3001100-1-2;", "1234100-0-3;3001100-1-2;"} << true << true
-        << QStringList{"-", "-"};
+        << QStringList{"1234100-0-3;3001100-1-2;", "1234100-0-3;3001100-1-2;"} << true << true << QStringList{"-", "-"};
     QTest::newRow("a company first reported later alarms")
         << QStringList{"1234100-0-3;", "1234100-0-3;3001100-0-1;"} << true << true << QStringList{"-", "N0"};
-    QTest::newRow("kinds 1 and 2") << QStringList{"1234100-1-0;1234100-2-0;", "1234100-1-2;", "1234100-2-1;"}
-                                   << true << true << QStringList{"-", "N1", "N0"};
+    QTest::newRow("kinds 1 and 2") << QStringList{"1234100-1-0;1234100-2-0;", "1234100-1-2;", "1234100-2-1;"} << true
+                                   << true << QStringList{"-", "N1", "N0"};
     QTest::newRow("cancelled pass") << QStringList{"1234100-9-0;", "1234100-9-1;", "1234100-9-0;"} << true << true
                                     << QStringList{"-", "P1", "N0"};
-    QTest::newRow("one change per poll")
-        << QStringList{"1234100-0-0;1234100-1-0;", "1234100-0-1;1234100-1-1;", "1234100-0-1;1234100-1-1;"} << true
-        << true << QStringList{"-", "N0", "N1"};
-    QTest::newRow("new-order lamp off") << QStringList{"1234100-0-0;", "1234100-0-3;", "1234100-9-2;"} << false
-                                        << true << QStringList{"-", "-", "P1"};
-    QTest::newRow("pass-cancel lamp off") << QStringList{"1234100-9-0;", "1234100-9-2;", "1234100-0-1;"} << true
-                                          << false << QStringList{"-", "-", "N0"};
+    QTest::newRow("one change per poll") << QStringList{"1234100-0-0;1234100-1-0;", "1234100-0-1;1234100-1-1;",
+                                                        "1234100-0-1;1234100-1-1;"}
+                                         << true << true << QStringList{"-", "N0", "N1"};
+    QTest::newRow("new-order lamp off") << QStringList{"1234100-0-0;", "1234100-0-3;", "1234100-9-2;"} << false << true
+                                        << QStringList{"-", "-", "P1"};
+    QTest::newRow("pass-cancel lamp off")
+        << QStringList{"1234100-9-0;", "1234100-9-2;", "1234100-0-1;"} << true << false << QStringList{"-", "-", "N0"};
     QTest::newRow("malformed item ends the parse")
         << QStringList{"1234100-0-0;", "1234100-0;1234100-0-5;", "1234100-0-x;", "1234100-0-5;"} << true << true
         << QStringList{"-", "-", "-", "N0"};
@@ -175,19 +172,18 @@ class TstPolls : public QObject {
     QTest::addColumn<QString>("url");
     QTest::newRow("own company") << "@150000;0;1200;30;5;7;8;9;01;http://n.kr/x" << 1 << 0 << 4 << true
                                  << qint64(150000) << 1200 << 30 << 7 << 9 << "http://n.kr/x";
-    QTest::newRow("work-group master: second field") << "@150000;880000;1;0" << 1 << 0 << 1 << true
-                                                     << qint64(880000) << 1 << 0 << 0 << 0 << "";
-    QTest::newRow("short reply, rest empty") << "@5000;;12" << 1 << 0 << 4 << true << qint64(5000) << 12 << 0 << 0
-                                             << 0 << "";
-    QTest::newRow("not numbers read 0") << "@abc;;x;y;;z" << 1 << 0 << 4 << true << qint64(0) << 0 << 0 << 0 << 0
-                                        << "";
-    QTest::newRow("member in turn: own fields untouched") << "@7000;0;3;4;5;6;7;8;01;u" << 2 << 2 << 4 << true
-                                                          << qint64(7000) << 3 << 4 << -1 << -1 << "keep";
+    QTest::newRow("work-group master: second field")
+        << "@150000;880000;1;0" << 1 << 0 << 1 << true << qint64(880000) << 1 << 0 << 0 << 0 << "";
+    QTest::newRow("short reply, rest empty")
+        << "@5000;;12" << 1 << 0 << 4 << true << qint64(5000) << 12 << 0 << 0 << 0 << "";
+    QTest::newRow("not numbers read 0") << "@abc;;x;y;;z" << 1 << 0 << 4 << true << qint64(0) << 0 << 0 << 0 << 0 << "";
+    QTest::newRow("member in turn: own fields untouched")
+        << "@7000;0;3;4;5;6;7;8;01;u" << 2 << 2 << 4 << true << qint64(7000) << 3 << 4 << -1 << -1 << "keep";
     QTest::newRow("no @: ignored") << "7000;1;2" << 1 << 0 << 4 << false << qint64(-1) << -1 << -1 << -1 << -1
                                    << "keep";
     QTest::newRow("empty: ignored") << "" << 1 << 0 << 4 << false << qint64(-1) << -1 << -1 << -1 << -1 << "keep";
-    QTest::newRow("outside the loaded list") << "@7000;1;2" << 2 << 3 << 4 << false << qint64(-1) << -1 << -1 << -1
-                                             << -1 << "keep";
+    QTest::newRow("outside the loaded list")
+        << "@7000;1;2" << 2 << 3 << 4 << false << qint64(-1) << -1 << -1 << -1 << -1 << "keep";
   }
   void accountReplies() {
     QFETCH(QString, reply);
@@ -232,15 +228,30 @@ class TstPolls : public QObject {
     QTest::addColumn<QString>("f4");
     QTest::addColumn<bool>("newNotice");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("first notice of the run") << "" << "" << "3" << true << "3";
-    QTest::newRow("9 after 10") << "10" << "" << "9" << false << "10";
-    QTest::newRow("11 after 10") << "10" << "" << "11" << true << "11";
-    QTest::newRow("the larger of the two") << "10" << "100" << "12" << true << "100";
-    QTest::newRow("same key") << "12" << "" << "12" << false << "12";
-    QTest::newRow("leading zeros") << "12" << "" << "0012" << false << "12";
-    QTest::newRow("longer than any integer") << "99999999999999999999" << "" << "100000000000000000000" << true
-                                             << "100000000000000000000";
-    QTest::newRow("neither field") << "10" << "" << "" << false << "10";
+    QTest::newRow("first notice of the run") << ""
+                                             << ""
+                                             << "3" << true << "3";
+    QTest::newRow("9 after 10") << "10"
+                                << ""
+                                << "9" << false << "10";
+    QTest::newRow("11 after 10") << "10"
+                                 << ""
+                                 << "11" << true << "11";
+    QTest::newRow("the larger of the two") << "10"
+                                           << "100"
+                                           << "12" << true << "100";
+    QTest::newRow("same key") << "12"
+                              << ""
+                              << "12" << false << "12";
+    QTest::newRow("leading zeros") << "12"
+                                   << ""
+                                   << "0012" << false << "12";
+    QTest::newRow("longer than any integer") << "99999999999999999999"
+                                             << ""
+                                             << "100000000000000000000" << true << "100000000000000000000";
+    QTest::newRow("neither field") << "10"
+                                   << ""
+                                   << "" << false << "10";
   }
   void noticeKeys() {
     QFETCH(QString, last);
@@ -453,7 +464,8 @@ class TstPolls : public QObject {
       bool otherLogin;
       bool exits;
     };
-    for (const Turn &turn : {Turn{"@Ok\r\n", true, false}, Turn{"@NO\r\n", false, false}, Turn{"@NO\r\n", true, true}}) {
+    for (const Turn &turn :
+         {Turn{"@Ok\r\n", true, false}, Turn{"@NO\r\n", false, false}, Turn{"@NO\r\n", true, true}}) {
       server.clear();
       server.answerAll(turn.answer);
       QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_rnd_no = ? WHERE ") + row,
@@ -477,12 +489,12 @@ class TstPolls : public QObject {
     QCOMPARE(prompts->shown.size(), 1);
     QCOMPARE(prompts->shown[0].kind, PromptKind::Information);
     QCOMPARE(prompts->shown[0].text, QStringLiteral("다른 사용자의 로그인에 의해 프로그램이 종료됩니다."));
-    QVERIFY(!main.findChild<QTimer *>(QStringLiteral("Timer_ComInfoSck"))->isActive() && !main.findChild<QTimer *>(QStringLiteral("Timer_Out"))->isActive());
+    QVERIFY(!main.findChild<QTimer *>(QStringLiteral("Timer_ComInfoSck"))->isActive() &&
+            !main.findChild<QTimer *>(QStringLiteral("Timer_Out"))->isActive());
     QVERIFY(!main.scheduler().pausing());
 
     main.close();
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_accpt_yn FROM q_user WHERE ") + row).toString(),
-             QStringLiteral("01"));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_accpt_yn FROM q_user WHERE ") + row).toString(), QStringLiteral("01"));
     Shell().LoggedIn = false;
   }
 };

@@ -32,7 +32,8 @@ struct Run {
 };
 
 // Runs the tool with the password in DRAV2_TEST_PASSWORD and `input` on its standard input.
-Run runTool(const QStringList &arguments, const QString &password = QStringLiteral("pw"), const QByteArray &input = {}) {
+Run runTool(const QStringList &arguments, const QString &password = QStringLiteral("pw"),
+            const QByteArray &input = {}) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DRAV2_TEST_PASSWORD"), password);
@@ -45,9 +46,12 @@ Run runTool(const QStringList &arguments, const QString &password = QStringLiter
 }
 
 QStringList profileArguments(const QString &conf, const QString &server = QStringLiteral("db.local")) {
-  return {QStringLiteral("--config"), conf, QStringLiteral("--profile"), QStringLiteral("0"),
-          QStringLiteral("--server"), server, QStringLiteral("--port"), QStringLiteral("5432"),
-          QStringLiteral("--catalog"), QStringLiteral("배차"), QStringLiteral("--user"), QStringLiteral("dispatch"),
+  return {QStringLiteral("--config"),       conf,
+          QStringLiteral("--profile"),      QStringLiteral("0"),
+          QStringLiteral("--server"),       server,
+          QStringLiteral("--port"),         QStringLiteral("5432"),
+          QStringLiteral("--catalog"),      QStringLiteral("배차"),
+          QStringLiteral("--user"),         QStringLiteral("dispatch"),
           QStringLiteral("--password-env"), QStringLiteral("DRAV2_TEST_PASSWORD")};
 }
 
@@ -69,8 +73,8 @@ class TstProfileTool : public QObject {
     QCOMPARE(t.password, QStringLiteral("비밀;번호}"));
 
     // A file that others could read loses their rights when the tool writes into it.
-    QVERIFY(QFile::setPermissions(conf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                            QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(
+        conf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QCOMPARE(runTool(profileArguments(conf, QStringLiteral("db2.local"))).code, 0);
     QCOMPARE(fileMode(conf), 0600);
 
@@ -110,7 +114,8 @@ class TstProfileTool : public QObject {
     Run run = runTool({QStringLiteral("--config"), conf, QStringLiteral("--dispatch-host0"), QStringLiteral("10.1.1.5"),
                        QStringLiteral("--dispatch-host1"), QStringLiteral("disp2.local")});
     QVERIFY2(run.code == 0, qPrintable(run.errors));
-    run = runTool({QStringLiteral("--config"), conf, QStringLiteral("--dispatch-host0"), QStringLiteral("disp1.local")});
+    run =
+        runTool({QStringLiteral("--config"), conf, QStringLiteral("--dispatch-host0"), QStringLiteral("disp1.local")});
     QVERIFY2(run.code == 0, qPrintable(run.errors));
     QCOMPARE(fileMode(conf), 0600);
     LoadDispatchHosts(Settings(conf));

@@ -1,11 +1,11 @@
 // The recent-calls panel: today's last 60 calls of the companies in view from the received-call log
 // (and the older log), and a click on a row opening the call again.
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/profiles.h"
-#include "core/app_context.h"
 #include "core/orders/order_window.h"
-#include "shell/logic/calls/call_order.h"
 #include "shell/calls/recent_calls_panel.h"
+#include "shell/logic/calls/call_order.h"
 #include "support/test_db.h"
 
 #include <QCheckBox>
@@ -54,13 +54,14 @@ class TestRecentCalls : public QObject {
 
   bool insertCall(const QString &table, int no, const QString &date, const QString &time, const QString &com,
                   int custNo, int drvNo) {
-    return tdb_->exec(QStringLiteral("INSERT INTO %1 (f_no, f_in_date, f_in_time, f_tel_no, f_com_no, f_coms_no,"
-                                     " f_cust_no, f_cust_nm, f_drv_no, f_drv_nm, f_drv_ID, f_ch_no, f_in_telno,"
-                                     " f_user_nm, f_ord_no) VALUES (?, ?, ?, ?, ?, '100', ?, ?, ?, ?, '', '5001', '0021',"
-                                     " '송접수', 0)")
-                          .arg(table),
-                      {no, date, time, QStringLiteral(" 010-7000-%1 ").arg(no), com, custNo,
-                       QStringLiteral("고객%1").arg(no), drvNo, drvNo ? QStringLiteral("기사") : QString()});
+    return tdb_->exec(
+        QStringLiteral("INSERT INTO %1 (f_no, f_in_date, f_in_time, f_tel_no, f_com_no, f_coms_no,"
+                       " f_cust_no, f_cust_nm, f_drv_no, f_drv_nm, f_drv_ID, f_ch_no, f_in_telno,"
+                       " f_user_nm, f_ord_no) VALUES (?, ?, ?, ?, ?, '100', ?, ?, ?, ?, '', '5001', '0021',"
+                       " '송접수', 0)")
+            .arg(table),
+        {no, date, time, QStringLiteral(" 010-7000-%1 ").arg(no), com, custNo, QStringLiteral("고객%1").arg(no), drvNo,
+         drvNo ? QStringLiteral("기사") : QString()});
   }
 
  private slots:
@@ -70,7 +71,8 @@ class TestRecentCalls : public QObject {
     Clock::freeze(QDateTime(QDate(2030, 1, 15), QTime(18, 0)));
     App().reset();
     App().ComInfoList = {company(QStringLiteral("7000"), 3, QStringLiteral("본사-본점")),
-                   company(QString(), -1, QString()), company(QStringLiteral("7001"), 4, QStringLiteral("회원-본점"))};
+                         company(QString(), -1, QString()),
+                         company(QStringLiteral("7001"), 4, QStringLiteral("회원-본점"))};
     App().ComInitVals.resize(App().ComInfoList.size());
     App().AllCompanies.clear();
     for (const QString &com : {QStringLiteral("7000"), QStringLiteral("7001")}) {
@@ -86,7 +88,8 @@ class TestRecentCalls : public QObject {
     // view, one of yesterday.
     for (int i = 0; i < 61; ++i)
       QVERIFY(insertCall(QStringLiteral("q_in_tel_hT"), 5000 + i, kToday,
-                         QStringLiteral("10:%1:00").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("7000"), 300 + i, 0));
+                         QStringLiteral("10:%1:00").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("7000"), 300 + i,
+                         0));
     QVERIFY(insertCall(QStringLiteral("q_in_tel_hT"), 6000, kToday, QStringLiteral("17:00:00"), QStringLiteral("7001"),
                        0, 150));
     QVERIFY(insertCall(QStringLiteral("q_in_tel_hT"), 6001, kToday, QStringLiteral("17:30:00"), QStringLiteral("7002"),
@@ -141,12 +144,14 @@ class TestRecentCalls : public QObject {
   void olderList() {
     DbConnection c(QStringLiteral("DRAVDB"));
     SetDBConnection(0, c);
-    QVERIFY(tdb_->exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm)"
-                                      " VALUES (1, '7001', '100', '회원', '본점')")));
-    QVERIFY(tdb_->exec(QStringLiteral("INSERT INTO q_user (f_com_no, f_coms_no, f_user_no, f_user_ID, f_duty_cd, f_drv_no)"
-                                      " VALUES ('7001', '100', '150', 'drv150', '03', 150)")));
-    QVERIFY(insertCall(QStringLiteral("q_in_tel_h"), 7000, kToday, QStringLiteral("11:00:00"), QStringLiteral("7001"), 0,
-                       150));
+    QVERIFY(
+        tdb_->exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm)"
+                                  " VALUES (1, '7001', '100', '회원', '본점')")));
+    QVERIFY(
+        tdb_->exec(QStringLiteral("INSERT INTO q_user (f_com_no, f_coms_no, f_user_no, f_user_ID, f_duty_cd, f_drv_no)"
+                                  " VALUES ('7001', '100', '150', 'drv150', '03', 150)")));
+    QVERIFY(insertCall(QStringLiteral("q_in_tel_h"), 7000, kToday, QStringLiteral("11:00:00"), QStringLiteral("7001"),
+                       0, 150));
     QVERIFY(insertCall(QStringLiteral("q_in_tel_h"), 7001, kYesterday, QStringLiteral("11:00:00"),
                        QStringLiteral("7001"), 0, 150));
     RecentCallsScope all;

@@ -1,16 +1,16 @@
 // The background scheduler: what a tick starts and when it runs again, the member companies'
 // turn, and the status line's texts.
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/encoder.h"
-#include "core/app_context.h"
+#include "shell/dispatch/status_line.h"
 #include "shell/logic/dispatch/blinks.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/dispatch/poll_threads.h"
 #include "shell/logic/dispatch/scheduler.h"
-#include "shell/dispatch/status_line.h"
+#include "shell/logic/shell_context.h"
 #include "shell/logic/shell_globals.h"
 #include "support/line_server.h"
-#include "shell/logic/shell_context.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -109,10 +109,9 @@ class TstScheduler : public QObject {
     QTest::newRow("30 s: not yet") << 6 << 3 << 30 << 21 << false << TickPoll::None << true << 10000;
     QTest::newRow("3 min 59 s: no check yet") << 239 << 100 << 10 << 0 << true << TickPoll::None << false << 3000;
     QTest::newRow("4 min: duplicate login") << 240 << 300 << 31 << 0 << true << TickPoll::DupLogin << false << 3000;
-    QTest::newRow("4 min 59 s: own not yet") << 10 << 299 << 31 << 0 << true << TickPoll::RoundRobin << false
-                                             << 3000;
-    QTest::newRow("5 min: own before round robin") << 10 << 300 << 31 << 20 << true << TickPoll::OwnAccount << false
-                                                   << 3000;
+    QTest::newRow("4 min 59 s: own not yet") << 10 << 299 << 31 << 0 << true << TickPoll::RoundRobin << false << 3000;
+    QTest::newRow("5 min: own before round robin")
+        << 10 << 300 << 31 << 20 << true << TickPoll::OwnAccount << false << 3000;
   }
   void tickRest() {
     QFETCH(int, dupAgo);
@@ -158,7 +157,8 @@ class TstScheduler : public QObject {
   void schedulerRunsTheRoundRobin() {
     LineServer server;
     server.answerAll(QStringLiteral("@1000;0;5;0\r\n"));
-    Shell().DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("127.0.0.1")), EncodeStr(QStringLiteral("127.0.0.1"))};
+    Shell().DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("127.0.0.1")),
+                                              EncodeStr(QStringLiteral("127.0.0.1"))};
     Shell().DispatchHostsCfg.Ports[int(DispatchPort::Account)] = server.port();
     QVector<TCom_Info> list = companyList(5);
     list[1] = company(1, QStringLiteral("0000"), QStringLiteral("000"));  // "--전체--"
@@ -256,15 +256,26 @@ class TstScheduler : public QObject {
     QTest::addColumn<QString>("panel1");
     QTest::addColumn<QString>("panel2");
     QTest::addColumn<QString>("panel5");
-    QTest::newRow("plain") << qint64(1234567) * 10000 << 1500 << 0 << "" << "" << "Log / 3 : Acpt / 12"
-                           << "오더 접수" << "1,234,567원 / SMS:1,500 / Allat:0원";
-    QTest::newRow("call transfer") << qint64(0) << 0 << 25000 << "2001" << "" << "Log / 3 : Acpt / 12"
-                                   << "오더 접수 - 위탁중" << "0원 / SMS:0 / Allat:25,000원";
-    QTest::newRow("temporary transfer first") << qint64(-5000) * 10000 << 7 << 999 << "2001" << "2002"
-                                              << "Log / 3 : Acpt / 12" << "오더 접수 - 임시위탁중"
+    QTest::newRow("plain") << qint64(1234567) * 10000 << 1500 << 0 << ""
+                           << ""
+                           << "Log / 3 : Acpt / 12"
+                           << "오더 접수"
+                           << "1,234,567원 / SMS:1,500 / Allat:0원";
+    QTest::newRow("call transfer") << qint64(0) << 0 << 25000 << "2001"
+                                   << ""
+                                   << "Log / 3 : Acpt / 12"
+                                   << "오더 접수 - 위탁중"
+                                   << "0원 / SMS:0 / Allat:25,000원";
+    QTest::newRow("temporary transfer first") << qint64(-5000) * 10000 << 7 << 999 << "2001"
+                                              << "2002"
+                                              << "Log / 3 : Acpt / 12"
+                                              << "오더 접수 - 임시위탁중"
                                               << "-5,000원 / SMS:7 / Allat:999원";
-    QTest::newRow("fraction rounds") << qint64(9995) << 0 << 0 << " " << "   " << "Log / 3 : Acpt / 12"
-                                     << "오더 접수" << "1원 / SMS:0 / Allat:0원";
+    QTest::newRow("fraction rounds") << qint64(9995) << 0 << 0 << " "
+                                     << "   "
+                                     << "Log / 3 : Acpt / 12"
+                                     << "오더 접수"
+                                     << "1원 / SMS:0 / Allat:0원";
   }
   void statusLineTexts() {
     QFETCH(qint64, balanceRaw);

@@ -2,9 +2,9 @@
 // date, what is refused (names leaving the program's folder, files without a valid signature), the
 // server down or silent, and the restart through the copy of a new program file.
 #include "core/settings.h"
-#include "shell/update/self_updater.h"
 #include "shell/logic/update/update_listing.h"
 #include "shell/logic/update/update_signature.h"
+#include "shell/update/self_updater.h"
 #include "support/scripted_prompts.h"
 #include "support/update_server.h"
 

@@ -1,52 +1,52 @@
 // Program start-up: the data modules, the connection-failure box and the main window.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include "app/wiring.h"
+#include "core/app_context.h"
 #include "core/clock.h"
+#include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/data/dm1.h"
 #include "core/db/encoder.h"
 #include "core/db/profiles.h"
-#include "core/app_context.h"
+#include "core/db/query.h"
 #include "core/settings.h"
 #include "core/system/system_info.h"
-#include "ui/sql_monitor.h"
-#include "shell/main/main_window.h"
-#include "app/wiring.h"
-#include "shell/logic/main/company_tabs.h"
-#include "shell/main/condition_bar.h"
-#include "shell/main/sub_menu.h"
-#include "shell/logic/main/main_hooks.h"
-#include "shell/startup.h"
-#include "shell/logic/dispatch/hosts.h"
-#include "shell/logic/login/login_flow.h"
-#include "shell/logic/ini/ini_settings.h"
-#include "shell/logic/ini/ini_file.h"
-#include "shell/logic/drivers/driver_list.h"
-#include "shell/drivers/driver_list_panel.h"
-#include "shell/logic/shell_globals.h"
-#include "core/company/company_env.h"
-#include "core/db/query.h"
-#include <QComboBox>
-#include <QTabBar>
-#include <QProgressBar>
-#include <QTimer>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QHeaderView>
-#include <QTableView>
 #include "shell/board/board_panel.h"
+#include "shell/drivers/driver_list_panel.h"
+#include "shell/logic/dispatch/hosts.h"
+#include "shell/logic/drivers/driver_list.h"
+#include "shell/logic/ini/ini_file.h"
+#include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/login/login_flow.h"
+#include "shell/logic/main/company_tabs.h"
+#include "shell/logic/main/main_hooks.h"
+#include "shell/logic/shell_context.h"
+#include "shell/logic/shell_globals.h"
+#include "shell/main/condition_bar.h"
+#include "shell/main/main_window.h"
+#include "shell/main/sub_menu.h"
+#include "shell/startup.h"
 #include "support/board_parts.h"
-#include "support/scripted_prompts.h"
-#include "support/login_as.h"
 #include "support/board_wait.h"
 #include "support/clipped_text.h"
+#include "support/login_as.h"
+#include "support/scripted_prompts.h"
 #include "support/test_db.h"
-#include "shell/logic/shell_context.h"
+#include "ui/sql_monitor.h"
 
-#include <QLabel>
-#include <QSettings>
 #include <QDir>
-#include <QTemporaryDir>
+#include <QLabel>
 #include <QProgressBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -86,7 +86,8 @@ class TstStartup : public QObject {
     tdb.writeProfiles(conf);
     {
       QSettings s(conf, QSettings::IniFormat);
-      s.setValue(QStringLiteral("Profile1/Catalog"), EncodeStr(tdb.target().catalog).replace(0, 1, QStringLiteral("#")));
+      s.setValue(QStringLiteral("Profile1/Catalog"),
+                 EncodeStr(tdb.target().catalog).replace(0, 1, QStringLiteral("#")));
       s.setValue(QStringLiteral("Services/Host4"), QStringLiteral("chat.local"));
     }
     Program program;
@@ -217,8 +218,9 @@ class TstStartup : public QObject {
     // A column the operator resizes is written to the settings file when the program ends.
     driverGrid->horizontalHeader()->resizeSection(kDrvPhone, 97);
     main.close();
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {App().LoginLogNo}).toString(),
-             QStringLiteral("01"));
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {App().LoginLogNo}).toString(),
+        QStringLiteral("01"));
     IniFile ini;
     QVERIFY(ini.load(IniFilePath()));
     QCOMPARE(ini.readInteger(QStringLiteral("Drv_Grid_option"), QStringLiteral("Width02"), -1), 111);
@@ -261,12 +263,13 @@ class TstStartup : public QObject {
     main.parts.pan_Condition->FlatButton8->click();
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->geometry().right(), menu->parentWidget()->width() - 2);
-    QCOMPARE(menu->y(), main.parts.pan_Condition->mapTo(menu->parentWidget(), QPoint(0, 0)).y() + main.parts.pan_Condition->height() + 2);
+    QCOMPARE(menu->y(), main.parts.pan_Condition->mapTo(menu->parentWidget(), QPoint(0, 0)).y() +
+                            main.parts.pan_Condition->height() + 2);
     QStringList placed;
     for (QPushButton *b : std::as_const(menu->subMenuButtons))
       if (b->isVisible()) placed << b->text();
-    QCOMPARE(placed, (QStringList{"정기배송 오더 관리", "대기오더 현황(F8)", "기사 메시지 전송", "전화수신기록", "공지전송",
-                                  "요금관리", "일일차감관리", "콜센터 설정", "원격요청"}));
+    QCOMPARE(placed, (QStringList{"정기배송 오더 관리", "대기오더 현황(F8)", "기사 메시지 전송", "전화수신기록",
+                                  "공지전송", "요금관리", "일일차감관리", "콜센터 설정", "원격요청"}));
     QCOMPARE(menu->placedCount(), 9);
     QVERIFY(!menu->btnFeeManage->isEnabled());  // another company's fee tables
     QVERIFY(menu->height() >= menu->btnRemoteSupport->geometry().bottom());
@@ -304,7 +307,8 @@ class TstStartup : public QObject {
       if (round == 0) {
         main.parts.pan_Top->AdvComboBox_Company->setCurrentIndex(1);
         main.companies().AdvComboBox_CompanyChange();
-        QVERIFY(!main.parts.pan_Condition->AdvGlassButton2->isEnabled() && Shell().AllComSelected && App().CurComIndex == 1);
+        QVERIFY(!main.parts.pan_Condition->AdvGlassButton2->isEnabled() && Shell().AllComSelected &&
+                App().CurComIndex == 1);
         main.parts.pan_Top->AdvComboBox_Company->setCurrentIndex(0);
         main.companies().AdvComboBox_CompanyChange();
         QVERIFY(main.parts.pan_Condition->AdvGlassButton2->isEnabled() && !Shell().AllComSelected);

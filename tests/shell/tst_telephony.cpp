@@ -1,9 +1,9 @@
 // The telephony program's link: call datagrams received on the loopback address become a row of the
 // received-call log and a call line for the order window; click-to-call for the CTI kinds; the
 // board's phone menu.
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 #include "ordercommands/logic/calls/call_log_service.h"
 #include "partners/registration.h"
 #include "shell/calls/make_call.h"
@@ -30,8 +30,8 @@ namespace {
 // 010-9876-5432), with a stand-in for the driver's latest order: a driver of another company that
 // drives order 500123 calls from 010-5555-0001.
 struct TestLookups : DbCallerLookups {
-  bool FindLastOrderByDriverTel(DbConnection &, const QString &phone, QString &drvNo, QString &drvId,
-                                QString &drvName, int &orderNo) override {
+  bool FindLastOrderByDriverTel(DbConnection &, const QString &phone, QString &drvNo, QString &drvId, QString &drvName,
+                                int &orderNo) override {
     if (phone != QLatin1String("01055550001")) return false;
     drvNo = QStringLiteral("1207");
     drvId = QStringLiteral("ext7");
@@ -78,18 +78,36 @@ class TstTelephony : public QObject {
     QTest::addColumn<QString>("drvName");
 
     QTest::newRow("customer by mobile, dashes and padding")
-        << TelephonyCallFrame("010-9876-5432", "0215885002", "7000021") << "3001" << "010-9876-5432"
-        << "0;10007;0;" << "홍길동" << "0" << "*";
+        << TelephonyCallFrame("010-9876-5432", "0215885002", "7000021") << "3001"
+        << "010-9876-5432"
+        << "0;10007;0;"
+        << "홍길동"
+        << "0"
+        << "*";
     QTest::newRow("82 characters") << TelephonyCallFrame("01098765432", "0215885002", "0021", 5) << "3001"
-                                   << "010-9876-5432" << "0;10007;0;" << "홍길동" << "0" << "*";
+                                   << "010-9876-5432"
+                                   << "0;10007;0;"
+                                   << "홍길동"
+                                   << "0"
+                                   << "*";
     QTest::newRow("registered driver") << TelephonyCallFrame("01020001004", "0215885001", "0021") << "1001"
-                                       << "010-2000-1004" << "1103;0;0;" << "" << "bgdriver" << "한기사";
-    QTest::newRow("driver of a current order")
-        << TelephonyCallFrame("010-5555-0001", "0215885001", "0021") << "1001" << "010-5555-0001"
-        << "1207;0;500123;" << "*" << "ext7" << "외부기사";
-    QTest::newRow("unknown dialled number and caller")
-        << TelephonyCallFrame("0312345678", "0299990000", "0021") << "" << "031-234-5678" << "0;0;0;" << "*"
-        << "0" << "*";
+                                       << "010-2000-1004"
+                                       << "1103;0;0;"
+                                       << ""
+                                       << "bgdriver"
+                                       << "한기사";
+    QTest::newRow("driver of a current order") << TelephonyCallFrame("010-5555-0001", "0215885001", "0021") << "1001"
+                                               << "010-5555-0001"
+                                               << "1207;0;500123;"
+                                               << "*"
+                                               << "ext7"
+                                               << "외부기사";
+    QTest::newRow("unknown dialled number and caller") << TelephonyCallFrame("0312345678", "0299990000", "0021") << ""
+                                                       << "031-234-5678"
+                                                       << "0;0;0;"
+                                                       << "*"
+                                                       << "0"
+                                                       << "*";
   }
   void datagramIsLoggedAndHandedOn() {
     QFETCH(QByteArray, datagram);
@@ -113,8 +131,9 @@ class TstTelephony : public QObject {
     const int callNo = fields.at(0).mid(1).toInt();
     QVERIFY(callNo >= 1000);  // numbers of new calls follow the seeded ones
     const QString dialled4 = QString::fromLatin1(datagram.mid(46, 15)).trimmed().right(4);
-    QCOMPARE(line, QStringLiteral("C%1;%2;%3;%4;0021;%3;0021;%5")
-                       .arg(QString::number(callNo), company, caller, dialled4, tail));
+    QCOMPARE(
+        line,
+        QStringLiteral("C%1;%2;%3;%4;0021;%3;0021;%5").arg(QString::number(callNo), company, caller, dialled4, tail));
 
     DbQuery q(f.tdb.db(), QStringLiteral("check"));
     QVERIFY(q.exec(QStringLiteral("SELECT * FROM q_in_tel_hT WHERE f_no = ?"), {callNo}));
@@ -219,11 +238,11 @@ class TstTelephony : public QObject {
     QTest::addColumn<bool>("withCid");
     QTest::addColumn<QString>("userId");
     QTest::addColumn<bool>("linkUp");
-    QTest::addColumn<QByteArray>("frame");     // what the telephony program receives
+    QTest::addColumn<QByteArray>("frame");      // what the telephony program receives
     QTest::addColumn<QStringList>("cidLines");  // what reaches the caller-ID link
 
-    const QByteArray frame = "#25015001" + QByteArray(22, ' ') + "01098765432    " + "0215885001     " +
-                             "0021           " + "$";
+    const QByteArray frame =
+        "#25015001" + QByteArray(22, ' ') + "01098765432    " + "0215885001     " + "0021           " + "$";
     QTest::newRow("kind 3: the frame to the program") << 3 << false << "" << false << frame << QStringList();
     QTest::newRow("kind 2: nothing") << 2 << true << "u1" << true << QByteArray() << QStringList();
     QTest::newRow("kind 0: nothing") << 0 << true << "u1" << true << QByteArray() << QStringList();
@@ -320,8 +339,7 @@ class TstTelephony : public QObject {
     QCOMPARE(calls.pendingCalls(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
     const qint64 took = clock.elapsed();
-    qInfo("call %s after %lld ms, longest main-thread gap %lld ms", accepts ? "sent" : "failed", took,
-          gaps.longest());
+    qInfo("call %s after %lld ms, longest main-thread gap %lld ms", accepts ? "sent" : "failed", took, gaps.longest());
     QCOMPARE(finished.at(0).at(0).toBool(), accepts);
     QCOMPARE(calls.pendingCalls(), 0);
     QVERIFY2(gaps.longest() < 250, qPrintable(QString::number(gaps.longest())));
@@ -346,10 +364,8 @@ class TstTelephony : public QObject {
 
     QTest::newRow("8 characters") << "02123456" << 0 << "1001" << QStringList{"02123456"} << 0;
     QTest::newRow("7 characters with blanks") << " 1234567 " << 500001 << "6116" << QStringList() << 0;
-    QTest::newRow("phone-order company") << "01098765432" << 500001 << "6116" << QStringList{"01098765432"}
-                                         << 500001;
-    QTest::newRow("phone-order company, no order") << "01098765432" << 0 << "6116"
-                                                   << QStringList{"01098765432"} << 0;
+    QTest::newRow("phone-order company") << "01098765432" << 500001 << "6116" << QStringList{"01098765432"} << 500001;
+    QTest::newRow("phone-order company, no order") << "01098765432" << 0 << "6116" << QStringList{"01098765432"} << 0;
     QTest::newRow("other company") << "01098765432" << 500001 << "1001" << QStringList{"01098765432"} << 0;
   }
   void phoneMenuCall() {
@@ -363,8 +379,8 @@ class TstTelephony : public QObject {
     App().CurComIndex = 2;
     QStringList calls;
     int opened = 0;
-    PhoneCallMenu menu(nullptr, QStringLiteral("6116"), [&](const QString &n) { calls << n; },
-                       [&](int no) { opened = no; });
+    PhoneCallMenu menu(
+        nullptr, QStringLiteral("6116"), [&](const QString &n) { calls << n; }, [&](int no) { opened = no; });
     QCOMPARE(menu.ppMenuTel->objectName(), QStringLiteral("ppMenuTel"));
     menu.SelectedPhone = phone;
     menu.SelectedPhoneOrderNo = orderNo;

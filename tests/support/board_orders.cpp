@@ -51,7 +51,8 @@ bool FillBoardOrders(TestDatabase &db, int count, const QString &day) {
   // The columns the board reads by position and colours by, with their realistic spread.
   const bool inserted = db.exec(
       QStringLiteral(
-          "INSERT INTO q_process_h (f_no, f_igrp_no, f_icom_no, f_icoms_no, f_icom_nm, f_kgrp_no, f_kcom_no, f_kcoms_no,"
+          "INSERT INTO q_process_h (f_no, f_igrp_no, f_icom_no, f_icoms_no, f_icom_nm, f_kgrp_no, f_kcom_no, "
+          "f_kcoms_no,"
           " f_k_cd, f_xgrp_no, f_xcom_no, f_xcoms_no, f_xcom_nm, f_in_date, f_in_time, f_s_time, f_p_time, f_e_time,"
           " f_status, f_reserve, f_wait_cd, f_list_order, f_payment, f_car, f_int_yn, f_wait_text, f_boundary,"
           " f_insung_sync, f_kmc_auto, f_calc_type, f_card_app, f_card_drv_only, f_cust_add_amt, f_drv_group,"
@@ -68,7 +69,8 @@ bool FillBoardOrders(TestDatabase &db, int count, const QString &day) {
           " to_char(time '08:05' + (g % 43200) * interval '1 second', 'HH24:MI'),"
           " to_char(time '08:20' + (g % 43200) * interval '1 second', 'HH24:MI'),"
           " to_char(time '08:50' + (g % 43200) * interval '1 second', 'HH24:MI'),"
-          " (ARRAY['05','00','01','02','03','04','06','07','09'])[1 + g % 9], CASE WHEN g % 9 = 0 AND g % 2 = 0 THEN '01' ELSE '00' END,"
+          " (ARRAY['05','00','01','02','03','04','06','07','09'])[1 + g % 9], CASE WHEN g % 9 = 0 AND g % 2 = 0 THEN "
+          "'01' ELSE '00' END,"
           " lpad((g % 5)::text, 2, '0'), (g % 3)::text, lpad((g % 5)::text, 2, '0'), lpad((g % 9)::text, 2, '0'),"
           " CASE WHEN g % 4 = 0 THEN '00' ELSE '01' END,"
           " (ARRAY['직권대기','배차SMS','공유대기','운행','자사대기'])[1 + g % 5], g % 40,"
@@ -79,8 +81,10 @@ bool FillBoardOrders(TestDatabase &db, int count, const QString &day) {
           " (ARRAY['김민준','이서연','박지훈','최유진','정우성','강하늘','윤아름','임도현'])[1 + g % 8],"
           " '02-' || lpad((1000 + g % 9000)::text, 4, '0') || '-' || lpad((g % 10000)::text, 4, '0'),"
           " '010-' || lpad((2000 + g % 8000)::text, 4, '0') || '-' || lpad((g * 7 % 10000)::text, 4, '0'),"
-          " (ARRAY['역삼동','서초동','판교동','여의도동','삼성동','명동','을지로','성수동','문정동','가산동'])[1 + g % 10],"
-          " (ARRAY['목동','잠실동','상암동','구로동','논현동','합정동','광화문','마포동','청담동','신림동'])[1 + g * 3 % 10],"
+          " (ARRAY['역삼동','서초동','판교동','여의도동','삼성동','명동','을지로','성수동','문정동','가산동'])[1 + g % "
+          "10],"
+          " (ARRAY['목동','잠실동','상암동','구로동','논현동','합정동','광화문','마포동','청담동','신림동'])[1 + g * 3 "
+          "% 10],"
           " (ARRAY['홍길동','김철수','이영희','박보검','정해인','송중기'])[1 + g % 6], lpad((g % 5000)::text, 4, '0'),"
           " (ARRAY['송접수','김상담','이주문'])[1 + g % 3], 8000 + (g % 40) * 1000,"
           " (ARRAY['서류 봉투 (계약서)\r\n도착 전 전화','소형 박스 2개, 파손주의','급송 - 오후 3시 전 도착',"

@@ -136,11 +136,13 @@ CidServerDouble::CidServerDouble(const QString &address) : address_(address) {
   worker_ = new CidServerWorker(*this);
   worker_->moveToThread(thread_);
   thread_->start();
-  QMetaObject::invokeMethod(worker_, [this] { tcpPort_ = worker_->listen(0); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [this] { tcpPort_ = worker_->listen(0); }, Qt::BlockingQueuedConnection);
 }
 
 CidServerDouble::~CidServerDouble() {
-  QMetaObject::invokeMethod(worker_, [this] { delete worker_; }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [this] { delete worker_; }, Qt::BlockingQueuedConnection);
   thread_->quit();
   thread_->wait();
   delete thread_;
@@ -152,7 +154,8 @@ quint16 CidServerDouble::answerDiscovery(const QString &reply, quint16 port) {
     udpReply_ = reply;
   }
   quint16 bound = 0;
-  QMetaObject::invokeMethod(worker_, [&] { bound = worker_->bindUdp(port); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [&] { bound = worker_->bindUdp(port); }, Qt::BlockingQueuedConnection);
   return bound;
 }
 
@@ -161,7 +164,9 @@ void CidServerDouble::setChatty(bool chatty) {
     QMutexLocker lock(&mutex_);
     chatty_ = chatty;
   }
-  if (!chatty) QMetaObject::invokeMethod(worker_, [this] { worker_->stopChatter(); }, Qt::BlockingQueuedConnection);
+  if (!chatty)
+    QMetaObject::invokeMethod(
+        worker_, [this] { worker_->stopChatter(); }, Qt::BlockingQueuedConnection);
 }
 
 QStringList CidServerDouble::discoveryRequests() const {
@@ -195,11 +200,13 @@ QStringList CidServerDouble::otherLines() const {
 }
 
 void CidServerDouble::pushLine(const QString &line) {
-  QMetaObject::invokeMethod(worker_, [this, line] { worker_->push(line); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [this, line] { worker_->push(line); }, Qt::BlockingQueuedConnection);
 }
 
 void CidServerDouble::dropConnections() {
-  QMetaObject::invokeMethod(worker_, [this] { worker_->dropAll(); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [this] { worker_->dropAll(); }, Qt::BlockingQueuedConnection);
 }
 
 void CidServerDouble::setListening(bool listening) {

@@ -40,9 +40,9 @@ FAKE_EXPORT int CardPay(int vendorKind, const DravCardRequest *request, DravCard
     number = ++calls;
   }
   fake::record("CardPay|" + std::to_string(vendorKind) + "|" + std::to_string(request->cancel) + "|" +
-               std::to_string(request->orderNo) + "|" + std::to_string(request->amount) + "|" +
-               request->merchantId + "|" + request->approvalNo + "|" + std::to_string(std::strlen(request->cardNo)) +
-               "|" + request->expiryYear + request->expiryMonth);
+               std::to_string(request->orderNo) + "|" + std::to_string(request->amount) + "|" + request->merchantId +
+               "|" + request->approvalNo + "|" + std::to_string(std::strlen(request->cardNo)) + "|" +
+               request->expiryYear + request->expiryMonth);
   const int delay = fake::result("CardPay.delayMs", 0);
   if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
   if (fake::result("CardPay", 1) != 1) {

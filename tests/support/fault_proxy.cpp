@@ -164,9 +164,9 @@ class Pipe : public QObject {
     switch (msg.at(0)) {
       case 'Q': {
         const QString sql = CString(msg, at);
-        static const QRegularExpression prepare(QStringLiteral("^\\s*PREPARE\\s+(\\w+)\\s+AS\\s+(.*)$"),
-                                                QRegularExpression::CaseInsensitiveOption |
-                                                    QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression prepare(
+            QStringLiteral("^\\s*PREPARE\\s+(\\w+)\\s+AS\\s+(.*)$"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression execute(QStringLiteral("^\\s*EXECUTE\\s+(\\w+)"),
                                                 QRegularExpression::CaseInsensitiveOption);
         if (const auto m = prepare.match(sql); m.hasMatch()) {

@@ -45,7 +45,7 @@ class FaultProxy {
   // whatever was held goes on.
   void setSilent(bool silent);
 
-  int accepted() const;       // connections accepted so far
+  int accepted() const;        // connections accepted so far
   int repliesDropped() const;  // replies swallowed so far
 
  private:

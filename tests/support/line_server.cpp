@@ -157,7 +157,8 @@ LineServer::LineServer(quint16 port) {
 }
 
 LineServer::~LineServer() {
-  QMetaObject::invokeMethod(worker_, [this] { delete worker_; }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [this] { delete worker_; }, Qt::BlockingQueuedConnection);
   thread_->quit();
   thread_->wait();
   delete thread_;
@@ -211,7 +212,8 @@ void LineServer::clear() {
 }
 
 void LineServer::broadcast(const QString &text) {
-  QMetaObject::invokeMethod(worker_, [this, text] { worker_->broadcast(text); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [this, text] { worker_->broadcast(text); }, Qt::BlockingQueuedConnection);
 }
 
 bool LineServer::waitForLines(int count, int timeoutMs) const {

@@ -6,11 +6,11 @@
 
 #include <QDir>
 
+#include "core/app_context.h"
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
-#include "core/app_context.h"
-#include "shell/logic/ini/ini_settings.h"
 #include "core/services/services.h"
+#include "shell/logic/ini/ini_settings.h"
 #include "shell/main/main_window.h"
 #include "shell/startup.h"
 

@@ -4,9 +4,9 @@
 // prompts, the order taker of 번개퀵서비스 logged in, the clock at 2026-12-14 09:30:05) with the own
 // company's settings the tests rely on and the order-window slot wired; a call request for an
 // order and a call host standing in for the main window.
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/data/dm.h"
-#include "core/app_context.h"
 #include "core/orders/order_window.h"
 #include "core/services/services.h"
 #include "orderentry/logic/order_entry_env.h"
@@ -14,10 +14,10 @@
 #include "orderentry/order_window.h"
 #include "shell/logic/calls/call_order.h"
 #include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 #include "support/demo_session.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
-#include "shell/logic/shell_context.h"
 
 #include <QStringList>
 #include <QWidget>

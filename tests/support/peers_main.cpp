@@ -21,6 +21,7 @@
 #include "core/db/encoder.h"
 #include "core/geo/web_geocoders.h"
 #include "core/kw/tr_protocol_settings.h"
+#include "core/text/cp949.h"
 #include "shell/logic/board/board_query.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/ini/ini_file.h"
@@ -29,7 +30,6 @@
 #include "support/line_server.h"
 #include "support/road_address_server.h"
 #include "support/sibling_stand_in.h"
-#include "core/text/cp949.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -301,18 +301,32 @@ class DemoData {
             " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_status IN ('01', '02')),"
             " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_status IN ('01', '02', '03'))"
             " FROM q_user u JOIN q_user_ext e ON e.f_drv_no = u.f_drv_no AND e.f_com_no = u.f_com_no"
-            " AND e.f_coms_no = u.f_coms_no LEFT JOIN q_company c ON c.f_com_no = u.f_com_no AND c.f_coms_no = u.f_coms_no"
+            " AND e.f_coms_no = u.f_coms_no LEFT JOIN q_company c ON c.f_com_no = u.f_com_no AND c.f_coms_no = "
+            "u.f_coms_no"
             " WHERE COALESCE(u.f_drv_no, 0) > 0 ORDER BY u.f_drv_no")))
       say(QStringLiteral("nearby drivers: ") + q.lastError().text());
     int n = 0;
     while (q.next()) {
-      const QStringList row = {q.value(0).toString(), q.value(1).toString(), QString(), QString(),
-                               q.value(14).toString(), q.value(15).toString(), q.value(2).toString(),
-                               q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
-                               q.value(6).toString(), q.value(7).toString(), q.value(8).toString(),
-                               q.value(9).toString(), q.value(10).toString(), q.value(11).toString(),
-                               q.value(12).toString(), QString::number(127.0276 + 0.004 * (n % 5 - 2), 'f', 6),
-                               QString::number(37.4979 + 0.003 * (n / 5 - 1), 'f', 6), q.value(13).toString()};
+      const QStringList row = {q.value(0).toString(),
+                               q.value(1).toString(),
+                               QString(),
+                               QString(),
+                               q.value(14).toString(),
+                               q.value(15).toString(),
+                               q.value(2).toString(),
+                               q.value(3).toString(),
+                               q.value(4).toString(),
+                               q.value(5).toString(),
+                               q.value(6).toString(),
+                               q.value(7).toString(),
+                               q.value(8).toString(),
+                               q.value(9).toString(),
+                               q.value(10).toString(),
+                               q.value(11).toString(),
+                               q.value(12).toString(),
+                               QString::number(127.0276 + 0.004 * (n % 5 - 2), 'f', 6),
+                               QString::number(37.4979 + 0.003 * (n / 5 - 1), 'f', 6),
+                               q.value(13).toString()};
       ++n;
       for (const QString &v : row) out += v + QStringLiteral(";t");
       out += QStringLiteral("\r\n");
@@ -344,8 +358,8 @@ class DemoData {
     }
     drav::BoardTally t;
     while (q.next()) t.add(q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toInt());
-    const QList<int> counts = {t.waiting, t.dispatched, t.pickedUp, t.completed, t.cancelled, t.notDispatched,
-                               t.reserved, 0, 0, 0, 0, 0, 0};
+    const QList<int> counts = {
+        t.waiting, t.dispatched, t.pickedUp, t.completed, t.cancelled, t.notDispatched, t.reserved, 0, 0, 0, 0, 0, 0};
     QStringList out;
     for (int c : counts) out << QString::number(c);
     return out.join(QLatin1Char(';')) + QStringLiteral("\r\n");
@@ -362,7 +376,8 @@ class DemoData {
         "SELECT f_no, f_iGRP_NO, f_icom_no, f_icoms_no, COALESCE(f_icom_nm, ''), COALESCE(f_in_time, ''),"
         " COALESCE(f_ord_pda, ''), COALESCE(f_s_pos_drv, ''), COALESCE(f_e_pos_drv, ''), COALESCE(f_DRV_add_amt, 0),"
         " COALESCE(f_wait_cd, ''), COALESCE(f_last_time, '') FROM q_process_h WHERE f_in_date = :today"
-        " AND f_status = '00' AND COALESCE(f_reserve, '00') = '00' AND strpos(COALESCE(f_icom_nm, ''), COALESCE(:company, '')) > 0"
+        " AND f_status = '00' AND COALESCE(f_reserve, '00') = '00' AND strpos(COALESCE(f_icom_nm, ''), "
+        "COALESCE(:company, '')) > 0"
         " ORDER BY f_no"));
     q.bindValue(QStringLiteral(":today"), QDate::currentDate().toString(Qt::ISODate));
     q.bindValue(QStringLiteral(":company"), company);
@@ -387,10 +402,10 @@ class DemoData {
     const int drvNo = request.section(QLatin1Char(';'), 1, 1).toInt();
     const Connection c(catalog_);
     QSqlQuery q(c.db());
-    q.prepare(QStringLiteral(
-        "SELECT f_no, f_status, f_s_pos_drv, f_e_pos_drv, f_in_time, f_s_time, f_p_time, f_e_time,"
-        " COALESCE(f_tot_amt, 0), f_today_no FROM q_process_h"
-        " WHERE f_status IN ('01', '02', '03', '04') AND f_drv_no = :drv ORDER BY f_in_time"));
+    q.prepare(
+        QStringLiteral("SELECT f_no, f_status, f_s_pos_drv, f_e_pos_drv, f_in_time, f_s_time, f_p_time, f_e_time,"
+                       " COALESCE(f_tot_amt, 0), f_today_no FROM q_process_h"
+                       " WHERE f_status IN ('01', '02', '03', '04') AND f_drv_no = :drv ORDER BY f_in_time"));
     q.bindValue(QStringLiteral(":drv"), drvNo);
     if (!q.exec()) return QStringLiteral("@S;\r\n@NODATA\r\n");
     QString rows;
@@ -457,16 +472,19 @@ class DemoData {
       const QString status = q.value(1).toString().trimmed();
       const qint64 amount = q.value(10).toLongLong();
       const bool credit = q.value(20).toString().trimmed() == QLatin1String("01");
-      const int pair = status == QLatin1String("01") ? 0 : status == QLatin1String("02") ? 1
-                       : status == QLatin1String("03") ? (credit ? 3 : 2) : -1;
+      const int pair = status == QLatin1String("01")   ? 0
+                       : status == QLatin1String("02") ? 1
+                       : status == QLatin1String("03") ? (credit ? 3 : 2)
+                                                       : -1;
       if (pair >= 0) {
         head[2 * pair] += 1;
         head[2 * pair + 1] += amount;
       }
-      const QString state = status == QLatin1String("00") ? QStringLiteral("직권대기")
+      const QString state = status == QLatin1String("00")   ? QStringLiteral("직권대기")
                             : status == QLatin1String("01") ? QStringLiteral("배차")
                             : status == QLatin1String("02") ? QStringLiteral("픽업")
-                            : status == QLatin1String("03") ? QStringLiteral("완료") : QStringLiteral("취소");
+                            : status == QLatin1String("03") ? QStringLiteral("완료")
+                                                            : QStringLiteral("취소");
       QStringList f = {q.value(0).toString(), state};
       for (int i = 3; i <= 9; ++i) f << q.value(i).toString().trimmed();
       f << QString::number(amount);
@@ -556,8 +574,8 @@ HttpDouble::Reply geocoderReply(DemoData &data, const QByteArray &target) {
       return {401, json({{QStringLiteral("error"), QStringLiteral("an apikey is required")}}), false};
     QJsonArray items;
     for (const Place &p : data.places(queryValue(query, "q"), kMaxPlaces))
-      items.append(QJsonObject{{QStringLiteral("title"), p.title}, {QStringLiteral("lat"), p.lat},
-                               {QStringLiteral("lng"), p.lng}});
+      items.append(QJsonObject{
+          {QStringLiteral("title"), p.title}, {QStringLiteral("lat"), p.lat}, {QStringLiteral("lng"), p.lng}});
     const QJsonObject channel{{QStringLiteral("result"), items.size()}, {QStringLiteral("item"), items}};
     return {200, json({{QStringLiteral("channel"), channel}}), false};
   }
@@ -579,7 +597,8 @@ HttpDouble::Reply geocoderReply(DemoData &data, const QByteArray &target) {
     const auto day = [](const QString &low, const QString &high, const QString &conditions) {
       return QJsonObject{{QStringLiteral("low"), QJsonObject{{QStringLiteral("celsius"), low}}},
                          {QStringLiteral("high"), QJsonObject{{QStringLiteral("celsius"), high}}},
-                         {QStringLiteral("conditions"), conditions}, {QStringLiteral("icon_url"), QString()}};
+                         {QStringLiteral("conditions"), conditions},
+                         {QStringLiteral("icon_url"), QString()}};
     };
     const QJsonArray days{day(QStringLiteral("-2"), QStringLiteral("5"), QStringLiteral("맑음")),
                           day(QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("흐림"))};
@@ -650,9 +669,10 @@ int main(int argc, char *argv[]) {
   const auto iniFile = option("ini", "workstation settings file to point at the caller-ID server (DRAV2.ini)", "file");
   const auto database = option("database", "the demo database (PG* variables for the rest)", "name", "drav2_demo");
   const auto company = option("company", "the call-centre company the caller-ID server answers for", "code", "1001");
-  const auto basePort =
-      option("base-port", "the dispatch services listen on this port and the next ones (0: free ports)", "port", "2536");
-  const auto discovery = option("discovery-port", "UDP port of the caller-ID server search (0: a free one)", "port", "2550");
+  const auto basePort = option(
+      "base-port", "the dispatch services listen on this port and the next ones (0: free ports)", "port", "2536");
+  const auto discovery =
+      option("discovery-port", "UDP port of the caller-ID server search (0: a free one)", "port", "2550");
   const auto control = option("control-port", "TCP port that takes the rings (0: a free one)", "port", "2549");
   const auto road = option("road-port", "TCP port of the road-address server (0: a free one)", "port", "2048");
   const auto geocoder = option("geocoder-port", "HTTP port of the web geocoders (0: a free one)", "port", "2090");
@@ -772,16 +792,17 @@ int main(int argc, char *argv[]) {
   // The road-address server with a few addresses of the demo's areas.
   drav::test::RoadAddressServer roadAddresses(drav::test::TestTRProtocol().values, roadAt);
   roadAddresses.setAddresses(
-      {{QStringLiteral("서울특별시 강남구 테헤란로 152"), QStringLiteral("서울특별시 강남구 역삼동 737"), QStringLiteral("역삼동"),
-        QStringLiteral("11")},
-       {QStringLiteral("서울특별시 강남구 역삼로 180"), QStringLiteral("서울특별시 강남구 역삼동 736-1"), QStringLiteral("역삼동"),
-        QStringLiteral("11")},
-       {QStringLiteral("서울특별시 강남구 테헤란로 521"), QStringLiteral("서울특별시 강남구 삼성동 159"), QStringLiteral("삼성동"),
-        QStringLiteral("11")},
-       {QStringLiteral("서울특별시 중구 명동길 74"), QStringLiteral("서울특별시 중구 명동2가 1-1"), QStringLiteral("명동"),
-        QStringLiteral("11")}});
+      {{QStringLiteral("서울특별시 강남구 테헤란로 152"), QStringLiteral("서울특별시 강남구 역삼동 737"),
+        QStringLiteral("역삼동"), QStringLiteral("11")},
+       {QStringLiteral("서울특별시 강남구 역삼로 180"), QStringLiteral("서울특별시 강남구 역삼동 736-1"),
+        QStringLiteral("역삼동"), QStringLiteral("11")},
+       {QStringLiteral("서울특별시 강남구 테헤란로 521"), QStringLiteral("서울특별시 강남구 삼성동 159"),
+        QStringLiteral("삼성동"), QStringLiteral("11")},
+       {QStringLiteral("서울특별시 중구 명동길 74"), QStringLiteral("서울특별시 중구 명동2가 1-1"),
+        QStringLiteral("명동"), QStringLiteral("11")}});
   if (!roadAddresses.port()) {
-    std::fprintf(stderr, "drav2-peers: the road-address server cannot listen (127.0.0.1:%u taken?)\n", unsigned(roadAt));
+    std::fprintf(stderr, "drav2-peers: the road-address server cannot listen (127.0.0.1:%u taken?)\n",
+                 unsigned(roadAt));
     return 1;
   }
 
@@ -793,8 +814,7 @@ int main(int argc, char *argv[]) {
   }
   geocoders.setResponder([data](const QByteArray &target) { return geocoderReply(*data, target); });
 
-  if (p.isSet(config) &&
-      !writeConfig(p.value(config), ports, searchPort, roadAddresses.port(), geocoders.port())) {
+  if (p.isSet(config) && !writeConfig(p.value(config), ports, searchPort, roadAddresses.port(), geocoders.port())) {
     std::fprintf(stderr, "drav2-peers: %s could not be written\n", qPrintable(p.value(config)));
     return 1;
   }
@@ -806,7 +826,7 @@ int main(int argc, char *argv[]) {
   QStringList listening;
   for (const auto &[key, at] : ports) listening << QStringLiteral("%1 %2").arg(key).arg(at);
   say(QStringLiteral("dispatch services on 127.0.0.1: %1; caller-ID search on UDP %2, link on TCP %3; rings on %4; "
-                    "road addresses on %5; geocoders on %6")
+                     "road addresses on %5; geocoders on %6")
           .arg(listening.join(QStringLiteral(", ")))
           .arg(searchPort)
           .arg(cid.tcpPort())
@@ -820,12 +840,13 @@ int main(int argc, char *argv[]) {
     for (const char *name : {"ordrelay", "ordrelay_kn"}) {
       const QString path = folder + QLatin1Char('/') + QLatin1String(name);
       auto sibling = std::make_unique<drav::test::SiblingStandIn>(path);
-      QObject::connect(sibling.get(), &drav::test::SiblingStandIn::frameReceived, &app,
-                       [name](const QByteArray &text) {
-                         say(QStringLiteral("%1 received: %2")
-                                 .arg(QLatin1String(name), drav::FromCp949(text.chopped(1)).replace(QLatin1Char('\t'), QLatin1Char('|'))));
-                       });
-      say(QStringLiteral("sibling %1 %2").arg(QLatin1String(name), sibling->listening() ? path : QStringLiteral("not listening")));
+      QObject::connect(sibling.get(), &drav::test::SiblingStandIn::frameReceived, &app, [name](const QByteArray &text) {
+        say(QStringLiteral("%1 received: %2")
+                .arg(QLatin1String(name),
+                     drav::FromCp949(text.chopped(1)).replace(QLatin1Char('\t'), QLatin1Char('|'))));
+      });
+      say(QStringLiteral("sibling %1 %2")
+              .arg(QLatin1String(name), sibling->listening() ? path : QStringLiteral("not listening")));
       siblings.push_back(std::move(sibling));
     }
   }

@@ -111,8 +111,7 @@ QString stamp(int ws, int k, int seconds) {
 }
 
 // One workstation: new orders, and after every third an update of its last saved order.
-void workstation(int ws, int saves, const ConnectionTarget &target, SaveFaultOutcomes &out,
-                 std::atomic<int> &done) {
+void workstation(int ws, int saves, const ConnectionTarget &target, SaveFaultOutcomes &out, std::atomic<int> &done) {
   DbConnection c(QStringLiteral("ws%1").arg(ws));
   c.configure(0, target);
   OrderRecord last;
@@ -179,9 +178,11 @@ void workstation(int ws, int saves, const ConnectionTarget &target, SaveFaultOut
 }  // namespace
 
 SaveFaultOutcomes RunSaveFaults(TestDatabase &tdb, int workstations, int saves, quint32 seed) {
-  const QStringList statements = {QStringLiteral("INSERT INTO q_process_h"), QStringLiteral("UPDATE q_process_h"),
+  const QStringList statements = {QStringLiteral("INSERT INTO q_process_h"),
+                                  QStringLiteral("UPDATE q_process_h"),
                                   QStringLiteral("FROM q_process_h WHERE f_no = \\$1"),
-                                  QStringLiteral("SELECT f_last_date, f_last_time"), QStringLiteral("^DEALLOCATE"),
+                                  QStringLiteral("SELECT f_last_date, f_last_time"),
+                                  QStringLiteral("^DEALLOCATE"),
                                   QStringLiteral("^COMMIT")};
   int faults = 0;
   const std::vector<SaveFaultOutcomes> outcomes = RunUnderFaults<SaveFaultOutcomes>(
@@ -241,13 +242,25 @@ void driverStation(int ws, int saves, const ConnectionTarget &target, DriverFaul
   for (int k = 0; k < saves; ++k) {
     const QString id = QStringLiteral("R%1-%2").arg(ws).arg(k);
     RecordEditor r = MakeDriverRecord();
-    r.startInsert({{{"f_grp_no", 1}, {"f_com_no", "1001"}, {"f_coms_no", "100"}, {"f_duty_cd", "03"},
-                    {"f_car_cd", "01"}, {"f_dev_gubun", "01"},
-                    {"f_pda", QStringLiteral("010-7%1-%2").arg(ws, 3, 10, QLatin1Char('0')).arg(k, 4, 10, QLatin1Char('0'))},
-                    {"f_drv_area", "명동"}, {"f_drv_level", 100}},
-                   {{"f_grp_no", 1}, {"f_com_no", "1001"}, {"f_coms_no", "100"}, {"f_duty_cd", "03"},
-                    {"f_stat_cd", "00"}, {"f_user_ID", id}, {"f_user_nm", "부하"}, {"f_user_PW", "1234"},
-                    {"f_addr_cd", "11110101"}}});
+    r.startInsert(
+        {{{"f_grp_no", 1},
+          {"f_com_no", "1001"},
+          {"f_coms_no", "100"},
+          {"f_duty_cd", "03"},
+          {"f_car_cd", "01"},
+          {"f_dev_gubun", "01"},
+          {"f_pda", QStringLiteral("010-7%1-%2").arg(ws, 3, 10, QLatin1Char('0')).arg(k, 4, 10, QLatin1Char('0'))},
+          {"f_drv_area", "명동"},
+          {"f_drv_level", 100}},
+         {{"f_grp_no", 1},
+          {"f_com_no", "1001"},
+          {"f_coms_no", "100"},
+          {"f_duty_cd", "03"},
+          {"f_stat_cd", "00"},
+          {"f_user_ID", id},
+          {"f_user_nm", "부하"},
+          {"f_user_PW", "1234"},
+          {"f_addr_cd", "11110101"}}});
     DriverSaveResult res;
     for (int press = 0; press < 3; ++press) {
       QElapsedTimer t;
@@ -272,9 +285,12 @@ void driverStation(int ws, int saves, const ConnectionTarget &target, DriverFaul
 }  // namespace
 
 DriverFaultOutcomes RunDriverSaveFaults(TestDatabase &tdb, int stations, int saves, quint32 seed) {
-  const QStringList statements = {QStringLiteral("INSERT INTO q_user \\("), QStringLiteral("INSERT INTO q_user_ext"),
-                                  QStringLiteral("svr_get_new"), QStringLiteral("^DEALLOCATE"),
-                                  QStringLiteral("^COMMIT"), QStringLiteral("^BEGIN")};
+  const QStringList statements = {QStringLiteral("INSERT INTO q_user \\("),
+                                  QStringLiteral("INSERT INTO q_user_ext"),
+                                  QStringLiteral("svr_get_new"),
+                                  QStringLiteral("^DEALLOCATE"),
+                                  QStringLiteral("^COMMIT"),
+                                  QStringLiteral("^BEGIN")};
   int faults = 0;
   const std::vector<DriverFaultOutcomes> outcomes = RunUnderFaults<DriverFaultOutcomes>(
       tdb, stations, statements, seed,
@@ -296,16 +312,18 @@ DriverFaultOutcomes RunDriverSaveFaults(TestDatabase &tdb, int stations, int sav
 
 DriverFaultCheck CheckDriverSaveFaults(TestDatabase &tdb, const DriverFaultOutcomes &o) {
   DriverFaultCheck c;
-  c.duplicated = tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT f_user_ID FROM q_user WHERE f_user_ID LIKE 'R%' "
-                                           "GROUP BY f_com_no, f_coms_no, f_user_ID HAVING COUNT(*) > 1) d"))
-                     .toInt();
+  c.duplicated =
+      tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT f_user_ID FROM q_user WHERE f_user_ID LIKE 'R%' "
+                                "GROUP BY f_com_no, f_coms_no, f_user_ID HAVING COUNT(*) > 1) d"))
+          .toInt();
   const auto parts = [&tdb](const QString &id) {
     return tdb
-        .scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM q_user WHERE f_user_ID = ?) * 10 +"
-                               " (SELECT COUNT(*) FROM q_user_ext e JOIN q_user u ON u.f_com_no = e.f_com_no"
-                               "  AND u.f_coms_no = e.f_coms_no AND u.f_user_no = e.f_user_no AND u.f_drv_no = e.f_drv_no"
-                               "  WHERE u.f_user_ID = ?)"),
-                {id, id})
+        .scalar(
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM q_user WHERE f_user_ID = ?) * 10 +"
+                           " (SELECT COUNT(*) FROM q_user_ext e JOIN q_user u ON u.f_com_no = e.f_com_no"
+                           "  AND u.f_coms_no = e.f_coms_no AND u.f_user_no = e.f_user_no AND u.f_drv_no = e.f_drv_no"
+                           "  WHERE u.f_user_ID = ?)"),
+            {id, id})
         .toInt();
   };
   for (int i = 0; i < o.failed.size(); ++i)
@@ -315,9 +333,10 @@ DriverFaultCheck CheckDriverSaveFaults(TestDatabase &tdb, const DriverFaultOutco
     }
   for (const QString &id : o.saved)
     if (parts(id) != 11) ++c.savedIncomplete;
-  c.numbersTwice = tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT f_drv_no FROM q_user_ext WHERE f_duty_cd = '03' "
-                                             "GROUP BY f_drv_no HAVING COUNT(*) > 1) d"))
-                       .toInt();
+  c.numbersTwice =
+      tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT f_drv_no FROM q_user_ext WHERE f_duty_cd = '03' "
+                                "GROUP BY f_drv_no HAVING COUNT(*) > 1) d"))
+          .toInt();
   return c;
 }
 
@@ -344,7 +363,8 @@ void passStation(int ws, int orders, const ConnectionTarget &target, PassFaultOu
     r.comsNo = QStringLiteral("100");
     r.comName = QStringLiteral("다온퀵");
     WriteResult result;
-    PassOrderToCompany(c, r, [&out](const QString &) { ++out.signalsSent; }, &result);
+    PassOrderToCompany(
+        c, r, [&out](const QString &) { ++out.signalsSent; }, &result);
     ++done;
     if (result.applied())
       out.applied << r.orderNo;
@@ -360,12 +380,13 @@ void passStation(int ws, int orders, const ConnectionTarget &target, PassFaultOu
 PassFaultOutcomes RunPassFaults(TestDatabase &tdb, int workstations, int orders, quint32 seed) {
   for (int ws = 0; ws < workstations; ++ws)
     for (int k = 0; k < orders; ++k)
-      tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_status,"
-                              " f_wait_cd, f_DRV_add_amt, f_car, f_car_code, f_order_type, f_reserve, f_last_time,"
-                              " f_in_date, f_in_time, f_today_no, f_cust_no, f_k_cd) VALUES (?, 1, '1001', '100',"
-                              " '번개퀵서비스', '00', '', 15000, '01', '', '00', '00', '09:00:00', '2026-12-13', '09:00',"
-                              " 7, 10001, '00')"),
-               {PassOrderNo(ws, k)});
+      tdb.exec(
+          QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_status,"
+                         " f_wait_cd, f_DRV_add_amt, f_car, f_car_code, f_order_type, f_reserve, f_last_time,"
+                         " f_in_date, f_in_time, f_today_no, f_cust_no, f_k_cd) VALUES (?, 1, '1001', '100',"
+                         " '번개퀵서비스', '00', '', 15000, '01', '', '00', '00', '09:00:00', '2026-12-13', '09:00',"
+                         " 7, 10001, '00')"),
+          {PassOrderNo(ws, k)});
   const QStringList statements = {QStringLiteral("UPDATE q_process_h"), QStringLiteral("INSERT INTO q_order_history"),
                                   QStringLiteral("^DEALLOCATE"), QStringLiteral("^COMMIT"),
                                   QStringLiteral("FROM q_order_history")};

@@ -5,9 +5,9 @@
 #include "orderentry/logic/order_save.h"
 
 #include <QList>
-#include <QStringList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace drav::test {
 
@@ -22,8 +22,8 @@ struct SaveFaultOutcomes {
   int updatesUnknown = 0;             // updates reported unreachable or exhausted
   int changed = 0;                    // updates reported changed by someone else
   int refused = 0;
-  qint64 longestMs = 0;               // the longest save
-  int faults = 0;                     // faults injected
+  qint64 longestMs = 0;  // the longest save
+  int faults = 0;        // faults injected
 };
 
 // What the database holds afterwards, checked against the outcomes.
@@ -43,11 +43,11 @@ SaveFaultCheck CheckSaveFaults(TestDatabase &tdb, const SaveFaultOutcomes &outco
 // The same for new drivers saved from the driver register (two rows, two numbers from counters),
 // each pressed again, as an operator would, while the outcome stays unknown (three times at most).
 struct DriverFaultOutcomes {
-  QStringList saved;     // IDs of drivers reported saved
-  QStringList failed;    // reported failed or refused: must not be stored
-  QStringList failedWhy; // what each of them was told
-  QStringList unknown;   // still unknown after the last press: stored once or not at all
-  qint64 longestMs = 0;  // the longest single press
+  QStringList saved;      // IDs of drivers reported saved
+  QStringList failed;     // reported failed or refused: must not be stored
+  QStringList failedWhy;  // what each of them was told
+  QStringList unknown;    // still unknown after the last press: stored once or not at all
+  qint64 longestMs = 0;   // the longest single press
   int faults = 0;
 };
 struct DriverFaultCheck {

@@ -12,9 +12,9 @@ namespace drav::test {
 class ScriptedPrompts : public PromptService, public TextPrompts {
  public:
   QList<PromptRecord> shown;
-  QQueue<PromptAnswer> answers;    // taken in order by ask(); when empty, defaultAnswer
+  QQueue<PromptAnswer> answers;  // taken in order by ask(); when empty, defaultAnswer
   PromptAnswer defaultAnswer = PromptAnswer::Ok;
-  QQueue<QString> fileNames;       // taken in order by the file dialogs; empty when none left
+  QQueue<QString> fileNames;  // taken in order by the file dialogs; empty when none left
   // Taken in order by the input boxes (recorded in `shown` with their caption); no value or an
   // empty queue: cancelled.
   QQueue<std::optional<QString>> texts;

@@ -87,11 +87,12 @@ class HeldCommit {
 inline bool SlowStatement(TestDatabase &tdb, const QString &table, const QString &event, int seconds, int times) {
   const QString name = QStringLiteral("slow_statement_") + table;
   return tdb.exec(QStringLiteral("CREATE SEQUENCE %1").arg(name)) &&
-         tdb.exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                                 "IF %3 = 0 OR nextval('%1') <= %3 THEN PERFORM pg_sleep(%2); END IF; RETURN NEW; END $$")
-                      .arg(name)
-                      .arg(seconds)
-                      .arg(times)) &&
+         tdb.exec(
+             QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                            "IF %3 = 0 OR nextval('%1') <= %3 THEN PERFORM pg_sleep(%2); END IF; RETURN NEW; END $$")
+                 .arg(name)
+                 .arg(seconds)
+                 .arg(times)) &&
          tdb.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
                       .arg(name, event, table));
 }

@@ -72,11 +72,13 @@ ClickToCallReceiver::ClickToCallReceiver() {
   worker_ = new ClickToCallWorker(*this);
   worker_->moveToThread(thread_);
   thread_->start();
-  QMetaObject::invokeMethod(worker_, [this] { port_ = worker_->listen(); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [this] { port_ = worker_->listen(); }, Qt::BlockingQueuedConnection);
 }
 
 ClickToCallReceiver::~ClickToCallReceiver() {
-  QMetaObject::invokeMethod(worker_, [this] { delete worker_; }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [this] { delete worker_; }, Qt::BlockingQueuedConnection);
   thread_->quit();
   thread_->wait();
   delete thread_;

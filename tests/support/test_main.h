@@ -23,26 +23,25 @@ bool RegisterTest(const char *sourceFile, TestRunner runner);
 
 }  // namespace drav::test
 
-#define DRAV2_TEST_WRAPPER(TestObject, ...)                                           \
-  namespace {                                                                         \
-  int Drav2RunTestClass(int argc, char *argv[]) {                                     \
-    QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                \
-    __VA_ARGS__                                                                       \
-    TestObject tc;                                                                    \
-    QTEST_SET_MAIN_SOURCE_PATH                                                        \
-    const int failed = QTest::qExec(&tc, argc, argv);                                 \
-    /* threads that windows left behind end before the application does */           \
-    drav::AwaitLeftThreads(60000);                                                    \
-    return failed;                                                                    \
-  }                                                                                   \
+#define DRAV2_TEST_WRAPPER(TestObject, ...)                                               \
+  namespace {                                                                             \
+  int Drav2RunTestClass(int argc, char *argv[]) {                                         \
+    QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                    \
+    __VA_ARGS__                                                                           \
+    TestObject tc;                                                                        \
+    QTEST_SET_MAIN_SOURCE_PATH                                                            \
+    const int failed = QTest::qExec(&tc, argc, argv);                                     \
+    /* threads that windows left behind end before the application does */                \
+    drav::AwaitLeftThreads(60000);                                                        \
+    return failed;                                                                        \
+  }                                                                                       \
   const bool drav2TestRegistered = drav::test::RegisterTest(__FILE__, Drav2RunTestClass); \
   }
 
 #define DRAV2_TEST_MAIN(TestObject) DRAV2_TEST_WRAPPER(TestObject, QTEST_MAIN_SETUP())
-#define DRAV2_TEST_GUILESS_MAIN(TestObject) \
-  DRAV2_TEST_WRAPPER(TestObject, QTEST_QAPP_SETUP(QCoreApplication))
+#define DRAV2_TEST_GUILESS_MAIN(TestObject) DRAV2_TEST_WRAPPER(TestObject, QTEST_QAPP_SETUP(QCoreApplication))
 // A test with a start of its own (a runner of its own, set up like a main).
-#define DRAV2_TEST_RUNNER(runner) \
-  namespace {                     \
+#define DRAV2_TEST_RUNNER(runner)                                              \
+  namespace {                                                                  \
   const bool drav2TestRegistered = drav::test::RegisterTest(__FILE__, runner); \
   }

@@ -23,11 +23,16 @@ void ClipboardTest::formatNumberGroups_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("expected");
 
-  QTest::newRow("empty") << "" << "";
-  QTest::newRow("short") << "12345" << "12345";
-  QTest::newRow("one block") << "880123456789" << "8801-2345-6789";
-  QTest::newRow("two blocks") << "880123456789880198765432" << "8801-2345-6789 / 8801-9876-5432";
-  QTest::newRow("block and remainder") << "880123456789123" << "8801-2345-6789 / 123";
+  QTest::newRow("empty") << ""
+                         << "";
+  QTest::newRow("short") << "12345"
+                         << "12345";
+  QTest::newRow("one block") << "880123456789"
+                             << "8801-2345-6789";
+  QTest::newRow("two blocks") << "880123456789880198765432"
+                              << "8801-2345-6789 / 8801-9876-5432";
+  QTest::newRow("block and remainder") << "880123456789123"
+                                       << "8801-2345-6789 / 123";
 }
 
 void ClipboardTest::formatNumberGroups() {

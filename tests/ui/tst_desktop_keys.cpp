@@ -30,13 +30,15 @@ class TstDesktopKeys : public QObject {
     QTest::newRow("yes/no/cancel") << int(PromptKind::YesNoCancel) << QStringList{"아니오", "예", "취소"} << "예";
     QTest::newRow("yes/cancel") << int(PromptKind::YesCancel) << QStringList{"예", "취소"} << "예";
     QTest::newRow("ok/cancel") << int(PromptKind::OkCancel) << QStringList{"취소", "확인"} << "확인";
-    QTest::newRow("yes/no, no the default") << int(PromptKind::YesNoDefaultNo) << QStringList{"아니오", "예"} << "아니오";
+    QTest::newRow("yes/no, no the default")
+        << int(PromptKind::YesNoDefaultNo) << QStringList{"아니오", "예"} << "아니오";
   }
   void promptButtonsSpeakKorean() {
     QFETCH(int, kind);
     QFETCH(QStringList, captions);
     QFETCH(QString, defaultCaption);
-    const auto box = MakePromptBox(PromptKind(kind), QStringLiteral("선택하신 오더를 취소하시겠습니까?"), QString(), nullptr);
+    const auto box =
+        MakePromptBox(PromptKind(kind), QStringLiteral("선택하신 오더를 취소하시겠습니까?"), QString(), nullptr);
     QStringList shown;
     for (QAbstractButton *b : box->buttons()) shown << b->text();
     shown.sort();
@@ -48,7 +50,8 @@ class TstDesktopKeys : public QObject {
 
   // Enter on the default button of a prompt answers it.
   void enterAnswersThePrompt() {
-    const auto box = MakePromptBox(PromptKind::YesNo, QStringLiteral("신규 고객\r\r등록하시겠습니까?"), QString(), nullptr);
+    const auto box =
+        MakePromptBox(PromptKind::YesNo, QStringLiteral("신규 고객\r\r등록하시겠습니까?"), QString(), nullptr);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     QAbstractButton *yes = box->button(QMessageBox::Yes);

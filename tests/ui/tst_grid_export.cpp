@@ -1,10 +1,10 @@
 // Grid exports: confirmation and export right, the empty list, the workbook and the CSV file read
 // back, and a cancelled long export.
-#include "core/codes/code_tables.h"
-#include "ui/grid_export.h"
 #include "core/app_context.h"
+#include "core/codes/code_tables.h"
 #include "core/text/cp949.h"
 #include "support/scripted_prompts.h"
+#include "ui/grid_export.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -31,14 +31,10 @@ enum class Routine { AdvGridXls, GridXls, GridCsv, DBGridCsv };
 
 bool runExport(Routine routine, QTableView *view, const QString &name) {
   switch (routine) {
-    case Routine::AdvGridXls:
-      return ExportAdvGridXls(view, name);
-    case Routine::GridXls:
-      return ExportGridXls(view, name);
-    case Routine::GridCsv:
-      return ExportGridCsv(view, name);
-    case Routine::DBGridCsv:
-      return ExportDBGridCsv(view, name);
+    case Routine::AdvGridXls: return ExportAdvGridXls(view, name);
+    case Routine::GridXls: return ExportGridXls(view, name);
+    case Routine::GridCsv: return ExportGridCsv(view, name);
+    case Routine::DBGridCsv: return ExportDBGridCsv(view, name);
   }
   return false;
 }
@@ -49,7 +45,8 @@ QString extensionOf(Routine routine) {
 }
 
 const QString kConfirmText = QStringLiteral(
-    "엑셀로 전환시 보안시스템에 이력이 기록됩니다.\r관리자의 승인을 반드시 받은 후에 변환 하셔야 합니다\r계속하시겠습니까?");
+    "엑셀로 전환시 보안시스템에 이력이 기록됩니다.\r관리자의 승인을 반드시 받은 후에 변환 하셔야 "
+    "합니다\r계속하시겠습니까?");
 const QString kNoRightText = QStringLiteral("엑셀 리포팅을 할 권한이 없습니다.");
 
 // The amount column shows grouped digits and holds the plain number as its value.
@@ -58,7 +55,8 @@ class AmountModel : public QStandardItemModel {
   using QStandardItemModel::QStandardItemModel;
   QVariant data(const QModelIndex &index, int role) const override {
     const QVariant value = QStandardItemModel::data(index, role == Qt::DisplayRole ? Qt::EditRole : role);
-    if (role == Qt::DisplayRole && index.column() == kAmount) return QLocale(QLocale::English).toString(value.toLongLong());
+    if (role == Qt::DisplayRole && index.column() == kAmount)
+      return QLocale(QLocale::English).toString(value.toLongLong());
     return value;
   }
   static constexpr int kAmount = 4;
@@ -234,9 +232,9 @@ class TstGridExport : public QObject {
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("message");
     const QList<std::pair<Routine, const char *>> routines = {{Routine::AdvGridXls, "adv xls"},
-                                                               {Routine::GridXls, "xls"},
-                                                               {Routine::GridCsv, "csv"},
-                                                               {Routine::DBGridCsv, "db csv"}};
+                                                              {Routine::GridXls, "xls"},
+                                                              {Routine::GridCsv, "csv"},
+                                                              {Routine::DBGridCsv, "db csv"}};
     for (const auto &[routine, label] : routines) {
       const int r = int(routine);
       QTest::addRow("%s: member without right", label) << r << 3 << false << true << false << kNoRightText;
@@ -349,13 +347,15 @@ class TstGridExport : public QObject {
     const QByteArray bytes = file.readAll();
     QCOMPARE(ToCp949(QStringLiteral("홍길동")).size(), 6);
     QVERIFY(bytes.contains(ToCp949(QStringLiteral("홍길동"))));  // code page 949
-    QCOMPARE(bytes.count('\n'), 4);                                // header + 3 rows, CRLF each,
-    QCOMPARE(bytes.count("\r\n"), 4);                              // memos on one line
+    QCOMPARE(bytes.count('\n'), 4);                              // header + 3 rows, CRLF each,
+    QCOMPARE(bytes.count("\r\n"), 4);                            // memos on one line
 
     const QList<QStringList> records = parseCsv(FromCp949(bytes));
     const QList<QStringList> expected = {
-        {QStringLiteral("번호"), QStringLiteral("금액"), QStringLiteral("고객명"), QStringLiteral("-"), QStringLiteral("메모")},
-        {QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("김\"따옴표\""), QStringLiteral("'@SUM(A1)"), QStringLiteral("메모3")},
+        {QStringLiteral("번호"), QStringLiteral("금액"), QStringLiteral("고객명"), QStringLiteral("-"),
+         QStringLiteral("메모")},
+        {QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("김\"따옴표\""), QStringLiteral("'@SUM(A1)"),
+         QStringLiteral("메모3")},
         {QStringLiteral("2"), negativeAmount, QStringLiteral("'=HYPERLINK(\"http://x\")"), QStringLiteral("'+1+2"),
          QStringLiteral("a b")},
         {QStringLiteral("1"), bigAmount, QStringLiteral("홍길동, 주식회사"), QString(), QStringLiteral("첫줄 둘째줄")},
@@ -399,7 +399,8 @@ class TstGridExport : public QObject {
     QCOMPARE(cell.size(), kWorkbookCellMax);
     QVERIFY(cell.endsWith(kWorkbookCutMarker));
     QCOMPARE(cell.chopped(kWorkbookCutMarker.size()), memo.left(kWorkbookCellMax - kWorkbookCutMarker.size()));
-    QCOMPARE(cells.value(QStringLiteral("C4")).text, QStringLiteral("홍길동, 주식회사"));  // the rest of the row is there
+    QCOMPARE(cells.value(QStringLiteral("C4")).text,
+             QStringLiteral("홍길동, 주식회사"));  // the rest of the row is there
   }
 
   // A place that cannot be written, or a grid past the sheet's limits, fails the export: false, no
@@ -444,17 +445,27 @@ class TstGridExport : public QObject {
   void namesStayInTheFolder_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("plain") << "고객목록" << "고객목록";
-    QTest::newRow("parent folder") << "../escaped" << "escaped";
-    QTest::newRow("parents, Windows style") << "..\\..\\escaped" << "escaped";
-    QTest::newRow("absolute") << "/tmp/escaped" << "tmp_escaped";
-    QTest::newRow("drive path") << "C:\\Users\\x" << "C__Users_x";
-    QTest::newRow("folder in between") << "a/../b/./c" << "a_b_c";
-    QTest::newRow("control characters") << "줄\r\n바꿈\t\x01끝" << "줄바꿈끝";
+    QTest::newRow("plain") << "고객목록"
+                           << "고객목록";
+    QTest::newRow("parent folder") << "../escaped"
+                                   << "escaped";
+    QTest::newRow("parents, Windows style") << "..\\..\\escaped"
+                                            << "escaped";
+    QTest::newRow("absolute") << "/tmp/escaped"
+                              << "tmp_escaped";
+    QTest::newRow("drive path") << "C:\\Users\\x"
+                                << "C__Users_x";
+    QTest::newRow("folder in between") << "a/../b/./c"
+                                       << "a_b_c";
+    QTest::newRow("control characters") << "줄\r\n바꿈\t\x01끝"
+                                        << "줄바꿈끝";
     QTest::newRow("direction override") << QStringLiteral("목록\u202Excsl.exe") << QStringLiteral("목록xcsl.exe");
-    QTest::newRow("hidden and trailing dots") << " ..목록. " << "목록";
-    QTest::newRow("reserved characters") << "거래처 2024:01 <a>?" << "거래처 2024_01 _a__";
-    QTest::newRow("nothing left") << "../.." << "export";
+    QTest::newRow("hidden and trailing dots") << " ..목록. "
+                                              << "목록";
+    QTest::newRow("reserved characters") << "거래처 2024:01 <a>?"
+                                         << "거래처 2024_01 _a__";
+    QTest::newRow("nothing left") << "../.."
+                                  << "export";
     QTest::newRow("long name cut") << QString(300, QChar(0xAC00)) << QString(66, QChar(0xAC00));
   }
   void namesStayInTheFolder() {

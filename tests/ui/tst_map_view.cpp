@@ -22,12 +22,14 @@ class TstMapView : public QObject {
  private slots:
   void pageOffersTheCallsAndFields() {
     const QString page = MapPageHtml(QString());
-    for (const char *f : {"RemovePOIs1", "RemovePOIs2", "addPOI", "addPOI2", "addPOI4", "addPOI5", "addPOI6", "MoveMap",
-                          "MoveMap2", "MoveMarker", "DrvFocus", "DrvMove", "DrvNumberSet", "Draw_Line", "Draw_Line5",
-                          "Map_ZoomIn", "Map_ZoomOut", "Map_Rotate", "Map_BirdView", "Map_SetLevel", "SetBuildingState",
-                          "SetMapTypeSelect", "ShowIndexMap", "HideIndexMap"})
+    for (const char *f :
+         {"RemovePOIs1",  "RemovePOIs2",  "addPOI",           "addPOI2",          "addPOI4",      "addPOI5",
+          "addPOI6",      "MoveMap",      "MoveMap2",         "MoveMarker",       "DrvFocus",     "DrvMove",
+          "DrvNumberSet", "Draw_Line",    "Draw_Line5",       "Map_ZoomIn",       "Map_ZoomOut",  "Map_Rotate",
+          "Map_BirdView", "Map_SetLevel", "SetBuildingState", "SetMapTypeSelect", "ShowIndexMap", "HideIndexMap"})
       QVERIFY2(page.contains(QStringLiteral("function %1(").arg(QLatin1String(f))), f);
-    for (const char *n : {"DrvNo", "OrdNo", "LocalName", "CarLocalName", "cLon", "cLat", "tLon", "tLat", "Data", "POIID"})
+    for (const char *n :
+         {"DrvNo", "OrdNo", "LocalName", "CarLocalName", "cLon", "cLat", "tLon", "tLat", "Data", "POIID"})
       QVERIFY2(page.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(n))), n);
     QVERIFY(page.contains("var MAP_SOURCE = \"\";"));
     // Only an https source gets in, as one string literal.
@@ -84,8 +86,8 @@ class TstMapView : public QObject {
     QSignalSpy loaded(web, &QWebEngineView::loadFinished);
     view->LoadHtmlToBrowser(MapPageHtml(QString()));
     const QString name = QStringLiteral("출발 \"A\" \\B");
-    view->RunScript(MapCall("addPOI", {JsNumber(37.5), JsNumber(127.03), JsText(name), JsText("flagS.png"),
-                                       JsText("출발지"), JsInt(0)}));
+    view->RunScript(MapCall(
+        "addPOI", {JsNumber(37.5), JsNumber(127.03), JsText(name), JsText("flagS.png"), JsText("출발지"), JsInt(0)}));
     view->RunScript(MapCall("MoveMap", {JsNumber(37.5), JsNumber(127.03)}));
     QVERIFY(loaded.wait(30000));
     QCOMPARE(loaded.first().first().toBool(), true);

@@ -1,10 +1,10 @@
 // The order lock on q_chk_order_open and opening an order window with OpenOrderLocked: the call
 // record derived from the order row and the session's companies as values (OrderCallRecord), the
 // warning about another holder, and the window request.
+#include "core/app_context.h"
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_window.h"
 #include "support/scripted_prompts.h"
@@ -129,14 +129,22 @@ class TstOrderLock : public QObject {
     QTest::addColumn<QString>("releaseKey");  // company + branch + login ID of the release, "" none
     QTest::addColumn<QString>("holder");      // login ID holding the lock afterwards, "" none
 
-    QTest::newRow("first opener holds it") << false << "" << "bgorder";
-    QTest::newRow("the last opener holds it") << true << "" << "bgmanager";
-    QTest::newRow("holder releases it") << false << "1001100bgorder" << "";
-    QTest::newRow("same ID under another branch does not release it") << false << "1001200bgorder" << "bgorder";
-    QTest::newRow("another login ID does not release it") << false << "1001100bgmanager" << "bgorder";
-    QTest::newRow("another company does not release it") << false << "3001100bgorder" << "bgorder";
-    QTest::newRow("the replaced opener cannot release it") << true << "1001100bgorder" << "bgmanager";
-    QTest::newRow("new holder releases it") << true << "1001100bgmanager" << "";
+    QTest::newRow("first opener holds it") << false << ""
+                                           << "bgorder";
+    QTest::newRow("the last opener holds it") << true << ""
+                                              << "bgmanager";
+    QTest::newRow("holder releases it") << false << "1001100bgorder"
+                                        << "";
+    QTest::newRow("same ID under another branch does not release it") << false << "1001200bgorder"
+                                                                      << "bgorder";
+    QTest::newRow("another login ID does not release it") << false << "1001100bgmanager"
+                                                          << "bgorder";
+    QTest::newRow("another company does not release it") << false << "3001100bgorder"
+                                                         << "bgorder";
+    QTest::newRow("the replaced opener cannot release it") << true << "1001100bgorder"
+                                                           << "bgmanager";
+    QTest::newRow("new holder releases it") << true << "1001100bgmanager"
+                                            << "";
   }
 
   void lockTable() {
@@ -152,8 +160,7 @@ class TstOrderLock : public QObject {
     QVERIFY(!IsOrderLocked(c, kOrder));
     QVERIFY(lock(c, kOrder, kOrderTaker));
     if (managerOpensToo) QVERIFY(lock(c, kOrder, kManager));
-    if (!releaseKey.isEmpty())
-      UnlockOrderOpen(c, kOrder, releaseKey.left(4), releaseKey.mid(4, 3), releaseKey.mid(7));
+    if (!releaseKey.isEmpty()) UnlockOrderOpen(c, kOrder, releaseKey.left(4), releaseKey.mid(4, 3), releaseKey.mid(7));
 
     QCOMPARE(tdb.scalar("SELECT COUNT(*) FROM q_chk_order_open WHERE f_ord_no = ?", {kOrder}).toInt(),
              holder.isEmpty() ? 0 : 1);
@@ -165,8 +172,9 @@ class TstOrderLock : public QObject {
       QCOMPARE(no, u.no);
       QCOMPARE(id, u.id);
       QCOMPARE(name, u.name);
-      const QString row = tdb.scalar("SELECT CONCAT(f_com_no, f_coms_no) FROM q_chk_order_open WHERE f_ord_no = ?",
-                                     {kOrder}).toString();
+      const QString row =
+          tdb.scalar("SELECT CONCAT(f_com_no, f_coms_no) FROM q_chk_order_open WHERE f_ord_no = ?", {kOrder})
+              .toString();
       QCOMPARE(row, QString("1001100"));
     }
     // Only this order's row was touched.
@@ -189,11 +197,11 @@ class TstOrderLock : public QObject {
       DbConnection other("first_opener");
       other.configure(0, target);
       bool ok = other.open() && other.database().transaction();
-      ok = ok && ExecSql(other, "first opener",
-                         "INSERT INTO q_chk_order_open (f_ord_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm)"
-                         " VALUES (?, ?, ?, ?, ?, ?)",
-                         {kOrder, kOrderTaker.com, kOrderTaker.coms, kOrderTaker.no, kOrderTaker.id,
-                          kOrderTaker.name}) == 1;
+      ok = ok &&
+           ExecSql(other, "first opener",
+                   "INSERT INTO q_chk_order_open (f_ord_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm)"
+                   " VALUES (?, ?, ?, ?, ?, ?)",
+                   {kOrder, kOrderTaker.com, kOrderTaker.coms, kOrderTaker.no, kOrderTaker.id, kOrderTaker.name}) == 1;
       inserted.set_value();
       QThread::msleep(300);
       firstCommitted = ok && other.database().commit();
@@ -223,24 +231,54 @@ class TstOrderLock : public QObject {
     QTest::addColumn<bool>("foreign");
     QTest::addColumn<QString>("areas");
 
-    QTest::newRow("own order") << "1001100" << "00" << "" << "" << "1001100" << 0 << 5 << 0 << 0 << false
-                               << "('09', '02')";
-    QTest::newRow("own order passed within the members") << "1001100" << "01" << "2001100" << "" << "1001100" << 0
-                                                         << 5 << 1 << 3 << false << "('09', '02')";
-    QTest::newRow("member's order passed outside") << "3001100" << "01" << "4628100" << "" << "3001100" << 2 << 5
-                                                   << 1 << 1 << false << "('09')";
-    QTest::newRow("outside order passed to a member") << "9999100" << "01" << "3001100" << "" << "3001100" << 2
-                                                      << 7 << 2 << 4 << false << "('09')";
-    QTest::newRow("outside order run by a member's driver") << "9999100" << "00" << "" << "3002100" << "3002100"
-                                                            << 3 << 8 << 0 << 2 << true << "('02')";
+    QTest::newRow("own order") << "1001100"
+                               << "00"
+                               << ""
+                               << ""
+                               << "1001100" << 0 << 5 << 0 << 0 << false << "('09', '02')";
+    QTest::newRow("own order passed within the members") << "1001100"
+                                                         << "01"
+                                                         << "2001100"
+                                                         << ""
+                                                         << "1001100" << 0 << 5 << 1 << 3 << false << "('09', '02')";
+    QTest::newRow("member's order passed outside") << "3001100"
+                                                   << "01"
+                                                   << "4628100"
+                                                   << ""
+                                                   << "3001100" << 2 << 5 << 1 << 1 << false << "('09')";
+    QTest::newRow("outside order passed to a member") << "9999100"
+                                                      << "01"
+                                                      << "3001100"
+                                                      << ""
+                                                      << "3001100" << 2 << 7 << 2 << 4 << false << "('09')";
+    QTest::newRow("outside order run by a member's driver") << "9999100"
+                                                            << "00"
+                                                            << ""
+                                                            << "3002100"
+                                                            << "3002100" << 3 << 8 << 0 << 2 << true << "('02')";
     QTest::newRow("order of a member out of view run by a member's driver")
-        << "2001100" << "00" << "" << "3002100" << "3002100" << 3 << 8 << 0 << 2 << false << "('02')";
+        << "2001100"
+        << "00"
+        << ""
+        << "3002100"
+        << "3002100" << 3 << 8 << 0 << 2 << false << "('02')";
     QTest::newRow("outside order passed to a member out of view, run by a member's driver")
-        << "9999100" << "01" << "2001100" << "3002100" << "3002100" << 3 << 8 << 1 << 2 << false << "('02')";
+        << "9999100"
+        << "01"
+        << "2001100"
+        << "3002100"
+        << "3002100" << 3 << 8 << 1 << 2 << false << "('02')";
     QTest::newRow("outside order passed outside, run by a member's driver")
-        << "9999100" << "01" << "4628100" << "3002100" << "3002100" << 3 << 8 << 1 << 2 << true << "('02')";
-    QTest::newRow("none of the operator's companies") << "9999100" << "01" << "4628100" << "8888100" << "1001100"
-                                                      << -1 << 1 << 0 << 3 << true << "('09', '02')";
+        << "9999100"
+        << "01"
+        << "4628100"
+        << "3002100"
+        << "3002100" << 3 << 8 << 1 << 2 << true << "('02')";
+    QTest::newRow("none of the operator's companies") << "9999100"
+                                                      << "01"
+                                                      << "4628100"
+                                                      << "8888100"
+                                                      << "1001100" << -1 << 1 << 0 << 3 << true << "('09', '02')";
   }
 
   void recordFromOrderCompany() {
@@ -288,17 +326,28 @@ class TstOrderLock : public QObject {
     QTest::addColumn<int>("driver");  // 0: no driver attached
     QTest::addColumn<bool>("designated");
 
-    QTest::newRow("dispatched to number 57: no driver") << "01" << "00" << 57 << 0 << 0 << false;
-    QTest::newRow("dispatched") << "01" << "00" << 1234 << 0 << 1234 << false;
-    QTest::newRow("picked up") << "02" << "00" << 100 << 0 << 100 << false;
-    QTest::newRow("completed") << "03" << "00" << 1234 << 0 << 1234 << false;
-    QTest::newRow("awaiting settlement") << "07" << "00" << 1234 << 0 << 1234 << false;
-    QTest::newRow("cancel requested") << "06" << "00" << 1234 << 0 << 1234 << false;
-    QTest::newRow("waiting for one driver") << "00" << "00" << 0 << 1234 << 1234 << true;
-    QTest::newRow("waiting for driver number 99") << "00" << "00" << 0 << 99 << 0 << false;
-    QTest::newRow("group waiting names no driver") << "00" << "01" << 0 << 1234 << 0 << false;
-    QTest::newRow("not dispatched") << "05" << "00" << 1234 << 1234 << 0 << false;
-    QTest::newRow("cancelled") << "04" << "00" << 1234 << 1234 << 0 << false;
+    QTest::newRow("dispatched to number 57: no driver") << "01"
+                                                        << "00" << 57 << 0 << 0 << false;
+    QTest::newRow("dispatched") << "01"
+                                << "00" << 1234 << 0 << 1234 << false;
+    QTest::newRow("picked up") << "02"
+                               << "00" << 100 << 0 << 100 << false;
+    QTest::newRow("completed") << "03"
+                               << "00" << 1234 << 0 << 1234 << false;
+    QTest::newRow("awaiting settlement") << "07"
+                                         << "00" << 1234 << 0 << 1234 << false;
+    QTest::newRow("cancel requested") << "06"
+                                      << "00" << 1234 << 0 << 1234 << false;
+    QTest::newRow("waiting for one driver") << "00"
+                                            << "00" << 0 << 1234 << 1234 << true;
+    QTest::newRow("waiting for driver number 99") << "00"
+                                                  << "00" << 0 << 99 << 0 << false;
+    QTest::newRow("group waiting names no driver") << "00"
+                                                   << "01" << 0 << 1234 << 0 << false;
+    QTest::newRow("not dispatched") << "05"
+                                    << "00" << 1234 << 1234 << 0 << false;
+    QTest::newRow("cancelled") << "04"
+                               << "00" << 1234 << 1234 << 0 << false;
   }
 
   void recordFromOrderDriver() {
@@ -379,15 +428,15 @@ class TstOrderLock : public QObject {
     QTest::addColumn<bool>("warned");
     QTest::addColumn<bool>("opened");
 
-    QTest::newRow("held by another user, Yes opens") << true << false << false << int(PromptAnswer::Yes) << true
-                                                     << true;
+    QTest::newRow("held by another user, Yes opens")
+        << true << false << false << int(PromptAnswer::Yes) << true << true;
     QTest::newRow("held by another user, Cancel opens nothing")
         << true << false << false << int(PromptAnswer::Cancel) << true << false;
-    QTest::newRow("multi-open company is not warned") << true << true << false << int(PromptAnswer::Cancel) << false
-                                                      << true;
+    QTest::newRow("multi-open company is not warned")
+        << true << true << false << int(PromptAnswer::Cancel) << false << true;
     QTest::newRow("free order") << false << false << false << int(PromptAnswer::Cancel) << false << true;
-    QTest::newRow("unreadable lock table counts as free") << true << false << true << int(PromptAnswer::Cancel)
-                                                          << false << true;
+    QTest::newRow("unreadable lock table counts as free")
+        << true << false << true << int(PromptAnswer::Cancel) << false << true;
   }
 
   void warningAboutHolder() {
@@ -400,9 +449,10 @@ class TstOrderLock : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     if (held) {
-      QVERIFY(tdb.exec("INSERT INTO q_chk_order_open (f_ord_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm)"
-                       " VALUES (?, '1001', '100', ' 101', 'bgmanager ', '김관리')",
-                       {kOrder}));
+      QVERIFY(
+          tdb.exec("INSERT INTO q_chk_order_open (f_ord_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm)"
+                   " VALUES (?, '1001', '100', ' 101', 'bgmanager ', '김관리')",
+                   {kOrder}));
     }
     DbQuery q(tdb.db(), "order row");
     QVERIFY(q.exec("SELECT * FROM q_process_h WHERE f_no = ?", {kOrder}) && q.next());

@@ -1,7 +1,7 @@
 // The SQL monitor window: what it shows of the trace, its on/off switch, and who gets one.
+#include "core/app_context.h"
 #include "core/db/sql_trace.h"
 #include "ui/sql_monitor.h"
-#include "core/app_context.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -115,7 +115,8 @@ class TstSqlMonitor : public QObject {
     QTest::newRow("other name") << "COUNTER-3" << kDefaultDeveloperPrefix << false;
     QTest::newRow("prefix further in") << "X-DIVEZAR" << kDefaultDeveloperPrefix << false;
     QTest::newRow("lower case") << "divezar-laptop" << kDefaultDeveloperPrefix << true;
-    QTest::newRow("other prefix setting") << "ACMEDEV2" << "ACMEDEV" << true;
+    QTest::newRow("other prefix setting") << "ACMEDEV2"
+                                          << "ACMEDEV" << true;
     QTest::newRow("empty name") << "" << kDefaultDeveloperPrefix << false;
   }
 

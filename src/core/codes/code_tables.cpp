@@ -1,11 +1,11 @@
 #include "core/codes/code_tables.h"
 
+#include "core/app_context.h"
 #include "core/data/dm1.h"
 #include "core/db/query.h"
 #include "core/db/tables/order_tables.h"
 #include "core/ui/prompt.h"
 #include "platform/mem_table.h"
-#include "core/app_context.h"
 
 #include <QHash>
 
@@ -169,9 +169,7 @@ QString ProcessTableName(int kind, bool noLock, const Dialect &dialect, const QS
     case kArchivedOrders:
       name = QLatin1Char(' ') + dialect.archiveTable(QProcessHx::def().table) + QLatin1Char(' ');
       break;
-    default:
-      name = current;
-      break;
+    default: name = current; break;
   }
   if (noLock) {
     const QString hint = dialect.noLock().trimmed();

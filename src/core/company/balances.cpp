@@ -1,9 +1,9 @@
 #include "core/company/balances.h"
 
+#include "core/app_context.h"
 #include "core/company/company_env.h"
 #include "core/db/query.h"
 #include "core/db/read_once_more.h"
-#include "core/app_context.h"
 
 namespace drav {
 
@@ -34,8 +34,7 @@ Currency GetCompanyBalance(DbConnection &db, const QString &comNo, const QString
   DbQuery q(db, QStringLiteral("GetCompanyBalance"));
   if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_get_com_cur_acc3"), 2), {comNo, comsNo}) || !q.next())
     return Currency();
-  const Currency balance =
-      won(q, isMaster(q, comNo) ? QStringLiteral("f_v_account") : QStringLiteral("f_com_amount"));
+  const Currency balance = won(q, isMaster(q, comNo) ? QStringLiteral("f_v_account") : QStringLiteral("f_com_amount"));
   SetComInfoBalance(comNo, comsNo, balance);
   return balance;
 }
@@ -178,9 +177,9 @@ void GetGroupMasterCom(DbConnection &db, const QString &grpNo, QString &key) {
 int GetGroupMasterNo(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &groupCode) {
   if (groupCode.isEmpty()) return -1;
   DbQuery q(db, QStringLiteral("GetGroupMasterNo"));
-  const QString sql = QStringLiteral(
-                          "SELECT f_mst_no FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ? AND f_group_code = ?")
-                          .arg(q.dialect().noLock());
+  const QString sql =
+      QStringLiteral("SELECT f_mst_no FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ? AND f_group_code = ?")
+          .arg(q.dialect().noLock());
   if (!q.exec(sql, {comNo, comsNo, groupCode}) || !q.next() || q.isNull(QStringLiteral("f_mst_no"))) return -1;
   return q.toInt(QStringLiteral("f_mst_no"));
 }

@@ -51,8 +51,7 @@ void GetGroupMasterCom(DbConnection &db, const QString &grpNo, QString &key);
 // Master customer number of the company's customer group with that text code; -1 when none.
 int GetGroupMasterNo(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &groupCode);
 // Is the customer the master of the company's customer group with that text code?
-bool IsGroupMaster(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo,
-                   const QString &groupCode);
+bool IsGroupMaster(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo, const QString &groupCode);
 // "master number-master name" of the customer group of the company key (company code followed by
 // branch code) with that text code; empty when none.
 void GetGroupMasterText(DbConnection &db, const QString &comKey, const QString &groupCode, QString &text);

@@ -1,11 +1,11 @@
 #include "core/company/company_env.h"
 
+#include "core/app_context.h"
 #include "core/db/column_list.h"
 #include "core/db/query.h"
 #include "core/db/read_once_more.h"
 #include "core/db/tables/company_tables.h"
 #include "core/db/tables/user_tables.h"
-#include "core/app_context.h"
 
 #include <cstdlib>
 

@@ -1,11 +1,11 @@
 #include "core/data/dm.h"
 
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/column_list.h"
 #include "core/db/query.h"
 #include "core/db/tables/order_tables.h"
 #include "core/messages/sms_notices.h"
-#include "core/app_context.h"
 
 namespace drav {
 

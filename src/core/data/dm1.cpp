@@ -33,9 +33,9 @@ void TDRAV2_m_DM1::DataModuleCreate() {
 
 void TDRAV2_m_DM1::readInitVal() {
   DbQuery q(DRAVDB_1, QStringLiteral("TDRAV2_m_DM1.InitVal_0000"));
-  const bool ok = q.exec(QStringLiteral("SELECT * FROM q_init_val%1 WHERE f_com_no = ? AND f_coms_no = ?")
-                             .arg(q.dialect().noLock()),
-                         {QStringLiteral("0000"), QStringLiteral("000")});
+  const bool ok = q.exec(
+      QStringLiteral("SELECT * FROM q_init_val%1 WHERE f_com_no = ? AND f_coms_no = ?").arg(q.dialect().noLock()),
+      {QStringLiteral("0000"), QStringLiteral("000")});
   if (ok) ClientDataSet_InitVal_0000.setColumns(q.fieldNames());
   // The row is there even when the read failed: its fields are then empty.
   const int row = ClientDataSet_InitVal_0000.appendRow();
@@ -83,7 +83,8 @@ void TDRAV2_m_DM1::readCars() {
 void TDRAV2_m_DM1::readBanks() {
   DbQuery q(DRAVDB_1, QStringLiteral("TDRAV2_m_DM1.Bank"));
   if (!q.exec(QStringLiteral("SELECT f_bank_cd, f_bank_nm FROM q_bank_code%1").arg(q.dialect().noLock()))) return;
-  while (q.next()) ClientDataSet_Bank.appendRow({q.str(QStringLiteral("f_bank_cd")), q.str(QStringLiteral("f_bank_nm"))});
+  while (q.next())
+    ClientDataSet_Bank.appendRow({q.str(QStringLiteral("f_bank_cd")), q.str(QStringLiteral("f_bank_nm"))});
 }
 
 }  // namespace drav

@@ -89,8 +89,7 @@ bool DbConnection::open() {
   // The statement watch shuts the socket down through a descriptor of its own, which stays valid
   // even when the client library closes its descriptor after an error.
   const QVariant handle = db.driver()->handle();
-  if (handle.isValid() &&
-      (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
+  if (handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
     PGconn *pg = *static_cast<PGconn *const *>(handle.constData());
     const int fd = pg ? PQsocket(pg) : -1;
     if (fd >= 0) watchFd_ = ::dup(fd);
@@ -157,8 +156,9 @@ QString ConnectOptions(const QString &driver, int commandTimeout) {
     return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(t.connectTimeout);
   // A connection attempt, a dead peer (keepalives) and unacknowledged data (TCP user time-out) are
   // bounded here; a server that holds the line without answering is bounded by the statement watch.
-  QString options = QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
-                                   "keepalives_count=%4;tcp_user_timeout=%5")
+  QString options = QStringLiteral(
+                        "connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
+                        "keepalives_count=%4;tcp_user_timeout=%5")
                         .arg(t.connectTimeout)
                         .arg(t.keepalivesIdle)
                         .arg(t.keepalivesInterval)

@@ -35,29 +35,34 @@ DbWorker::DbWorker(const QString &name) : name_(name) {
 }
 
 DbWorker::~DbWorker() {
-  QMetaObject::invokeMethod(inThread_, [this] {
-    connections_.clear();
-    QThread::currentThread()->quit();
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      inThread_,
+      [this] {
+        connections_.clear();
+        QThread::currentThread()->quit();
+      },
+      Qt::QueuedConnection);
   thread_.wait();
   delete inThread_;
 }
 
 void DbWorker::run(const QList<DbTarget> &targets, Job job, QObject *receiver, std::function<void()> done) {
-  QMetaObject::invokeMethod(inThread_, [this, targets, job = std::move(job), receiver = QPointer<QObject>(receiver),
-                                        done = std::move(done)] {
-    QList<DbConnection *> connections;
-    for (qsizetype i = 0; i < targets.size(); ++i) {
-      if (connections_.size() <= size_t(i)) {
-        connections_.emplace_back();
-        targets_.emplace_back();
-      }
-      FollowTarget(connections_[i], targets_[i], targets[i], name_ + QString::number(i));
-      connections << connections_[i].get();
-    }
-    job(connections);
-    if (receiver) QMetaObject::invokeMethod(receiver.data(), done, Qt::QueuedConnection);
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      inThread_,
+      [this, targets, job = std::move(job), receiver = QPointer<QObject>(receiver), done = std::move(done)] {
+        QList<DbConnection *> connections;
+        for (qsizetype i = 0; i < targets.size(); ++i) {
+          if (connections_.size() <= size_t(i)) {
+            connections_.emplace_back();
+            targets_.emplace_back();
+          }
+          FollowTarget(connections_[i], targets_[i], targets[i], name_ + QString::number(i));
+          connections << connections_[i].get();
+        }
+        job(connections);
+        if (receiver) QMetaObject::invokeMethod(receiver.data(), done, Qt::QueuedConnection);
+      },
+      Qt::QueuedConnection);
 }
 
 DbJobs::DbJobs(const QString &name, const DbConnection &db, QObject *owner, std::function<void()> afterEach)

@@ -56,7 +56,8 @@ QString Dialect::returning(const QString &column) const {
 
 QString Dialect::procedureCall(const QString &name, int argCount) const {
   if (isSqlServer()) {
-    return argCount > 0 ? QStringLiteral("EXEC %1 %2").arg(name, placeholders(argCount)) : QStringLiteral("EXEC %1").arg(name);
+    return argCount > 0 ? QStringLiteral("EXEC %1 %2").arg(name, placeholders(argCount))
+                        : QStringLiteral("EXEC %1").arg(name);
   }
   return QStringLiteral("SELECT * FROM %1(%2)").arg(name, argCount > 0 ? placeholders(argCount) : QString());
 }

@@ -79,10 +79,8 @@ QVariant ListModel::data(const QModelIndex &index, int role) const {
   const ListColumn &column = columns_[index.column()];
   const ListRowView row{rows_, index.row()};
   switch (role) {
-    case Qt::DisplayRole:
-      return ListCellText(column, row);
-    case Qt::TextAlignmentRole:
-      return QVariant::fromValue(column.align);
+    case Qt::DisplayRole: return ListCellText(column, row);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(column.align);
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
       CellColours c;
@@ -93,8 +91,7 @@ QVariant ListModel::data(const QModelIndex &index, int role) const {
       const QColor &colour = role == Qt::BackgroundRole ? c.background : c.text;
       return colour.isValid() ? QVariant(colour) : QVariant();
     }
-    default:
-      return QVariant();
+    default: return QVariant();
   }
 }
 

@@ -11,10 +11,10 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QSqlRecord>
 #include <QVariantList>
 #include <QVector>
 
@@ -70,7 +70,7 @@ struct CellColours {
 struct ListColumn {
   QString field{};    // the field shown; also the name the column is found by
   QString caption{};  // header
-  int width = 0;    // pixels; 0: the view's default
+  int width = 0;      // pixels; 0: the view's default
   bool hidden = false;
   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
   // A read-only value computed from the row in place of the field's.

@@ -78,8 +78,7 @@ void LoadConnectionProfiles(const QString &configPath) {
   DbTimeouts.keepalivesInterval =
       readNumber(s, QStringLiteral("Database/KeepalivesInterval"), defaults.keepalivesInterval, 1);
   DbTimeouts.keepalivesCount = readNumber(s, QStringLiteral("Database/KeepalivesCount"), defaults.keepalivesCount, 1);
-  DbTimeouts.tcpUserTimeoutMs =
-      readNumber(s, QStringLiteral("Database/TcpUserTimeout"), defaults.tcpUserTimeoutMs, 0);
+  DbTimeouts.tcpUserTimeoutMs = readNumber(s, QStringLiteral("Database/TcpUserTimeout"), defaults.tcpUserTimeoutMs, 0);
   for (int p = 0; p < kProfileCount; ++p) {
     s.beginGroup(QStringLiteral("Profile%1").arg(p));
     DbDrivers[p] = readDriver(s);

@@ -24,8 +24,8 @@ extern TDBDriver DbDrivers[kProfileCount];
 
 // Test build: every profile takes the one test server, port, user and password with a catalog of its own.
 extern int TestBuild;
-extern TDBRec TestProfile;                    // Catalog unused; see TestCatalogs
-extern QString TestCatalogs[kProfileCount];   // encoded
+extern TDBRec TestProfile;                   // Catalog unused; see TestCatalogs
+extern QString TestCatalogs[kProfileCount];  // encoded
 extern TDBDriver TestDriver;
 
 // How long a connection waits for the server. Every connection of the program takes these.

@@ -86,8 +86,9 @@ void DbQuery::releaseStatement() {
   // than a warning, but the connection may have gone with it (or the watch shut it). Such a
   // connection is closed here: a transaction open on it is lost, and nothing runs on as if it were not.
   const bool cut = watch.finish();
-  if (cut) NoteDatabaseUnreachable(connection_.name(), QStringLiteral("no answer from the database within %1 ms")
-                                                           .arg(connection_.readBoundMs()));
+  if (cut)
+    NoteDatabaseUnreachable(connection_.name(),
+                            QStringLiteral("no answer from the database within %1 ms").arg(connection_.readBoundMs()));
   if (cut || (connection_.database().isValid() && !connection_.isOpen())) connection_.close();
 }
 

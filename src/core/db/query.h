@@ -53,8 +53,8 @@ class DbQuery {
   QVariant value(const QString &field) const;
   QVariant value(int index) const;
   bool isNull(const QString &field) const;
-  QString str(const QString &field) const;        // null reads as ""
-  int toInt(const QString &field) const;          // null or not a number reads as 0
+  QString str(const QString &field) const;  // null reads as ""
+  int toInt(const QString &field) const;    // null or not a number reads as 0
   qint64 toInt64(const QString &field) const;
   double toDouble(const QString &field) const;
   QDateTime toDateTime(const QString &field) const;

@@ -3,7 +3,6 @@
 #include "core/db/outage.h"
 #include "core/db/query.h"
 
-
 namespace drav {
 
 RecordEditor::RecordEditor(QVector<RecordPart> parts) : parts_(std::move(parts)), rows_(parts_.size()) {}
@@ -38,10 +37,11 @@ bool RecordEditor::read(DbConnection &db, const QString &label, const QVariantMa
       values << ColumnValue(def.columns[i], it.value());
     }
     const Dialect dialect = db.dialect();
-    const QString sql = QStringLiteral("SELECT %1%2 FROM %3%4%5%6")
-                            .arg(dialect.top(1), names.join(QStringLiteral(", ")), def.table, dialect.noLock(),
-                                 terms.isEmpty() ? QString() : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")),
-                                 dialect.limit(1));
+    const QString sql =
+        QStringLiteral("SELECT %1%2 FROM %3%4%5%6")
+            .arg(dialect.top(1), names.join(QStringLiteral(", ")), def.table, dialect.noLock(),
+                 terms.isEmpty() ? QString() : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")),
+                 dialect.limit(1));
     DbQuery q(db, label);
     if (!q.exec(sql, values)) {
       if (error) *error = q.errorText();
@@ -244,8 +244,7 @@ SaveOutcome RecordEditor::save(DbConnection &db, const QString &label, const Ste
     }
     return true;
   };
-  const WriteResult result =
-      RunWriteAction(db, label, body, [&](DbConnection &c) { return readBack(c, label, w); });
+  const WriteResult result = RunWriteAction(db, label, body, [&](DbConnection &c) { return readBack(c, label, w); });
   switch (result.outcome) {
     case WriteOutcome::Applied: break;
     case WriteOutcome::NotApplied:

@@ -26,8 +26,13 @@ constexpr unsigned kBoolOid = 16, kInt8Oid = 20, kInt2Oid = 21, kInt4Oid = 23, k
 
 FieldKind kindOf(unsigned type) {
   switch (type) {
-    case kInt2Oid: case kInt4Oid: case kInt8Oid: case kOidOid: return FieldKind::Int;
-    case kFloat4Oid: case kFloat8Oid: case kNumericOid: return FieldKind::Double;
+    case kInt2Oid:
+    case kInt4Oid:
+    case kInt8Oid:
+    case kOidOid: return FieldKind::Int;
+    case kFloat4Oid:
+    case kFloat8Oid:
+    case kNumericOid: return FieldKind::Double;
     case kBoolOid: return FieldKind::Bool;
     default: return FieldKind::Text;  // dates and times travel as text in this schema
   }
@@ -36,10 +41,13 @@ FieldKind kindOf(unsigned type) {
 // The QtSql driver's type of a field, for its values and its nulls.
 QMetaType metaTypeOf(unsigned type) {
   switch (type) {
-    case kInt2Oid: case kInt4Oid: return QMetaType::fromType<int>();
+    case kInt2Oid:
+    case kInt4Oid: return QMetaType::fromType<int>();
     case kInt8Oid: return QMetaType::fromType<qlonglong>();
     case kOidOid: return QMetaType::fromType<uint>();
-    case kFloat4Oid: case kFloat8Oid: case kNumericOid: return QMetaType::fromType<double>();
+    case kFloat4Oid:
+    case kFloat8Oid:
+    case kNumericOid: return QMetaType::fromType<double>();
     case kBoolOid: return QMetaType::fromType<bool>();
     default: return QMetaType::fromType<QString>();
   }
@@ -47,10 +55,16 @@ QMetaType metaTypeOf(unsigned type) {
 
 FieldKind kindOf(const QVariant &v) {
   switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
-      return FieldKind::Int;
-    case QMetaType::Double: case QMetaType::Float: return FieldKind::Double;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong: return FieldKind::Int;
+    case QMetaType::Double:
+    case QMetaType::Float: return FieldKind::Double;
     case QMetaType::Bool: return FieldKind::Bool;
     default: return FieldKind::Text;
   }
@@ -103,7 +117,8 @@ void bindValue(const QVariant &v, QByteArray &text, unsigned &type, bool &null) 
   switch (kindOf(v)) {
     case FieldKind::Int:
       type = kInt8Oid;
-      text = v.typeId() == QMetaType::ULongLong ? QByteArray::number(v.toULongLong()) : QByteArray::number(v.toLongLong());
+      text =
+          v.typeId() == QMetaType::ULongLong ? QByteArray::number(v.toULongLong()) : QByteArray::number(v.toLongLong());
       break;
     case FieldKind::Double:
       type = kFloat8Oid;
@@ -113,9 +128,7 @@ void bindValue(const QVariant &v, QByteArray &text, unsigned &type, bool &null) 
       type = kBoolOid;
       text = v.toBool() ? "t" : "f";
       break;
-    default:
-      type = 0;
-      text = v.toString().toUtf8();
+    default: type = 0; text = v.toString().toUtf8();
   }
 }
 
@@ -198,10 +211,13 @@ QVariant ResultRow::value(int i) const {
   const int type = (*types_)[i];
   if (PQgetisnull(result_, row_, i)) return QVariant(metaTypeOf(type));
   switch (type) {
-    case kInt2Oid: case kInt4Oid: return static_cast<int>(parseInt(text(i)));
+    case kInt2Oid:
+    case kInt4Oid: return static_cast<int>(parseInt(text(i)));
     case kInt8Oid: return static_cast<qlonglong>(parseInt(text(i)));
     case kOidOid: return static_cast<uint>(parseInt(text(i)));
-    case kFloat4Oid: case kFloat8Oid: case kNumericOid: return parseDouble(text(i));
+    case kFloat4Oid:
+    case kFloat8Oid:
+    case kNumericOid: return parseDouble(text(i));
     case kBoolOid: return text(i) == "t";
     default: return QString::fromUtf8(text(i));
   }

@@ -29,11 +29,13 @@ void append(const QStringList &lines) {
 void SqlTrace(const QString &title, const QString &sqlText) {
   // Called before nearly every query: while the monitor is off, do nothing else.
   if (!App().SqlMonitorOn || g_sink == nullptr) return;
-  const QStringList lines = {QStringLiteral(" "), QStringLiteral("-------------") + title, QStringLiteral(" "), sqlText};
+  const QStringList lines = {QStringLiteral(" "), QStringLiteral("-------------") + title, QStringLiteral(" "),
+                             sqlText};
   QCoreApplication *app = QCoreApplication::instance();
   if (app && QThread::currentThread() != app->thread()) {
     // A worker's statement: the monitor is a window of the main thread, which shows it when it can.
-    QMetaObject::invokeMethod(app, [lines] { append(lines); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [lines] { append(lines); }, Qt::QueuedConnection);
     return;
   }
   append(lines);

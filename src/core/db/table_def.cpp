@@ -132,8 +132,7 @@ QVariant ColumnValue(const ColumnDef &column, const QVariant &value) {
   switch (column.type) {
     case ColumnType::Text:
       return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value.toString());
-    case ColumnType::Int:
-      return value.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(value.toInt());
+    case ColumnType::Int: return value.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(value.toInt());
     case ColumnType::Int64:
       return value.isNull() ? QVariant(QMetaType::fromType<qint64>()) : QVariant(value.toLongLong());
     case ColumnType::Double:
@@ -241,7 +240,8 @@ BoundSql RowHoldingSql(const TableDef &def, const Dialect &dialect, const QVaria
     }
   }
   if (!terms.isEmpty())
-    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + terms.join(QStringLiteral(" AND "));
+    where +=
+        (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + terms.join(QStringLiteral(" AND "));
   s.sql = QStringLiteral("SELECT %1%2 FROM %3%4%5")
               .arg(dialect.top(1), select.isEmpty() ? QStringLiteral("1 AS found") : select, def.table, where,
                    dialect.limit(1));

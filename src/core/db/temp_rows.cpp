@@ -12,7 +12,8 @@ QString WithTemporaryRows(const Dialect &dialect, const QString &name, const QSt
   into.insert(from, QStringLiteral(" INTO #") + name);
   QString read = query;
   read.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)), QStringLiteral("#") + name);
-  return QStringLiteral("SET NOCOUNT ON; IF OBJECT_ID('tempdb..#%1') IS NOT NULL DROP TABLE #%1; %2; %3; DROP TABLE #%1;")
+  return QStringLiteral(
+             "SET NOCOUNT ON; IF OBJECT_ID('tempdb..#%1') IS NOT NULL DROP TABLE #%1; %2; %3; DROP TABLE #%1;")
       .arg(name, into, read);
 }
 

@@ -58,8 +58,8 @@ WriteOutcome afterAll(ReadBack earlier, WriteOutcome otherwise) {
 
 }  // namespace
 
-WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBody &body,
-                           const WriteReadBack &readBack, int attempts) {
+WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBody &body, const WriteReadBack &readBack,
+                           int attempts) {
   WriteResult result;
   // Failed steps in a row that found the database not answering; two end the action.
   int silentSteps = 0;

@@ -92,7 +92,7 @@ void RollBackTransaction(DbConnection &db, const QString &label);
 
 // Runs the action as above, trying again after a failure that left nothing stored, at most
 // `attempts` times. The read-back may be empty for an action whose repetition does no harm.
-WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBody &body,
-                           const WriteReadBack &readBack, int attempts = 3);
+WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBody &body, const WriteReadBack &readBack,
+                           int attempts = 3);
 
 }  // namespace drav

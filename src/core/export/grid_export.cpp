@@ -33,8 +33,7 @@ QString caption(const ExportGrid &s, int column) {
 // an optional fraction. Leading zeros make it a code ("0012" stays text), and more than 15 digits
 // would not survive a spreadsheet's doubles.
 bool isPlainNumber(const QString &text) {
-  static const QRegularExpression number(
-      QStringLiteral("^-?(0|[1-9][0-9]{0,2}(,[0-9]{3})+|[1-9][0-9]*)(\\.[0-9]+)?$"));
+  static const QRegularExpression number(QStringLiteral("^-?(0|[1-9][0-9]{0,2}(,[0-9]{3})+|[1-9][0-9]*)(\\.[0-9]+)?$"));
   if (!number.match(text).hasMatch()) return false;
   int digits = 0;
   for (const QChar c : text) digits += c.isDigit() ? 1 : 0;
@@ -272,8 +271,7 @@ ExportOutcome WriteGridCsv(const QString &path, const ExportGrid &s, int role, c
   return file.commit() ? ExportOutcome::Written : ExportOutcome::Failed;
 }
 
-ExportOutcome WriteGridXlsx(const QString &path, const ExportGrid &s, const ExportProgress &progress,
-                            QString *error) {
+ExportOutcome WriteGridXlsx(const QString &path, const ExportGrid &s, const ExportProgress &progress, QString *error) {
   if (path.isEmpty()) {
     *error = QStringLiteral("cannot create the folder ") + QDir::toNativeSeparators(App().ExportDir);
     return ExportOutcome::Failed;

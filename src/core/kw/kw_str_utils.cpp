@@ -81,7 +81,6 @@ int FindCharInRange(QChar Ch, const QString &Text, int From, int To) {
   return 0;
 }
 
-
 qint64 KwValueOfText(const QString &Text) {
   QString digits;
   for (QChar c : Text)

@@ -52,7 +52,8 @@ bool HasTelHistory(DbConnection &db, const QString &comNo, const QString &comsNo
   return q.next();
 }
 
-bool LoadCustomerPhones(DbConnection &db, const QString &comKey, int custNo, QStringList &phones, const QString &label) {
+bool LoadCustomerPhones(DbConnection &db, const QString &comKey, int custNo, QStringList &phones,
+                        const QString &label) {
   phones.clear();
   DbQuery q(db, label);
   if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_Set_Tel_List"), 2), {comKey, custNo})) return false;
@@ -77,9 +78,10 @@ PhoneAddResult AddExtraPhone(DbConnection &db, const ExtraPhoneOwner &owner, con
 }
 
 bool DeleteExtraPhone(DbConnection &db, const ExtraPhoneOwner &owner, const QString &tel, const QString &label) {
-  return ExecSql(db, label,
-                 QStringLiteral("DELETE FROM q_tel_h WHERE f_com_no = ? AND f_coms_no = ? AND f_cust_no = ? AND f_tel = ?"),
-                 {owner.comNo.trimmed(), owner.comsNo.trimmed(), owner.custNo, tel}) > 0;
+  return ExecSql(
+             db, label,
+             QStringLiteral("DELETE FROM q_tel_h WHERE f_com_no = ? AND f_coms_no = ? AND f_cust_no = ? AND f_tel = ?"),
+             {owner.comNo.trimmed(), owner.comsNo.trimmed(), owner.custNo, tel}) > 0;
 }
 
 bool GetCouponOrderStats(DbConnection &db, int custNo, int minNet, int payKind, int scope, const QString &group,

@@ -277,8 +277,19 @@ BoundSql DriverNoticeInsert(const DriverNotice &n, int number) {
       " f_user_nm, f_drv_no, f_title, f_txt, f_up_cd, f_file_YN, f_file_loc, f_no)"
       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   const QVariant driver = n.drvNo > 99 ? QVariant(n.drvNo) : QVariant(QMetaType(QMetaType::Int));
-  s.values = {n.comNo, n.comsNo, n.grpNo, Clock::todayText(), Clock::timeText(), n.userNo, n.userName, driver,
-              TruncateMbcs(n.title, 50), TruncateMbcs(n.text, 999), n.audience, QStringLiteral("00"), QString(""),
+  s.values = {n.comNo,
+              n.comsNo,
+              n.grpNo,
+              Clock::todayText(),
+              Clock::timeText(),
+              n.userNo,
+              n.userName,
+              driver,
+              TruncateMbcs(n.title, 50),
+              TruncateMbcs(n.text, 999),
+              n.audience,
+              QStringLiteral("00"),
+              QString(""),
               number};
   return s;
 }

@@ -11,8 +11,8 @@ class QWidget;
 
 namespace drav {
 
-inline const QString kSettlementClass = QStringLiteral("Tfrm_DRAV2_Account");  // "정산"
-inline const QString kDailyDeductionClass = QStringLiteral("Tfrm_DRAV2_S102");  // "일일차감관리"
+inline const QString kSettlementClass = QStringLiteral("Tfrm_DRAV2_Account");    // "정산"
+inline const QString kDailyDeductionClass = QStringLiteral("Tfrm_DRAV2_S102");   // "일일차감관리"
 inline const QString kCreditDifferenceClass = QStringLiteral("Tfrm_DRAV2_N12");  // "신용차액조회"
 
 // The company the settlement window works for: the company selected in the main window (the own

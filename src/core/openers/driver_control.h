@@ -111,18 +111,18 @@ class DriverSearchFrameApi {
   virtual void focusSearch() = 0;
 };
 
-inline const QString kDispatchBoardClass = QStringLiteral("Tfrm_DRAV2_S4");   // "기사 배차 현황" (배차판)
-inline const QString kControlBoardClass = QStringLiteral("Tfrm_DRAV2_S72");   // "관제"
-inline const QString kDriverMapClass = QStringLiteral("Tfrm_DRAV2_DrvMap");   // the drivers' positions
-inline const QString kNoticeViewerClass = QStringLiteral("Tfrm_DRAV2_S97");   // the notice viewer
+inline const QString kDispatchBoardClass = QStringLiteral("Tfrm_DRAV2_S4");  // "기사 배차 현황" (배차판)
+inline const QString kControlBoardClass = QStringLiteral("Tfrm_DRAV2_S72");  // "관제"
+inline const QString kDriverMapClass = QStringLiteral("Tfrm_DRAV2_DrvMap");  // the drivers' positions
+inline const QString kNoticeViewerClass = QStringLiteral("Tfrm_DRAV2_S97");  // the notice viewer
 inline const QString kDirectDispatchFrameClass = QStringLiteral("Tframe_PerDrvSearch");
 inline const QString kDriverPointFrameClass = QStringLiteral("Tframe_Drv_Point");
 inline const QString kDriverMessageFrameClass = QStringLiteral("Tframe_DrvSendMsg");
 inline const QString kDriverOrdersFrameClass = QStringLiteral("Tframe_DrvOrderInfo");
 inline const QString kDriverSearchFrameClass = QStringLiteral("Tframe_Driver_Search");  // "기사 검색"
-inline const QString kNoticeRegistrationClass = QStringLiteral("Tfrm_DRAV2_m_N36");  // "공지사항 등록"
-inline const QString kWaitingOrdersClass = QStringLiteral("Tfrm_DRAV2_S95a");  // "대기 오더 현황"
-inline const QString kDelayedOrdersClass = QStringLiteral("Tfrm_DRAV2_N10");   // "지연오더 현황"
+inline const QString kNoticeRegistrationClass = QStringLiteral("Tfrm_DRAV2_m_N36");     // "공지사항 등록"
+inline const QString kWaitingOrdersClass = QStringLiteral("Tfrm_DRAV2_S95a");           // "대기 오더 현황"
+inline const QString kDelayedOrdersClass = QStringLiteral("Tfrm_DRAV2_N10");            // "지연오더 현황"
 
 // The two boards: windows of their own, one at a time (brought to the front, restored when minimised).
 QObject *OpenDispatchBoard(QWidget *owner);

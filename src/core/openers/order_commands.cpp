@@ -16,7 +16,9 @@ OrderAccountsFrameApi *CreateOrderAccountsFrame(QWidget *owner) {
 }
 
 QObject *OpenCallLog(QWidget *owner) { return OpenWindow(kCallLogClass, owner); }
-QObject *OpenFeeChart(QWidget *owner, const FeeChartRequest &request) { return OpenWindow(kFeeChartClass, owner, request); }
+QObject *OpenFeeChart(QWidget *owner, const FeeChartRequest &request) {
+  return OpenWindow(kFeeChartClass, owner, request);
+}
 QObject *OpenOrderHistory(QWidget *owner, const OrderHistoryRequest &request) {
   return OpenWindow(kOrderHistoryClass, owner, request);
 }

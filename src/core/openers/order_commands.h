@@ -18,9 +18,9 @@ class PlacedFrame;  // core/ui/window_registry.h
 
 inline const QString kRegularDeliveryClass = QStringLiteral("Tfrm_DRAV2_S01");  // "정기배송 오더 관리"
 inline const QString kOrderPassFrameClass = QStringLiteral("Tframe_OrderPass");
-inline const QString kCallLogClass = QStringLiteral("Tfrm_DRAV2_TEL");  // "전화 수신내역"
-inline const QString kFeeChartClass = QStringLiteral("Tfrm_DRAV2_S100");  // "오더패스 요금표"
-inline const QString kOrderHistoryClass = QStringLiteral("Tfrm_DRAV2_S14");  // "오더 이력조회"
+inline const QString kCallLogClass = QStringLiteral("Tfrm_DRAV2_TEL");         // "전화 수신내역"
+inline const QString kFeeChartClass = QStringLiteral("Tfrm_DRAV2_S100");       // "오더패스 요금표"
+inline const QString kOrderHistoryClass = QStringLiteral("Tfrm_DRAV2_S14");    // "오더 이력조회"
 inline const QString kOrderAccFrameClass = QStringLiteral("Tframe_OrderAcc");  // "정산이력"
 
 // What the fee chart window shows: up to three picture addresses of the start area's fee charts

@@ -4,8 +4,12 @@
 
 namespace drav {
 
-QObject *OpenCustConfirm(QWidget *owner, int companyIndex) { return OpenWindow(kCustConfirmClass, owner, companyIndex); }
-QObject *OpenOverseasShipment(QWidget *owner, int orderNo) { return OpenWindow(kOverseasShipmentClass, owner, orderNo); }
+QObject *OpenCustConfirm(QWidget *owner, int companyIndex) {
+  return OpenWindow(kCustConfirmClass, owner, companyIndex);
+}
+QObject *OpenOverseasShipment(QWidget *owner, int orderNo) {
+  return OpenWindow(kOverseasShipmentClass, owner, orderNo);
+}
 DatePresetFrameApi *CreateDatePresetFrame(QWidget *owner) {
   return dynamic_cast<DatePresetFrameApi *>(OpenWindow(kDatePresetFrameClass, owner));
 }

@@ -17,8 +17,9 @@ QObject *PrintRemittanceReceipt(QWidget *owner, const RemittanceReceiptRequest &
 
 int ShowKmcSign(QWidget *owner, DbConnection &db, int orderNo) {
   DbQuery q(db, QStringLiteral("ShowKmcSign"));
-  if (!q.exec(QStringLiteral("SELECT f_sign_img, f_photo_img FROM q_kmc_order%1 WHERE f_no = ?").arg(q.dialect().noLock()),
-              {orderNo}))
+  if (!q.exec(
+          QStringLiteral("SELECT f_sign_img, f_photo_img FROM q_kmc_order%1 WHERE f_no = ?").arg(q.dialect().noLock()),
+          {orderNo}))
     return -9;
   if (!q.next()) return -1;
   KmcSignRequest r;

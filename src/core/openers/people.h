@@ -13,7 +13,7 @@ namespace drav {
 inline const QString kDriverRegisterClass = QStringLiteral("Tfrm_DRAV2_User");        // "기사/직원 관리"
 inline const QString kCustomerRegisterClass = QStringLiteral("Tfrm_DRAV2_Customer");  // the customer register
 inline const QString kStatisticsClass = QStringLiteral("Tfrm_DRAV2_Static");          // statistics
-inline const QString kCampCostClass = QStringLiteral("TfmDRAV2_CampCost");           // "캠프간 요금"
+inline const QString kCampCostClass = QStringLiteral("TfmDRAV2_CampCost");            // "캠프간 요금"
 inline const QString kDriverInOutClass = QStringLiteral("TfmDRAV2_DrvInOutHis");      // "기사출퇴근 기록"
 
 // What the clock-in/out window shows: one driver's events of one day.

@@ -13,11 +13,11 @@ namespace drav {
 
 class PlacedFrame;  // core/ui/window_registry.h
 
-inline const QString kEnvSetupClass = QStringLiteral("Tfrm_DRAV2_EnvSetup");  // settings, "환경설정"
-inline const QString kDnisSetClass = QStringLiteral("Tfrm_DRAV2_dnisSet");    // "주선사별 DNIS 설정"
-inline const QString kStdFeeClass = QStringLiteral("Tfrm_DRAV2_StdFee");      // the fee tables, "요금관리"
+inline const QString kEnvSetupClass = QStringLiteral("Tfrm_DRAV2_EnvSetup");      // settings, "환경설정"
+inline const QString kDnisSetClass = QStringLiteral("Tfrm_DRAV2_dnisSet");        // "주선사별 DNIS 설정"
+inline const QString kStdFeeClass = QStringLiteral("Tfrm_DRAV2_StdFee");          // the fee tables, "요금관리"
 inline const QString kCallCentreSetClass = QStringLiteral("Tframe_CallCntrSet");  // "콜센터 설정"
-inline const QString kDispatchInfoClass = QStringLiteral("Tfrm_DRAV2_N11");  // "오더 배차 정보"
+inline const QString kDispatchInfoClass = QStringLiteral("Tfrm_DRAV2_N11");       // "오더 배차 정보"
 
 // What the call-centre set-up frame is made for: the company whose call centre it sets up, and
 // its mode (3 from the main window).

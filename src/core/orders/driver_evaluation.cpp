@@ -28,17 +28,20 @@ DriverEvaluationOutcome RegisterDriverEvaluation(DbConnection &db, const DriverE
       [&](WriteTransaction &tx) {
         int rows = 0;
         return tx.exec(mark, markValues, &rows) && rows > 0 &&
-               tx.exec(QStringLiteral("UPDATE q_user_ext SET f_drv_level = f_drv_level + ? WHERE f_drv_no = ? AND f_duty_cd = '03'"),
-                       {e.points, e.drvNo}) &&
-               tx.exec(QStringLiteral("INSERT INTO q_drv_memo (f_GRP_NO, f_com_no, f_coms_no, f_drv_no, f_date, f_time,"
-                                      " f_user, f_memo, f_R_Only) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-                       {e.user.GrpNo, e.user.ComNo.str(), e.user.ComsNo.str(), e.drvNo, day, time,
-                        e.user.f_user_ID, memo});
+               tx.exec(
+                   QStringLiteral(
+                       "UPDATE q_user_ext SET f_drv_level = f_drv_level + ? WHERE f_drv_no = ? AND f_duty_cd = '03'"),
+                   {e.points, e.drvNo}) &&
+               tx.exec(
+                   QStringLiteral("INSERT INTO q_drv_memo (f_GRP_NO, f_com_no, f_coms_no, f_drv_no, f_date, f_time,"
+                                  " f_user, f_memo, f_R_Only) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+                   {e.user.GrpNo, e.user.ComNo.str(), e.user.ComsNo.str(), e.drvNo, day, time, e.user.f_user_ID, memo});
       },
       [&](DbConnection &c) {
         // Stored when the memo of this evaluation is there.
         DbQuery q(c, QStringLiteral("ADOQuery_1.readBack"));
-        if (!q.exec(QStringLiteral("SELECT 1 FROM q_drv_memo WHERE f_drv_no = ? AND f_date = ? AND f_time = ? AND f_memo = ?"),
+        if (!q.exec(QStringLiteral(
+                        "SELECT 1 FROM q_drv_memo WHERE f_drv_no = ? AND f_date = ? AND f_time = ? AND f_memo = ?"),
                     {e.drvNo, day, time, memo}))
           return ReadBack::Unknown;
         return q.next() ? ReadBack::Applied : (q.ok() ? ReadBack::NotApplied : ReadBack::Unknown);

@@ -19,7 +19,7 @@ struct DriverEvaluation {
   bool anyDriver = false;  // the order is marked whoever its driver is (from the order history)
   int points = 0;          // +1 or -1
   QString reason;
-  TUser_Info user;         // the operator: the memo's company and writer
+  TUser_Info user;  // the operator: the memo's company and writer
   QDateTime now;
 };
 

@@ -26,5 +26,4 @@ enum class OrderChange {
 OrderChange IsOrderChanged(DbConnection &db, int orderNo, const QString &status, const QString &lastTime,
                            const QString &lastDate, bool show, int tableKind);
 
-
 }  // namespace drav

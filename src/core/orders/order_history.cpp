@@ -19,10 +19,26 @@ QString text(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
 
 // The values of kInsertHistory for a filled record, written on `date` at `time`.
 QVariantList historyValues(const TOrderHistory &h, const QString &date, const QString &time) {
-  return QVariantList{h.f_order_no, date, time, h.f_drv_no, text(h.f_status), text(h.f_com_no), text(h.f_coms_no),
-                      text(h.f_user), text(h.f_user_cd), text(h.f_drv_nm), text(h.f_memo), text(h.f_etc),
-                      text(h.f_cancel_cd), text(h.f_cancel_txt), text(h.f_drv_id), text(h.f_drv_hp), text(h.f_com_nm),
-                      text(h.f_coms_nm), text(h.f_xcom_no), text(h.f_xcoms_no)};
+  return QVariantList{h.f_order_no,
+                      date,
+                      time,
+                      h.f_drv_no,
+                      text(h.f_status),
+                      text(h.f_com_no),
+                      text(h.f_coms_no),
+                      text(h.f_user),
+                      text(h.f_user_cd),
+                      text(h.f_drv_nm),
+                      text(h.f_memo),
+                      text(h.f_etc),
+                      text(h.f_cancel_cd),
+                      text(h.f_cancel_txt),
+                      text(h.f_drv_id),
+                      text(h.f_drv_hp),
+                      text(h.f_com_nm),
+                      text(h.f_coms_nm),
+                      text(h.f_xcom_no),
+                      text(h.f_xcoms_no)};
 }
 
 }  // namespace
@@ -76,11 +92,26 @@ BoundSql HandoverHistoryInsert(const TUser_Info &user, const QString &comKey, co
   const qint64 order = orderNo.trimmed().toLongLong(&numeric);
   BoundSql s;
   s.sql = kInsertHistory;
-  s.values = {numeric ? QVariant(order) : QVariant(orderNo), text(date), text(time), 0, text(status),
-              text(comKey.left(4)), text(comKey.mid(4, 3)), text(user.f_user_nm), text(user.f_user_no),
-              QStringLiteral(""), HandoverHistoryMemo(toComNo, toComsNo, toComNm), QStringLiteral("-"),
-              QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), text(comNm),
-              QStringLiteral(""), QStringLiteral(""), QStringLiteral("")};
+  s.values = {numeric ? QVariant(order) : QVariant(orderNo),
+              text(date),
+              text(time),
+              0,
+              text(status),
+              text(comKey.left(4)),
+              text(comKey.mid(4, 3)),
+              text(user.f_user_nm),
+              text(user.f_user_no),
+              QStringLiteral(""),
+              HandoverHistoryMemo(toComNo, toComsNo, toComNm),
+              QStringLiteral("-"),
+              QStringLiteral(""),
+              QStringLiteral(""),
+              QStringLiteral(""),
+              QStringLiteral(""),
+              text(comNm),
+              QStringLiteral(""),
+              QStringLiteral(""),
+              QStringLiteral("")};
   return s;
 }
 

@@ -8,8 +8,8 @@
 // error the query helper has marked the connection closed, so that the next use reconnects. A change
 // that must not be stored without its row writes the row inside its own write action instead.
 #include "core/db/connection.h"
-#include "core/db/write_action.h"
 #include "core/db/table_def.h"
+#include "core/db/write_action.h"
 #include "core/types/records.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "core/orders/order_lock.h"
 
+#include "core/app_context.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
 #include "core/db/write_action.h"
-#include "core/app_context.h"
 #include "core/orders/order_window.h"
 #include "core/pricing/surcharges.h"
 #include "core/ui/prompt.h"
@@ -152,8 +152,9 @@ void refreshCompanySettings(const AppContext &app, DbConnection &db, int comInde
 bool GetOrderOpenUser(DbConnection &db, int orderNo, QString &userNo, QString &userId, QString &userName) {
   DbQuery q(db, QStringLiteral("GetOrderOpenUser"));
   const Dialect &d = q.dialect();
-  const QString sql = QStringLiteral("SELECT %1f_user_no, f_user_ID, f_user_nm FROM q_chk_order_open%2"
-                                     " WHERE f_ord_no = ?%3")
+  const QString sql = QStringLiteral(
+                          "SELECT %1f_user_no, f_user_ID, f_user_nm FROM q_chk_order_open%2"
+                          " WHERE f_ord_no = ?%3")
                           .arg(d.top(1), d.noLock(), d.limit(1));
   if (!q.exec(sql, {orderNo}) || !q.next()) return false;
   userNo = q.str(QStringLiteral("f_user_no")).trimmed();

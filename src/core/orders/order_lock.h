@@ -34,8 +34,7 @@ bool LockOrderOpen(DbConnection &db, int orderNo, const QString &comNo, const QS
 
 // Releases the lock rows of the order that this user of this company and branch holds. A row of
 // another user, or of the same login ID under another branch, stays. Errors are not reported.
-void UnlockOrderOpen(DbConnection &db, int orderNo, const QString &comNo, const QString &comsNo,
-                     const QString &userId);
+void UnlockOrderOpen(DbConnection &db, int orderNo, const QString &comNo, const QString &comsNo, const QString &userId);
 
 // The warning shown before opening an order that another window holds.
 QString OrderInUseText(const QString &userNo, const QString &userId, const QString &userName);

@@ -186,8 +186,8 @@ bool OrderPassByArea(DbConnection &db, const PassActor &by, int orderNo, const Q
   const QString time = Clock::time().toString(QStringLiteral("hh:mm:ss"));
   TOrderHistory h = passHistory(o, orderNo, by.user);
   h.f_status = QStringLiteral("05");
-  h.f_memo = pass.comNo + QStringLiteral("-") + pass.comsNo + QStringLiteral("(") + pass.comName +
-             QStringLiteral("-") + pass.comsName + QStringLiteral(")");
+  h.f_memo = pass.comNo + QStringLiteral("-") + pass.comsNo + QStringLiteral("(") + pass.comName + QStringLiteral("-") +
+             pass.comsName + QStringLiteral(")");
   h.f_etc = QStringLiteral("오더패스");
   const BoundSql update = bound(
       QStringLiteral("UPDATE q_process_h SET f_status = '05', f_wait_cd = '', f_wait_text = '미배차', f_e_time = '',"
@@ -227,8 +227,15 @@ bool CopyOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, c
   const QString procedure =
       kind == QLatin1String("03") ? QStringLiteral("svr_copy_order_2") : QStringLiteral("svr_copy_order_1");
   // The copy's date and time are taken once, so that every attempt asks for the same copy.
-  const QVariantList values{order, copyKind, comNo, comsNo, comName, extra.isNull() ? QStringLiteral("") : extra,
-                            cust, Clock::todayText(), Clock::time().toString(QStringLiteral("hh:mm:ss"))};
+  const QVariantList values{order,
+                            copyKind,
+                            comNo,
+                            comsNo,
+                            comName,
+                            extra.isNull() ? QStringLiteral("") : extra,
+                            cust,
+                            Clock::todayText(),
+                            Clock::time().toString(QStringLiteral("hh:mm:ss"))};
   // The procedure numbers the copy from the order counters and answers with the number before the
   // COMMIT. The copies of attempts whose COMMIT went unanswered are looked for under those numbers.
   // Without a number in the answer such a copy cannot be found again: it is then reported

@@ -66,7 +66,7 @@ struct Assignments {
 
 // The columns that tell one state change of an order from another: the state, the drivers and the
 // change stamp. What a change wrote into them identifies it when its COMMIT went unanswered.
-const char *const kTellingColumns[] = {"f_status", "f_wait_cd", "f_wait_text", "f_drv_no", "f_per_no",
+const char *const kTellingColumns[] = {"f_status", "f_wait_cd", "f_wait_text", "f_drv_no",   "f_per_no",
                                        "f_drv_id", "f_per_id",  "f_drv_nm",    "f_last_time"};
 
 // A statement that failed on a connection merely dropped (a killed backend, a cut idle connection)
@@ -94,8 +94,8 @@ ReadBack readBackChange(DbConnection &db, const QString &table, int orderNo, con
     }
     for (const auto &t : telling) {
       const QVariant v = q.value(t.first);
-      const bool same = t.second.isNull() ? v.isNull()
-                                          : !v.isNull() && v.toString().trimmed() == t.second.toString().trimmed();
+      const bool same =
+          t.second.isNull() ? v.isNull() : !v.isNull() && v.toString().trimmed() == t.second.toString().trimmed();
       if (!same) return ReadBack::NotApplied;
     }
     return ReadBack::Applied;
@@ -111,10 +111,17 @@ QString unreadMessage() { return DatabaseUnreachable() ? QString() : ErrorMessag
 const QString kEmpty = QStringLiteral("");
 
 // The hand-over columns of a driver's company and the clean-up of completion, cancel and penalty.
-void clearDriverCompany(Assignments &a) { a.null("f_xgrp_no").set("f_xcom_no", kEmpty).set("f_xcoms_no", kEmpty).set("f_xcom_nm", kEmpty); }
-void clearCompletion(Assignments &a) { a.null("f_e_per_set").null("f_e_per_no").set("f_e_per_no_charge", 0).set("f_calc_YN1", QStringLiteral("00")); }
+void clearDriverCompany(Assignments &a) {
+  a.null("f_xgrp_no").set("f_xcom_no", kEmpty).set("f_xcoms_no", kEmpty).set("f_xcom_nm", kEmpty);
+}
+void clearCompletion(Assignments &a) {
+  a.null("f_e_per_set").null("f_e_per_no").set("f_e_per_no_charge", 0).set("f_calc_YN1", QStringLiteral("00"));
+}
 void clearCancel(Assignments &a) {
-  a.set("f_cNc_time", kEmpty).set("f_penalty_YN", QStringLiteral("00")).set("f_cancel_cd", kEmpty).set("f_cancel_txt", kEmpty);
+  a.set("f_cNc_time", kEmpty)
+      .set("f_penalty_YN", QStringLiteral("00"))
+      .set("f_cancel_cd", kEmpty)
+      .set("f_cancel_txt", kEmpty);
 }
 void setDriverCompany(Assignments &a, const TDriver_Info &d) {
   a.set("f_xgrp_no", d.f_grp_no)
@@ -128,8 +135,7 @@ bool stillAsRead(const OrderStateChange &c, const TOrder_Info &o) {
   if (!c.expectedLastTime.isEmpty()) return o.f_last_time == c.expectedLastTime;
   const QString status = o.f_status.str();
   if (c.expectedStatus != status) return false;
-  if (status == QLatin1String("00"))
-    return c.expectedWaitCd != QLatin1String("00") || c.expectedPerNo == o.f_per_no;
+  if (status == QLatin1String("00")) return c.expectedWaitCd != QLatin1String("00") || c.expectedPerNo == o.f_per_no;
   if (isOneOf(status, {"01", "02", "03", "07"})) return c.expectedDrvNo == o.f_drv_no;
   return isOneOf(status, {"04", "05", "06", "09"});
 }
@@ -224,19 +230,22 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
         }
         message = QStringLiteral("워크그룹 관리사의 결제 잔액(") + groupDigits(master.toWon()) +
                   QStringLiteral("원)이\r\r공유 제한금액 ") + groupDigits(limit.toWon()) +
-                  QStringLiteral("원에 미달되어 공유대기가 불가능합니다.\r\r"
-                                 "-----------------------------------------------\r\r그룹 관리사에 문의 바랍니다.");
+                  QStringLiteral(
+                      "원에 미달되어 공유대기가 불가능합니다.\r\r"
+                      "-----------------------------------------------\r\r그룹 관리사에 문의 바랍니다.");
         return false;
       }
     }
   }
   if (isOneOf(cur, {"01", "02", "03", "04", "07"})) {
     const QString question =
-        QStringLiteral("선택하신 오더는 이미 배차 또는 픽업, 완료된 오더입니다.\r\r현재상태를 확인한 상태에서의 오더[->") +
+        QStringLiteral(
+            "선택하신 오더는 이미 배차 또는 픽업, 완료된 오더입니다.\r\r현재상태를 확인한 상태에서의 오더[->") +
         GetCodeName(23, to) +
-        QStringLiteral("] 변경입니까?\r\r---------------------------------------------------------\r\r"
-                       " ** Note / 배차(or 픽업)된 오더는 이미 운행기사가 정해진 오더입니다.\r"
-                       "               변경 전에 기사와의 합의 여부를 꼭 확인하십시오.");
+        QStringLiteral(
+            "] 변경입니까?\r\r---------------------------------------------------------\r\r"
+            " ** Note / 배차(or 픽업)된 오더는 이미 운행기사가 정해진 오더입니다.\r"
+            "               변경 전에 기사와의 합의 여부를 꼭 확인하십시오.");
     if (!AskYesCancel(question)) {
       message = kDeclined;
       return false;
@@ -274,7 +283,9 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
       return false;
     }
     if (wait == QLatin1String("04")) {
-      a.set("f_status", QStringLiteral("01")).set("f_wait_cd", QStringLiteral("04")).set("f_wait_text", QStringLiteral("배차"));
+      a.set("f_status", QStringLiteral("01"))
+          .set("f_wait_cd", QStringLiteral("04"))
+          .set("f_wait_text", QStringLiteral("배차"));
       a.set("f_s_time", now).set("f_p_time", kEmpty).set("f_e_time", kEmpty).set("f_in_date", today);
       a.set("f_drv_no", c.drvNo).null("f_per_no").set("f_drv_id", d.f_user_ID).set("f_per_id", kEmpty);
       a.set("f_drv_nm", d.f_user_nm);
@@ -391,13 +402,13 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
   if (c.recordAsOperator) {
     const QString waitTo = to == QLatin1String("00") ? c.newWaitCd : QString();
     const QString stateText = to == QLatin1String("00") ? (waitTo == QLatin1String("00") ? QStringLiteral("직권대기")
-                                                                                        : GetCodeName(17, waitTo))
+                                                                                         : GetCodeName(17, waitTo))
                                                         : GetCodeName(23, to);
     const int previousDriver = isOneOf(cur, {"01", "02", "03", "07"}) ? readDrvNo : o.f_per_no;
     if (to == QLatin1String("04") && previousDriver > 99) {
       DbQuery q(db, QStringLiteral("SetOrderState notice"));
-      if (!q.exec(QStringLiteral("SELECT f_cust_nm, f_cust_name, f_s_pos, f_e_pos, f_icom_tel, f_icom_nm FROM") + table +
-                      QStringLiteral("WHERE f_no = ?"),
+      if (!q.exec(QStringLiteral("SELECT f_cust_nm, f_cust_name, f_s_pos, f_e_pos, f_icom_tel, f_icom_nm FROM") +
+                      table + QStringLiteral("WHERE f_no = ?"),
                   {c.orderNo}) ||
           !q.next()) {
         message = q.ok() ? ErrorMessage(6, false) : unreadMessage();
@@ -409,9 +420,11 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
         message = unreadMessage();
         return false;
       }
-      const QString text = OrderCancelNoticeText([&q](const char *column) { return q.str(QLatin1String(column)).trimmed(); });
+      const QString text =
+          OrderCancelNoticeText([&q](const char *column) { return q.str(QLatin1String(column)).trimmed(); });
       alongside.push_back(DriverNoticeInsert(
-          NoticeToDriver(previousDriver, QStringLiteral("오더 취소 공지->기사"), text, c.user, c.ownCompany), noticeNo));
+          NoticeToDriver(previousDriver, QStringLiteral("오더 취소 공지->기사"), text, c.user, c.ownCompany),
+          noticeNo));
     }
     TOrderHistory h = OwnCompanyHistory(c.orderNo, c.ownCompany);
     h.UserNo = c.user.f_user_no;
@@ -447,17 +460,14 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
       },
       [&](DbConnection &conn) { return readBackChange(conn, table, c.orderNo, a); });
   switch (w.outcome) {
-    case WriteOutcome::Applied:
-      return true;
+    case WriteOutcome::Applied: return true;
     case WriteOutcome::NotApplied:
       message = cur == QLatin1String("04")
                     ? QStringLiteral("취소 후 미정산 상태이거나 다른 사용자에 의해 데이터가 변경 된 상태입니다.")
                     : ErrorMessage(13, false);
       return false;
     case WriteOutcome::Refused:
-    case WriteOutcome::KeyTaken:
-      message = ErrorMessage(7, false);
-      return false;
+    case WriteOutcome::KeyTaken: message = ErrorMessage(7, false); return false;
     case WriteOutcome::Unreachable:
       // Stored or not is unknown: no reason is given (the connection-failure notice tells the
       // operator when the database does not answer).
@@ -469,8 +479,7 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
 bool SeekDriverSettle(DbConnection &db, int drvNo, QString &settleYn) {
   DbQuery q(db, QStringLiteral("AdoQ_Drv"));
   // No row: the number is no driver's, and a completion has no settlement to go by.
-  if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_seek_drv_settle"), 1), {drvNo}) || !q.next())
-    return false;
+  if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_seek_drv_settle"), 1), {drvNo}) || !q.next()) return false;
   settleYn = q.value(0).toString().trimmed();
   return true;
 }
@@ -542,8 +551,7 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
     out.message = unreadMessage();  // no refusal and no dispatch on a driver not read
     return out;
   }
-  const Currency balance =
-      GetCompanyBalanceAndLimit(db, o.f_iCom_no.str(), o.f_icoms_no.str(), limit, &balanceRead);
+  const Currency balance = GetCompanyBalanceAndLimit(db, o.f_iCom_no.str(), o.f_icoms_no.str(), limit, &balanceRead);
   if (!balanceRead) {
     out.message = unreadMessage();  // a balance not read is no shortage
     return out;
@@ -606,15 +614,23 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
   const QString now = Clock::time().toString(QStringLiteral("hh:mm"));
   Assignments a;
   if (!receiver.isEmpty()) {
-    a.set("f_status", QStringLiteral("01")).set("f_wait_cd", QStringLiteral("04")).set("f_wait_text", QStringLiteral("배차SMS"));
-    a.set("f_in_date", today).set("f_disp_date", day).set("f_s_time", now).set("f_e_time", kEmpty).set("f_p_time", kEmpty);
+    a.set("f_status", QStringLiteral("01"))
+        .set("f_wait_cd", QStringLiteral("04"))
+        .set("f_wait_text", QStringLiteral("배차SMS"));
+    a.set("f_in_date", today)
+        .set("f_disp_date", day)
+        .set("f_s_time", now)
+        .set("f_e_time", kEmpty)
+        .set("f_p_time", kEmpty);
     a.set("f_per_no", r.drvNo).set("f_per_id", d.f_user_ID).set("f_drv_no", r.drvNo).set("f_drv_id", d.f_user_ID);
     a.set("f_drv_nm", d.f_user_nm);
     setDriverCompany(a, d);
     a.set("f_last_time", out.stamp).set("f_calc_YN1", QStringLiteral("00")).set("f_cNc_time", kEmpty);
     a.set("f_list_order", QStringLiteral("2")).set("f_insung_sync", -1);
   } else {
-    a.set("f_status", QStringLiteral("00")).set("f_wait_cd", QStringLiteral("00")).set("f_wait_text", QStringLiteral("직권대기"));
+    a.set("f_status", QStringLiteral("00"))
+        .set("f_wait_cd", QStringLiteral("00"))
+        .set("f_wait_text", QStringLiteral("직권대기"));
     a.set("f_in_date", today).set("f_disp_date", day).set("f_per_no", r.drvNo).set("f_per_id", d.f_user_ID);
     a.set("f_drv_no", 0).set("f_drv_id", kEmpty).set("f_drv_nm", d.f_user_nm).set("f_last_time", out.stamp);
     a.set("f_s_time", kEmpty).set("f_e_time", kEmpty).set("f_p_time", kEmpty).set("f_cNc_time", kEmpty);
@@ -648,15 +664,10 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
       },
       [&](DbConnection &conn) { return readBackChange(conn, QStringLiteral(" q_process_h "), r.orderNo, a); });
   switch (w.outcome) {
-    case WriteOutcome::Applied:
-      break;
-    case WriteOutcome::NotApplied:
-      out.message = ErrorMessage(4, false);
-      return out;
+    case WriteOutcome::Applied: break;
+    case WriteOutcome::NotApplied: out.message = ErrorMessage(4, false); return out;
     case WriteOutcome::Refused:
-    case WriteOutcome::KeyTaken:
-      out.message = ErrorMessage(7, false);
-      return out;
+    case WriteOutcome::KeyTaken: out.message = ErrorMessage(7, false); return out;
     case WriteOutcome::Unreachable:
       // Stored or not is unknown: no reason is given (the connection-failure notice tells the
       // operator when the database does not answer).

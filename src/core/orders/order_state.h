@@ -83,7 +83,7 @@ struct DirectDispatchRequest {
   QString smsReceiver;      // not empty: an SMS dispatch, the text sent to this number
   QString smsText;
   QString smsSender;
-  bool checkOnly = false;   // run the checks only
+  bool checkOnly = false;  // run the checks only
   bool askIfAlreadyDirect = false;
   // Who dispatches, as values: the operator of the history row, and the companies (the own company
   // of the history row and the SMS, the member keys whose drivers count as the own, the companies in

@@ -25,11 +25,11 @@ struct OrderWindowRequest {
 template <class Make>
 void RegisterOrderWindow(Make make) {
   // The window's caption follows the call and the order (set by the window itself).
-  RegisterWindowFactory({kOrderWindowClass, QString(), WindowUse::PerUse,
-                  [make](QWidget *owner, const WindowArgs &args) -> QObject * {
-                    const OrderWindowRequest *request = args.get<OrderWindowRequest>();
-                    return make(owner, request ? *request : OrderWindowRequest{});
-                  }});
+  RegisterWindowFactory(
+      {kOrderWindowClass, QString(), WindowUse::PerUse, [make](QWidget *owner, const WindowArgs &args) -> QObject * {
+         const OrderWindowRequest *request = args.get<OrderWindowRequest>();
+         return make(owner, request ? *request : OrderWindowRequest{});
+       }});
 }
 
 // Opens an order window for the request (owner: `owner`). nullptr when none is registered or the

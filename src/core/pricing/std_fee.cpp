@@ -31,8 +31,7 @@ QString vehicleClass(const QString &car, const QString &carCode) {
   }
   if (kind == 6) {
     const QString first = carCode.left(1);
-    return first == QLatin1String("0") || first == QLatin1String("1") ? QStringLiteral("truck")
-                                                                       : QStringLiteral("etc");
+    return first == QLatin1String("0") || first == QLatin1String("1") ? QStringLiteral("truck") : QStringLiteral("etc");
   }
   return QStringLiteral("etc");
 }
@@ -80,9 +79,8 @@ QString StdFee2Column(const QString &car, const QString &carCode, const QString 
 }
 
 int GetStdFee2(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &fromCode,
-               const QString &toCode, const QString &car, const QString &carCode, const QString &grade,
-               QString &column, QString &image0, QString &image1, QString &image2,
-               const FeeTableImageSource &images) {
+               const QString &toCode, const QString &car, const QString &carCode, const QString &grade, QString &column,
+               QString &image0, QString &image1, QString &image2, const FeeTableImageSource &images) {
   column = StdFee2Column(car, carCode, grade);
   int fee = -1;
   {
@@ -114,8 +112,7 @@ int GetStdFee(DbConnection &db, const QString &comNo, const QString &comsNo, con
                           " WHERE f_com_no = ? AND f_coms_no = ? AND f_add_cd_from = ? AND f_add_cd_to = ?"
                           " AND f_car_cd = ? AND f_group_code = ?%3")
                           .arg(q.dialect().top(1), q.dialect().noLock(), q.dialect().limit(1));
-  if (!q.exec(sql, {comNo, comsNo, fromCode, toCode, oldTableCarCode(car, carCode), group}) || !q.next())
-    return -1;
+  if (!q.exec(sql, {comNo, comsNo, fromCode, toCode, oldTableCarCode(car, carCode), group}) || !q.next()) return -1;
   const int amount = q.toInt(QStringLiteral("f_amt"));
   return amount >= 1000 ? amount : -1;
 }
@@ -134,9 +131,9 @@ int RegionalDistanceFee(double distanceKm, const QString &address) {
   else if (region == QStringLiteral("인천"))
     fee = has({"부평구"}) ? 3000 : 2000;
   else if (region == QStringLiteral("경기"))
-    fee = has({"구리시", "성남시", "용인시"})                                       ? 2000
+    fee = has({"구리시", "성남시", "용인시"})                                   ? 2000
           : has({"남양주시", "하남시", "고양시", "부천시", "수원시", "안양시"}) ? 3000
-                                                                                  : 4000;
+                                                                                : 4000;
   else if (region == QStringLiteral("서울"))
     fee = 0;
 
@@ -151,8 +148,8 @@ int RegionalDistanceFee(double distanceKm, const QString &address) {
   return fee + 17000 + 900 * static_cast<int>(roundHalfEven(d - 18 + 0.1));
 }
 
-int GetDistanceFee(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &car,
-                   double distanceKm, const QString &address, const QStringList &regionalPricingCompanies) {
+int GetDistanceFee(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &car, double distanceKm,
+                   const QString &address, const QStringList &regionalPricingCompanies) {
   if (distanceKm == 0) return 0;
   if (regionalPricingCompanies.contains(comNo.trimmed())) return RegionalDistanceFee(distanceKm, address);
   DbQuery q(db, QStringLiteral("거리별 요금 계산"));

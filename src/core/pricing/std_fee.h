@@ -27,9 +27,8 @@ struct FeeTableImageSource {
 // Result: the column's value (NULL or not a number gives 0), -1 when there is no row or on a
 // database error.
 int GetStdFee2(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &fromCode,
-               const QString &toCode, const QString &car, const QString &carCode, const QString &grade,
-               QString &column, QString &image0, QString &image1, QString &image2,
-               const FeeTableImageSource &images = {});
+               const QString &toCode, const QString &car, const QString &carCode, const QString &grade, QString &column,
+               QString &image0, QString &image1, QString &image2, const FeeTableImageSource &images = {});
 
 // f_amt of q_std_fee_1 for the route, vehicle and customer group (db: DRAVDB_Func2) when it is
 // at least 1000 won; else -1 (no row, a smaller amount, or a database error).
@@ -39,8 +38,8 @@ int GetStdFee(DbConnection &db, const QString &comNo, const QString &comsNo, con
 // Fee by route distance (db: DRAVDB_Func): 0 for a distance of 0; for a company listed in
 // regionalPricingCompanies the regional formula over the pickup address; else the first band of
 // q_distansAmt that reaches the distance, 0 when none or on a database error.
-int GetDistanceFee(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &car,
-                   double distanceKm, const QString &address, const QStringList &regionalPricingCompanies);
+int GetDistanceFee(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &car, double distanceKm,
+                   const QString &address, const QStringList &regionalPricingCompanies);
 
 // The regional formula alone: the region addition of the address plus the distance band.
 int RegionalDistanceFee(double distanceKm, const QString &address);

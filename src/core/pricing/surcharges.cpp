@@ -1,8 +1,8 @@
 #include "core/pricing/surcharges.h"
 
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 
 namespace drav {
 
@@ -18,8 +18,10 @@ int percentOf(int base, int rate) {
   const qint64 n = qint64(base) * rate;
   qint64 q = n / 100;
   const qint64 r = n % 100;  // same sign as n
-  if (r > 50 || (r == 50 && (q % 2) != 0)) ++q;
-  else if (r < -50 || (r == -50 && (q % 2) != 0)) --q;
+  if (r > 50 || (r == 50 && (q % 2) != 0))
+    ++q;
+  else if (r < -50 || (r == -50 && (q % 2) != 0))
+    --q;
   return static_cast<int>(q);
 }
 
@@ -71,12 +73,16 @@ int CalcSurcharges(const TCom_Init_Val &settings, const QDate &today, const QStr
     const QDate day(y, m, d);
     if (day.isValid()) {
       const int dow = day.dayOfWeek();
-      if (dow == 6) weekend = isMotorcycle(car) ? settings.f_motor_sat : car == QLatin1String("02") ? settings.f_car_sat : 0;
-      else if (dow == 7) weekend = isMotorcycle(car) ? settings.f_motor_sun : car == QLatin1String("02") ? settings.f_car_sun : 0;
+      if (dow == 6)
+        weekend = isMotorcycle(car) ? settings.f_motor_sat : car == QLatin1String("02") ? settings.f_car_sat : 0;
+      else if (dow == 7)
+        weekend = isMotorcycle(car) ? settings.f_motor_sun : car == QLatin1String("02") ? settings.f_car_sun : 0;
     }
   }
-  if (weekend > 0) count(n, list, name, kWeekend);
-  else weekend = 0;
+  if (weekend > 0)
+    count(n, list, name, kWeekend);
+  else
+    weekend = 0;
 
   // Time of day: of several zones that apply, the last one counts.
   int timeAmount = 0;
@@ -124,8 +130,8 @@ int CalcSurcharges(const TCom_Init_Val &settings, const QDate &today, const QStr
   return weekend + timeAmount + rain + snow;
 }
 
-int CalcSurcharges(int comIndex, const QString &date, const QString &time, const QString &car,
-                   const QString &carCode, int base, QString &list, QString &name) {
+int CalcSurcharges(int comIndex, const QString &date, const QString &time, const QString &car, const QString &carCode,
+                   int base, QString &list, QString &name) {
   if (comIndex < 0 || comIndex >= App().ComInitVals.size()) {
     list.clear();
     name.clear();

@@ -22,8 +22,8 @@ int CalcSurcharges(const TCom_Init_Val &settings, const QDate &today, const QStr
 
 // The same for the company at comIndex of ComInitVals, today from the program's clock. An index
 // outside the list gives 0 and empty texts.
-int CalcSurcharges(int comIndex, const QString &date, const QString &time, const QString &car,
-                   const QString &carCode, int base, QString &list, QString &name);
+int CalcSurcharges(int comIndex, const QString &date, const QString &time, const QString &car, const QString &carCode,
+                   int base, QString &list, QString &name);
 
 // Re-reads the surcharge settings of ComInfoList[comIndex] from q_init_val (db: DRAVDB_Func) into
 // ComInitVals[comIndex]. False when the row is missing or on a database error; the entry then

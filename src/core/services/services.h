@@ -61,9 +61,9 @@ class InboundCallLog {
  public:
   virtual ~InboundCallLog() = default;
   // Appends a received call; the new call number, 0 when none.
-  virtual int AppendInboundCall(DbConnection &db, const QString &company, const QString &line,
-                                const QString &callerNo, const QString &dialled, const QString &dialled2,
-                                int customerNo, const QString &customerName, int driverNo, const QString &driverId,
+  virtual int AppendInboundCall(DbConnection &db, const QString &company, const QString &line, const QString &callerNo,
+                                const QString &dialled, const QString &dialled2, int customerNo,
+                                const QString &customerName, int driverNo, const QString &driverId,
                                 const QString &driverName) = 0;
 };
 

@@ -9,8 +9,7 @@ namespace drav {
 
 int SetBrowserEmulation(quint8 mode, const QString &exeName) {
   if (mode == 0) return 0;
-  const QString name =
-      exeName.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : exeName;
+  const QString name = exeName.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : exeName;
   int value;
   switch (mode) {
     case 1: value = 7000; break;

@@ -14,6 +14,7 @@ class QObject;
 namespace drav {
 
 void BoundedGet(QNetworkAccessManager &network, QObject *context, const QUrl &url, int timeoutMs, qint64 maxBytes,
-                std::function<void(bool ok, const QByteArray &body)> done, const QByteArray &accept = "application/json");
+                std::function<void(bool ok, const QByteArray &body)> done,
+                const QByteArray &accept = "application/json");
 
 }  // namespace drav

@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QEvent>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSysInfo>
@@ -23,9 +23,7 @@
 
 namespace drav {
 
-QString ComputerNameFromHost(const QString &hostName) {
-  return hostName.section(QLatin1Char('.'), 0, 0).left(15);
-}
+QString ComputerNameFromHost(const QString &hostName) { return hostName.section(QLatin1Char('.'), 0, 0).left(15); }
 
 QString PlatformNameOf(int platformId) {
   switch (platformId) {
@@ -116,16 +114,13 @@ class InputSwallower : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-        return keys_;
+      case QEvent::ShortcutOverride: return keys_;
       case QEvent::MouseMove:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-        return !keys_;
-      default:
-        return false;
+      case QEvent::Wheel: return !keys_;
+      default: return false;
     }
   }
 

@@ -9,9 +9,9 @@
 namespace drav {
 
 struct TSystemInfo {
-  QString ComputerName;    // up to 15 characters
-  QString VersionText;     // "major.minor (build.extra)"
-  QString PlatformName;    // see PlatformNameOf; on Linux the kernel type
+  QString ComputerName;  // up to 15 characters
+  QString VersionText;   // "major.minor (build.extra)"
+  QString PlatformName;  // see PlatformNameOf; on Linux the kernel type
   int PlatformId = kPlatformIdNone;
   qint64 TotalPhysicalKb = 0;
 

@@ -41,9 +41,7 @@ QString WholeCharsInBytes(const QString &text, int first, int last) {
   return from < 0 ? QString() : text.mid(from, to - from);
 }
 
-QString WithoutFirstChar(const QString &text) {
-  return text.isEmpty() ? QString() : text.mid(CharUnits(text, 0));
-}
+QString WithoutFirstChar(const QString &text) { return text.isEmpty() ? QString() : text.mid(CharUnits(text, 0)); }
 
 bool IsBlank(const QString &text) { return text.trimmed().isEmpty(); }
 
@@ -123,10 +121,15 @@ QString StripSearchChars(const QString &text) {
   QString result = text;
   result.removeIf([](QChar c) {
     switch (c.unicode()) {
-      case '-': case '(': case ')': case '[': case ']': case '*': case '.': case '~':
-        return true;
-      default:
-        return false;
+      case '-':
+      case '(':
+      case ')':
+      case '[':
+      case ']':
+      case '*':
+      case '.':
+      case '~': return true;
+      default: return false;
     }
   });
   return result;
@@ -211,8 +214,10 @@ QString FormatPhoneNo(const QString &digits) {
     return digits;
   }
   qsizetype prefixLength = 3;
-  if (digits.startsWith(QLatin1String("02"))) prefixLength = 2;
-  else if (digits.startsWith(QLatin1String("0505"))) prefixLength = 4;
+  if (digits.startsWith(QLatin1String("02")))
+    prefixLength = 2;
+  else if (digits.startsWith(QLatin1String("0505")))
+    prefixLength = 4;
   const QString prefix = digits.left(prefixLength);
   const QString rest = digits.mid(prefixLength);
   if (rest.size() == 8) return prefix + dash + rest.left(4) + dash + rest.mid(4);
@@ -228,10 +233,10 @@ QString FormatPhoneDash(const QString &phone) {
   const QChar dash = QLatin1Char('-');
   const qsizetype n = s.size();
   // A fixed pattern is used only while it holds every character.
-  if (s.startsWith(QLatin1String("010")) && n <= 11)
-    return s.left(3) + dash + s.mid(3, 4) + dash + s.mid(7, 4);
+  if (s.startsWith(QLatin1String("010")) && n <= 11) return s.left(3) + dash + s.mid(3, 4) + dash + s.mid(7, 4);
   if ((s.startsWith(QLatin1String("011")) || s.startsWith(QLatin1String("016")) ||
-       s.startsWith(QLatin1String("017"))) && n <= 10)
+       s.startsWith(QLatin1String("017"))) &&
+      n <= 10)
     return s.left(3) + dash + s.mid(3, 3) + dash + s.mid(6, 4);
   if (s.startsWith(QLatin1String("02")) && n <= 10) {
     if (n == 9) return s.left(2) + dash + s.mid(2, 3) + dash + s.mid(5, 4);
@@ -269,9 +274,7 @@ QString BuildLikeClause(const QString &field, const QString &text) {
   return QLatin1Char('(') + field + QLatin1String(" like '%") + value + QLatin1String("%')");
 }
 
-QString LikeContainsPattern(const QString &text) {
-  return QLatin1Char('%') + text.trimmed() + QLatin1Char('%');
-}
+QString LikeContainsPattern(const QString &text) { return QLatin1Char('%') + text.trimmed() + QLatin1Char('%'); }
 
 // ---- time and date ----------------------------------------------------------------------------
 
@@ -304,9 +307,7 @@ QString ElapsedMinutesText(const QString &inTime, const QString &dispatchTime, c
 
 int MonthOfDate(const QDate &date) { return date.month(); }
 
-QDate FirstDayOfMonth(const QDate &date) {
-  return date.isValid() ? QDate(date.year(), date.month(), 1) : QDate();
-}
+QDate FirstDayOfMonth(const QDate &date) { return date.isValid() ? QDate(date.year(), date.month(), 1) : QDate(); }
 
 QDate LastDayOfMonth(const QDate &date) {
   return date.isValid() ? FirstDayOfMonth(date).addMonths(1).addDays(-1) : QDate();

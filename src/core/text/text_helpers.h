@@ -81,8 +81,7 @@ SpaceSplit SplitAtSpaces4(const QString &text);
 // 0-based). A count below 1 does nothing. Returns 1 in every case.
 // Without a view the routine touches nothing shared and may run on any thread; with a view,
 // only on the thread that owns the model.
-int SplitReplyFields(QString line, int count, QStringList &fields, int row = 0,
-                     QAbstractItemModel *view = nullptr);
+int SplitReplyFields(QString line, int count, QStringList &fields, int row = 0, QAbstractItemModel *view = nullptr);
 
 // ---- digits and phone numbers ----------------------------------------------------------------
 
@@ -164,8 +163,8 @@ int MinutesBetweenTimes(const QString &fromTime, const QString &toTime);
 // else the dispatch time, else the entry time, to now. The minutes are the absolute difference,
 // whole minutes with the fraction cut off. Callers set a dispatch time whenever there is an end
 // time; a blank one would count as 00:00.
-QString ElapsedMinutesText(const QString &inTime, const QString &dispatchTime,
-                           const QString &pickupTime, const QString &endTime);
+QString ElapsedMinutesText(const QString &inTime, const QString &dispatchTime, const QString &pickupTime,
+                           const QString &endTime);
 
 // Month 1 to 12 (0 for an invalid date).
 int MonthOfDate(const QDate &date);

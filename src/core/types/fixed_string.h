@@ -9,7 +9,7 @@ template <int N>
 class FixedString {
  public:
   FixedString() = default;
-  FixedString(const QString &s) : value_(s.left(N)) {}         // NOLINT: implicit like the field it stands for
+  FixedString(const QString &s) : value_(s.left(N)) {}                  // NOLINT: implicit like the field it stands for
   FixedString(const char *s) : value_(QString::fromUtf8(s).left(N)) {}  // NOLINT
   FixedString &operator=(const QString &s) {
     value_ = s.left(N);
@@ -29,7 +29,9 @@ class FixedString {
   friend QString operator+(const FixedString &a, const QString &b) { return a.value_ + b; }
   friend QString operator+(const QString &a, const FixedString &b) { return a + b.value_; }
   template <int M>
-  friend QString operator+(const FixedString &a, const FixedString<M> &b) { return a.value_ + b.str(); }
+  friend QString operator+(const FixedString &a, const FixedString<M> &b) {
+    return a.value_ + b.str();
+  }
 
  private:
   QString value_;

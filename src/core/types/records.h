@@ -109,9 +109,9 @@ struct TCom_Init_Val {
   int f_coupon_peri_limit = 0;
   int f_coupon_amt_limit = 0;
   QString f_sms_txt;
-  QString AreaSqlList;   // area codes for SQL: "('11', '12')"
-  QString AreaStarList;  // the same codes, each followed by "*"
-  QString AreaCodes;     // the same codes run together
+  QString AreaSqlList;              // area codes for SQL: "('11', '12')"
+  QString AreaStarList;             // the same codes, each followed by "*"
+  QString AreaCodes;                // the same codes run together
   bool DfltAmtUseYN = false;        // f_dflt_amt_use_YN
   bool CallCenterFeeUseYN = false;  // f_callcenter_fee_useYN
   int ShareLimitAmt2 = 0;           // second copy of f_share_limit_amt
@@ -149,14 +149,14 @@ struct TCom_Init_Val {
   int CardVendorKind = 0;      // 3 "SMARTRO", 4 another vendor, 0 none
   int f_grid_amt_limit = 0;
   // Automatic driver-group selection by vehicle kind.
-  bool DrvGroupAutoSel = false;  // motorcycles (f_drv_group_auto_sel)
+  bool DrvGroupAutoSel = false;        // motorcycles (f_drv_group_auto_sel)
   bool DrvGroupAutoSelDamas = false;   // small cars (car sub-codes "00", "01")
   bool DrvGroupAutoSelVan = false;     // vans (car sub-code "06")
   bool DrvGroupAutoSelTruck = false;   // other cars and freight
   bool DrvGroupAutoSelSubway = false;  // subway deliveries
   bool DrvGroupAutoSelEtc = false;     // all other vehicle kinds
-  int f_drv_group_auto_St_Time = 0;   // start hour
-  int f_drv_group_auto_End_Time = 0;  // end hour
+  int f_drv_group_auto_St_Time = 0;    // start hour
+  int f_drv_group_auto_End_Time = 0;   // end hour
 };
 
 // The logged-in user (CurUser).
@@ -269,22 +269,22 @@ struct TCallData {
   FixedString<4> ComNo;
   FixedString<3> ComsNo;
   QString ComLabel;
-  int PassKind = 0;        // 0 not passed, 1 passed on, 2 opened as the receiving company
-  bool Foreign = false;    // opened under a company that did not take it in (masked)
-  int ViewKind = 0;        // 0 to 4, how the order relates to the operator's companies
-  QString CallF2;          // call-line fields
+  int PassKind = 0;      // 0 not passed, 1 passed on, 2 opened as the receiving company
+  bool Foreign = false;  // opened under a company that did not take it in (masked)
+  int ViewKind = 0;      // 0 to 4, how the order relates to the operator's companies
+  QString CallF2;        // call-line fields
   QString CallerNo;
   QString CallF4;
   QString CallF3;
   QString CallF6;
-  bool IsDriverCall = false;    // a driver is calling, or a driver is attached to the order
+  bool IsDriverCall = false;  // a driver is calling, or a driver is attached to the order
   int DrvNo = 0;
   bool DesignatedOnly = false;  // the attached driver is designated only, not dispatched
   int CustNo = 0;
-  int AskFirst = 0;  // 1: offer the call with the ask-first panel
-  QString CallLine;  // the whole call line
-  int ComIndex = 0;  // index of the called company in ComInfoList
-  int Mode = 0;      // 1 driver call or opened order, 0 customer call
+  int AskFirst = 0;       // 1: offer the call with the ask-first panel
+  QString CallLine;       // the whole call line
+  int ComIndex = 0;       // index of the called company in ComInfoList
+  int Mode = 0;           // 1 driver call or opened order, 0 customer call
   bool CopyMode = false;  // the new order starts as a copy of another order
   bool CopyFlag = false;  // the copy is an additional order ("추가오더")
   QString AreaSqlList;
@@ -297,7 +297,7 @@ struct TCID_Server {
   int TYPE = 0;  // 0 none, 1 local-network server, 2 server at SERVER_IP, 3 local telephony program
   QString Host;  // host of the server found
   int Port = 0;
-  int ReplyPort = 0;  // UDP port of the discovery reply
+  int ReplyPort = 0;   // UDP port of the discovery reply
   FixedString<4> COM;  // caller-ID company code
   // Two state flags of the set-up (1 and 0 for a found server); nothing reads them.
   bool StateFlag1 = false;
@@ -332,9 +332,9 @@ struct TChatUserList {
 // State of the background scheduler (BgndThreadInfo). Null times mean "never", so every
 // interval has passed at the first tick.
 struct TBgndThreadInfo {
-  QString AccountLine;   // request line of the own account check
-  QString SecondLine;    // written with the others; the scheduler does not use it
-  QString DupLoginLine;  // request line of the duplicate-login check
+  QString AccountLine;         // request line of the own account check
+  QString SecondLine;          // written with the others; the scheduler does not use it
+  QString DupLoginLine;        // request line of the duplicate-login check
   QDateTime AccountCheckTime;  // last account check, own or round-robin
   QDateTime OwnCheckTime;      // last own-company check
   QDateTime DupLoginTime;      // last duplicate-login check
@@ -365,8 +365,8 @@ struct TBillType {
   QString fcomnm;
   QString fboss;  // representative
   QString fDrvNm;
-  QString ComNo;   // f_icom_no
-  QString ComsNo;  // f_icoms_no
+  QString ComNo;      // f_icom_no
+  QString ComsNo;     // f_icoms_no
   int TableKind = 0;  // 0 current, 1 older, 2 archive
   int f_today_no = 0;
   int OrderNo = 0;

@@ -7,24 +7,15 @@ namespace {
 
 const char *kindName(PromptKind kind) {
   switch (kind) {
-    case PromptKind::Information:
-      return "information";
-    case PromptKind::Warning:
-      return "warning";
-    case PromptKind::Error:
-      return "error";
-    case PromptKind::YesNo:
-      return "yes/no";
-    case PromptKind::YesNoCancel:
-      return "yes/no/cancel";
-    case PromptKind::OkCancel:
-      return "ok/cancel";
-    case PromptKind::YesCancel:
-      return "yes/cancel";
-    case PromptKind::YesNoDefaultNo:
-      return "yes/no (no)";
-    case PromptKind::YesCancelAll:
-      return "yes/cancel/all";
+    case PromptKind::Information: return "information";
+    case PromptKind::Warning: return "warning";
+    case PromptKind::Error: return "error";
+    case PromptKind::YesNo: return "yes/no";
+    case PromptKind::YesNoCancel: return "yes/no/cancel";
+    case PromptKind::OkCancel: return "ok/cancel";
+    case PromptKind::YesCancel: return "yes/cancel";
+    case PromptKind::YesNoDefaultNo: return "yes/no (no)";
+    case PromptKind::YesCancelAll: return "yes/cancel/all";
   }
   return "box";
 }
@@ -39,16 +30,13 @@ class LoggedPromptService : public PromptService {
     switch (kind) {
       case PromptKind::Information:
       case PromptKind::Warning:
-      case PromptKind::Error:
-        return PromptAnswer::Ok;
+      case PromptKind::Error: return PromptAnswer::Ok;
       case PromptKind::YesNo:
-      case PromptKind::YesNoDefaultNo:
-        return PromptAnswer::No;
+      case PromptKind::YesNoDefaultNo: return PromptAnswer::No;
       case PromptKind::YesNoCancel:
       case PromptKind::OkCancel:
       case PromptKind::YesCancel:
-      case PromptKind::YesCancelAll:
-        return PromptAnswer::Cancel;
+      case PromptKind::YesCancelAll: return PromptAnswer::Cancel;
     }
     return PromptAnswer::Cancel;
   }

@@ -14,7 +14,17 @@ namespace drav {
 
 // YesNoDefaultNo: a Yes/No question whose default button (Enter) is No. YesCancelAll: Yes, Cancel
 // and a third button "All" that applies the answer more widely (the text says to what).
-enum class PromptKind { Information, Warning, Error, YesNo, YesNoCancel, OkCancel, YesCancel, YesNoDefaultNo, YesCancelAll };
+enum class PromptKind {
+  Information,
+  Warning,
+  Error,
+  YesNo,
+  YesNoCancel,
+  OkCancel,
+  YesCancel,
+  YesNoDefaultNo,
+  YesCancelAll
+};
 enum class PromptAnswer { Ok, Yes, No, Cancel, All };
 
 struct PromptRecord {

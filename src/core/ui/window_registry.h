@@ -40,10 +40,10 @@ class WindowArgs {
 };
 
 enum class WindowUse {
-  Single,  // one at a time: opening it again brings the open one to the front (a closed one is
-           // replaced by a new one)
-  PerUse,  // a new window each time it is opened
-  Frame,   // an embedded frame: created for its owner, which puts it where it belongs; not shown
+  Single,     // one at a time: opening it again brings the open one to the front (a closed one is
+              // replaced by a new one)
+  PerUse,     // a new window each time it is opened
+  Frame,      // an embedded frame: created for its owner, which puts it where it belongs; not shown
   Workspace,  // one at a time, shown maximised in the main window's work area (an MDI child) by the
               // installed Workspace service; opening it again brings it to the front there
 };
@@ -66,8 +66,8 @@ using WindowReopen = std::function<void(QObject *window, const WindowArgs &args)
 
 struct WindowRegistration {
   WindowRegistration() = default;
-  WindowRegistration(QString className, QString title, WindowUse use, WindowFactory factory,
-                     WindowReopen reopen = {}, bool standIn = false)
+  WindowRegistration(QString className, QString title, WindowUse use, WindowFactory factory, WindowReopen reopen = {},
+                     bool standIn = false)
       : className(std::move(className)),
         title(std::move(title)),
         use(use),

@@ -17,11 +17,11 @@
 namespace drav {
 
 const std::array<QString, kCtlColumnCount> kControlHeaders = {
-    QStringLiteral("DrvNo"),    QStringLiteral("기사번호"), QStringLiteral("기사명"),   QStringLiteral("RUN"),
-    QStringLiteral("건"),       QStringLiteral("현재위치"), QStringLiteral("핸드폰"),   QStringLiteral("금액"),
-    QStringLiteral("충전금"),   QStringLiteral("등급"),     QStringLiteral("PDA번호"),  QStringLiteral("차종"),
-    QStringLiteral("GPSLon"),   QStringLiteral("GPSLat"),   QStringLiteral("소속사명"), QStringLiteral("ComCd"),
-    QStringLiteral("CarCd"),    QStringLiteral("Grade_CD"), QStringLiteral("FNo"),      QStringLiteral("car_sub"),
+    QStringLiteral("DrvNo"),  QStringLiteral("기사번호"), QStringLiteral("기사명"),   QStringLiteral("RUN"),
+    QStringLiteral("건"),     QStringLiteral("현재위치"), QStringLiteral("핸드폰"),   QStringLiteral("금액"),
+    QStringLiteral("충전금"), QStringLiteral("등급"),     QStringLiteral("PDA번호"),  QStringLiteral("차종"),
+    QStringLiteral("GPSLon"), QStringLiteral("GPSLat"),   QStringLiteral("소속사명"), QStringLiteral("ComCd"),
+    QStringLiteral("CarCd"),  QStringLiteral("Grade_CD"), QStringLiteral("FNo"),      QStringLiteral("car_sub"),
     QStringLiteral("점수")};
 
 bool ControlColumnHidden(int column) {
@@ -52,9 +52,7 @@ std::optional<qint64> wholeNumber(const QString &text) {
   return n;
 }
 
-QString thousands(const QString &field) {
-  return QLocale(QLocale::English).toString(wholeNumber(field).value_or(0));
-}
+QString thousands(const QString &field) { return QLocale(QLocale::English).toString(wholeNumber(field).value_or(0)); }
 
 QString vehicleField(ControlVehicle v) {
   switch (v) {
@@ -106,9 +104,10 @@ QString ControlListRequest(const ControlListFilter &f) {
         orderCom = chosen;
       break;
   }
-  return BuildRequestLine(QStringLiteral("5"), {QStringLiteral("01"), QString(), vehicleField(f.vehicle),
-                                                QStringLiteral("00"), QString(), QString(), ControlGroupsField(f.groups),
-                                                orderCom, QString(), driverCom, group, f.startArea, f.destArea});
+  return BuildRequestLine(
+      QStringLiteral("5"),
+      {QStringLiteral("01"), QString(), vehicleField(f.vehicle), QStringLiteral("00"), QString(), QString(),
+       ControlGroupsField(f.groups), orderCom, QString(), driverCom, group, f.startArea, f.destArea});
 }
 
 namespace {
@@ -178,8 +177,9 @@ QStringList ControlRowOf(const QString &line, const CodeTable &codes) {
   put(kCtlPda, 10);
   if (has(11)) {
     const QString car = f[11].trimmed();
-    row[kCtlCarKind] = (car == QLatin1String("02") || car == QLatin1String("06")) ? f.value(17).trimmed()
-                                                                                  : CodeName(codes, kVehicleCategory, car);
+    row[kCtlCarKind] = (car == QLatin1String("02") || car == QLatin1String("06"))
+                           ? f.value(17).trimmed()
+                           : CodeName(codes, kVehicleCategory, car);
   }
   put(kCtlLon, 12);
   put(kCtlLat, 13);

@@ -59,7 +59,7 @@ bool ControlColumnHidden(int column);
 
 // ---- the request -------------------------------------------------------------------------------
 
-enum class ControlVehicle { All, Car, Moto, Other };      // "전체", "차량", "오토", "기타"
+enum class ControlVehicle { All, Car, Moto, Other };       // "전체", "차량", "오토", "기타"
 enum class ControlScope { Group, OwnDrivers, OwnOrders };  // "그룹기사", "자사기사", "자사오더"
 inline constexpr int kControlGroupCount = 11;              // "일반", "A 그룹" … "J 그룹"
 
@@ -148,7 +148,7 @@ struct TCarInfo {
   int IconCode = 1;
   QString IconFile;
   int RunCount = 0;
-  QString Lat, Lon;             // degrees as text; the default position when either was "0"
+  QString Lat, Lon;                // degrees as text; the default position when either was "0"
   int LonUnits = 0, LatUnits = 0;  // degrees x 360000, truncated (from the values as read)
   int PosKey = 0;
 };
@@ -178,13 +178,13 @@ bool ControlScoreGood(const QString &score);
 // ---- timers ------------------------------------------------------------------------------------
 
 namespace ControlTimers {
-inline constexpr int First = 100;          // after the window is shown
-inline constexpr int AutoFirst = 7000;     // "자동 조회" ticked
-inline constexpr int AutoEvery = 30000;    // then
-inline constexpr int FilterChange = 500;   // a filter changed while the timer runs
+inline constexpr int First = 100;            // after the window is shown
+inline constexpr int AutoFirst = 7000;       // "자동 조회" ticked
+inline constexpr int AutoEvery = 30000;      // then
+inline constexpr int FilterChange = 500;     // a filter changed while the timer runs
 inline constexpr int BoardBusyRetry = 1000;  // a tick while the board handles something
-inline constexpr int SearchBack = 1500;    // "조회" enabled again
-inline constexpr int Poll = 1000;          // the map page's inputs
+inline constexpr int SearchBack = 1500;      // "조회" enabled again
+inline constexpr int Poll = 1000;            // the map page's inputs
 inline constexpr int Connect = 500;
 inline constexpr int Reply = 2000;
 }  // namespace ControlTimers

@@ -87,15 +87,19 @@ QString TrackingPageHtml(const TrackingPageSettings &settings) {
       QStringLiteral("<script>"),
       QStringLiteral("var IMG = %1;").arg(icon),
       QStringLiteral("var Icon0 = IMG + \"moto.png\", Icon11 = IMG + \"damas.png\", Icon12 = IMG + \"van.png\";"),
-      QStringLiteral("var Icon13 = IMG + \"truck_labo.png\", Icon14 = IMG + \"truck1ton.png\", Icon15 = IMG + \"truckbig.png\";"),
+      QStringLiteral(
+          "var Icon13 = IMG + \"truck_labo.png\", Icon14 = IMG + \"truck1ton.png\", Icon15 = IMG + \"truckbig.png\";"),
       QStringLiteral("var Icon2 = IMG + \"train.png\", Icon3 = IMG + \"bike.png\", carIcon = IMG + \"truck.png\";"),
-      QStringLiteral("var ICONS = { 0: Icon0, 11: Icon11, 12: Icon12, 13: Icon13, 14: Icon14, 15: Icon15, 2: Icon2, 3: Icon3 };"),
+      QStringLiteral(
+          "var ICONS = { 0: Icon0, 11: Icon11, 12: Icon12, 13: Icon13, 14: Icon14, 15: Icon15, 2: Icon2, 3: Icon3 };"),
       QStringLiteral("var map, marker, transitLayer;"),
       QStringLiteral("function initialize() {"),
       QStringLiteral("  var centre = new google.maps.LatLng(37.5175402, 126.9345308);"),
-      QStringLiteral("  map = new google.maps.Map(document.getElementById(\"map-canvas\"), { zoom: 15, center: centre });"),
+      QStringLiteral(
+          "  map = new google.maps.Map(document.getElementById(\"map-canvas\"), { zoom: 15, center: centre });"),
       QStringLiteral("  transitLayer = new google.maps.TransitLayer();"),
-      QStringLiteral("  marker = new google.maps.Marker({ position: centre, map: map, title: \"Test\", icon: Icon0 });"),
+      QStringLiteral(
+          "  marker = new google.maps.Marker({ position: centre, map: map, title: \"Test\", icon: Icon0 });"),
       QStringLiteral("}"),
       QStringLiteral("// The vehicle's icon by its code (codes without an icon of their own: the generic truck)."),
       QStringLiteral("function MoveMarker(Lat, Lon, cIcon) {"),
@@ -110,7 +114,8 @@ QString TrackingPageHtml(const TrackingPageSettings &settings) {
       QStringLiteral("  else map.setMapTypeId(google.maps.MapTypeId.ROADMAP);"),
       QStringLiteral("  transitLayer.setMap(type === 1 ? map : null);"),
       QStringLiteral("}"),
-      QStringLiteral("if (window.google && google.maps) google.maps.event.addDomListener(window, \"load\", initialize);"),
+      QStringLiteral(
+          "if (window.google && google.maps) google.maps.event.addDomListener(window, \"load\", initialize);"),
       QStringLiteral("</script>"),
       QStringLiteral("</head>"),
       QStringLiteral("<body>"),
@@ -213,7 +218,8 @@ std::optional<RouteResult> RouteResultOf(const QString &kmh, const QString &minu
   while (km.endsWith(QLatin1Char('0'))) km.chop(1);
   if (km.endsWith(QLatin1Char('.'))) km.chop(1);
   if (km == QLatin1String("-0")) km = QStringLiteral("0");
-  return RouteResult{km + QStringLiteral(" Km"), QString::number(qint64(std::trunc(seconds / 60.0))) + QStringLiteral(" 분")};
+  return RouteResult{km + QStringLiteral(" Km"),
+                     QString::number(qint64(std::trunc(seconds / 60.0))) + QStringLiteral(" 분")};
 }
 
 }  // namespace drav

@@ -23,8 +23,8 @@ inline constexpr int kMovementReadMs = 500;
 inline constexpr int kTrackingConnectMs = 2000;
 inline constexpr int kTrackingReadMs = 2000;
 inline constexpr int kTrackingEveryMs = 5000;
-inline constexpr int kTrackingFirstMs = 1000;   // the panel opened
-inline constexpr int kTrackingSelectMs = 100;   // a driver selected while it is shown
+inline constexpr int kTrackingFirstMs = 1000;  // the panel opened
+inline constexpr int kTrackingSelectMs = 100;  // a driver selected while it is shown
 
 // A reply to "@1;" + position key + ";": "@NODATA", or fields ended by ";t" with the longitude,
 // the latitude and the location in fields 1 to 3.

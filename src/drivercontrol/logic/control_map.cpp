@@ -121,10 +121,10 @@ std::optional<QUrl> UserPointAddress(const QVector<MapUserPoint> &points, const 
   return std::nullopt;
 }
 
-const QStringList kMapInputNames = {QStringLiteral("DrvNo"), QStringLiteral("OrdNo"),        QStringLiteral("LocalName"),
-                                    QStringLiteral("CarLocalName"), QStringLiteral("cLon"), QStringLiteral("cLat"),
-                                    QStringLiteral("tLon"),  QStringLiteral("tLat"),         QStringLiteral("Data"),
-                                    QStringLiteral("POIID")};
+const QStringList kMapInputNames = {
+    QStringLiteral("DrvNo"), QStringLiteral("OrdNo"), QStringLiteral("LocalName"), QStringLiteral("CarLocalName"),
+    QStringLiteral("cLon"),  QStringLiteral("cLat"),  QStringLiteral("tLon"),      QStringLiteral("tLat"),
+    QStringLiteral("Data"),  QStringLiteral("POIID")};
 const QStringList kMapInputsCleared = {QStringLiteral("DrvNo"), QStringLiteral("OrdNo"), QStringLiteral("LocalName"),
                                        QStringLiteral("Data"), QStringLiteral("POIID")};
 

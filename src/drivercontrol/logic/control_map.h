@@ -3,8 +3,8 @@
 // what the board reads back from the page's inputs. Texts go into a call as JavaScript string
 // literals; numbers the server or the database sent as text go in only when they are plain decimal
 // numbers (anything else becomes 0), so no text read or typed can change what a call does.
-#include "drivercontrol/logic/control_board.h"
 #include "core/types/records.h"
+#include "drivercontrol/logic/control_board.h"
 
 #include <QMap>
 #include <QString>
@@ -26,23 +26,23 @@ QString JsDecimalText(const QString &text);
 
 // ---- calls -------------------------------------------------------------------------------------
 
-QString RemoveDriverMarkersCall();                 // RemovePOIs1()
-QString AddDriverMarkerCall(const TCarInfo &car);  // addPOI(lat,lon,"title","icon","id name",drvNo,1)
-QString FollowDriverCall(const TCarInfo &car);     // MoveMap2(lat,lon)
+QString RemoveDriverMarkersCall();                    // RemovePOIs1()
+QString AddDriverMarkerCall(const TCarInfo &car);     // addPOI(lat,lon,"title","icon","id name",drvNo,1)
+QString FollowDriverCall(const TCarInfo &car);        // MoveMap2(lat,lon)
 QString FocusDriverDegreesCall(const TCarInfo &car);  // DrvFocus(drvNo,lat,lon), degrees
 QString FocusDriverUnitsCall(const TCarInfo &car);    // DrvFocus(drvNo,lonUnits,latUnits)
 QString SetDriverNumberCall(const QString &drvNo);    // DrvNumberSet(drvNo)
-QString RemoveSearchMarkerCall();                  // RemovePOIs2(9)
-QString MoveMapCall(double lat, double lon);       // MoveMap(lat,lon), six decimals
+QString RemoveSearchMarkerCall();                     // RemovePOIs2(9)
+QString MoveMapCall(double lat, double lon);          // MoveMap(lat,lon), six decimals
 QString MoveMapTextCall(const QString &lat, const QString &lon);
 QString AddSearchMarkerCall(double lat, double lon, const QString &title);  // addPOI4(...)
 QString AddSearchMarkerTextCall(const QString &lat, const QString &lon, const QString &title);
-QString IndexMapCall(bool show);                   // ShowIndexMap(5,5) / HideIndexMap()
-QString BirdViewCall();                            // Map_BirdView()
-QString RotateCall();                              // Map_Rotate()
-QString ZoomCall(bool in);                         // Map_ZoomIn() / Map_ZoomOut()
-QString MapLevelCall(int level);                   // Map_SetLevel(level), 0 to 9
-QString BuildingStateCall(int state);              // SetBuildingState(state)
+QString IndexMapCall(bool show);       // ShowIndexMap(5,5) / HideIndexMap()
+QString BirdViewCall();                // Map_BirdView()
+QString RotateCall();                  // Map_Rotate()
+QString ZoomCall(bool in);             // Map_ZoomIn() / Map_ZoomOut()
+QString MapLevelCall(int level);       // Map_SetLevel(level), 0 to 9
+QString BuildingStateCall(int state);  // SetBuildingState(state)
 // "건물입체" counts 2, 3, then 1 again.
 int NextBuildingState(int state);
 
@@ -85,8 +85,8 @@ struct MapClick {
   QString localName;            // the clicked place
   QString carLocalName;         // the location reported with a clicked driver
   QString cLon, cLat, tLon, tLat;
-  bool userPoint = false;       // "Data" was "9"
-  QString poiId;                // the clicked user point's number (a whole number), else empty
+  bool userPoint = false;  // "Data" was "9"
+  QString poiId;           // the clicked user point's number (a whole number), else empty
 };
 // What the inputs say. "DrvNo", "OrdNo" and "POIID" count only as whole numbers.
 MapClick MapClickOf(const QMap<QString, QString> &inputs);

@@ -52,8 +52,8 @@ SqlFragment companyCondition(const ControlListFilter &f) {
 QString markerCall(double lat, double lon, const QString &title, const QString &custName, const QString &no, int kind) {
   bool numeric = false;
   const qint64 n = no.trimmed().toLongLong(&numeric);
-  return MapCall(QStringLiteral("addPOI2"), {JsNumber(lat), JsNumber(lon), JsText(title), JsText(custName),
-                                             JsInt(numeric ? n : 0), JsInt(kind)});
+  return MapCall(QStringLiteral("addPOI2"),
+                 {JsNumber(lat), JsNumber(lon), JsText(title), JsText(custName), JsInt(numeric ? n : 0), JsInt(kind)});
 }
 
 }  // namespace
@@ -68,7 +68,8 @@ QList<int> NotDispatchedGroupsFrom(const Settings &settings) {
   return groups;
 }
 
-QVector<OrderMarkerRow> ReadOrderMarkers(DbConnection &db, const ControlListFilter &filter, OrderMarkSet set, bool *ok) {
+QVector<OrderMarkerRow> ReadOrderMarkers(DbConnection &db, const ControlListFilter &filter, OrderMarkSet set,
+                                         bool *ok) {
   QVector<OrderMarkerRow> rows;
   if (ok) *ok = false;
   DbQuery q(db, kLabel);
@@ -113,12 +114,12 @@ QStringList OrderMarkerCalls(const QVector<OrderMarkerRow> &rows, OrderMarkMode 
   if (mode == OrderMarkMode::None) return calls;
   for (const OrderMarkerRow &r : rows) {
     const bool waiting = r.status == kWaiting;
-    const QString start = (r.sCustNm.trimmed().isEmpty() ? r.sNm.trimmed() : r.sCustNm.trimmed()) +
-                          QLatin1Char('-') + r.ePos.trimmed();
+    const QString start =
+        (r.sCustNm.trimmed().isEmpty() ? r.sNm.trimmed() : r.sCustNm.trimmed()) + QLatin1Char('-') + r.ePos.trimmed();
     calls << markerCall(r.sLat, r.sLon, start, r.custName.trimmed(), r.no, waiting ? 0 : 3);
     if (r.eLat > 1 && r.eLon > 1) {
-      const QString arrival = (r.eCustNm.trimmed().isEmpty() ? r.eNm.trimmed() : r.eCustNm.trimmed()) +
-                              QLatin1Char('-') + r.sPos.trimmed();
+      const QString arrival =
+          (r.eCustNm.trimmed().isEmpty() ? r.eNm.trimmed() : r.eCustNm.trimmed()) + QLatin1Char('-') + r.sPos.trimmed();
       calls << markerCall(r.eLat, r.eLon, arrival, r.custName.trimmed(), r.no, waiting ? 2 : 4);
       if (mode == OrderMarkMode::Lines)
         calls << MapCall(QStringLiteral("Draw_Line"),
@@ -200,10 +201,10 @@ QString ForcedDispatchQuestion(const QString &drvNo, const QString &drvName, con
 
 QString OrderPdaLetters(const QString &car, const QString &orderType) {
   static const QHash<QString, QString> vehicles = {
-      {QStringLiteral("00"), QStringLiteral("오")}, {QStringLiteral("01"), QStringLiteral("짐")},
-      {QStringLiteral("02"), QStringLiteral("차")}, {QStringLiteral("03"), QStringLiteral("지")},
-      {QStringLiteral("04"), QStringLiteral("지")}, {QStringLiteral("05"), QStringLiteral("자")},
-      {QStringLiteral("06"), QStringLiteral("화")}, {QStringLiteral("07"), QStringLiteral("문")},
+      {QStringLiteral("00"), QStringLiteral("오")},  {QStringLiteral("01"), QStringLiteral("짐")},
+      {QStringLiteral("02"), QStringLiteral("차")},  {QStringLiteral("03"), QStringLiteral("지")},
+      {QStringLiteral("04"), QStringLiteral("지")},  {QStringLiteral("05"), QStringLiteral("자")},
+      {QStringLiteral("06"), QStringLiteral("화")},  {QStringLiteral("07"), QStringLiteral("문")},
       {QStringLiteral("08"), QStringLiteral("대리")}};
   static const QHash<QString, QString> types = {{QStringLiteral("00"), QStringLiteral("편")},
                                                 {QStringLiteral("01"), QStringLiteral("왕")},

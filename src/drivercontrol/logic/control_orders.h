@@ -67,8 +67,8 @@ struct OrderDetails {
   int drvNo = 0;  // 0: no driver
   QString perNo;
   QString status;
-  QString payment;  // f_25: the payment's name
-  QString box;      // f_04: the package's name
+  QString payment;                 // f_25: the payment's name
+  QString box;                     // f_04: the package's name
   QString startText, arrivalText;  // s_nm, e_nm
   QString car, orderType;
   QString lastDate, lastTime;  // the row's stamp when it was read

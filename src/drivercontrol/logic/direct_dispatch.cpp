@@ -19,11 +19,11 @@
 namespace drav {
 
 QStringList DirectDriverCaptions() {
-  return {QStringLiteral("번호"),  QStringLiteral("기사명"), QStringLiteral("차종"),   QStringLiteral("거리"),
-          QStringLiteral("진행"),  QStringLiteral("건"),     QStringLiteral("핸드폰"), QStringLiteral("점수"),
-          QStringLiteral("충전금"), QStringLiteral("소속사"), QStringLiteral("Grp"),    QStringLiteral("ComNo"),
-          QStringLiteral("ComsNo"), QStringLiteral("DrvNo"), QStringLiteral("NowCd"),  QStringLiteral("CarCd"),
-          QStringLiteral("CarSub"), QStringLiteral("lon"),   QStringLiteral("lat"),    QStringLiteral("PDA"),
+  return {QStringLiteral("번호"),    QStringLiteral("기사명"), QStringLiteral("차종"),   QStringLiteral("거리"),
+          QStringLiteral("진행"),    QStringLiteral("건"),     QStringLiteral("핸드폰"), QStringLiteral("점수"),
+          QStringLiteral("충전금"),  QStringLiteral("소속사"), QStringLiteral("Grp"),    QStringLiteral("ComNo"),
+          QStringLiteral("ComsNo"),  QStringLiteral("DrvNo"),  QStringLiteral("NowCd"),  QStringLiteral("CarCd"),
+          QStringLiteral("CarSub"),  QStringLiteral("lon"),    QStringLiteral("lat"),    QStringLiteral("PDA"),
           QStringLiteral("현재위치")};
 }
 
@@ -66,8 +66,7 @@ DirectDriverSearch DirectDriverSearchOf(const CompanyScope &companies) {
     const QString ownKey = s.ownComNo + s.ownComsNo;
     if (!s.allComKeys.contains(ownKey)) s.allComKeys.prepend(ownKey);
     s.ownRole = own->ComRole;
-    if (!own->CallComNo.str().trimmed().isEmpty())
-      s.transferKey = own->CallComNo.str() + own->CallComsNo.str();
+    if (!own->CallComNo.str().trimmed().isEmpty()) s.transferKey = own->CallComNo.str() + own->CallComsNo.str();
   }
   return s;
 }
@@ -91,8 +90,9 @@ BoundSql DirectDriverSearchStatement(const DirectDriverSearch &search, const Dia
   const QString key = QStringLiteral("CONCAT(aa.f_com_no, aa.f_coms_no)");
   QString company;
   if (!search.otherCompanies) {
-    company = keys.isEmpty() ? QStringLiteral(" AND 1 = 0")
-                             : QStringLiteral(" AND ") + key + QStringLiteral(" IN ") + Dialect::inList(int(keys.size()));
+    company = keys.isEmpty()
+                  ? QStringLiteral(" AND 1 = 0")
+                  : QStringLiteral(" AND ") + key + QStringLiteral(" IN ") + Dialect::inList(int(keys.size()));
     for (const QString &k : keys) s.values << k;
   } else if (search.ownRole == kRoleCallCentre && !keys.isEmpty()) {
     company = QStringLiteral(" AND ") + key + QStringLiteral(" NOT IN ") + Dialect::inList(int(keys.size()));
@@ -127,25 +127,27 @@ BoundSql DirectDriverSearchStatement(const DirectDriverSearch &search, const Dia
   }
   const QString clockedIn = search.clockedInOnly ? QStringLiteral(" AND aa.f_now_cd = '00'") : QString();
 
-  const QString orders = QStringLiteral(" FROM q_process_h pp") + d.noLock() + QStringLiteral(" WHERE pp.f_drv_no = bb.f_drv_no");
-  s.sql = QStringLiteral("SELECT ") + d.top(100) +
-          QStringLiteral(
-              "aa.f_user_ID, aa.f_user_nm, (SELECT COUNT(*)") + orders +
-          QStringLiteral(" AND pp.f_status IN ('01', '02')) AS run_cnt, (SELECT COUNT(*)") + orders +
+  const QString orders =
+      QStringLiteral(" FROM q_process_h pp") + d.noLock() + QStringLiteral(" WHERE pp.f_drv_no = bb.f_drv_no");
+  s.sql = QStringLiteral("SELECT ") + d.top(100) + QStringLiteral("aa.f_user_ID, aa.f_user_nm, (SELECT COUNT(*)") +
+          orders + QStringLiteral(" AND pp.f_status IN ('01', '02')) AS run_cnt, (SELECT COUNT(*)") + orders +
           QStringLiteral(
               " AND pp.f_status IN ('01', '02', '03')) AS day_cnt, aa.f_hp, bb.f_drv_level - 100 AS points,"
               " bb.f_drv_account, CONCAT(RTRIM(cc.f_com_nm), '-', RTRIM(cc.f_coms_nm)) AS com_label, aa.f_grp_no,"
               " aa.f_com_no, aa.f_coms_no, bb.f_drv_no, aa.f_now_cd, bb.f_car_cd, bb.f_car_code, bb.f_pda,"
               " gg.f_curr_address FROM q_user aa") +
           d.noLock() + QStringLiteral(" JOIN q_user_ext bb") + d.noLock() +
-          QStringLiteral(" ON bb.f_drv_no = aa.f_drv_no AND bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
-                         " AND bb.f_duty_cd = '03' JOIN q_company cc") +
+          QStringLiteral(
+              " ON bb.f_drv_no = aa.f_drv_no AND bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
+              " AND bb.f_duty_cd = '03' JOIN q_company cc") +
           d.noLock() +
-          QStringLiteral(" ON cc.f_com_no = aa.f_com_no AND cc.f_coms_no = aa.f_coms_no AND cc.f_stat = '01'"
-                         " AND cc.f_com_amount > 0 LEFT JOIN ") +
+          QStringLiteral(
+              " ON cc.f_com_no = aa.f_com_no AND cc.f_coms_no = aa.f_coms_no AND cc.f_stat = '01'"
+              " AND cc.f_com_amount > 0 LEFT JOIN ") +
           d.archiveTable(QStringLiteral("q_drv_gps")) + QStringLiteral(" gg") + d.noLock() +
-          QStringLiteral(" ON gg.f_drv_no = bb.f_drv_no WHERE aa.f_duty_cd = '03' AND aa.f_stat_cd = '00'"
-                         " AND COALESCE(bb.f_DirectOrder_Allow, '') <> '09'") +
+          QStringLiteral(
+              " ON gg.f_drv_no = bb.f_drv_no WHERE aa.f_duty_cd = '03' AND aa.f_stat_cd = '00'"
+              " AND COALESCE(bb.f_DirectOrder_Allow, '') <> '09'") +
           clockedIn + company + match + vehicle +
           QStringLiteral(" ORDER BY bb.f_car_cd, aa.f_com_no, aa.f_coms_no, bb.f_drv_no") + d.limit(100);
   return s;
@@ -232,7 +234,8 @@ QList<QStringList> NearbyDriverRowsOf(const QStringList &lines, qint64 startLon,
     r[kDdDistance] = QString::number(double(distance / 1000) / 10, 'f', 1);
     listed << Listed{distance, r};
   }
-  std::stable_sort(listed.begin(), listed.end(), [](const Listed &a, const Listed &b) { return a.distance < b.distance; });
+  std::stable_sort(listed.begin(), listed.end(),
+                   [](const Listed &a, const Listed &b) { return a.distance < b.distance; });
   QList<QStringList> rows;
   for (const Listed &l : listed) rows << l.row;
   return rows;
@@ -278,7 +281,9 @@ QString SmsTextWithLabels(const QString &base, const QString &customer, bool wit
   return text;
 }
 
-QString SmsByteCounter(const QString &text) { return QString::number(Cp949Length(text.trimmed())) + QStringLiteral(" Bytes"); }
+QString SmsByteCounter(const QString &text) {
+  return QString::number(Cp949Length(text.trimmed())) + QStringLiteral(" Bytes");
+}
 
 QString SmsPageCounter(const QString &text) {
   const auto pieces = SmsQuotaPieces(text.trimmed());
@@ -299,9 +304,7 @@ QString wholeOrZero(const QString &text) {
   return JsInt(ok ? n : 0);
 }
 
-bool hasPosition(const QStringList &row) {
-  return unitsOf(row.value(kDdLon)) > 0 && unitsOf(row.value(kDdLat)) > 0;
-}
+bool hasPosition(const QStringList &row) { return unitsOf(row.value(kDdLon)) > 0 && unitsOf(row.value(kDdLat)) > 0; }
 
 QString firstOf(std::initializer_list<QString> texts) {
   for (const QString &t : texts)
@@ -338,8 +341,9 @@ QStringList DispatchMapCalls(const QList<QStringList> &rows, const DispatchMapOr
 
 QString FocusDriverRowCall(const QStringList &row) {
   if (!hasPosition(row)) return {};
-  return MapCall(QStringLiteral("DrvFocus"), {wholeOrZero(row.value(kDdDrvNo)), JsNumber(degrees(unitsOf(row.value(kDdLon)))),
-                                              JsNumber(degrees(unitsOf(row.value(kDdLat))))});
+  return MapCall(QStringLiteral("DrvFocus"),
+                 {wholeOrZero(row.value(kDdDrvNo)), JsNumber(degrees(unitsOf(row.value(kDdLon)))),
+                  JsNumber(degrees(unitsOf(row.value(kDdLat))))});
 }
 
 QString OrderPlaceCall(const DispatchMapOrder &o) {

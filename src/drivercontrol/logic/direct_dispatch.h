@@ -67,8 +67,8 @@ struct DirectDriverSearch {
   bool otherCompanies = false;  // "타사" chosen (else "자사")
   bool clockedInOnly = true;    // "출근"
   VehiclePanels vehicles{true, true, true, true};
-  QStringList allComKeys;       // the own company and every member
-  QString transferKey;          // the own company's call-transfer company, empty when none
+  QStringList allComKeys;  // the own company and every member
+  QString transferKey;     // the own company's call-transfer company, empty when none
   QString ownComNo, ownComsNo;
   int ownRole = kRoleMember;
 };

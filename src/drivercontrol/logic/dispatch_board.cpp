@@ -140,9 +140,11 @@ BoundSql BuildDriverListSql(const DispatchBoardFilter &f, const Dialect &d) {
     QString where = commonConditions(f, d, out.values);
     where += QStringLiteral(" AND aa.f_now_cd = '00' AND aa.f_drv_no = cc.f_drv_no AND cc.f_status IN ('01', '02')");
     if (parts[rank].start)
-      where += QStringLiteral(" AND ") + dongTest(QStringLiteral("cc.f_s_dong_cd"), *parts[rank].start, f.startDong, out.values);
+      where += QStringLiteral(" AND ") +
+               dongTest(QStringLiteral("cc.f_s_dong_cd"), *parts[rank].start, f.startDong, out.values);
     if (parts[rank].end)
-      where += QStringLiteral(" AND ") + dongTest(QStringLiteral("cc.f_e_dong_cd"), *parts[rank].end, f.endDong, out.values);
+      where +=
+          QStringLiteral(" AND ") + dongTest(QStringLiteral("cc.f_e_dong_cd"), *parts[rank].end, f.endDong, out.values);
     selects << QStringLiteral("SELECT DISTINCT %1, %2 AS SortNo%3, q_process_h cc%4 WHERE %5")
                    .arg(kColumns)
                    .arg(rank)
@@ -188,7 +190,8 @@ QVector<TDriverInfo> DriverCardsOf(QVector<TDriverInfo> rows) {
 
 QString TruckWord(const QString &carCode) {
   const QChar first = carCode.isEmpty() ? QChar() : carCode.at(0);
-  if (first == QLatin1Char('D')) return carCode == QLatin1String("D0") ? QStringLiteral("지게차") : QStringLiteral("사다리차");
+  if (first == QLatin1Char('D'))
+    return carCode == QLatin1String("D0") ? QStringLiteral("지게차") : QStringLiteral("사다리차");
   static const QString tons[] = {"1톤", "1.4톤", "2.5톤", "3.5톤", "5톤", "5톤플", "5톤축", "5톤장", "8톤", "11톤"};
   QString word;
   if (first.isDigit()) word = tons[first.digitValue()];

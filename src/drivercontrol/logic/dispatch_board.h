@@ -27,17 +27,17 @@ inline constexpr int kDispatchGroupCount = 11;  // "일반", "A" … "J": driver
 
 // What the board's filters ask of the driver list.
 struct DispatchBoardFilter {
-  int rowLimit = 100;  // 100, 200 or 300 drivers; no limit in location mode
+  int rowLimit = 100;                              // 100, 200 or 300 drivers; no limit in location mode
   std::array<bool, kDispatchGroupCount> groups{};  // the group buttons that are on
-  int attendance = 1;  // "전체", "출근", "미출근", "퇴근", "조퇴", "강제퇴근"
-  bool autos = true;   // "오토"
-  bool cars = false;   // "차량"
-  bool others = false; // "기타"
-  QString name;        // "이름/기사번호", as typed
+  int attendance = 1;   // "전체", "출근", "미출근", "퇴근", "조퇴", "강제퇴근"
+  bool autos = true;    // "오토"
+  bool cars = false;    // "차량"
+  bool others = false;  // "기타"
+  QString name;         // "이름/기사번호", as typed
   bool allCompanies = false;
-  QStringList allComKeys;  // every company of the session (7-character keys), for all companies
-  QString comNo, comsNo;   // the chosen company otherwise
-  bool byOrders = false;   // "오더순위" (else "기사순위")
+  QStringList allComKeys;      // every company of the session (7-character keys), for all companies
+  QString comNo, comsNo;       // the chosen company otherwise
+  bool byOrders = false;       // "오더순위" (else "기사순위")
   QString startDong, endDong;  // dong codes of "출발지" and "도착지": location mode when either is set
   bool locationMode() const { return !startDong.isEmpty() || !endDong.isEmpty(); }
 };
@@ -104,16 +104,16 @@ QString CardOrdersRequest(const QString &drvNo, bool allCompanies, OrderScope sc
 QString CardPositionRequest(int extNo);
 
 struct CardOrderLine {
-  int icon = 0;  // 0-6 the status, 7 any other, 8 dispatched less than 2 minutes ago
-  QString time;  // "hh:mm" of completion, pickup, dispatch or entry, the first that is set
+  int icon = 0;        // 0-6 the status, 7 any other, 8 dispatched less than 2 minutes ago
+  QString time;        // "hh:mm" of completion, pickup, dispatch or entry, the first that is set
   QString start, end;  // cut to 8 bytes
   QString orderNo;
   QString extra;
 };
 struct CardOrders {
   QVector<CardOrderLine> lines;
-  int count = 0;       // orders dispatched, picked up, completed or "06"
-  qint64 amount = 0;   // of every order but the cancelled ones
+  int count = 0;      // orders dispatched, picked up, completed or "06"
+  qint64 amount = 0;  // of every order but the cancelled ones
 };
 // The order data line of the order service (records ";n", fields ";t"); completed orders are listed
 // only with "완료포함" but always counted.
@@ -128,9 +128,9 @@ QString CardLabelText(int count, qint64 amount);
 // "<name> ( <kind> )" by the vehicle code; other codes: the name alone.
 QString PaneDriverNameText(const QString &name, const QString &carCd);
 struct PaneCounts {
-  std::array<QString, 4> counts;   // "자사오더", "타사오더", "현금", "신용": "n 건"
-  std::array<QString, 4> amounts;  // "#,"
-  QString totalCount, totalAmount; // cash and credit
+  std::array<QString, 4> counts;    // "자사오더", "타사오더", "현금", "신용": "n 건"
+  std::array<QString, 4> amounts;   // "#,"
+  QString totalCount, totalAmount;  // cash and credit
 };
 // The eight values of the count request (not numbers count as 0).
 PaneCounts PaneCountsOf(const std::array<QString, 8> &values);

@@ -28,7 +28,8 @@ bool usable(double lat, double lon) { return lat > 1 && lon > 1; }
 
 // ---- recent drivers ------------------------------------------------------------------------------
 
-RecentPlacement PlaceRecentDriver(QVector<TDriver_Info> &list, int drvNo, const std::function<TDriver_Info(int)> &load) {
+RecentPlacement PlaceRecentDriver(QVector<TDriver_Info> &list, int drvNo,
+                                  const std::function<TDriver_Info(int)> &load) {
   RecentPlacement placed;
   int found = -1;
   for (int i = 0; i < list.size(); ++i)

@@ -84,8 +84,7 @@ BoundSql WaitingDriversStatement(const PdaNoticeRequest &r, const Dialect &d) {
   };
   if (r.allComSelected) {
     switch (r.own.ComRole) {
-      case kRoleSystem:
-        break;
+      case kRoleSystem: break;
       case kRoleGroupMaster:
         scope = QStringLiteral(" AND aa.f_grp_no = ?");
         s.values << r.own.f_grp_no;
@@ -97,8 +96,7 @@ BoundSql WaitingDriversStatement(const PdaNoticeRequest &r, const Dialect &d) {
           break;
         }
         [[fallthrough]];
-      default:
-        scope = senderCodes();
+      default: scope = senderCodes();
     }
   } else {
     scope = senderCodes();
@@ -115,9 +113,10 @@ BoundSql WaitingDriversStatement(const PdaNoticeRequest &r, const Dialect &d) {
   }
   s.sql = QStringLiteral("SELECT bb.f_drv_no FROM q_user aa") + d.noLock() + QStringLiteral(", q_user_ext bb") +
           d.noLock() +
-          QStringLiteral(" WHERE aa.f_duty_cd = '03' AND aa.f_stat_cd = '00' AND aa.f_now_cd = '00'"
-                         " AND bb.f_duty_cd = '03' AND aa.f_drv_no = bb.f_drv_no AND aa.f_user_no = bb.f_user_no"
-                         " AND aa.f_com_no = bb.f_com_no AND aa.f_coms_no = bb.f_coms_no") +
+          QStringLiteral(
+              " WHERE aa.f_duty_cd = '03' AND aa.f_stat_cd = '00' AND aa.f_now_cd = '00'"
+              " AND bb.f_duty_cd = '03' AND aa.f_drv_no = bb.f_drv_no AND aa.f_user_no = bb.f_user_no"
+              " AND aa.f_com_no = bb.f_com_no AND aa.f_coms_no = bb.f_coms_no") +
           scope + kind + QStringLiteral(" ORDER BY bb.f_drv_no");
   return s;
 }
@@ -182,8 +181,7 @@ QString PdaNoticeMessage(const PdaNoticeOutcome &o) {
 // ---- the chosen driver -------------------------------------------------------------------------
 
 QString MessageDriverLine(const MessageDriver &d) {
-  return d.userId + QStringLiteral(" / ") + d.name + QStringLiteral(" (") + QString::number(d.drvNo) +
-         QLatin1Char(')');
+  return d.userId + QStringLiteral(" / ") + d.name + QStringLiteral(" (") + QString::number(d.drvNo) + QLatin1Char(')');
 }
 
 bool ReadMessageDriver(DbConnection &db, int drvNo, MessageDriver &driver) {
@@ -213,8 +211,7 @@ BoundSql MessageDriverSearchStatement(const MessageDriverSearch &search, const D
   BoundSql s;
   QString scope;
   switch (search.own.ComRole) {
-    case kRoleSystem:
-      break;
+    case kRoleSystem: break;
     case kRoleGroupMaster:
       scope = QStringLiteral(" AND aa.f_grp_no = ?");
       s.values << search.own.f_grp_no;
@@ -247,9 +244,10 @@ BoundSql MessageDriverSearchStatement(const MessageDriverSearch &search, const D
               " CONCAT(RTRIM(cc.f_com_nm), '-', RTRIM(cc.f_coms_nm)) AS f_company, '' AS f_cur_pos,"
               " bb.f_empty_car_YN, aa.f_grp_no FROM q_user aa") +
           d.noLock() + QStringLiteral(", q_user_ext bb") + d.noLock() + QStringLiteral(", q_company cc") + d.noLock() +
-          QStringLiteral(" WHERE aa.f_duty_cd = '03' AND bb.f_duty_cd = '03' AND aa.f_stat_cd = '00'"
-                         " AND aa.f_drv_no = bb.f_drv_no AND aa.f_com_no = bb.f_com_no AND aa.f_coms_no = bb.f_coms_no"
-                         " AND aa.f_com_no = cc.f_com_no AND aa.f_coms_no = cc.f_coms_no AND cc.f_stat = '01'") +
+          QStringLiteral(
+              " WHERE aa.f_duty_cd = '03' AND bb.f_duty_cd = '03' AND aa.f_stat_cd = '00'"
+              " AND aa.f_drv_no = bb.f_drv_no AND aa.f_com_no = bb.f_com_no AND aa.f_coms_no = bb.f_coms_no"
+              " AND aa.f_com_no = cc.f_com_no AND aa.f_coms_no = cc.f_coms_no AND cc.f_stat = '01'") +
           scope + match + QStringLiteral(" ORDER BY bb.f_car_cd, aa.f_com_no, aa.f_coms_no, bb.f_drv_no");
   return s;
 }
@@ -292,9 +290,10 @@ BankMessages LoadBankMessages(DbConnection &db, const QString &comNo, const QStr
 
 bool AddBankMessage(DbConnection &db, int grpNo, const QString &comNo, const QString &comsNo, const QString &text) {
   if (text.trimmed().isEmpty()) return false;
-  return ExecSql(db, QStringLiteral("ADOQuery_MSG_bank"),
-                 QStringLiteral("INSERT INTO q_PDA_MSG_bank (f_GRP_NO, f_com_no, f_coms_no, f_msg) VALUES (?, ?, ?, ?)"),
-                 {grpNo, comNo, comsNo, text}) == 1;
+  return ExecSql(
+             db, QStringLiteral("ADOQuery_MSG_bank"),
+             QStringLiteral("INSERT INTO q_PDA_MSG_bank (f_GRP_NO, f_com_no, f_coms_no, f_msg) VALUES (?, ?, ?, ?)"),
+             {grpNo, comNo, comsNo, text}) == 1;
 }
 
 bool DeleteBankMessage(DbConnection &db, int idx) {

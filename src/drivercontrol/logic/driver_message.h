@@ -52,13 +52,13 @@ enum class NoticeVehicleKind { All = 0, Motorcycle, Car, Subway, Other };
 QStringList NoticeVehicleKindNames();
 
 struct PdaNoticeRequest {
-  int chosenDrvNo = 0;       // below 100: no driver
-  bool allDrivers = false;   // "소속기사전체"
+  int chosenDrvNo = 0;      // below 100: no driver
+  bool allDrivers = false;  // "소속기사전체"
   NoticeVehicleKind kind = NoticeVehicleKind::All;
   bool allComSelected = false;  // "--전체--" chosen in the main window
-  TCom_Info own;             // element 0 of the company list
-  TCom_Info sender;          // the sender's entry of the company list
-  QStringList shownKeys;     // own company and the members in view (7-character keys)
+  TCom_Info own;                // element 0 of the company list
+  TCom_Info sender;             // the sender's entry of the company list
+  QStringList shownKeys;        // own company and the members in view (7-character keys)
   QString userNo;
   QString userName;
   QString title;

@@ -41,12 +41,29 @@ qint64 number(const QString &text) {
 }  // namespace
 
 QStringList DriverOrderCaptions() {
-  return {QStringLiteral("f_no"),     QStringLiteral("상태"),     QStringLiteral("오더방법"), QStringLiteral("접수시간"),
-          QStringLiteral("배차시간"), QStringLiteral("픽업시간"), QStringLiteral("완료시간"), QStringLiteral("경과시간"),
-          QStringLiteral("출발지"),   QStringLiteral("도착지"),   QStringLiteral("요금"),     QStringLiteral("접수점"),
-          QStringLiteral("comsno"),   QStringLiteral("f_status"), QStringLiteral("f_k_cd"),   QStringLiteral("kcomsno"),
-          QStringLiteral("f_last_time"), QStringLiteral("f_s_lon"), QStringLiteral("f_s_lat"), QStringLiteral("f_e_lon"),
-          QStringLiteral("f_e_lat"),  QString(),                  QString()};
+  return {QStringLiteral("f_no"),
+          QStringLiteral("상태"),
+          QStringLiteral("오더방법"),
+          QStringLiteral("접수시간"),
+          QStringLiteral("배차시간"),
+          QStringLiteral("픽업시간"),
+          QStringLiteral("완료시간"),
+          QStringLiteral("경과시간"),
+          QStringLiteral("출발지"),
+          QStringLiteral("도착지"),
+          QStringLiteral("요금"),
+          QStringLiteral("접수점"),
+          QStringLiteral("comsno"),
+          QStringLiteral("f_status"),
+          QStringLiteral("f_k_cd"),
+          QStringLiteral("kcomsno"),
+          QStringLiteral("f_last_time"),
+          QStringLiteral("f_s_lon"),
+          QStringLiteral("f_s_lat"),
+          QStringLiteral("f_e_lon"),
+          QStringLiteral("f_e_lat"),
+          QString(),
+          QString()};
 }
 
 bool DriverOrderColumnHidden(int column) { return column == kDoNo || column >= kDoComKey; }

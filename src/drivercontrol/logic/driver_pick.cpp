@@ -37,7 +37,8 @@ BoundSql DriverPickStatement(const QString &typed, const Dialect &d) {
   const QString t = typed.trimmed();
   if (t.isEmpty()) return s;
   const QString begins = Dialect::likeLiteral(t) + QLatin1Char('%');
-  QString match = d.like(QStringLiteral("u.f_user_id")) + QStringLiteral(" OR ") + d.like(QStringLiteral("u.f_user_nm"));
+  QString match =
+      d.like(QStringLiteral("u.f_user_id")) + QStringLiteral(" OR ") + d.like(QStringLiteral("u.f_user_nm"));
   s.values = {begins, begins};
   match += LetterThenDigitsMatch(t, QStringLiteral("u.f_user_id"), d, s.values);
   s.sql = QStringLiteral(
@@ -45,8 +46,9 @@ BoundSql DriverPickStatement(const QString &typed, const Dialect &d) {
               " CONCAT(RTRIM(c.f_com_nm), '-', RTRIM(c.f_coms_nm)) AS com_nm, u.f_Drv_no, u.f_user_id"
               " FROM q_user u") +
           d.noLock() + QStringLiteral(" JOIN q_company c") + d.noLock() +
-          QStringLiteral(" ON c.f_com_no = u.f_com_no AND c.f_coms_no = u.f_coms_no AND c.f_stat = '01'"
-                         " WHERE u.f_duty_cd = '03' AND (") +
+          QStringLiteral(
+              " ON c.f_com_no = u.f_com_no AND c.f_coms_no = u.f_coms_no AND c.f_stat = '01'"
+              " WHERE u.f_duty_cd = '03' AND (") +
           match + QLatin1Char(')');
   return s;
 }

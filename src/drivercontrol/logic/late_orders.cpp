@@ -82,7 +82,8 @@ BoundSql LateOrdersStatement(const LateRequest &r, const Dialect &d) {
   s.values << r.today << (pickup ? QStringLiteral("01") : QStringLiteral("02"));
   QString where = QStringLiteral(" WHERE aa.f_in_date = ? AND aa.f_status = ?");
   if (r.scope.all) {
-    where += QStringLiteral(" AND ") + keysIn(QStringLiteral("CONCAT(aa.f_icom_no, aa.f_icoms_no)"), r.scope.keys, s.values);
+    where +=
+        QStringLiteral(" AND ") + keysIn(QStringLiteral("CONCAT(aa.f_icom_no, aa.f_icoms_no)"), r.scope.keys, s.values);
   } else {
     where += QStringLiteral(" AND aa.f_icom_no = ? AND aa.f_icoms_no = ?");
     s.values << r.scope.comNo << r.scope.comsNo;
@@ -93,8 +94,10 @@ BoundSql LateOrdersStatement(const LateRequest &r, const Dialect &d) {
     where += QStringLiteral(" AND %1 >= ?").arg(ref);
     s.values << r.bound.lower;
   }
-  if (r.filters.vehicle == 1) where += QStringLiteral(" AND bb.f_car_cd IN ('00', '01')");
-  else if (r.filters.vehicle == 2) where += QStringLiteral(" AND bb.f_car_cd = '02'");
+  if (r.filters.vehicle == 1)
+    where += QStringLiteral(" AND bb.f_car_cd IN ('00', '01')");
+  else if (r.filters.vehicle == 2)
+    where += QStringLiteral(" AND bb.f_car_cd = '02'");
   // The driver's company is the driver record's own.
   if (r.filters.driverCompany == 1 || r.filters.driverCompany == 2) {
     const bool own = r.filters.driverCompany == 1;
@@ -182,12 +185,13 @@ QVector<int> BulkNoticeRows(const QVector<LateRow> &rows, LateList list, int min
 PanelDriver LoadPanelDriver(DbConnection &db, int drvNo) {
   PanelDriver p;
   DbQuery q(db, QStringLiteral("기사 hp, pda"));
-  if (!q.exec(QStringLiteral("SELECT aa.f_hp, bb.f_pda, bb.f_drv_no, (SELECT MAX(cc.f_add_dong) FROM q_add_code2 cc"
-                             " WHERE CONCAT(cc.f_add_code, cc.f_add_dong_cd) = bb.f_cur_pos) AS f_drv_pos FROM q_user aa") +
-                  q.dialect().noLock() + QStringLiteral(" JOIN q_user_ext bb") + q.dialect().noLock() +
-                  QStringLiteral(" ON aa.f_drv_no = bb.f_drv_no WHERE aa.f_duty_cd = '03' AND bb.f_duty_cd = '03'"
-                                 " AND aa.f_drv_no = ?"),
-              {drvNo}) ||
+  if (!q.exec(
+          QStringLiteral("SELECT aa.f_hp, bb.f_pda, bb.f_drv_no, (SELECT MAX(cc.f_add_dong) FROM q_add_code2 cc"
+                         " WHERE CONCAT(cc.f_add_code, cc.f_add_dong_cd) = bb.f_cur_pos) AS f_drv_pos FROM q_user aa") +
+              q.dialect().noLock() + QStringLiteral(" JOIN q_user_ext bb") + q.dialect().noLock() +
+              QStringLiteral(" ON aa.f_drv_no = bb.f_drv_no WHERE aa.f_duty_cd = '03' AND bb.f_duty_cd = '03'"
+                             " AND aa.f_drv_no = ?"),
+          {drvNo}) ||
       !q.next())
     return p;
   p.found = true;
@@ -207,11 +211,12 @@ QString LatePanelTitle(const LateRow &row) { return row.drvName + QStringLiteral
 QString LatePanelMessage(const LateRow &row, LateList list, const QTime &now) {
   const bool pickup = list == LateList::Pickup;
   const QString minutes = QString::number(LateGapMinutes(referenceTime(row, list), now)) + QStringLiteral("분");
-  return LatePanelDriverText(row, list) + QStringLiteral(" 기사님, [") + row.custName + QStringLiteral("] 고객님의 오더 ") +
-         QLatin1Char('[') + row.start + QStringLiteral("<->") + row.arrival + QStringLiteral("] ") +
-         (pickup ? QStringLiteral("픽업이 ") : QStringLiteral("배송이 ")) + minutes +
+  return LatePanelDriverText(row, list) + QStringLiteral(" 기사님, [") + row.custName +
+         QStringLiteral("] 고객님의 오더 ") + QLatin1Char('[') + row.start + QStringLiteral("<->") + row.arrival +
+         QStringLiteral("] ") + (pickup ? QStringLiteral("픽업이 ") : QStringLiteral("배송이 ")) + minutes +
          QStringLiteral(" 지연되고 있습니다. ") + QStringLiteral("\r\r") +
-         (pickup ? QStringLiteral("빠른 픽업 부탁드립니다. - Mirel soft.") : QStringLiteral("빠른 배송 부탁드립니다. - Mirel soft."));
+         (pickup ? QStringLiteral("빠른 픽업 부탁드립니다. - Mirel soft.")
+                 : QStringLiteral("빠른 배송 부탁드립니다. - Mirel soft."));
 }
 
 DriverDayOrders LoadDriverDayOrders(DbConnection &db, int drvNo, const QString &today) {

@@ -135,7 +135,8 @@ QString CheckNoticeEntry(const NoticeEntry &e) {
   const QString title = e.title.trimmed();
   if (title.isEmpty()) return QStringLiteral("제목이 입력되지 않았습니다.");
   if (Cp949Length(title) < 4) return QStringLiteral("제목은 한글 2자(4Bytes) 이상 입력되어야 합니다.");
-  if (e.fileYN == QLatin1String("01") && e.fileLoc.trimmed().isEmpty()) return QStringLiteral("첨부파일명을 입력하십시오.");
+  if (e.fileYN == QLatin1String("01") && e.fileLoc.trimmed().isEmpty())
+    return QStringLiteral("첨부파일명을 입력하십시오.");
   if (e.fileYN.isEmpty()) return QStringLiteral("첨부파일 여부를 선택하십시오.");
   if (e.kind.isEmpty()) return QStringLiteral("고지 구분을 선택하십시오.");
   if (e.text.trimmed().isEmpty()) return QStringLiteral("내용이 입력되지 않았습니다.");
@@ -173,13 +174,12 @@ WriteResult SaveNotice(DbConnection &db, const NoticeEntry &e, const NoticeScope
     sql += QStringLiteral(" WHERE f_no = ?");
     values << e.no;
     if (stored) *stored = e.no;
-    return RunWriteAction(
-        db, label,
-        [&](WriteTransaction &tx) {
-          int rows = 0;
-          return tx.exec(sql, values, &rows) && rows > 0;
-        },
-        {});
+    return RunWriteAction(db, label,
+                          [&](WriteTransaction &tx) {
+                            int rows = 0;
+                            return tx.exec(sql, values, &rows) && rows > 0;
+                          },
+                          {});
   }
   WriteResult result;
   for (int attempt = 0; attempt < kNumberTries; ++attempt) {
@@ -187,13 +187,14 @@ WriteResult SaveNotice(DbConnection &db, const NoticeEntry &e, const NoticeScope
     const int no = TakeNoticeNumber(db, &taken);
     if (no < 1) return {taken == WriteOutcome::Applied ? WriteOutcome::Unreachable : taken, {}};
     const QString sql =
-        QStringLiteral("INSERT INTO q_vacant_h (f_no, %1f_com_no, f_coms_no, f_up_date, f_up_Time, f_user_no, f_user_nm,"
-                       " f_up_cd, f_title, f_txt, f_file_YN, f_file_loc, f_etc) VALUES (?, %2?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?)")
+        QStringLiteral(
+            "INSERT INTO q_vacant_h (f_no, %1f_com_no, f_coms_no, f_up_date, f_up_Time, f_user_no, f_user_nm,"
+            " f_up_cd, f_title, f_txt, f_file_YN, f_file_loc, f_etc) VALUES (?, %2?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?)")
             .arg(where.groupZero ? QStringLiteral("f_GRP_NO, ") : QString(),
                  where.groupZero ? QStringLiteral("0, ") : QString());
-    const QVariantList values{no,       where.comNo, where.comsNo, e.upDate, e.upTime, e.userNo, e.userName,
-                              where.kind, title,     text,         e.fileYN, fileLoc,  etc};
+    const QVariantList values{no,         where.comNo, where.comsNo, e.upDate, e.upTime, e.userNo, e.userName,
+                              where.kind, title,       text,         e.fileYN, fileLoc,  etc};
     result = RunWriteAction(
         db, label, [&](WriteTransaction &tx) { return tx.exec(sql, values); },
         [no](DbConnection &c) { return ReadBackDriverNotice(c, no); });

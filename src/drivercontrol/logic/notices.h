@@ -20,8 +20,8 @@ class Dialect;
 class Settings;
 
 // Kinds of notice (f_up_cd) beside those of the core (sms_notices.h).
-inline const QString kNoticeInternal = QStringLiteral("04");      // a company's own, not sent to handsets
-inline const QString kNoticeViewerOnly = QStringLiteral("06");    // listed by the viewer
+inline const QString kNoticeInternal = QStringLiteral("04");       // a company's own, not sent to handsets
+inline const QString kNoticeViewerOnly = QStringLiteral("06");     // listed by the viewer
 inline const QString kNoticeSystemComNo = QStringLiteral("0000");  // where notices to everyone are kept
 inline const QString kNoticeSystemComsNo = QStringLiteral("000");
 // Code categories of the kind names and of the attachment flag names.
@@ -39,9 +39,9 @@ NoticeSettings NoticeSettingsFrom(const Settings &settings);
 
 // The registration's company and what it may do.
 struct NoticeScope {
-  QString comNo;   // the window company: chosen in the main window, the own one under "--전체--"
+  QString comNo;  // the window company: chosen in the main window, the own one under "--전체--"
   QString comsNo;
-  int comRole = 4;        // its role; 0 also for the configured system-operator company
+  int comRole = 4;          // its role; 0 also for the configured system-operator company
   bool ownIsAdmin = false;  // the own company's key is a notice-administrator key
   // Every kind may be chosen (else only "01", and the internal-notice box is offered).
   bool choosesKind() const { return comRole == 0 || comRole == 1 || ownIsAdmin; }

@@ -89,9 +89,12 @@ ReadBack logLineThere(DbConnection &db, const QString &pickerId, const QDateTime
 QString PickerVehicleQuestion(const OrderVehicle &order, const QString &pickerVehicle, const QString &pickerRack) {
   QString orderKind, permitKind, rackKind;
   if (order.car == QLatin1String("02")) {
-    if (order.carCode == QLatin1String("00")) orderKind = kDamas;
-    else if (order.carCode == QLatin1String("01")) orderKind = kRabo;
-    else if (order.carCode == QLatin1String("02")) orderKind = kTon;
+    if (order.carCode == QLatin1String("00"))
+      orderKind = kDamas;
+    else if (order.carCode == QLatin1String("01"))
+      orderKind = kRabo;
+    else if (order.carCode == QLatin1String("02"))
+      orderKind = kTon;
   } else if (order.car == QLatin1String("06")) {
     if (order.carCode == QLatin1String("00")) orderKind = kTon;
   } else {
@@ -103,10 +106,14 @@ QString PickerVehicleQuestion(const OrderVehicle &order, const QString &pickerVe
                         (!rackKind.isEmpty() && rackKind != pickerRack);
   if (!mismatch) return {};
   QString orderName;
-  if (orderKind == kMotorcycle || permitKind == kMotorcycle) orderName = QStringLiteral("오토바이");
-  else if (orderKind == kDamas) orderName = QStringLiteral("다마스");
-  else if (orderKind == kRabo) orderName = QStringLiteral("라보");
-  else if (orderKind == kTon) orderName = QStringLiteral("화물");
+  if (orderKind == kMotorcycle || permitKind == kMotorcycle)
+    orderName = QStringLiteral("오토바이");
+  else if (orderKind == kDamas)
+    orderName = QStringLiteral("다마스");
+  else if (orderKind == kRabo)
+    orderName = QStringLiteral("라보");
+  else if (orderKind == kTon)
+    orderName = QStringLiteral("화물");
   if (!rackKind.isEmpty()) orderName = QStringLiteral("짐받이");
   return QStringLiteral("오더 배송수단 (") + orderName + QStringLiteral(")") + QStringLiteral("\r") +
          QStringLiteral("픽커기사 운송수단 (") + pickerVehicleName(pickerVehicle) +
@@ -147,13 +154,15 @@ QString PickerDispatchFailure(int result, const QString &errorCode, const QStrin
   if (code == QLatin1String("171003"))
     return head + QStringLiteral("오류코드:") + code + QStringLiteral("\r") +
            QStringLiteral("오류메세지: 의뢰지 전화번호가 없습니다");
-  return head + QStringLiteral("오류코드:") + code + QStringLiteral("\r") + QStringLiteral("오류메세지:") + errorMessage;
+  return head + QStringLiteral("오류코드:") + code + QStringLiteral("\r") + QStringLiteral("오류메세지:") +
+         errorMessage;
 }
 
 QStringList PickerOrderCaptions() {
-  return {QStringLiteral("오더번호"), QStringLiteral("접수사"),   QStringLiteral("운행사"),   QStringLiteral("접수일자"),
-          QStringLiteral("접수시간"), QStringLiteral("배차시간"), QStringLiteral("픽업시간"), QStringLiteral("완료시간"),
-          QStringLiteral("운송수단"), QStringLiteral("출발지"),   QStringLiteral("도착지"),   QStringLiteral("의뢰자"),
+  return {QStringLiteral("오더번호"), QStringLiteral("접수사"),   QStringLiteral("운행사"),
+          QStringLiteral("접수일자"), QStringLiteral("접수시간"), QStringLiteral("배차시간"),
+          QStringLiteral("픽업시간"), QStringLiteral("완료시간"), QStringLiteral("운송수단"),
+          QStringLiteral("출발지"),   QStringLiteral("도착지"),   QStringLiteral("의뢰자"),
           QStringLiteral("지불수단"), QStringLiteral("오더금액")};
 }
 
@@ -162,18 +171,19 @@ PickerOrders ReadPickerOrders(DbConnection &db, const QString &pickerId) {
   DbQuery q(db, QStringLiteral("OpenOrderPerDrvSearch.PickerOrders"));
   const Dialect &d = q.dialect();
   // The picker's five latest platform orders by order number.
-  const QString sql = QStringLiteral(
-      "SELECT QH.f_no, QH.f_iGRP_no, QH.f_icom_no, QH.f_icoms_no, QH.f_icom_nm, QH.f_xGRP_NO, QH.f_xcom_no,"
-      " QH.f_xcoms_no, QH.f_xcom_nm, QH.f_in_date, QH.f_in_time, QH.f_s_time, QH.f_p_time, QH.f_e_time, QH.f_car,"
-      " QH.f_s_pos, QH.f_e_pos, QH.f_s_nm, dbo.fnGetCarName(QH.f_car, QH.f_car_code) AS v_car_name,"
-      " dbo.fnCostComma(QH.f_tot_amt) AS f_tot_amt, dbo.fnGetPayment(QH.f_payment) AS f_pay_nm"
-      " FROM q_process_hx QH%1 WHERE QH.f_no IN (SELECT %2QK.f_no FROM q_kmc_order QK%1 WHERE QK.f_picker_id = ?"
-      " ORDER BY QK.f_no DESC%3) ORDER BY QH.f_in_date DESC, QH.f_no DESC")
-                          .arg(d.noLock(), d.top(5), d.limit(5));
+  const QString sql =
+      QStringLiteral(
+          "SELECT QH.f_no, QH.f_iGRP_no, QH.f_icom_no, QH.f_icoms_no, QH.f_icom_nm, QH.f_xGRP_NO, QH.f_xcom_no,"
+          " QH.f_xcoms_no, QH.f_xcom_nm, QH.f_in_date, QH.f_in_time, QH.f_s_time, QH.f_p_time, QH.f_e_time, QH.f_car,"
+          " QH.f_s_pos, QH.f_e_pos, QH.f_s_nm, dbo.fnGetCarName(QH.f_car, QH.f_car_code) AS v_car_name,"
+          " dbo.fnCostComma(QH.f_tot_amt) AS f_tot_amt, dbo.fnGetPayment(QH.f_payment) AS f_pay_nm"
+          " FROM q_process_hx QH%1 WHERE QH.f_no IN (SELECT %2QK.f_no FROM q_kmc_order QK%1 WHERE QK.f_picker_id = ?"
+          " ORDER BY QK.f_no DESC%3) ORDER BY QH.f_in_date DESC, QH.f_no DESC")
+          .arg(d.noLock(), d.top(5), d.limit(5));
   if (!q.exec(sql, {pickerId})) return out;
-  static const char *const fields[] = {"f_no",     "f_icom_nm", "f_xcom_nm",  "f_in_date", "f_in_time",
-                                       "f_s_time", "f_p_time",  "f_e_time",   "v_car_name", "f_s_pos",
-                                       "f_e_pos",  "f_s_nm",    "f_pay_nm",   "f_tot_amt"};
+  static const char *const fields[] = {"f_no",     "f_icom_nm", "f_xcom_nm", "f_in_date",  "f_in_time",
+                                       "f_s_time", "f_p_time",  "f_e_time",  "v_car_name", "f_s_pos",
+                                       "f_e_pos",  "f_s_nm",    "f_pay_nm",  "f_tot_amt"};
   while (q.next()) {
     QStringList row;
     for (const char *f : fields) row << q.str(QString::fromLatin1(f)).trimmed();
@@ -188,12 +198,14 @@ PickerOrders ReadPickerOrders(DbConnection &db, const QString &pickerId) {
 PickerBlocks ReadPickerBlocks(DbConnection &db) {
   PickerBlocks out;
   DbQuery q(db, QStringLiteral("badDrvReg.list"));
-  const QString today = QStringLiteral("CAST(%1 AS date)").arg(q.dialect().scalarFunction(QStringLiteral("fnGetDate"), 0));
+  const QString today =
+      QStringLiteral("CAST(%1 AS date)").arg(q.dialect().scalarFunction(QStringLiteral("fnGetDate"), 0));
   const QString sql =
-      QStringLiteral("SELECT %1, CASE WHEN blocktype = 1 AND %2 BETWEEN CAST(startdate AS date) AND CAST(enddate AS date)"
-                     " THEN '차단' WHEN blocktype = 2 AND blocklimit <= blockcount THEN '차단'"
-                     " WHEN blocktype = 3 THEN '차단' ELSE '해제' END AS blockStatus"
-                     " FROM q_kmc_picker_block%3 ORDER BY pickername")
+      QStringLiteral(
+          "SELECT %1, CASE WHEN blocktype = 1 AND %2 BETWEEN CAST(startdate AS date) AND CAST(enddate AS date)"
+          " THEN '차단' WHEN blocktype = 2 AND blocklimit <= blockcount THEN '차단'"
+          " WHEN blocktype = 3 THEN '차단' ELSE '해제' END AS blockStatus"
+          " FROM q_kmc_picker_block%3 ORDER BY pickername")
           .arg(kBlockColumns, today, q.dialect().noLock());
   if (!q.exec(sql)) return out;
   while (q.next()) {
@@ -207,8 +219,8 @@ PickerBlocks ReadPickerBlocks(DbConnection &db) {
 
 std::optional<PickerBlockRow> ReadPickerBlock(DbConnection &db, const QString &pickerId, bool *read) {
   DbQuery q(db, QStringLiteral("badDrvReg.row"));
-  const bool ran = q.exec(QStringLiteral("SELECT %1 FROM q_kmc_picker_block WHERE pickerid = ?").arg(kBlockColumns),
-                          {pickerId});
+  const bool ran =
+      q.exec(QStringLiteral("SELECT %1 FROM q_kmc_picker_block WHERE pickerid = ?").arg(kBlockColumns), {pickerId});
   const bool found = ran && q.next();
   if (read) *read = ran && q.ok();
   if (!found) return std::nullopt;
@@ -223,7 +235,8 @@ PickerLog ReadPickerLog(DbConnection &db, const QString &pickerId) {
                   .arg(q.dialect().noLock()),
               {pickerId}))
     return out;
-  while (q.next()) out.lines << PickerLogLine{q.toDateTime(QStringLiteral("logdate")), q.str(QStringLiteral("logmemo"))};
+  while (q.next())
+    out.lines << PickerLogLine{q.toDateTime(QStringLiteral("logdate")), q.str(QStringLiteral("logmemo"))};
   out.ok = q.ok();
   return out;
 }
@@ -255,8 +268,8 @@ WriteResult SavePickerBlock(DbConnection &db, const PickerBlockSave &s) {
                                   " startdate, enddate, blocklimit, f_grp_no, f_com_no, f_coms_no, f_userid, f_usernm,"
                                   " f_com_nm, blockdate, blockcount, blockmemo)"
                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
-                   {s.pickerId, s.pickerName, s.pickerTel, s.blockType, start, end, s.limit, s.grpNo, s.comNo,
-                    s.comsNo, s.userId, s.userName, s.comName, now, s.memo},
+                   {s.pickerId, s.pickerName, s.pickerTel, s.blockType, start, end, s.limit, s.grpNo, s.comNo, s.comsNo,
+                    s.userId, s.userName, s.comName, now, s.memo},
                    &rows))
         return false;
     } else {
@@ -268,8 +281,9 @@ WriteResult SavePickerBlock(DbConnection &db, const PickerBlockSave &s) {
     }
     if (rows < 1) return false;  // the row is gone: no history of a block that does not exist
     if (log.isEmpty()) return true;
-    return tx.exec(QStringLiteral("INSERT INTO q_kmc_picker_block_history (logdate, pickerid, logmemo) VALUES (?, ?, ?)"),
-                   {now, s.pickerId, log});
+    return tx.exec(
+        QStringLiteral("INSERT INTO q_kmc_picker_block_history (logdate, pickerid, logmemo) VALUES (?, ?, ?)"),
+        {now, s.pickerId, log});
   };
   const auto readBack = [&](DbConnection &c) -> ReadBack {
     if (!log.isEmpty()) return logLineThere(c, s.pickerId, now, log);

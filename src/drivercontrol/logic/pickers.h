@@ -20,11 +20,11 @@ class DbConnection;
 
 // What the order asks of a vehicle (q_process_h).
 struct OrderVehicle {
-  QString car;        // f_car
-  QString carCode;    // f_car_code
-  QString box;        // f_box
-  int boxCount = 0;   // f_box_count
-  QString permit;     // f_pda_order_permit
+  QString car;       // f_car
+  QString carCode;   // f_car_code
+  QString box;       // f_box
+  int boxCount = 0;  // f_box_count
+  QString permit;    // f_pda_order_permit
 };
 // The question "배차확인" asks when the picker's vehicle or rack does not suit the order; empty
 // when it suits.

@@ -44,7 +44,8 @@ WaitingBoardSettings WaitingBoardSettingsFrom(const Settings &settings) {
   s.holdComNo = settings.text(QStringLiteral("WaitingBoard/HoldComNo")).trimmed();
   s.holdComsNo = settings.text(QStringLiteral("WaitingBoard/HoldComsNo")).trimmed();
   s.holdComName = settings.text(QStringLiteral("WaitingBoard/HoldComName")).trimmed();
-  s.feedReadTimeoutMs = std::max(500, settings.number(QStringLiteral("WaitingBoard/FeedReadTimeoutMs"), s.feedReadTimeoutMs));
+  s.feedReadTimeoutMs =
+      std::max(500, settings.number(QStringLiteral("WaitingBoard/FeedReadTimeoutMs"), s.feedReadTimeoutMs));
   return s;
 }
 
@@ -54,8 +55,10 @@ QString FeedSubscriptionLine(const FeedFilter &f, const FeedScope &scope) {
   const QString group = f.group ? QString::number(scope.all ? scope.ownGrpNo : scope.scopeGrpNo) : QString();
   QString companies;
   if (f.own) {
-    if (!scope.all) companies = scope.scopeKey;
-    else if (scope.ownRole != 0 && scope.ownRole != 1) companies = scope.allComKeysNoTmp.join(QLatin1Char(','));
+    if (!scope.all)
+      companies = scope.scopeKey;
+    else if (scope.ownRole != 0 && scope.ownRole != 1)
+      companies = scope.allComKeysNoTmp.join(QLatin1Char(','));
   }
   return QStringLiteral("@%1;%2;%3;%4;%5;%6;")
       .arg(scope.ownGrpNo)
@@ -133,10 +136,12 @@ BoundSql DbViewConditions(bool own, bool shared, const DbViewScope &scope) {
       company = QStringLiteral("((%1 AND f_wait_cd = '02') OR f_wait_cd = '03')").arg(ownCompanyIs());
     }
   } else if (own) {
-    if (role1) company = groupOfAll();
+    if (role1)
+      company = groupOfAll();
     else if (scope.all && !role0)
       company = keyIn(QStringLiteral("f_icom_no"), QStringLiteral("f_icoms_no"), scope.allComKeys, s.values);
-    else if (!scope.all) company = ownCompanyIs();
+    else if (!scope.all)
+      company = ownCompanyIs();
     waiting = QStringLiteral("f_wait_cd = '02'");
   } else if (shared) {
     waiting = QStringLiteral("f_wait_cd = '03'");
@@ -228,8 +233,8 @@ TakeOverGate CheckTakeOver(const TakeOverSubject &s) {
 
 QString CallTransferTarget(DbConnection &db, const QString &comNo, const QString &comsNo) {
   DbQuery q(db, QStringLiteral("f_call_Xfer_YN"));
-  if (!q.exec(QStringLiteral("SELECT f_call_com_no, f_call_coms_no, f_call_Xfer_YN FROM q_company") + q.dialect().noLock() +
-                  QStringLiteral(" WHERE f_com_no = ? AND f_coms_no = ?"),
+  if (!q.exec(QStringLiteral("SELECT f_call_com_no, f_call_coms_no, f_call_Xfer_YN FROM q_company") +
+                  q.dialect().noLock() + QStringLiteral(" WHERE f_com_no = ? AND f_coms_no = ?"),
               {comNo, comsNo}) ||
       !q.next())
     return {};
@@ -260,14 +265,14 @@ TakeOverResult TakeOverOrder(DbConnection &db, int orderNo, const QString &liste
     return TakeOverResult::Changed;
   const QString takerName = taker.f_com_nm.trimmed() + QLatin1Char('-') + taker.f_coms_nm.trimmed();
   // Guarded by the state and the change stamp the decision was made on.
-  const int n = ExecSql(db, QStringLiteral("오더인수"),
-                        QStringLiteral("UPDATE q_process_h SET f_kGRP_NO = ?, f_kcom_no = ?, f_kcoms_no = ?, f_kcom_nm = ?,"
-                                       " f_k_cd = '03', f_status = '05', f_wait_cd = '', f_wait_text = '미배차',"
-                                       " f_xcom_no = NULL, f_xcoms_no = NULL, f_xcom_nm = '', f_drv_no = NULL, f_per_no = NULL,"
-                                       " f_list_order = '0', f_k_orderFee_TransYN = '00', f_k_susuryo = 0"
-                                       " WHERE f_no = ? AND f_status = '00' AND f_wait_cd <> '00' AND f_last_time = ?"),
-                        {taker.f_grp_no, taker.f_com_no.str(), taker.f_coms_no.str(), takerName, orderNo,
-                         info.f_last_time});
+  const int n =
+      ExecSql(db, QStringLiteral("오더인수"),
+              QStringLiteral("UPDATE q_process_h SET f_kGRP_NO = ?, f_kcom_no = ?, f_kcoms_no = ?, f_kcom_nm = ?,"
+                             " f_k_cd = '03', f_status = '05', f_wait_cd = '', f_wait_text = '미배차',"
+                             " f_xcom_no = NULL, f_xcoms_no = NULL, f_xcom_nm = '', f_drv_no = NULL, f_per_no = NULL,"
+                             " f_list_order = '0', f_k_orderFee_TransYN = '00', f_k_susuryo = 0"
+                             " WHERE f_no = ? AND f_status = '00' AND f_wait_cd <> '00' AND f_last_time = ?"),
+              {taker.f_grp_no, taker.f_com_no.str(), taker.f_coms_no.str(), takerName, orderNo, info.f_last_time});
   if (n < 0) return TakeOverResult::DbError;
   if (n == 0) return TakeOverResult::NotUpdated;
   TOrderHistory h;
@@ -332,14 +337,15 @@ HoldOutcome HoldOrder(DbConnection &db, int orderNo, const WaitingBoardSettings 
     c.arrivalSpec = TrimmedField(q, "f_e_spec");
     c.note = TrimmedField(q, "f_etc");
   }
-  const int n = ExecSql(db, QStringLiteral("오더보류"),
-                        QStringLiteral("UPDATE q_process_h SET f_status = '00', f_wait_cd = '00', f_wait_text = '직권대기',"
-                                       " f_per_no = ?, f_per_id = ?, f_drv_nm = ?, f_drv_no = 0, f_drv_id = '',"
-                                       " f_last_time = ?, f_s_time = '', f_e_time = '', f_p_time = '', f_cNc_time = '',"
-                                       " f_xgrp_no = 0, f_xcom_no = ?, f_xcoms_no = ?, f_xcom_nm = ?"
-                                       " WHERE f_no = ? AND f_status = '00' AND f_wait_cd = ?"),
-                        {settings.holdDriverNo, settings.holdDriverName, settings.holdDriverName, nowTime,
-                         settings.holdComNo, settings.holdComsNo, settings.holdComName, orderNo, out.card.waitCd});
+  const int n =
+      ExecSql(db, QStringLiteral("오더보류"),
+              QStringLiteral("UPDATE q_process_h SET f_status = '00', f_wait_cd = '00', f_wait_text = '직권대기',"
+                             " f_per_no = ?, f_per_id = ?, f_drv_nm = ?, f_drv_no = 0, f_drv_id = '',"
+                             " f_last_time = ?, f_s_time = '', f_e_time = '', f_p_time = '', f_cNc_time = '',"
+                             " f_xgrp_no = 0, f_xcom_no = ?, f_xcoms_no = ?, f_xcom_nm = ?"
+                             " WHERE f_no = ? AND f_status = '00' AND f_wait_cd = ?"),
+              {settings.holdDriverNo, settings.holdDriverName, settings.holdDriverName, nowTime, settings.holdComNo,
+               settings.holdComsNo, settings.holdComName, orderNo, out.card.waitCd});
   out.dbError = n < 0;
   out.held = n > 0;
   return out;
@@ -347,11 +353,12 @@ HoldOutcome HoldOrder(DbConnection &db, int orderNo, const WaitingBoardSettings 
 
 int ReturnHeldOrder(DbConnection &db, int orderNo, int holdDriverNo, const QString &waitCd, const QString &waitText,
                     const QString &nowTime) {
-  return ExecSql(db, QStringLiteral("보류오더반환"),
-                 QStringLiteral("UPDATE q_process_h SET f_xcom_no = '', f_xcoms_no = '', f_xcom_nm = '', f_drv_no = 0,"
-                                " f_drv_id = '', f_per_no = 0, f_per_id = '', f_drv_nm = '', f_wait_cd = ?, f_wait_text = ?,"
-                                " f_last_time = ? WHERE f_per_no = ? AND f_status = '00' AND f_wait_cd = '00' AND f_no = ?"),
-                 {waitCd, waitText, nowTime, holdDriverNo, orderNo});
+  return ExecSql(
+      db, QStringLiteral("보류오더반환"),
+      QStringLiteral("UPDATE q_process_h SET f_xcom_no = '', f_xcoms_no = '', f_xcom_nm = '', f_drv_no = 0,"
+                     " f_drv_id = '', f_per_no = 0, f_per_id = '', f_drv_nm = '', f_wait_cd = ?, f_wait_text = ?,"
+                     " f_last_time = ? WHERE f_per_no = ? AND f_status = '00' AND f_wait_cd = '00' AND f_no = ?"),
+      {waitCd, waitText, nowTime, holdDriverNo, orderNo});
 }
 
 BoundSql HoldDriverStatement(const QString &typed, bool ownCompanies, const QStringList &allComKeys, const Dialect &d) {
@@ -378,15 +385,16 @@ BoundSql HoldDriverStatement(const QString &typed, bool ownCompanies, const QStr
               " bb.f_drv_account FROM q_user aa") +
           d.noLock() + QStringLiteral(" JOIN q_user_ext bb") + d.noLock() +
           QStringLiteral(" ON bb.f_drv_no = aa.f_drv_no AND bb.f_duty_cd = '03' LEFT JOIN q_company cc") + d.noLock() +
-          QStringLiteral(" ON cc.f_com_no = aa.f_com_no AND cc.f_coms_no = aa.f_coms_no"
-                         " WHERE aa.f_duty_cd = '03' AND aa.f_stat_cd = '00' AND aa.f_now_cd = '00' AND ") +
+          QStringLiteral(
+              " ON cc.f_com_no = aa.f_com_no AND cc.f_coms_no = aa.f_coms_no"
+              " WHERE aa.f_duty_cd = '03' AND aa.f_stat_cd = '00' AND aa.f_now_cd = '00' AND ") +
           company + QStringLiteral(" AND (") + match +
           QStringLiteral(") ORDER BY bb.f_car_cd, aa.f_com_no, aa.f_coms_no, aa.f_drv_no");
   return s;
 }
 
-HoldDriverHits SearchHoldDrivers(DbConnection &db, const QString &text, bool ownCompanies, const QStringList &allComKeys,
-                                 const CodeTable &codes) {
+HoldDriverHits SearchHoldDrivers(DbConnection &db, const QString &text, bool ownCompanies,
+                                 const QStringList &allComKeys, const CodeTable &codes) {
   HoldDriverHits out;
   const BoundSql s = HoldDriverStatement(text, ownCompanies, allComKeys, db.dialect());
   if (s.sql.isEmpty()) {
@@ -422,12 +430,13 @@ QString HoldDriverEntry(const HoldDriver &d) {
 int GiveHeldOrder(DbConnection &db, int orderNo, int holdDriverNo, const HoldDriver &driver, const QDateTime &now) {
   return ExecSql(
       db, QStringLiteral("직권대기"),
-      QStringLiteral("UPDATE q_process_h SET f_wait_text = '직권대기', f_in_date = ?, f_disp_date = ?, f_s_time = '',"
-                     " f_e_time = '', f_p_time = '', f_per_no = ?, f_per_id = ?, f_drv_no = 0, f_drv_id = '', f_drv_nm = ?,"
-                     " f_xgrp_no = ?, f_xcom_no = ?, f_xcoms_no = ?, f_xcom_nm = ?, f_k_cd = '03', f_kgrp_no = ?,"
-                     " f_kcom_no = ?, f_kcoms_no = ?, f_kcom_nm = ?, f_k_susuryo_drvwo = 0, f_k_orderFee_TransYN = '00',"
-                     " f_k_susuryo = 0, f_last_time = ?, f_calc_YN1 = '00', f_cNc_time = '', f_list_order = '2'"
-                     " WHERE f_no = ? AND f_status = '00' AND f_wait_cd = '00' AND f_per_no = ?"),
+      QStringLiteral(
+          "UPDATE q_process_h SET f_wait_text = '직권대기', f_in_date = ?, f_disp_date = ?, f_s_time = '',"
+          " f_e_time = '', f_p_time = '', f_per_no = ?, f_per_id = ?, f_drv_no = 0, f_drv_id = '', f_drv_nm = ?,"
+          " f_xgrp_no = ?, f_xcom_no = ?, f_xcoms_no = ?, f_xcom_nm = ?, f_k_cd = '03', f_kgrp_no = ?,"
+          " f_kcom_no = ?, f_kcoms_no = ?, f_kcom_nm = ?, f_k_susuryo_drvwo = 0, f_k_orderFee_TransYN = '00',"
+          " f_k_susuryo = 0, f_last_time = ?, f_calc_YN1 = '00', f_cNc_time = '', f_list_order = '2'"
+          " WHERE f_no = ? AND f_status = '00' AND f_wait_cd = '00' AND f_per_no = ?"),
       {now.toString(QStringLiteral("yyyy-MM-dd")), now.toString(QStringLiteral("MM-dd")), driver.drvNo, driver.userId,
        driver.name, driver.grpNo, driver.comNo, driver.comsNo, driver.comLabel, driver.grpNo, driver.comNo,
        driver.comsNo, driver.comLabel, now.toString(QStringLiteral("hh:mm:ss")), orderNo, holdDriverNo});

@@ -58,8 +58,8 @@ struct FeedScope {
   bool all = true;
   int ownGrpNo = 0;
   int ownRole = 0;
-  int scopeGrpNo = 0;   // the scope company's work group (the own company's for all)
-  QString scopeKey;     // the scope company's key (one company)
+  int scopeGrpNo = 0;  // the scope company's work group (the own company's for all)
+  QString scopeKey;    // the scope company's key (one company)
   QStringList allComKeysNoTmp;
 };
 // "@" + own work group + ";" + group + ";" + companies + ";" + small group + ";" + shared + ";" +
@@ -71,8 +71,21 @@ QString FeedQueryLine(const QString &company, const QString &start, const QStrin
 
 // Columns of the feed grid, as the 14 fields of a feed line.
 enum FeedColumn {
-  kFeedNo = 0, kFeedGrpNo, kFeedComNo, kFeedComsNo, kFeedComName, kFeedEntry, kFeedKind, kFeedStart, kFeedArrival,
-  kFeedAmount, kFeedWaitCd, kFeedLastTime, kFeed12, kFeed13, kFeedColumnCount
+  kFeedNo = 0,
+  kFeedGrpNo,
+  kFeedComNo,
+  kFeedComsNo,
+  kFeedComName,
+  kFeedEntry,
+  kFeedKind,
+  kFeedStart,
+  kFeedArrival,
+  kFeedAmount,
+  kFeedWaitCd,
+  kFeedLastTime,
+  kFeed12,
+  kFeed13,
+  kFeedColumnCount
 };
 // The rows of the feed's reply lines (fields separated by ";tN"), 14 cells each.
 QVector<QStringList> FeedRowsOf(const QStringList &lines);
@@ -91,7 +104,7 @@ FeedStatusCounts FeedStatusCountsOf(const QString &reply);
 // ---- the database view --------------------------------------------------------------------------
 
 struct DbViewScope {
-  bool all = true;     // "--전체--"
+  bool all = true;  // "--전체--"
   int ownRole = 0;
   int allEntryGrpNo = 0;  // the work group of the company list's entry 1
   QStringList allComKeys;
@@ -112,8 +125,20 @@ BoundSql DbViewStatement(bool own, bool shared, const DbViewScope &scope, int ve
 
 // Columns of the database grid.
 enum DbViewColumn {
-  kDbNo = 0, kDbGrpNo, kDbComNo, kDbComsNo, kDbComName, kDbKind, kDbMinutes, kDbStart, kDbArrival, kDbAmount,
-  kDbNote, kDbWaitCd, kDbOwn, kDbColumnCount
+  kDbNo = 0,
+  kDbGrpNo,
+  kDbComNo,
+  kDbComsNo,
+  kDbComName,
+  kDbKind,
+  kDbMinutes,
+  kDbStart,
+  kDbArrival,
+  kDbAmount,
+  kDbNote,
+  kDbWaitCd,
+  kDbOwn,
+  kDbColumnCount
 };
 struct DbViewRow {
   int orderNo = 0;
@@ -130,8 +155,7 @@ struct DbViewRows {
   bool ok = false;
   QVector<DbViewRow> rows;
 };
-DbViewRows ReadDbViewRows(DbConnection &db, const BoundSql &statement, const QStringList &allComKeys,
-                          const QTime &now);
+DbViewRows ReadDbViewRows(DbConnection &db, const BoundSql &statement, const QStringList &allComKeys, const QTime &now);
 
 // ---- take-over ------------------------------------------------------------------------------------
 
@@ -144,10 +168,10 @@ enum class TakeOverGate {
 struct TakeOverSubject {
   QString ownKey;
   int ownRole = 0;
-  QStringList partnerKeys;      // TakeOverPartnerKeys
+  QStringList partnerKeys;  // TakeOverPartnerKeys
   QStringList allComKeysNoTmp;
-  QString rowKey;               // the row's receiving company
-  QString transferTargetKey;    // its call-transfer target, empty when none
+  QString rowKey;             // the row's receiving company
+  QString transferTargetKey;  // its call-transfer target, empty when none
 };
 TakeOverGate CheckTakeOver(const TakeOverSubject &subject);
 // The row's receiving company's call-transfer target key (empty when it transfers none, or on a
@@ -206,8 +230,8 @@ struct HoldDriverHits {
   QVector<HoldDriver> rows;
 };
 // Vehicle names come from the code tables.
-HoldDriverHits SearchHoldDrivers(DbConnection &db, const QString &text, bool ownCompanies, const QStringList &allComKeys,
-                                 const CodeTable &codes);
+HoldDriverHits SearchHoldDrivers(DbConnection &db, const QString &text, bool ownCompanies,
+                                 const QStringList &allComKeys, const CodeTable &codes);
 QString HoldDriverEntry(const HoldDriver &d);
 
 // Gives the held order to the driver as a direct waiting order, while it still waits for the pseudo

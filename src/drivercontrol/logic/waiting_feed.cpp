@@ -124,8 +124,10 @@ void WaitingFeedClient::handleLine(const QString &line) {
       send(query_, Step::Listing);
       return;
     case Step::Listing:
-      if (line == QLatin1String("@DataEnd")) finish(true);
-      else lines_ << line;
+      if (line == QLatin1String("@DataEnd"))
+        finish(true);
+      else
+        lines_ << line;
       return;
     case Step::Counting:
       lines_ << line;
@@ -152,8 +154,10 @@ void WaitingFeedClient::finish(bool ok) {
   step_ = Step::Idle;
   const Job job = job_;
   job_ = Job::None;
-  if (job == Job::Counts) emit counted(lines_.value(0), ok);
-  else emit listed(ok ? lines_ : (subscribed_ ? lines_ : QStringList()), subscribed_, ok);
+  if (job == Job::Counts)
+    emit counted(lines_.value(0), ok);
+  else
+    emit listed(ok ? lines_ : (subscribed_ ? lines_ : QStringList()), subscribed_, ok);
 }
 
 void WaitingFeedClient::disconnectFromServer() {

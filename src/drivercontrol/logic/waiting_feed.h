@@ -64,7 +64,7 @@ class WaitingFeedClient : public QObject {
   int readTimeoutMs_ = 5000;
   Step step_ = Step::Idle;
   Job job_ = Job::None;
-  QString wanted_;    // the subscription line of the refresh under way
+  QString wanted_;  // the subscription line of the refresh under way
   QString query_;
   QString accepted_;  // the subscription of the open connection
   QStringList lines_;

@@ -49,8 +49,10 @@ BatchHandOverPanel::BatchHandOverPanel(QWidget *parent) : QFrame(parent) {
   FlatSpeedButton22 = ui::panelTitle(this, QStringLiteral("일괄 직권 인수/인계 작업"), "FlatSpeedButton22", root);
   Label12 = ui::label("Label12", QString(), this, root);
   QLabel *orderPassCaption = nullptr;
-  FlatPanel35 = handOverRow(this, "FlatPanel35", freightCaption_, FlatPanel38, XiButton1, "FlatPanel38", "XiButton1", root);
-  FlatPanel47 = handOverRow(this, "FlatPanel47", orderPassCaption, FlatPanel48, XiButton6, "FlatPanel48", "XiButton6", root);
+  FlatPanel35 =
+      handOverRow(this, "FlatPanel35", freightCaption_, FlatPanel38, XiButton1, "FlatPanel38", "XiButton1", root);
+  FlatPanel47 =
+      handOverRow(this, "FlatPanel47", orderPassCaption, FlatPanel48, XiButton6, "FlatPanel48", "XiButton6", root);
   orderPassCaption->setText(QStringLiteral(" 통합오더 패스로 인수 인계"));
   auto *buttons = new QHBoxLayout;
   XiButton22 = ui::button("XiButton22", QStringLiteral("OK"), this, buttons);
@@ -76,8 +78,7 @@ void BatchHandOverPanel::setUp(const CommandEnv &env, const TUser_Info &user, co
   settings_ = settings;
   tickedRows_ = std::move(tickedRows);
   // A row for each receiving company configured.
-  freightCaption_->setText(QStringLiteral(" ") + settings_.freightName +
-                                              QStringLiteral(" 화물로 인수 인계"));
+  freightCaption_->setText(QStringLiteral(" ") + settings_.freightName + QStringLiteral(" 화물로 인수 인계"));
   FlatPanel35->setVisible(!settings_.freightComNo.isEmpty());
   FlatPanel47->setVisible(!settings_.orderPassComNo.isEmpty());
   adjustSize();

@@ -175,8 +175,7 @@ class MainWindowCommandViews : public BoardCommandViews {
   }
 
   void PrintReceiptBatch(const CommandEnv &env, const QList<BoardRecord> &rows) override {
-    drav::PrintReceiptBatch(env, App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func2 : nullptr, rows, seal_,
-                            env.owner);
+    drav::PrintReceiptBatch(env, App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func2 : nullptr, rows, seal_, env.owner);
   }
 
   void OpenFareSupportOrder(const CommandEnv &env, const CommandSubject &s, const FareSupportCopy &copy) override {
@@ -247,7 +246,8 @@ class MainWindowCommandViews : public BoardCommandViews {
     const QString from = ReturnMessageSender(App().CurUser.f_hp, company ? company->f_tel : QString());
     panel->setUp(env, &MsgSenderLib(), from, selected, selectAll);
     panel->ShowCounter();
-    panel->move(std::max(0, host->width() / 2 - panel->width() / 2), std::max(0, host->height() / 2 - panel->height() - 30));
+    panel->move(std::max(0, host->width() / 2 - panel->width() / 2),
+                std::max(0, host->height() / 2 - panel->height() - 30));
     panel->raise();
     panel->show();
   }

@@ -112,8 +112,7 @@ void HandOverPanel::DBAdvGrid5DblClickCell(int row) {
 void HandOverPanel::XiButton8Click() {
   const int row = DBAdvGrid5->currentIndex().row();
   if (row < 0 || row >= model_.rowCount()) return;
-  const CommandOutcome o =
-      RequestForcedHandOver(env_, subject_, model_.rows()[row], OrderPassSignalHook(this, {}));
+  const CommandOutcome o = RequestForcedHandOver(env_, subject_, model_.rows()[row], OrderPassSignalHook(this, {}));
   if (o.kind == CommandOutcome::Declined) {
     // No: back to the list when it holds one company, else to the search.
     if (model_.rowCount() == 1)

@@ -30,8 +30,8 @@ class HandOverPanel : public QFrame {
   QLineEdit *FlatEdit1 = nullptr;
   QPushButton *FlatButton44 = nullptr;  // "찾기"
   QTableView *DBAdvGrid5 = nullptr;
-  QLabel *Panel4 = nullptr;             // the count
-  QPushButton *XiButton8 = nullptr;     // "OK"
+  QLabel *Panel4 = nullptr;          // the count
+  QPushButton *XiButton8 = nullptr;  // "OK"
   QPushButton *btnClose = nullptr;
 
   // The order the panel hands over: the command's environment and its focused order; `done` runs

@@ -151,16 +151,20 @@ void ReservationPanel::M_N_501Click() {
 }
 
 void ReservationPanel::XiButton45Click() {
-  const Reservation r{PlannerDatePicker3->date(), ComboBox4->currentText() + QLatin1Char(':') + ComboBox5->currentText(),
-                      Edit19->text()};
-  if (ReserveOrder(env_, subject_, r) < 0) Tell(env_, ErrorMessage(9, false));
-  else hide();
+  const Reservation r{PlannerDatePicker3->date(),
+                      ComboBox4->currentText() + QLatin1Char(':') + ComboBox5->currentText(), Edit19->text()};
+  if (ReserveOrder(env_, subject_, r) < 0)
+    Tell(env_, ErrorMessage(9, false));
+  else
+    hide();
   finished();
 }
 
 void ReservationPanel::XiButton3Click() {
-  if (CancelReservation(env_, subject_) < 0) Tell(env_, ErrorMessage(9, false));
-  else hide();
+  if (CancelReservation(env_, subject_) < 0)
+    Tell(env_, ErrorMessage(9, false));
+  else
+    hide();
   finished();
 }
 
@@ -220,8 +224,8 @@ CopyDefinePanel::CopyDefinePanel(QWidget *parent) : OrderTimePanelBase(parent, Q
   g->addWidget(DateTimePicker2, 3, 1, 1, 2);
   g->addWidget(new QLabel(QStringLiteral("대기모드"), body_), 3, 3);
   FlatComboBox11 = new QComboBox(body_);
-  FlatComboBox11->addItems({QStringLiteral("미배차"), QStringLiteral("그룹대기"), QStringLiteral("공유대기"),
-                            QStringLiteral("직권대기")});
+  FlatComboBox11->addItems(
+      {QStringLiteral("미배차"), QStringLiteral("그룹대기"), QStringLiteral("공유대기"), QStringLiteral("직권대기")});
   g->addWidget(FlatComboBox11, 3, 4, 1, 3);
   g->addWidget(new QLabel(QStringLiteral("기사번호"), body_), 4, 0);
   Edit2 = new QLineEdit(body_);

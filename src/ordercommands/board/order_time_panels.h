@@ -44,8 +44,8 @@ class OrderTimesPanel : public OrderTimePanelBase {  // pan_Order_Time
   explicit OrderTimesPanel(QWidget *parent);
   QDateEdit *PlannerDatePicker4 = nullptr;
   std::array<QLineEdit *, 4> FlatEdit_T{};  // 접수, 배차, 픽업, 완료
-  QPushButton *XiButton2 = nullptr;          // "OK"
-  void M_N_603Click();  // fills the panel from the order
+  QPushButton *XiButton2 = nullptr;         // "OK"
+  void M_N_603Click();                      // fills the panel from the order
   void XiButton2Click();
 };
 
@@ -54,9 +54,9 @@ class ReservationPanel : public OrderTimePanelBase {  // pan_resv
  public:
   explicit ReservationPanel(QWidget *parent);
   QDateEdit *PlannerDatePicker3 = nullptr;
-  QComboBox *ComboBox4 = nullptr;  // hours
-  QComboBox *ComboBox5 = nullptr;  // minutes
-  QLineEdit *Edit19 = nullptr;     // "분 전 예약 해제"
+  QComboBox *ComboBox4 = nullptr;     // hours
+  QComboBox *ComboBox5 = nullptr;     // minutes
+  QLineEdit *Edit19 = nullptr;        // "분 전 예약 해제"
   QPushButton *XiButton45 = nullptr;  // "OK"
   QPushButton *XiButton3 = nullptr;   // "예약 취소"
   void M_N_501Click();
@@ -88,8 +88,8 @@ class CopyDefinePanel : public OrderTimePanelBase {  // pan_copy_define
   QLineEdit *Edit20 = nullptr;                 // the driver's name
   QLineEdit *Edit3 = nullptr;                  // his company
   QLineEdit *Edit2 = nullptr;
-  QLineEdit *Edit4 = nullptr;                  // the driver number (hidden)
-  QPushButton *XiButton7 = nullptr;            // "OK"
+  QLineEdit *Edit4 = nullptr;        // the driver number (hidden)
+  QPushButton *XiButton7 = nullptr;  // "OK"
   void M_N_701Click();
   void FlatPanel_JClick(int day);
   void FlatComboBox10Change();

@@ -19,7 +19,8 @@ void cell(QPainter &p, const QRectF &r, const QString &text, Qt::Alignment align
 
 // A block: its vertical name at the left, then rows of a label and a value.
 double block(QPainter &p, double x, double y, double width, const QString &name,
-             const QList<std::pair<QString, QString>> &rows, Qt::Alignment valueAlign = Qt::AlignLeft | Qt::AlignVCenter) {
+             const QList<std::pair<QString, QString>> &rows,
+             Qt::Alignment valueAlign = Qt::AlignLeft | Qt::AlignVCenter) {
   const double height = kRow * rows.size();
   p.drawRect(QRectF(x, y, kSide, height));
   QString stacked;
@@ -44,7 +45,8 @@ void TU_PR_QRY01Frm::paintPage(QPainter &painter, int, const QRectF &area) const
   painter.setPen(QPen(Qt::gray, 3, Qt::DashLine));
   painter.drawLine(QPointF(area.left(), area.top() + half + 30), QPointF(area.right(), area.top() + half + 30));
   painter.restore();
-  paintCopy(painter, QRectF(area.left(), area.top() + half + 60, area.width(), half), QStringLiteral("라이더용"), false);
+  paintCopy(painter, QRectF(area.left(), area.top() + half + 60, area.width(), half), QStringLiteral("라이더용"),
+            false);
 }
 
 void TU_PR_QRY01Frm::paintCopy(QPainter &p, const QRectF &box, const QString &label, bool signature) const {
@@ -58,7 +60,8 @@ void TU_PR_QRY01Frm::paintCopy(QPainter &p, const QRectF &box, const QString &la
   p.setFont(FormFont(10));
   double y = box.top() + 140;
   p.drawText(QRectF(box.left(), y, box.width() / 2, 60), Qt::AlignLeft | Qt::AlignVCenter, r.dateLine);
-  p.drawText(QRectF(box.left() + box.width() / 2, y, box.width() / 2, 60), Qt::AlignRight | Qt::AlignVCenter, r.todayLine);
+  p.drawText(QRectF(box.left() + box.width() / 2, y, box.width() / 2, 60), Qt::AlignRight | Qt::AlignVCenter,
+             r.todayLine);
   y += 70;
 
   p.setFont(FormFont(9));
@@ -67,15 +70,20 @@ void TU_PR_QRY01Frm::paintCopy(QPainter &p, const QRectF &box, const QString &la
   const double rightX = box.left() + leftWidth + gap;
   // Left: start, arrival, supplier (with the seal beside its rows).
   double left = block(p, box.left(), y, leftWidth, QStringLiteral("출 발 지"),
-                      {{QStringLiteral("회 사  명"), r.sCustNm}, {QStringLiteral("성       명"), r.sNm},
-                       {QStringLiteral("전화번호"), r.sTel}, {QStringLiteral("주      소"), r.sAddNm}});
+                      {{QStringLiteral("회 사  명"), r.sCustNm},
+                       {QStringLiteral("성       명"), r.sNm},
+                       {QStringLiteral("전화번호"), r.sTel},
+                       {QStringLiteral("주      소"), r.sAddNm}});
   left = block(p, box.left(), left, leftWidth, QStringLiteral("도 착 지"),
-               {{QStringLiteral("회 사  명"), r.eCustNm}, {QStringLiteral("성       명"), r.eNm},
-                {QStringLiteral("전화번호"), r.eTel}, {QStringLiteral("주      소"), r.eAddNm}});
+               {{QStringLiteral("회 사  명"), r.eCustNm},
+                {QStringLiteral("성       명"), r.eNm},
+                {QStringLiteral("전화번호"), r.eTel},
+                {QStringLiteral("주      소"), r.eAddNm}});
   const double sealSize = kRow * 3;
   const double supplierTop = left;
   left = block(p, box.left(), left, leftWidth - sealSize, QStringLiteral("공 급 자"),
-               {{QStringLiteral("사업자번호"), r.bssNo}, {QStringLiteral("회   사   명"), r.comNm},
+               {{QStringLiteral("사업자번호"), r.bssNo},
+                {QStringLiteral("회   사   명"), r.comNm},
                 {QStringLiteral("대 표 자 명"), r.boss}});
   const QRectF sealBox(box.left() + leftWidth - sealSize, supplierTop, sealSize, sealSize);
   p.drawRect(sealBox);
@@ -92,9 +100,12 @@ void TU_PR_QRY01Frm::paintCopy(QPainter &p, const QRectF &box, const QString &la
                          {QStringLiteral("합     계"), r.amounts[5]}},
                         right);
   rightY = block(p, rightX, rightY, leftWidth, QStringLiteral("배 송"),
-                 {{QStringLiteral("기 사 명"), r.drvNm}, {QStringLiteral("신고가격"), QString()},
-                  {QStringLiteral("배송방법"), r.type}, {QStringLiteral("배송수단"), r.car},
-                  {QStringLiteral("배송부피"), r.box}, {QStringLiteral("지불방법"), r.pay}});
+                 {{QStringLiteral("기 사 명"), r.drvNm},
+                  {QStringLiteral("신고가격"), QString()},
+                  {QStringLiteral("배송방법"), r.type},
+                  {QStringLiteral("배송수단"), r.car},
+                  {QStringLiteral("배송부피"), r.box},
+                  {QStringLiteral("지불방법"), r.pay}});
   (void)rightY;
 
   // The receiver's signature under the supplier, its picture 105 by 105 in a 25 mm square.

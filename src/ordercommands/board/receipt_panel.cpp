@@ -179,7 +179,8 @@ void ReceiptPanel::XiButton9Click() {
 int PrintReceiptBatch(const CommandEnv &env, DbConnection *db2, const QList<BoardRecord> &rows, const QImage &seal,
                       QWidget *owner) {
   if (!env.db || rows.isEmpty()) return 0;
-  QProgressDialog progress(QStringLiteral("영수증을 출력하고 있습니다."), QStringLiteral("취소"), 0, int(rows.size()), owner);
+  QProgressDialog progress(QStringLiteral("영수증을 출력하고 있습니다."), QStringLiteral("취소"), 0, int(rows.size()),
+                           owner);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(rows.size() > 1 ? 0 : 1000000);
   int printed = 0;

@@ -20,15 +20,15 @@ class ReturnMessagePanel : public QFrame {
  public:
   ReturnMessagePanel(QWidget *parent, ReturnMessageSettings settings);
 
-  QLabel *FlatPanel104 = nullptr;      // "( sent / selected )"
-  QPushButton *XiButton11 = nullptr;   // "보내기"
-  QPushButton *XiButton12 = nullptr;   // "전체선택"
+  QLabel *FlatPanel104 = nullptr;     // "( sent / selected )"
+  QPushButton *XiButton11 = nullptr;  // "보내기"
+  QPushButton *XiButton12 = nullptr;  // "전체선택"
   QPushButton *btnClose = nullptr;
 
   // What the panel works with: the command's environment, the message library, the sender number
   // and the board's selection (its order numbers in selection order, and selecting every row).
-  void setUp(const CommandEnv &env, TMsgSender *sender, const QString &from,
-             std::function<QList<int>()> selectedOrders, std::function<void()> selectAll);
+  void setUp(const CommandEnv &env, TMsgSender *sender, const QString &from, std::function<QList<int>()> selectedOrders,
+             std::function<void()> selectAll);
   // The counter for the rows selected now.
   void ShowCounter();
   void XiButton11Click();

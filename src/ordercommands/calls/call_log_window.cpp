@@ -6,8 +6,8 @@
 #include "core/export/grid_export.h"
 #include "core/text/cp949.h"
 #include "core/ui/prompt.h"
-#include "shell/logic/calls/call_order.h"
 #include "shell/calls/recent_calls_panel.h"
+#include "shell/logic/calls/call_order.h"
 #include "ui/grid_export.h"
 #include "ui/widget_build.h"
 

@@ -3,10 +3,10 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/lookups/driver_lookups.h"
+#include "core/openers/driver_control.h"
 #include "core/openers/order_commands.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
-#include "core/openers/driver_control.h"
 #include "shell/drivers/driver_frames.h"
 #include "ui/grid_export.h"
 #include "ui/widget_build.h"
@@ -35,13 +35,20 @@ using Model = RowListModel<Line>;
 QVector<Model::Column> historyColumns() {
   const auto text = [](QString Line::*field) { return [field](const Line &l) -> QVariant { return l.*field; }; };
   return {
-      {QStringLiteral("오더번호"), text(&Line::orderNo)},   {QStringLiteral("일자/시간"), text(&Line::when)},
-      {QStringLiteral("DrvNo"), text(&Line::drvNo), true},  {QStringLiteral("기사번호"), text(&Line::drvId)},
-      {QStringLiteral("기사명"), text(&Line::drvName)},     {QStringLiteral("상태"), text(&Line::status)},
-      {QStringLiteral("조작구분"), text(&Line::memo)},      {QStringLiteral("취급사원"), text(&Line::user)},
-      {QStringLiteral("사번"), text(&Line::userCd)},        {QStringLiteral("기사 휴대전화"), text(&Line::drvHp)},
-      {QStringLiteral("기사 소속사"), text(&Line::drvCompany)}, {QStringLiteral("취소구분"), text(&Line::cancel)},
-      {QStringLiteral("취소사유"), text(&Line::cancelText)}, {QStringLiteral("비고"), text(&Line::etc)},
+      {QStringLiteral("오더번호"), text(&Line::orderNo)},
+      {QStringLiteral("일자/시간"), text(&Line::when)},
+      {QStringLiteral("DrvNo"), text(&Line::drvNo), true},
+      {QStringLiteral("기사번호"), text(&Line::drvId)},
+      {QStringLiteral("기사명"), text(&Line::drvName)},
+      {QStringLiteral("상태"), text(&Line::status)},
+      {QStringLiteral("조작구분"), text(&Line::memo)},
+      {QStringLiteral("취급사원"), text(&Line::user)},
+      {QStringLiteral("사번"), text(&Line::userCd)},
+      {QStringLiteral("기사 휴대전화"), text(&Line::drvHp)},
+      {QStringLiteral("기사 소속사"), text(&Line::drvCompany)},
+      {QStringLiteral("취소구분"), text(&Line::cancel)},
+      {QStringLiteral("취소사유"), text(&Line::cancelText)},
+      {QStringLiteral("비고"), text(&Line::etc)},
   };
 }
 

@@ -36,18 +36,18 @@ class Tfrm_DRAV2_S14 : public QWidget {
   void ShowOrderHistory();
 
   QTableView *GridMxTableView1 = nullptr;
-  QLabel *lblEmpty = nullptr;  // "검색된 데이터가 없습니다."
+  QLabel *lblEmpty = nullptr;    // "검색된 데이터가 없습니다."
   QLabel *FlatPanel1 = nullptr;  // "Rec count / n"
   QMenu *PopupMenu1 = nullptr;
-  QAction *N3 = nullptr;  // "기사위치보기"
-  QAction *N8 = nullptr;  // "직권배차"
-  QAction *N5 = nullptr;  // "기사배차제한 등록"
-  QAction *N7 = nullptr;  // "기사평가 입력"
-  QAction *N1 = nullptr;  // "오더이력을 엑셀로"
+  QAction *N3 = nullptr;            // "기사위치보기"
+  QAction *N8 = nullptr;            // "직권배차"
+  QAction *N5 = nullptr;            // "기사배차제한 등록"
+  QAction *N7 = nullptr;            // "기사평가 입력"
+  QAction *N1 = nullptr;            // "오더이력을 엑셀로"
   QFrame *pan_deny_memo = nullptr;  // "배차제한 사유 등록"
   QToolButton *FlatSpeedButton9 = nullptr;
   QPlainTextEdit *FlatMemo3 = nullptr;
-  QPushButton *FlatButton25 = nullptr;  // "확인"
+  QPushButton *FlatButton25 = nullptr;            // "확인"
   DriverPointFrameApi *Panel_DrvPoint = nullptr;  // the evaluation frame, made on its first use
 
   // The menu's items as they stand for the focused row (also what a right click shows).

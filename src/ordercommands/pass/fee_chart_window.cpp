@@ -60,7 +60,8 @@ Tfrm_DRAV2_S100::Tfrm_DRAV2_S100(QWidget *owner, const FeeChartSettings &setting
   root->addWidget(ScrollBox1, 1);
   // 1228 x 870 as designed, within the screen's room.
   QSize size(1228, 870);
-  if (QScreen *screen = QGuiApplication::primaryScreen()) size = size.boundedTo(screen->availableGeometry().size() - QSize(20, 40));
+  if (QScreen *screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(20, 40));
   resize(size);
   ApplyZoom(FeeChartZoom::Full);
 }
@@ -122,8 +123,10 @@ void Tfrm_DRAV2_S100::LoadPicture(const QString &address) {
 
 void Tfrm_DRAV2_S100::ApplyZoom(FeeChartZoom zoom) {
   zoom_ = zoom;
-  const std::pair<QPushButton *, FeeChartZoom> buttons[] = {
-      {btnFit, FeeChartZoom::Fit}, {btn100, FeeChartZoom::Full}, {btn70, FeeChartZoom::Seventy}, {btn50, FeeChartZoom::Half}};
+  const std::pair<QPushButton *, FeeChartZoom> buttons[] = {{btnFit, FeeChartZoom::Fit},
+                                                            {btn100, FeeChartZoom::Full},
+                                                            {btn70, FeeChartZoom::Seventy},
+                                                            {btn50, FeeChartZoom::Half}};
   for (const auto &[b, z] : buttons)
     b->setStyleSheet(z == zoom ? QStringLiteral("QPushButton { background: yellow; }")
                                : QStringLiteral("QPushButton { background: white; }"));

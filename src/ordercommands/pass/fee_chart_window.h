@@ -33,10 +33,10 @@ class Tfrm_DRAV2_S100 : public QWidget {
   void ApplyZoom(FeeChartZoom zoom);
 
   std::array<QPushButton *, 3> numberButtons{};  // "1", "2", "3"
-  QPushButton *btnFit = nullptr;    // the picture button: fitted to the window
-  QPushButton *btn100 = nullptr;    // "100%"
-  QPushButton *btn70 = nullptr;     // "70%"
-  QPushButton *btn50 = nullptr;     // "50%"
+  QPushButton *btnFit = nullptr;                 // the picture button: fitted to the window
+  QPushButton *btn100 = nullptr;                 // "100%"
+  QPushButton *btn70 = nullptr;                  // "70%"
+  QPushButton *btn50 = nullptr;                  // "50%"
   QScrollArea *ScrollBox1 = nullptr;
   QLabel *Image1 = nullptr;
 

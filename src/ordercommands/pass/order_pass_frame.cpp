@@ -108,9 +108,7 @@ void Tframe_OrderPass::setInputs(const OrderPassInputs &in) {
   CarSubCode = in.carCode;
 }
 
-DbConnection *Tframe_OrderPass::listDb() const {
-  return App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Frame : nullptr;
-}
+DbConnection *Tframe_OrderPass::listDb() const { return App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Frame : nullptr; }
 
 void Tframe_OrderPass::LoadPassTargets() {
   TDRAV2_m_DM *dm = App().DRAV2_m_DM;

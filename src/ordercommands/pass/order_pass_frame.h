@@ -68,8 +68,8 @@ class Tframe_OrderPass : public QFrame, public OrderPassFrame, public PlacedFram
   // The base fee found for the route and its fee-chart addresses.
   PassBaseFee baseFee;
 
-  QLabel *Label13 = nullptr;  // start -> arrival
-  QLabel *Panel2 = nullptr;   // rows
+  QLabel *Label13 = nullptr;            // start -> arrival
+  QLabel *Panel2 = nullptr;             // rows
   QPushButton *FlatButton41 = nullptr;  // close
   QTableView *DBAdvGrid2 = nullptr;
   QLineEdit *FlatEdit5 = nullptr;       // the base fee

@@ -119,10 +119,10 @@ class Tfrm_DRAV2_S01 : public QWidget, public DockedRegister {
   QComboBox *cb_Use = nullptr;          // 적용
   QDateEdit *dt_DateTo = nullptr;
   QTimeEdit *dt_CopyTime = nullptr;
-  QComboBox *cb_Mode = nullptr;     // 미배차, 그룹대기, 공유대기, 직권대기
-  QLineEdit *edt_DrvId = nullptr;   // the fixed driver's user ID; a click searches drivers
-  QLineEdit *edt_DrvName = nullptr; // his name, " - ", company-branch
-  QLineEdit *edt_Memo = nullptr;    // 적요
+  QComboBox *cb_Mode = nullptr;      // 미배차, 그룹대기, 공유대기, 직권대기
+  QLineEdit *edt_DrvId = nullptr;    // the fixed driver's user ID; a click searches drivers
+  QLineEdit *edt_DrvName = nullptr;  // his name, " - ", company-branch
+  QLineEdit *edt_Memo = nullptr;     // 적요
   QLabel *lbl_Start = nullptr;
   QLabel *lbl_Arrival = nullptr;
   QPushButton *btn_Source = nullptr;     // "원본오더보기"

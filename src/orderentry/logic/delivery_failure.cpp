@@ -19,9 +19,7 @@ QString FailureCode(FailureChoice choice) {
 FailureChoiceView DeliveryFailureChoiceView(FailureChoice choice, qint64 customerTotal) {
   FailureChoiceView v;
   switch (choice) {
-    case FailureChoice::CustomerAbsent:
-      v.amount = customerTotal * 2;
-      break;
+    case FailureChoice::CustomerAbsent: v.amount = customerTotal * 2; break;
     case FailureChoice::OrdererCancel:
       v.amount = customerTotal * 2;
       v.roundTicked = v.roundEnabled = true;
@@ -29,8 +27,7 @@ FailureChoiceView DeliveryFailureChoiceView(FailureChoice choice, qint64 custome
       v.phrase1 = QStringLiteral("기사 출발 후 취소");
       v.phrase2 = QStringLiteral("고객 수취거부");
       break;
-    case FailureChoice::DispatchFailed:
-      break;
+    case FailureChoice::DispatchFailed: break;
     case FailureChoice::OtherCancel:
       v.phrasesEnabled = true;
       v.phrase1 = QStringLiteral("기사 배차 전 취소");

@@ -16,7 +16,7 @@ QString FailureCode(FailureChoice choice);
 
 // What a choice sets on the panel, whatever it showed before.
 struct FailureChoiceView {
-  qint64 amount = 0;        // edAmt
+  qint64 amount = 0;         // edAmt
   bool roundTicked = false;  // "왕복"
   bool roundEnabled = false;
   bool phrasesEnabled = false;

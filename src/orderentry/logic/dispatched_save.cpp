@@ -32,8 +32,8 @@ DispatchedDriverStep ApplyDispatchedDriver(OrderRecord &order) {
     return step;
   }
   step.what = DispatchedDriver::Undispatched;
-  step.message = QStringLiteral(
-      "이미 배차(픽업)된 오더의 기사 정보가 삭제됐으므로\r\r오더는 미배차 상태로 전환됩니다.");
+  step.message =
+      QStringLiteral("이미 배차(픽업)된 오더의 기사 정보가 삭제됐으므로\r\r오더는 미배차 상태로 전환됩니다.");
   order.setValue(QProcessH::f_status.name, QStringLiteral("05"));
   order.setValue(QProcessH::f_wait_text.name, QStringLiteral("미배차"));
   for (const char *integer : {"f_drv_no", "f_e_per_no"}) order.setValue(QLatin1String(integer), QVariant());
@@ -46,8 +46,8 @@ DispatchedDriverStep ApplyDispatchedDriver(OrderRecord &order) {
 }
 
 bool DriverCaresAboutChange(const OrderRecord &order, const OrderRecord &opened) {
-  for (const char *number : {"f_drv_no", "f_tot_amt", "f_money_trans", "f_ex_pay", "f_ex_pay_before",
-                             "f_drv_coupone_amt"})
+  for (const char *number :
+       {"f_drv_no", "f_tot_amt", "f_money_trans", "f_ex_pay", "f_ex_pay_before", "f_drv_coupone_amt"})
     if (order.toInt64(QLatin1String(number)) != opened.toInt64(QLatin1String(number))) return true;
   for (const char *text : {"f_payment", "f_calc_type", "f_car"})
     if (order.str(QLatin1String(text)).trimmed() != opened.str(QLatin1String(text)).trimmed()) return true;
@@ -65,10 +65,9 @@ QString DriverChangeNoticeText(const OrderRecord &opened, const OrderRecord &ord
   auto o = [&order](const char *c) { return order.str(QLatin1String(c)).trimmed(); };
   return QStringLiteral("오더정보변경안내 >> ") + t("f_cust_nm") + QStringLiteral(":") + t("f_cust_name") +
          QStringLiteral("[") + t("f_s_pos") + QStringLiteral("<->") + t("f_e_pos") +
-         QStringLiteral("] 오더의 오더정보가 변경됐습니다. (상황실전화:") + o("f_icom_tel") + QStringLiteral(") from ") +
-         o("f_icom_nm");
+         QStringLiteral("] 오더의 오더정보가 변경됐습니다. (상황실전화:") + o("f_icom_tel") +
+         QStringLiteral(") from ") + o("f_icom_nm");
 }
-
 
 DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const AfterSaveLinks &links,
                                           bool keepCancelText) {

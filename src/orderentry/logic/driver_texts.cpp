@@ -9,7 +9,6 @@ namespace drav {
 
 namespace {
 
-
 // Writes a text column only when it changes, so that an unchanged order stays unmodified.
 void Set(OrderRecord &r, const char *column, const QString &value) {
   const QLatin1String name(column);
@@ -23,9 +22,10 @@ const QStringList kBodies = {QStringLiteral("카"), QStringLiteral("탑"), QStri
                              QStringLiteral("리"), QStringLiteral("노"), QStringLiteral("추")};
 
 QStringList BuildDriverTextTags() {
-  QStringList tags = {QStringLiteral(":우편"), QStringLiteral(":사내"), QStringLiteral(":택배"), QStringLiteral(":퀵"),
-                      QStringLiteral(":행낭"), QStringLiteral(":해외"), QStringLiteral(":세탁"), QStringLiteral(":구두"),
-                      QStringLiteral(":화물"), QStringLiteral(":대리")};
+  QStringList tags = {QStringLiteral(":우편"), QStringLiteral(":사내"), QStringLiteral(":택배"),
+                      QStringLiteral(":퀵"),   QStringLiteral(":행낭"), QStringLiteral(":해외"),
+                      QStringLiteral(":세탁"), QStringLiteral(":구두"), QStringLiteral(":화물"),
+                      QStringLiteral(":대리")};
   const QStringList tonnages = {QStringLiteral("11톤"),  QStringLiteral("1톤"),   QStringLiteral("1.4톤"),
                                 QStringLiteral("2.5톤"), QStringLiteral("3.5톤"), QStringLiteral("25톤"),
                                 QStringLiteral("5톤"),   QStringLiteral("5톤플"), QStringLiteral("5톤축"),

@@ -33,11 +33,11 @@ QString StripCarTags(const QString &text);
 
 // The order window's state that the driver texts are built from.
 struct DriverTextInput {
-  QString carTag;             // the window's vehicle tag text (CarTagText)
-  QString startVia;           // the window's start-side via text
-  QString arrivalVia;         // the window's arrival-side via text
-  int surchargeIndex = 0;     // item index of the surcharge list FC_101 (0 "-", 2 "할증": no mark)
-  QString surchargeText;      // the list's text
+  QString carTag;                // the window's vehicle tag text (CarTagText)
+  QString startVia;              // the window's start-side via text
+  QString arrivalVia;            // the window's arrival-side via text
+  int surchargeIndex = 0;        // item index of the surcharge list FC_101 (0 "-", 2 "할증": no mark)
+  QString surchargeText;         // the list's text
   bool roundTripTicked = false;  // CheckBox6 "왕복"
 };
 

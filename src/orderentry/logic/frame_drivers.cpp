@@ -74,7 +74,8 @@ QVector<FrameDriverRow> LoadFrameDrivers(DbConnection &db, const FrameDriverQuer
         where += QStringLiteral(" AND aa.f_user_nm LIKE ? ESCAPE '\\'");
         values << likeText(search) + QLatin1Char('%');
       } else {
-        where += QStringLiteral(" AND (aa.f_user_nm LIKE ? ESCAPE '\\' OR %1)").arg(d.letterThenText(QStringLiteral("aa.f_user_ID")));
+        where += QStringLiteral(" AND (aa.f_user_nm LIKE ? ESCAPE '\\' OR %1)")
+                     .arg(d.letterThenText(QStringLiteral("aa.f_user_ID")));
         values << likeText(search) + QLatin1Char('%') << idPattern;
       }
     } else {
@@ -103,7 +104,8 @@ QVector<FrameDriverRow> LoadFrameDrivers(DbConnection &db, const FrameDriverQuer
     r.carName = q.str(QStringLiteral("f_car_name")).trimmed();
     r.hp = q.str(QStringLiteral("f_hp")).trimmed();
     r.level = q.toInt(QStringLiteral("f_drv_level")) - 100;
-    r.company = q.str(QStringLiteral("f_com_nm")).trimmed() + QStringLiteral("-") + q.str(QStringLiteral("f_coms_nm")).trimmed();
+    r.company = q.str(QStringLiteral("f_com_nm")).trimmed() + QStringLiteral("-") +
+                q.str(QStringLiteral("f_coms_nm")).trimmed();
     r.account = q.toInt(QStringLiteral("f_drv_account"));
     r.nowCd = q.str(QStringLiteral("f_now_cd"));
     r.drvNo = q.toInt(QStringLiteral("f_drv_no"));
@@ -166,4 +168,3 @@ DriverIdEntry ClassifyDriverIdEntry(int rows) {
 }
 
 }  // namespace drav
-

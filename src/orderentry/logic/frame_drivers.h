@@ -17,26 +17,26 @@ class OrderRecord;
 class TMsgSender;
 
 struct FrameDriverQuery {
-  QString search;             // "/name part", a name beginning, or an ID (digits, with or without its letter)
-  bool ownCompanies = true;   // false: drivers of the other companies ("타사기사")
-  bool callCentre = false;    // the logged-in company is a call centre: own means its member companies
-  QStringList memberKeys;     // 7-character keys of the own company and its members (call centre)
-  QString comNo, comsNo;      // the order window's company
-  CodeTable codes;            // the code tables the vehicle kinds and grades are named from
+  QString search;            // "/name part", a name beginning, or an ID (digits, with or without its letter)
+  bool ownCompanies = true;  // false: drivers of the other companies ("타사기사")
+  bool callCentre = false;   // the logged-in company is a call centre: own means its member companies
+  QStringList memberKeys;    // 7-character keys of the own company and its members (call centre)
+  QString comNo, comsNo;     // the order window's company
+  CodeTable codes;           // the code tables the vehicle kinds and grades are named from
 };
 
 // One row of the list (Qry_DRV_LIST).
 struct FrameDriverRow {
-  QString userId;    // 번호
-  QString name;      // 성명
-  QString carKind;   // 구분: name of the vehicle kind
-  QString carName;   // 차종
-  QString hp;        // 휴대전화
-  int level = 0;     // 점수: the driver's level minus 100
-  QString company;   // 소속사: company name-branch name
-  int account = 0;   // 충전금
-  QString nowCd;     // 상태 (hidden)
-  int drvNo = 0;     // Drv.No
+  QString userId;   // 번호
+  QString name;     // 성명
+  QString carKind;  // 구분: name of the vehicle kind
+  QString carName;  // 차종
+  QString hp;       // 휴대전화
+  int level = 0;    // 점수: the driver's level minus 100
+  QString company;  // 소속사: company name-branch name
+  int account = 0;  // 충전금
+  QString nowCd;    // 상태 (hidden)
+  int drvNo = 0;    // Drv.No
   QString gradeCd, gradeName, pda, carCd, statCd, area, comNo, comsNo;
 };
 

@@ -23,8 +23,7 @@ SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, co
   s.CallData.OrderNo = report.orderNo;
 
   if (links.partnerPosted) links.partnerPosted();
-  UnlockOrderOpen(links.lockDb, report.orderNo, links.user.ComNo.str(), links.user.ComsNo.str(),
-                  links.user.f_user_ID);
+  UnlockOrderOpen(links.lockDb, report.orderNo, links.user.ComNo.str(), links.user.ComsNo.str(), links.user.f_user_ID);
   s.LockReleased = true;
   BindVirtualAccount(links.db, r);
   s.OpenVAccountNo = r.str(QProcessH::f_vBankNo.name);

@@ -12,10 +12,9 @@ struct BlockColumns {
   const char *places[2];
   const char *code, *address, *lat, *lon;
 };
-const BlockColumns kColumns[3] = {
-    {{"f_pic_pos", "f_xxxxx"}, "f_xxxxx_cd", "f_address", "f_lat", "f_lon"},
-    {{"f_s_pos", "f_s_pos_drv"}, "f_s_dong_cd", "f_s_address", "f_s_lat", "f_s_lon"},
-    {{"f_e_pos", "f_e_pos_drv"}, "f_e_dong_cd", "f_e_address", "f_e_lat", "f_e_lon"}};
+const BlockColumns kColumns[3] = {{{"f_pic_pos", "f_xxxxx"}, "f_xxxxx_cd", "f_address", "f_lat", "f_lon"},
+                                  {{"f_s_pos", "f_s_pos_drv"}, "f_s_dong_cd", "f_s_address", "f_s_lat", "f_s_lon"},
+                                  {{"f_e_pos", "f_e_pos_drv"}, "f_e_dong_cd", "f_e_address", "f_e_lat", "f_e_lon"}};
 
 QString col(const char *c) { return QLatin1String(c); }
 

@@ -25,9 +25,9 @@ using AddressGeocoder = std::function<std::optional<std::pair<double, double>>(c
 QString CleanAreaText(int block, const QString &text, const QString &startVia, const QString &arrivalVia);
 
 struct AreaEntry {
-  int block = 0;           // 0 orderer, 1 start, 2 arrival
-  QString text;            // the cleaned text (the area's name on a match)
-  bool matched = false;    // exactly one area matched: code and address hold it
+  int block = 0;         // 0 orderer, 1 start, 2 arrival
+  QString text;          // the cleaned text (the area's name on a match)
+  bool matched = false;  // exactly one area matched: code and address hold it
   QString code, address;
   QString openStartAddress;  // the start address an opened order keeps (empty: none kept)
 };

@@ -44,8 +44,9 @@ OrderButtonStates OrderButtonTable(const OrderButtonInput &in) {
       set(s, {"XiButton_SaveD"}, true);
     } else {
       set(s, {"XiButton_Save"}, in.editable);
-      set(s, {"XiButton_WJasa", "XiButton_WAll", "XiButton_WAllNone", "XiButton_WSGrp", "XiButton_OPass",
-              "XiButton_OTrans"},
+      set(s,
+          {"XiButton_WJasa", "XiButton_WAll", "XiButton_WAllNone", "XiButton_WSGrp", "XiButton_OPass",
+           "XiButton_OTrans"},
           false);
     }
     set(s, {"pan_ACPT1xx", "pan_ACPT2xx", "pan_ACPT3xx", "pan_Choice", "FlatPanel_comment", "pan_amt_choice"}, true);
@@ -74,17 +75,17 @@ OrderButtonStates OrderButtonTable(const OrderButtonInput &in) {
 }
 
 QStringList PartnerLockList(int list) {
-  static const QStringList common = {
-      "XiButton_WJasa", "XiButton_WAll",  "XiButton_WAllNone", "XiButton_OPass", "XiButton_OTrans",
-      "XiButton_WSGrp", "FlatButton3"};
+  static const QStringList common = {"XiButton_WJasa",  "XiButton_WAll",  "XiButton_WAllNone", "XiButton_OPass",
+                                     "XiButton_OTrans", "XiButton_WSGrp", "FlatButton3"};
   static const QStringList orderer = {
-      "btnOrderJuso", "DBEdit_A1",    "DBEdit_A2",     "DBEdit_A3",    "DBEdit_A4",    "DBEdit_A5",
-      "DBEdit_A6",    "DBEdit_A7",    "DBLookupComboBox1", "DBMemo_A1", "DBMemo_A2",   "DBMemo_A4",
-      "FlatButton10", "FlatButton32", "FlatButton36",  "FlatButton37", "FlatButton77", "FlatPanel_A11",
+      "btnOrderJuso", "DBEdit_A1",    "DBEdit_A2",         "DBEdit_A3",    "DBEdit_A4",    "DBEdit_A5",
+      "DBEdit_A6",    "DBEdit_A7",    "DBLookupComboBox1", "DBMemo_A1",    "DBMemo_A2",    "DBMemo_A4",
+      "FlatButton10", "FlatButton32", "FlatButton36",      "FlatButton37", "FlatButton77", "FlatPanel_A11",
       "FlatPanel_A8", "FlatPanel_A9", "FlatPanel43"};
-  static const QStringList options = {"FlatButton7", "FB203", "FB207", "DBEdit6", "btn_DRV", "Edit1",
-                                      "XiButton3",   "FlatButton33", "DBLookupComboBox12", "XiButton1",
-                                      "DBEdit4",     "DBEdit87", "FC_101", "FB207A", "FB206", "FB103", "CheckBox9"};
+  static const QStringList options = {
+      "FlatButton7",        "FB203",     "FB207",   "DBEdit6",  "btn_DRV", "Edit1",  "XiButton3", "FlatButton33",
+      "DBLookupComboBox12", "XiButton1", "DBEdit4", "DBEdit87", "FC_101",  "FB207A", "FB206",     "FB103",
+      "CheckBox9"};
   QStringList names = common;
   if (list == 1) {
     names << orderer << options << QStringLiteral("DBEdit9") << QStringLiteral("DBEdit10")

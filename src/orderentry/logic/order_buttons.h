@@ -10,10 +10,10 @@
 namespace drav {
 
 struct OrderButtonInput {
-  int viewKind = 0;   // 0 own order, 2 executing company, 3 passed within the member list, 1/4 others
-  int passKind = 0;   // 1 passed on by this company, 2 opened as the receiving company
+  int viewKind = 0;  // 0 own order, 2 executing company, 3 passed within the member list, 1/4 others
+  int passKind = 0;  // 1 passed on by this company, 2 opened as the receiving company
   bool driverAttached = false;
-  bool editable = true;        // not a cancelled order awaiting nothing
+  bool editable = true;         // not a cancelled order awaiting nothing
   bool sharePermitted = false;  // f_share_permit_YN of the order's company
   bool shareClass = false;      // the main window's company has a partner-share class
   bool jasaPermitted = false;   // own-company waiting permitted (JasaYN)
@@ -27,8 +27,8 @@ struct OrderButtonInput {
 };
 
 struct OrderButtonStates {
-  QMap<QString, bool> enabled;   // objectName -> enabled
-  bool alertSet = false;         // pan_Deny_Alert is touched
+  QMap<QString, bool> enabled;  // objectName -> enabled
+  bool alertSet = false;        // pan_Deny_Alert is touched
   bool alertVisible = false;
   QString alertText;
 };

@@ -129,11 +129,11 @@ int CardAgencyFee(int amount, double feeRate) { return int(std::nearbyint(double
 bool IsCardPaymentAllowed(DbConnection &db, int shareClass, const QString &orderComNo) {
   if (shareClass > 0) return true;
   DbQuery q(db, QStringLiteral("IsCardPaymentAllowed"));
-  const QString sql =
-      QStringLiteral("SELECT qc.f_com_amount FROM q_company qc") + q.dialect().noLock() +
-      QStringLiteral(" INNER JOIN q_init_val qi") + q.dialect().noLock() +
-      QStringLiteral(" ON qc.f_com_no = qi.f_card_app_com_no AND qc.f_coms_no = qi.f_card_app_coms_no"
-                     " WHERE qi.f_com_no = ?");
+  const QString sql = QStringLiteral("SELECT qc.f_com_amount FROM q_company qc") + q.dialect().noLock() +
+                      QStringLiteral(" INNER JOIN q_init_val qi") + q.dialect().noLock() +
+                      QStringLiteral(
+                          " ON qc.f_com_no = qi.f_card_app_com_no AND qc.f_coms_no = qi.f_card_app_coms_no"
+                          " WHERE qi.f_com_no = ?");
   // A failed read marks the connection closed; the next statement reconnects.
   if (!q.exec(sql, {orderComNo.trimmed()}) || !q.next()) return false;
   return q.toInt64(QStringLiteral("f_com_amount")) >= 50000;
@@ -190,8 +190,8 @@ QString CardVoucherText(const QString &baseUrl, const QString &tranKey) {
   return kCardVoucherSubject + QLatin1Char(' ') + page.toString(QUrl::FullyEncoded);
 }
 
-std::optional<QVector<CardRow>> ReadCardRows(DbConnection &db, int orderNo, const QString &cardKey, const QString &comNo,
-                                             const QString &comsNo) {
+std::optional<QVector<CardRow>> ReadCardRows(DbConnection &db, int orderNo, const QString &cardKey,
+                                             const QString &comNo, const QString &comsNo) {
   const CardListStatement st = CardRowsStatement(db, orderNo, cardKey, comNo, comsNo);
   DbQuery q(db, QStringLiteral("frame_S2b1.q_credit_history_new"));
   if (!q.exec(st.sql, st.values)) return std::nullopt;

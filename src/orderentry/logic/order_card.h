@@ -64,7 +64,7 @@ enum class CardEntryField { None, CardNumber, Amount, Month, Year, Phone };
 struct CardApprovalCheck {
   QString message;  // empty: the approval may go
   CardEntryField field = CardEntryField::None;
-  QString cardNo;   // the joined card number
+  QString cardNo;  // the joined card number
   int amount = 0;
   QString year, month;  // two digits each
 };
@@ -101,8 +101,8 @@ struct CardRow {
 };
 
 // The order's card rows in the list's order (CardRowsStatement); nothing on a database error.
-std::optional<QVector<CardRow>> ReadCardRows(DbConnection &db, int orderNo, const QString &cardKey, const QString &comNo,
-                                             const QString &comsNo);
+std::optional<QVector<CardRow>> ReadCardRows(DbConnection &db, int orderNo, const QString &cardKey,
+                                             const QString &comNo, const QString &comsNo);
 // "00" 승인, "01" 영수증, "02" 취소, anything else 영수증취소.
 QString CardKindText(const QString &kind);
 // Receipt rows (영수증, 영수증취소) show on grey.

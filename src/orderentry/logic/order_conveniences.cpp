@@ -10,7 +10,6 @@ namespace drav {
 
 namespace {
 
-
 const QString kNoFeeMark = QStringLiteral("무/");
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Plain rules behind the order frame's small buttons and option handlers: the layout switch, the
 // commission cycle, the amount-limit check, the driver score limit, the automatic driver group,
-// "주요등록", the address restore, the "오더메모" prefix and the dialled numbers. The frame reads its widgets, calls these and shows the result.
+// "주요등록", the address restore, the "오더메모" prefix and the dialled numbers. The frame reads its widgets, calls
+// these and shows the result.
 #include "core/db/connection.h"
 #include "core/types/records.h"
 #include "orderentry/logic/order_record.h"
@@ -16,9 +17,9 @@ namespace drav {
 
 // "화물전환" / "퀵전환": the order switched to the freight layout (from the quick one) or back.
 struct LayoutSwitchOutcome {
-  bool freight = false;        // the layout now shown
-  bool vehicleReset = false;   // the order became a freight order (car "06", sub-code "00")
-  bool goodsVisible = false;   // back in the quick layout: the goods buttons, not the freight options
+  bool freight = false;       // the layout now shown
+  bool vehicleReset = false;  // the order became a freight order (car "06", sub-code "00")
+  bool goodsVisible = false;  // back in the quick layout: the goods buttons, not the freight options
 };
 // To freight: f_order_gubun "01", a vehicle other than freight becomes freight with sub-code "00",
 // f_pda_order_permit "06". To quick: f_order_gubun "00", the vehicle stays as it is.

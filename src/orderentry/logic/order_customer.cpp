@@ -17,14 +17,13 @@ const char *const kSameNameColumns[] = {"f_cust_nm", "f_cust_part", "f_cust_name
 
 // Order column := customer column.
 const char *const kRenamedColumns[][2] = {
-    {"f_address", "f_address"},         {"f_addr_x", "f_addr_ext"},        {"f_spec", "f_spec"},
-    {"f_payment", "F_payment_cd"},      {"f_xxxxx", "f_s_point"},          {"f_xxxxx_cd", "f_s_point_cd"},
+    {"f_address", "f_address"},    {"f_addr_x", "f_addr_ext"}, {"f_spec", "f_spec"},
+    {"f_payment", "F_payment_cd"}, {"f_xxxxx", "f_s_point"},   {"f_xxxxx_cd", "f_s_point_cd"},
 };
 
 const char *const kGroupColumns[][2] = {
-    {"f_cust_fax", "F_cust_fax"},           {"f_cust_group_cd", "F_group_cd"},
-    {"f_cust_group_level", "F_group_level"}, {"f_cust_groups_cd", "F_groups_cd"},
-    {"f_cust_group_code", "F_group_code"},
+    {"f_cust_fax", "F_cust_fax"},        {"f_cust_group_cd", "F_group_cd"},     {"f_cust_group_level", "F_group_level"},
+    {"f_cust_groups_cd", "F_groups_cd"}, {"f_cust_group_code", "F_group_code"},
 };
 
 QString S(const char *name) { return QString::fromLatin1(name); }
@@ -184,8 +183,7 @@ CustomerApplyResult ApplyCustomer(DbConnection &db, OrderRecord &order, const Or
       callerNo != customer.str(QStringLiteral("f_cust_tel")) && callerNo != customer.str(QStringLiteral("f_cust_hp")) &&
       !HasTelHistory(db, comNo, comsNo, custNo, callerNo)) {
     out.offerCallerNumber = true;
-    out.offerText = QStringLiteral(
-                        "수신 전화번호와 현재 고객의 전화번호가 일치하지 않습니다.\r\r전화번호 [") +
+    out.offerText = QStringLiteral("수신 전화번호와 현재 고객의 전화번호가 일치하지 않습니다.\r\r전화번호 [") +
                     callerNo + QStringLiteral("]을 현재 고객의 전화번호로 추가하시겠습니까?");
   }
 

@@ -21,15 +21,15 @@ namespace drav {
 
 // The customer's fee rates kept by the order window for the totals and the fee calculation.
 struct CustomerRates {
-  int F_car_rate = 0;          // vehicle rate
-  int F_IIway_rate = 0;        // round-trip rate
-  qint64 F_dc_min_amt = 0;     // minimum amount for the discount
-  int f_DRV_add_rate = 0;      // driver surcharge rate
-  qint64 f_const_DC = 0;       // constant discount
-  qint64 f_const_DC_limit = 0; // constant discount limit
-  int f_const_add_rate = 0;    // constant surcharge rate
-  qint64 F_dc_amt = 0;         // discount amount
-  QString CustEtc;             // the customer's note
+  int F_car_rate = 0;           // vehicle rate
+  int F_IIway_rate = 0;         // round-trip rate
+  qint64 F_dc_min_amt = 0;      // minimum amount for the discount
+  int f_DRV_add_rate = 0;       // driver surcharge rate
+  qint64 f_const_DC = 0;        // constant discount
+  qint64 f_const_DC_limit = 0;  // constant discount limit
+  int f_const_add_rate = 0;     // constant surcharge rate
+  qint64 F_dc_amt = 0;          // discount amount
+  QString CustEtc;              // the customer's note
 };
 
 // Fills the rates. With custNo above 0 they are read from q_customer on db (the frame's

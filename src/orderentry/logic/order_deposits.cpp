@@ -32,8 +32,8 @@ QString VirtualAccountSmsText(const QString &bank, const QString &account, const
 }
 
 QString FixedAccountSmsText(const FixedDepositAccount &a, qint64 amount) {
-  return QStringLiteral("퀵서비스요금 입금계좌:") + a.bank + QStringLiteral(" ") + a.number + QStringLiteral(" 예금주:") +
-         a.holder + QStringLiteral(" ") + Won(amount);
+  return QStringLiteral("퀵서비스요금 입금계좌:") + a.bank + QStringLiteral(" ") + a.number +
+         QStringLiteral(" 예금주:") + a.holder + QStringLiteral(" ") + Won(amount);
 }
 
 bool DrawVirtualAccount(DbConnection &db, QString &account) {
@@ -59,12 +59,14 @@ AccountClear AccountClearOf(qint64 customerTotal, qint64 deposited) {
 std::optional<QVector<DepositRow>> ReadDeposits(DbConnection &db, int orderNo, const QString &comNo,
                                                 const QString &comsNo) {
   DbQuery q(db, QStringLiteral("frame_S2b1.q_bank_history"));
-  const QString head = QStringLiteral("SELECT f_in_date, f_in_time, f_in_BankNm, f_in_amt, f_in_CustNm FROM q_bank_history") +
-                       q.dialect().noLock();
-  const bool ok = orderNo > 0 ? q.exec(head + QStringLiteral(" WHERE f_order_no = ? ORDER BY f_no"), {orderNo})
-                              : q.exec(head + QStringLiteral(" WHERE f_order_no = -1 AND f_com_no = ? AND f_coms_no = ? "
-                                                             "ORDER BY f_no"),
-                                       {comNo, comsNo});
+  const QString head =
+      QStringLiteral("SELECT f_in_date, f_in_time, f_in_BankNm, f_in_amt, f_in_CustNm FROM q_bank_history") +
+      q.dialect().noLock();
+  const bool ok = orderNo > 0
+                      ? q.exec(head + QStringLiteral(" WHERE f_order_no = ? ORDER BY f_no"), {orderNo})
+                      : q.exec(head + QStringLiteral(" WHERE f_order_no = -1 AND f_com_no = ? AND f_coms_no = ? "
+                                                     "ORDER BY f_no"),
+                               {comNo, comsNo});
   if (!ok) return std::nullopt;
   QVector<DepositRow> rows;
   while (q.next())

@@ -41,7 +41,8 @@ void GiveBackDrawnAccount(DbConnection &db, const QString &account);
 // "가상계좌 취소" of an order with deposits: a fully paid account stays; a partly paid one asks.
 enum class AccountClear { Free, FullyPaid, PartlyPaid };
 AccountClear AccountClearOf(qint64 customerTotal, qint64 deposited);
-inline const QString kAccountExistsText = QStringLiteral("이미 가상계좌가 있습니다\r가상계좌 취소 후 다시 생성해 주세요");
+inline const QString kAccountExistsText =
+    QStringLiteral("이미 가상계좌가 있습니다\r가상계좌 취소 후 다시 생성해 주세요");
 inline const QString kFullyPaidText = QStringLiteral("입금이 완료된 계좌는 계좌취소를 할 수 없습니다");
 inline const QString kPartlyPaidQuestion =
     QStringLiteral("일부 금액이 입금되었습니다.\r취소를 하면 입금액이 삭제됩니다.\r정말 가상계좌를 삭제하시겠습니까?");

@@ -11,9 +11,8 @@ namespace drav {
 namespace {
 
 // Suffixes of the sixteen columns of a block ("f_s" + suffix, "f_e" + suffix).
-const char *const kBlockSuffixes[] = {"_no",      "_pos_drv", "_cust_nm", "_tel",     "_nm",  "_addr",
-                                      "_pos",     "_dong_cd", "_part",    "_xtel",    "_address", "_lat",
-                                      "_lon",     "_addr_x",  "_spec",    "_etc"};
+const char *const kBlockSuffixes[] = {"_no",   "_pos_drv", "_cust_nm", "_tel", "_nm",  "_addr",   "_pos",  "_dong_cd",
+                                      "_part", "_xtel",    "_address", "_lat", "_lon", "_addr_x", "_spec", "_etc"};
 
 // Orderer column and block suffix, and whether the value is trimmed on the way.
 struct OrdererColumn {
@@ -22,11 +21,11 @@ struct OrdererColumn {
   bool trimmed;
 };
 const OrdererColumn kOrdererToBlock[] = {
-    {"f_cust_no", "_no", false},      {"f_pic_pos", "_pos_drv", false}, {"f_cust_nm", "_cust_nm", false},
-    {"f_cust_tel", "_tel", false},    {"f_cust_name", "_nm", false},    {"f_cust_hp", "_addr", false},
-    {"f_xxxxx", "_pos", false},       {"f_xxxxx_cd", "_dong_cd", false}, {"f_cust_part", "_part", true},
-    {"f_cust_xtel", "_xtel", true},   {"f_address", "_address", true},  {"f_lat", "_lat", false},
-    {"f_lon", "_lon", false},         {"f_addr_x", "_addr_x", false},   {"f_spec", "_spec", false},
+    {"f_cust_no", "_no", false},    {"f_pic_pos", "_pos_drv", false},  {"f_cust_nm", "_cust_nm", false},
+    {"f_cust_tel", "_tel", false},  {"f_cust_name", "_nm", false},     {"f_cust_hp", "_addr", false},
+    {"f_xxxxx", "_pos", false},     {"f_xxxxx_cd", "_dong_cd", false}, {"f_cust_part", "_part", true},
+    {"f_cust_xtel", "_xtel", true}, {"f_address", "_address", true},   {"f_lat", "_lat", false},
+    {"f_lon", "_lon", false},       {"f_addr_x", "_addr_x", false},    {"f_spec", "_spec", false},
     {"f_etc", "_etc", false},
 };
 

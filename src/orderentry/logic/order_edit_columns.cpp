@@ -16,7 +16,7 @@ struct BlockRow {
 const BlockRow kBlockRows[7] = {
     {"회사명", {"f_cust_nm", "f_s_cust_nm", "f_e_cust_nm"}}, {"사용자", {"f_cust_name", "f_s_nm", "f_e_nm"}},
     {"휴대전화", {"f_cust_hp", "f_s_addr", "f_e_addr"}},     {"부서명", {"f_cust_part", "f_s_part", "f_e_part"}},
-    {"전화번호", {"f_cust_tel", "f_s_tel", "f_e_tel"}},       {"내선", {"f_cust_xtel", "f_s_xtel", "f_e_xtel"}},
+    {"전화번호", {"f_cust_tel", "f_s_tel", "f_e_tel"}},      {"내선", {"f_cust_xtel", "f_s_xtel", "f_e_xtel"}},
     {"기준동", {"f_xxxxx", "f_s_pos_drv", "f_e_pos_drv"}}};
 const char kBlockLetter[3] = {'A', 'B', 'C'};
 // The memos of the blocks (the freight layout's twins end in "C") and their columns; the orderer's
@@ -32,15 +32,15 @@ const char *const kAmountEdits[7][2] = {{"DBEdit56", "f_amount"},        {"DBEdi
                                         {"DBEdit88", "f_ex_pay_before"}, {"DBEdit7", "f_drv_coupone_amt"},
                                         {"DBEdit11", "f_credit_amt"}};
 const char *const kOtherEdits[10][2] = {{"DBEdit8", "f_tot_amt"},
-                                       {"DBMemo_A3", "f_etc"},
-                                       {"DBEdit1", "f_today_no"},
-                                       {"DBEdit_ResvDate", "f_resv_date"},
-                                       {"DBEdit_ResvTime", "f_resv_time"},
-                                       {"DBEdit_ResvAlm", "f_reserve_alarm"},
-                                       {"DBEdit_OrderMemo", "f_order_memo"},
-                                       {"DBEdit22", "f_track_no"},
-                                       {"DBMemo2", "f_track_memo"},
-                                       {"DBEdit6", "f_per_ID"}};
+                                        {"DBMemo_A3", "f_etc"},
+                                        {"DBEdit1", "f_today_no"},
+                                        {"DBEdit_ResvDate", "f_resv_date"},
+                                        {"DBEdit_ResvTime", "f_resv_time"},
+                                        {"DBEdit_ResvAlm", "f_reserve_alarm"},
+                                        {"DBEdit_OrderMemo", "f_order_memo"},
+                                        {"DBEdit22", "f_track_no"},
+                                        {"DBMemo2", "f_track_memo"},
+                                        {"DBEdit6", "f_per_ID"}};
 
 }  // namespace
 

@@ -32,8 +32,10 @@ OrderEntryEnv &EntryEnv() {
 
 std::optional<OrderWindowVariant> OrderWindowVariantNamed(const QString &name) {
   static const std::pair<const char *, OrderWindowVariant> names[] = {
-      {"Standard", OrderWindowVariant::Standard},   {"TrackNumber", OrderWindowVariant::TrackNumber},
-      {"TrackMemo", OrderWindowVariant::TrackMemo}, {"TrackMemoFull", OrderWindowVariant::TrackMemoFull},
+      {"Standard", OrderWindowVariant::Standard},
+      {"TrackNumber", OrderWindowVariant::TrackNumber},
+      {"TrackMemo", OrderWindowVariant::TrackMemo},
+      {"TrackMemoFull", OrderWindowVariant::TrackMemoFull},
       {"CompactFee", OrderWindowVariant::CompactFee}};
   for (const auto &[n, v] : names)
     if (name.trimmed().compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return v;

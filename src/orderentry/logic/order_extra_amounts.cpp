@@ -11,7 +11,6 @@ namespace drav {
 
 namespace {
 
-
 QString Grouped(qint64 v) { return QLocale(QLocale::English).toString(v); }
 
 QString DegreesText(double v) { return QString::number(v, 'g', 15); }
@@ -131,8 +130,7 @@ RecommendOutcome RecommendFee(DbConnection &func, OrderRecord &r, const Recommen
     if (t == 0) t = MetresToTenths(geo.DawulDistanceEx(start, arrival, 4));
     if (t == 0) return RecommendOutcome::NoRoute;
     const double km = t / 10.0;
-    const int fee =
-        GetDistanceFee(func, icom, r.code("f_icoms_no"), QString(), km, start, ds.RegionalPricingCompanies);
+    const int fee = GetDistanceFee(func, icom, r.code("f_icoms_no"), QString(), km, start, ds.RegionalPricingCompanies);
     r.setValue(QProcessH::f_distans.name, km);
     for (const char *c : {"f_aply_amt", "f_tot_amt", "f_cust_tot_amt"}) r.setValue(QLatin1String(c), qint64(fee));
     return RecommendOutcome::Fee;

@@ -146,7 +146,8 @@ FeeSettings LoadFeeSettings(const Settings &settings) {
 }
 
 bool CampaignCostApplies(const FeeSettings &settings, const QString &selectedComNo, const QString &orderComNo) {
-  if (settings.CampaignCostCompanies) return IsCompanyListed(*settings.CampaignCostCompanies, selectedComNo, orderComNo);
+  if (settings.CampaignCostCompanies)
+    return IsCompanyListed(*settings.CampaignCostCompanies, selectedComNo, orderComNo);
   return !IsCompanyListed(settings.NoCampCostCompanies, selectedComNo, orderComNo);
 }
 

@@ -29,8 +29,9 @@ bool LoadFrequentPlaces(DbConnection &db, const FrequentPlacesRequest &r, QVecto
   QVariantList values{r.comNo, r.comsNo};
   if (r.groupCode != 0) {
     sql += QStringLiteral(" AND aa.f_c_cust_no > 0 AND (EXISTS (SELECT 1 FROM q_customer gg") + noLock +
-           QStringLiteral(" WHERE gg.f_com_no = ? AND gg.f_coms_no = ? AND gg.f_group_cd = ?"
-                          " AND gg.f_cust_no = aa.f_c_cust_no) OR aa.f_c_cust_no = ?)");
+           QStringLiteral(
+               " WHERE gg.f_com_no = ? AND gg.f_coms_no = ? AND gg.f_group_cd = ?"
+               " AND gg.f_cust_no = aa.f_c_cust_no) OR aa.f_c_cust_no = ?)");
     values << r.comNo << r.comsNo << r.groupCode << r.custNo;
   } else {
     sql += QStringLiteral(" AND aa.f_c_cust_no = ?");

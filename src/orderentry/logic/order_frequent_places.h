@@ -11,11 +11,11 @@
 namespace drav {
 
 struct FrequentPlacesRequest {
-  int custNo = 0;          // the ordering customer; nothing is listed without one
-  QString comNo, comsNo;   // the order's company and branch (f_icom_no, f_icoms_no)
-  int groupCode = 0;       // the customer's group (0 none): the places of the whole group
-  QString areaCode;        // the block's area code; empty: every area
-  QString text;            // beginning of a name; empty: every name
+  int custNo = 0;         // the ordering customer; nothing is listed without one
+  QString comNo, comsNo;  // the order's company and branch (f_icom_no, f_icoms_no)
+  int groupCode = 0;      // the customer's group (0 none): the places of the whole group
+  QString areaCode;       // the block's area code; empty: every area
+  QString text;           // beginning of a name; empty: every name
 };
 
 // The request for block 1 (start) or 2 (arrival); selfOnly ("고객 자신의 주요거래처만") leaves the

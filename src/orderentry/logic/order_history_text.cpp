@@ -135,8 +135,9 @@ QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved, con
     text +=
         QStringLiteral(" [") + vehicleName(o, codes) + QStringLiteral("->") + vehicleName(n, codes) + QLatin1Char(']');
   // Block fields and notes: a trailing blank typed into the new value is no change.
-  static const char *const kBlockColumns[] = {"f_s_cust_nm", "f_s_nm", "f_s_addr", "f_s_tel",     "f_e_cust_nm", "f_e_nm",
-                                              "f_e_addr",    "f_e_tel", "f_s_pos_drv", "f_e_pos_drv", "f_etc"};
+  static const char *const kBlockColumns[] = {"f_s_cust_nm", "f_s_nm",      "f_s_addr", "f_s_tel",
+                                              "f_e_cust_nm", "f_e_nm",      "f_e_addr", "f_e_tel",
+                                              "f_s_pos_drv", "f_e_pos_drv", "f_etc"};
   for (const char *column : kBlockColumns) {
     const QString before = o.str(QLatin1String(column));
     const QString after = n.str(QLatin1String(column)).trimmed();
@@ -148,8 +149,8 @@ QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved, con
   return text.trimmed();
 }
 
-bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRecord &loaded,
-                       const OrderRecord &saved, const OrderHistoryInput &input) {
+bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRecord &loaded, const OrderRecord &saved,
+                       const OrderHistoryInput &input) {
   mirrorToTwin(db, loaded, saved, input.tableKind, input.ownDocumentDispatch);
 
   const QString memo = input.text.trimmed().isEmpty() ? OrderChangeText(loaded, saved, input.codes) : input.text;

@@ -26,10 +26,10 @@ QString TwinTargetOf(const QString &intakeComNo, bool ownDocumentDispatch);
 
 // What the frame passes besides the two order rows.
 struct OrderHistoryInput {
-  int tableKind = 0;  // the window's order table (0 current, 1 older, 2 archive)
-  QString text;       // the caller's text; when not blank it is the memo instead of the change text
-  TUser_Info user;    // the operator the row is written for
-  CodeTable codes;    // the code tables the change text names codes by
+  int tableKind = 0;                 // the window's order table (0 current, 1 older, 2 archive)
+  QString text;                      // the caller's text; when not blank it is the memo instead of the change text
+  TUser_Info user;                   // the operator the row is written for
+  CodeTable codes;                   // the code tables the change text names codes by
   bool ownDocumentDispatch = false;  // the own company runs the document-handling service
 };
 
@@ -45,7 +45,7 @@ extern const QString kOrderHistoryFailedMessage;
 // historyDb (the frame's second-database connection). A history row is written on every call, also
 // when nothing changed. False when the row could not be written; that is shown
 // (kOrderHistoryFailedMessage) and leaves the saved order as it is.
-bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRecord &loaded,
-                       const OrderRecord &saved, const OrderHistoryInput &input);
+bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRecord &loaded, const OrderRecord &saved,
+                       const OrderHistoryInput &input);
 
 }  // namespace drav

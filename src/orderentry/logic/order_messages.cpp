@@ -118,8 +118,8 @@ QString WaybillMemo(const QStringList &numbers) {
 bool RequestSmsResend(DbConnection &db, int tableKind, int orderNo, SmsResend kind) {
   DbQuery q(db, QStringLiteral("ADOQuery_Tmp"));
   const char *column = kind == SmsResend::Dispatch ? "F_SMS_B" : kind == SmsResend::Pickup ? "F_SMS_P" : "F_SMS";
-  const QString sql = QStringLiteral("UPDATE") + ProcessTableName(tableKind, false, q.dialect()) + QStringLiteral("SET ") +
-                      QLatin1String(column) + QStringLiteral(" = '01' WHERE f_no = ?");
+  const QString sql = QStringLiteral("UPDATE") + ProcessTableName(tableKind, false, q.dialect()) +
+                      QStringLiteral("SET ") + QLatin1String(column) + QStringLiteral(" = '01' WHERE f_no = ?");
   return q.exec(sql, {orderNo});
 }
 

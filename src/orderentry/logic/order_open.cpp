@@ -11,33 +11,30 @@ namespace {
 
 // Columns kept of the opened order.
 const char *const kSnapshotColumns[] = {
-    "f_wait_text", "f_status",     "f_per_no",      "f_kcom_no",   "f_kcoms_no",        "f_reserve",
-    "f_drv_no",    "f_ex_pay_before", "f_money_trans", "f_e_pos",   "f_cust_name",       "f_s_pos",
-    "f_cust_nm",   "f_tot_amt",    "f_ex_pay",      "f_payment",   "f_drv_coupone_amt", "f_car_code",
-    "f_car",       "f_order_type", "f_s_cust_nm",   "f_s_nm",      "f_s_addr",          "f_s_tel",
-    "f_e_cust_nm", "f_e_nm",       "f_e_addr",      "f_e_tel",     "f_s_pos_drv",       "f_e_pos_drv",
-    "f_etc",       "f_no",         "f_calc_type",   "f_s_address", "f_s_addr_x",        "f_e_address",
-    "f_e_addr_x",  "f_aply_amt",   "f_add_amt",     "f_cust_add_amt", "f_cust_tot_amt",
-    "f_actual_expenses_type", "f_extra_fares_type",
+    "f_wait_text", "f_status", "f_per_no", "f_kcom_no", "f_kcoms_no", "f_reserve", "f_drv_no", "f_ex_pay_before",
+    "f_money_trans", "f_e_pos", "f_cust_name", "f_s_pos", "f_cust_nm", "f_tot_amt", "f_ex_pay", "f_payment",
+    "f_drv_coupone_amt", "f_car_code", "f_car", "f_order_type", "f_s_cust_nm", "f_s_nm", "f_s_addr", "f_s_tel",
+    "f_e_cust_nm", "f_e_nm", "f_e_addr", "f_e_tel", "f_s_pos_drv", "f_e_pos_drv", "f_etc", "f_no", "f_calc_type",
+    "f_s_address", "f_s_addr_x", "f_e_address", "f_e_addr_x", "f_aply_amt", "f_add_amt", "f_cust_add_amt",
+    "f_cust_tot_amt", "f_actual_expenses_type", "f_extra_fares_type",
     // The change stamp the order was opened with: the save writes only over that.
     "f_last_time", "f_last_date"};
 
 // Columns of the order row that the copy buffer does not carry (they start empty in the copy).
 const QStringList &ColumnsNotCopied() {
   static const QStringList cols = {
-      "f_no",          "f_xGRP_NO",        "f_xcom_no",          "f_xcoms_no",       "f_in_time",     "f_s_time",
-      "f_p_time",      "f_e_time",         "f_drv_no",           "f_drv_nm",         "f_status",      "f_accepter",
-      "f_per_no",      "f_cancel_drv_no",  "f_today_no",         "f_per_drv_reason", "f_xcom_nm",     "f_drct_user_no",
-      "f_kGRP_NO",     "f_kcom_no",        "f_kcoms_no",         "f_kcom_nm",        "f_card_status1", "f_card_status2",
-      "f_card_status3", "f_drv_ID",        "f_per_ID",           "f_sign_p",         "f_calc_cnt",    "f_drvno_eval",
-      "f_e_per_no",    "f_e_per_no_charge", "f_e_per_set",       "f_credit_amt",     "f_card_drv_only", "f_receipt_drv",
-      "f_amt_limit_check", "f_calc_type",  "f_card_app",         "F_SMS_P",          "f_insung_sync", "f_share_time",
-      "f_share_none",  "f_Bank_in_amt",    "f_vBankNo",          "f_order_memo",     "f_track_no",    "f_mallName",
-      "f_mallOrdNo",   "f_rtnOrdDate",     "f_call_cnt",         "f_track_memo",     "f_reason",      "f_e_rev_nm",
-      "f_distans",     "f_wds_cancel",     "f_drv_telnum",       "f_addcost_txt",    "f_extra_amt",   "f_e_cust_sms",
-      "f_box_count",   "f_kmc_auto",       "f_actual_expenses_type", "f_extra_fares_type", "f_msg_send_cnt",
-    // The change stamp the order was opened with: the save writes only over that.
-    "f_last_time", "f_last_date"};
+      "f_no", "f_xGRP_NO", "f_xcom_no", "f_xcoms_no", "f_in_time", "f_s_time", "f_p_time", "f_e_time", "f_drv_no",
+      "f_drv_nm", "f_status", "f_accepter", "f_per_no", "f_cancel_drv_no", "f_today_no", "f_per_drv_reason",
+      "f_xcom_nm", "f_drct_user_no", "f_kGRP_NO", "f_kcom_no", "f_kcoms_no", "f_kcom_nm", "f_card_status1",
+      "f_card_status2", "f_card_status3", "f_drv_ID", "f_per_ID", "f_sign_p", "f_calc_cnt", "f_drvno_eval",
+      "f_e_per_no", "f_e_per_no_charge", "f_e_per_set", "f_credit_amt", "f_card_drv_only", "f_receipt_drv",
+      "f_amt_limit_check", "f_calc_type", "f_card_app", "F_SMS_P", "f_insung_sync", "f_share_time", "f_share_none",
+      "f_Bank_in_amt", "f_vBankNo", "f_order_memo", "f_track_no", "f_mallName", "f_mallOrdNo", "f_rtnOrdDate",
+      "f_call_cnt", "f_track_memo", "f_reason", "f_e_rev_nm", "f_distans", "f_wds_cancel", "f_drv_telnum",
+      "f_addcost_txt", "f_extra_amt", "f_e_cust_sms", "f_box_count", "f_kmc_auto", "f_actual_expenses_type",
+      "f_extra_fares_type", "f_msg_send_cnt",
+      // The change stamp the order was opened with: the save writes only over that.
+      "f_last_time", "f_last_date"};
   return cols;
 }
 
@@ -87,10 +84,11 @@ OrderRecord NewOrderRecord(const QStringList &columns, const NewOrderContext &c)
   set("f_sGROUP_NM", c.com.SGrpName);
   for (const char *col : {"f_calc_YN1", "f_calc_YN2", "f_calc_YN3"}) set(col, QStringLiteral("00"));
   set("f_settle_YN2", QStringLiteral("01"));
-  for (const char *col : {"f_add_amt", "f_cust_add_amt", "f_cust_tot_amt", "f_halin_amt", "f_ex_pay_before",
-                          "f_apoint_amt", "f_susuryoyul", "f_DRV_add_amt", "f_credit_amt", "f_calc_cnt",
-                          "f_cust_group_cd", "f_cust_group_level", "f_cust_groups_cd", "f_amount", "f_coupone",
-                          "f_s_lon", "f_s_lat", "f_e_lon", "f_e_lat", "f_lon", "f_lat", "f_ext_amt", "f_discount"})
+  for (const char *col :
+       {"f_add_amt",        "f_cust_add_amt", "f_cust_tot_amt", "f_halin_amt", "f_ex_pay_before", "f_apoint_amt",
+        "f_susuryoyul",     "f_DRV_add_amt",  "f_credit_amt",   "f_calc_cnt",  "f_cust_group_cd", "f_cust_group_level",
+        "f_cust_groups_cd", "f_amount",       "f_coupone",      "f_s_lon",     "f_s_lat",         "f_e_lon",
+        "f_e_lat",          "f_lon",          "f_lat",          "f_ext_amt",   "f_discount"})
     set(col, 0);
   set("f_boundary", c.init.f_boundry_limit);
   set("f_cust_group_code", QString());
@@ -188,8 +186,7 @@ OrderRecord OpenedSnapshot(const OrderRecord &r) {
 bool OpenOrderForEdit(OrderSession &s, DbConnection &db, DbConnection &lockDb, const OpenOrderInput &in) {
   s.NewOrder = false;
   DbQuery q(db, QStringLiteral("Tframe_S2A1.LoadOrder"));
-  if (!q.exec(QStringLiteral("SELECT * FROM") + in.table + QStringLiteral("WHERE f_no = ?"), {in.orderNo}) ||
-      !q.next())
+  if (!q.exec(QStringLiteral("SELECT * FROM") + in.table + QStringLiteral("WHERE f_no = ?"), {in.orderNo}) || !q.next())
     return false;
   OrderRecord r = OrderRecord::fromSqlRecord(RecordFromRow(q.row()));
   s.ColumnLimits = ColumnTextLimits::fromRecord(q.record(), q.dialect());

@@ -20,12 +20,12 @@ namespace drav {
 
 // What a new order takes from the call, the companies and the settings.
 struct NewOrderContext {
-  TCallData call;       // caller number, group and company of the call
-  TCom_Info com;        // the call's company (empty when the call names none)
-  TCom_Info own;        // the operator's own company (the first of the company list)
-  TCom_Init_Val init;   // initial values of the call's company
+  TCallData call;                                 // caller number, group and company of the call
+  TCom_Info com;                                  // the call's company (empty when the call names none)
+  TCom_Info own;                                  // the operator's own company (the first of the company list)
+  TCom_Init_Val init;                             // initial values of the call's company
   QString defaultCarCode = QStringLiteral("00");  // IniOpts.DefaultCarCode
-  int newOrderKind = 0;                            // IniOpts.NewORderGubun: 0 quick, else freight
+  int newOrderKind = 0;                           // IniOpts.NewORderGubun: 0 quick, else freight
   QDateTime now;
 };
 

@@ -13,7 +13,6 @@ namespace {
 
 const QString k00 = QStringLiteral("00");
 
-
 // The code of a column, written back as "00" when it is empty.
 QString NormalisedCode(OrderRecord &r, const char *column) {
   const QString c = r.code(column);
@@ -32,9 +31,9 @@ QChar CharAt(const QString &s, int i) { return i < s.size() ? s.at(i) : QChar();
 const QStringList kGoodsWordsByCode = {QStringLiteral("서류"),     QStringLiteral("A4 박스"), QStringLiteral("짐"),
                                        QStringLiteral("사과박스"), QStringLiteral("대박스"),  QStringLiteral("쇼핑백"),
                                        QStringLiteral("케잌"),     QStringLiteral("꽃"),      QStringLiteral("의류")};
-const QStringList kGoodsWordsToFind = {QStringLiteral("서류"),   QStringLiteral("케잌"),     QStringLiteral("의류"),
+const QStringList kGoodsWordsToFind = {QStringLiteral("서류"),    QStringLiteral("케잌"),     QStringLiteral("의류"),
                                        QStringLiteral("A4 박스"), QStringLiteral("대박스"),   QStringLiteral("쇼핑백"),
-                                       QStringLiteral("짐"),     QStringLiteral("사과박스"), QStringLiteral("꽃")};
+                                       QStringLiteral("짐"),      QStringLiteral("사과박스"), QStringLiteral("꽃")};
 
 void VehicleReset(VehicleRowState &v) {
   v.fb206Caption = QStringLiteral("화물");
@@ -486,15 +485,30 @@ void PostalKindClick(OrderRecord &r, const QString &caption) {
 }
 
 QString StripDocumentKind(const QString &text) {
-  static const QStringList prefixes = {
-      QStringLiteral("택배/"),          QStringLiteral("퀵서비스/"),      QStringLiteral("우편물/"),
-      QStringLiteral("사내문서/"),      QStringLiteral("행낭/"),          QStringLiteral("해외특송/"),
-      QStringLiteral("세탁물/"),        QStringLiteral("구두수선/"),      QStringLiteral("택/"),
-      QStringLiteral("일반우편/"),      QStringLiteral("빠른등기(익일특급)/"), QStringLiteral("익일오전특급/"),
-      QStringLiteral("당일특급/"),      QStringLiteral("내용증명/"),      QStringLiteral("등기소포(익일)/"),
-      QStringLiteral("보통소포/"),      QStringLiteral("익일오전소포/"),  QStringLiteral("당일소포/"),
-      QStringLiteral("국제일반우편/"),  QStringLiteral("국제일반등기/"),  QStringLiteral("항공소포/"),
-      QStringLiteral("EMS(특급)/"),     QStringLiteral("선편우편/"),      QStringLiteral("우편환(경조금배달)/")};
+  static const QStringList prefixes = {QStringLiteral("택배/"),
+                                       QStringLiteral("퀵서비스/"),
+                                       QStringLiteral("우편물/"),
+                                       QStringLiteral("사내문서/"),
+                                       QStringLiteral("행낭/"),
+                                       QStringLiteral("해외특송/"),
+                                       QStringLiteral("세탁물/"),
+                                       QStringLiteral("구두수선/"),
+                                       QStringLiteral("택/"),
+                                       QStringLiteral("일반우편/"),
+                                       QStringLiteral("빠른등기(익일특급)/"),
+                                       QStringLiteral("익일오전특급/"),
+                                       QStringLiteral("당일특급/"),
+                                       QStringLiteral("내용증명/"),
+                                       QStringLiteral("등기소포(익일)/"),
+                                       QStringLiteral("보통소포/"),
+                                       QStringLiteral("익일오전소포/"),
+                                       QStringLiteral("당일소포/"),
+                                       QStringLiteral("국제일반우편/"),
+                                       QStringLiteral("국제일반등기/"),
+                                       QStringLiteral("항공소포/"),
+                                       QStringLiteral("EMS(특급)/"),
+                                       QStringLiteral("선편우편/"),
+                                       QStringLiteral("우편환(경조금배달)/")};
   QString s = text;
   for (const QString &p : prefixes) s.remove(p);
   return s;

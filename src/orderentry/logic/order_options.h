@@ -47,33 +47,33 @@ struct VehicleRowState {
   int fb203Tag = -1;
   QString fb206Caption = QStringLiteral("화물");
   bool fb206Visible = true;
-  std::optional<bool> fb207Visible;   // unset: leave as it is
+  std::optional<bool> fb207Visible;  // unset: leave as it is
   std::optional<bool> fb207AVisible;
-  bool dfltListVisible = true;        // FlatComboBox_Dflt
-  bool carListVisible = false;        // FlatComboBox_car
-  bool tonnageListVisible = false;    // FlatComboBox_CarSub1
-  bool bodyListVisible = false;       // FlatComboBox_CarSub2
-  bool inTranLookupVisible = false;   // DBLookupComboBox2 (moved to top 5 when shown)
-  bool documentKindsVisible = false;  // FlatComboBox_inTran shown
-  bool freightOptionsVisible = false; // FB501..FB505 in place of the goods buttons FB301..FB305
+  bool dfltListVisible = true;                // FlatComboBox_Dflt
+  bool carListVisible = false;                // FlatComboBox_car
+  bool tonnageListVisible = false;            // FlatComboBox_CarSub1
+  bool bodyListVisible = false;               // FlatComboBox_CarSub2
+  bool inTranLookupVisible = false;           // DBLookupComboBox2 (moved to top 5 when shown)
+  bool documentKindsVisible = false;          // FlatComboBox_inTran shown
+  bool freightOptionsVisible = false;         // FB501..FB505 in place of the goods buttons FB301..FB305
   std::array<int, 5> freightOptionIndexes{};  // FB501..FB505 when shown
-  int carIndex = -1;                  // FlatComboBox_car
-  int tonnageIndex = -1;              // both tonnage lists
-  std::optional<FreightBodies> bodies;  // refill both body lists
-  int bodyIndex = -1;                 // both body lists (after a refill: bodies->index)
-  int documentKindIndex = -1;         // FlatComboBox_inTran
+  int carIndex = -1;                          // FlatComboBox_car
+  int tonnageIndex = -1;                      // both tonnage lists
+  std::optional<FreightBodies> bodies;        // refill both body lists
+  int bodyIndex = -1;                         // both body lists (after a refill: bodies->index)
+  int documentKindIndex = -1;                 // FlatComboBox_inTran
 };
 
 // Everything the frame paints from the order's codes. The row indexes of the chosen buttons are
 // 0..4 from the row's first button (FB101.., FB301.., FB401..); compact twins are painted alike.
 struct CodeButtonStates {
   // Row 0: reservation and flags.
-  bool reserveTicked = false;          // CheckBox_Reserve; also enables the three reservation edits
-  bool cardTerminalOnly = false;       // CheckBox_CardDrv
-  bool smsPanelVisible = false;        // pan_SMS_ord
-  bool statusPanelEnabled = false;     // FlatPanel12
-  bool driverDeleteEnabled = false;    // XiButton3 "기사삭제"
-  bool noFeeChosen = false;            // FlatButton7
+  bool reserveTicked = false;        // CheckBox_Reserve; also enables the three reservation edits
+  bool cardTerminalOnly = false;     // CheckBox_CardDrv
+  bool smsPanelVisible = false;      // pan_SMS_ord
+  bool statusPanelEnabled = false;   // FlatPanel12
+  bool driverDeleteEnabled = false;  // XiButton3 "기사삭제"
+  bool noFeeChosen = false;          // FlatButton7
   QString noFeeCaption = QStringLiteral("수수료무");
   // Row 1: trip type.
   int tripChosen = 0;
@@ -140,9 +140,9 @@ struct OptionOutcome {
 
 // Trip type (FB101..FB105 and their car-layout twins).
 struct TripTypeInput {
-  int tag = 0;             // 0 편도, 1 왕복, 2 경유, 3 찾아오기, 4 타지역
-  bool carLayout = false;  // the sender is a compact twin (…C)
-  bool autoClear = true;   // "접수창 자동삭제기능"
+  int tag = 0;               // 0 편도, 1 왕복, 2 경유, 3 찾아오기, 4 타지역
+  bool carLayout = false;    // the sender is a compact twin (…C)
+  bool autoClear = true;     // "접수창 자동삭제기능"
   bool viaSideStart = true;  // XiButton_TS shows the start side
   QString startVia;          // the window's via texts
   QString arrivalVia;
@@ -150,12 +150,12 @@ struct TripTypeInput {
 struct TripTypeOutcome : OptionOutcome {
   bool roundTripBoxVisible = false;  // CheckBox6
   bool untickRoundTrip = false;
-  bool clearViaTexts = false;        // empty the window's two via texts
-  int copyOrdererToBlock = -1;       // 0 start, 1 arrival
+  bool clearViaTexts = false;   // empty the window's two via texts
+  int copyOrdererToBlock = -1;  // 0 start, 1 arrival
   bool swapBlocks = false;
-  bool clearStartBlock = false;      // start block before arrival block
+  bool clearStartBlock = false;  // start block before arrival block
   bool clearArrivalBlock = false;
-  bool showViaPanel = false;         // pan_Thr with thr_pos := viaText
+  bool showViaPanel = false;  // pan_Thr with thr_pos := viaText
   QString viaText;
   bool runContactSearch = false;  // the contact book searched while its list is closed
 };

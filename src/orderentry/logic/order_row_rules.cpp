@@ -46,24 +46,31 @@ int SurchargeKindIndex(const OrderRecord &row) {
   const QString rapid = row.str(QStringLiteral("f_rapid_YN")).trimmed();
   const QString night = row.str(QStringLiteral("f_night_YN")).trimmed();
   auto has = [&](const char *mark) { return pos.contains(QString::fromUtf8(mark)); };
-  if (rapid == QLatin1String("01") || has("/급송")) index = 1;
-  else if (night == QLatin1String("01") || has("/야간")) index = 4;
-  else if (night == QLatin1String("02") || has("/할증")) index = 2;
-  else if (has("/과적")) index = 3;
-  else if (has("/조조")) index = 5;
-  else if (has("/심야")) index = 6;
-  else if (has("/휴일")) index = 7;
-  else if (has("/택배")) index = 8;
-  else if (has("/야상")) index = 9;
+  if (rapid == QLatin1String("01") || has("/급송"))
+    index = 1;
+  else if (night == QLatin1String("01") || has("/야간"))
+    index = 4;
+  else if (night == QLatin1String("02") || has("/할증"))
+    index = 2;
+  else if (has("/과적"))
+    index = 3;
+  else if (has("/조조"))
+    index = 5;
+  else if (has("/심야"))
+    index = 6;
+  else if (has("/휴일"))
+    index = 7;
+  else if (has("/택배"))
+    index = 8;
+  else if (has("/야상"))
+    index = 9;
   return index < 0 ? 0 : index;
 }
 
 OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString &today) {
   // The block's columns, named by the start block's (f_s_...); the arrival block's are f_e_....
   const QString p = block == 1 ? QStringLiteral("f_s_") : QStringLiteral("f_e_");
-  const auto col = [&](const char *startColumn) {
-    return order.str(p + QLatin1String(startColumn).mid(4)).trimmed();
-  };
+  const auto col = [&](const char *startColumn) { return order.str(p + QLatin1String(startColumn).mid(4)).trimmed(); };
   OrderRecord card;
   const int own = order.toInt(p + QStringLiteral("no"));
   card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);

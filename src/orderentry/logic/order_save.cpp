@@ -29,9 +29,7 @@ bool IsReserved(const OrderRecord &r) { return r.code("f_reserve") == QLatin1Str
 QString Won(qint64 v) { return QLocale(QLocale::English).toString(v); }
 QString NowTime() { return Clock::time().toString(QStringLiteral("hh:mm:ss")); }
 
-bool IsAcceptSender(SaveSender s) {
-  return s == SaveSender::Save || s == SaveSender::OPass || s == SaveSender::OTrans;
-}
+bool IsAcceptSender(SaveSender s) { return s == SaveSender::Save || s == SaveSender::OPass || s == SaveSender::OTrans; }
 
 SaveCheck Stop(SaveCheck c, const QString &message, SaveFocus focus = SaveFocus::None) {
   if (!message.isEmpty()) ShowInfo(message);
@@ -43,11 +41,14 @@ SaveCheck Stop(SaveCheck c, const QString &message, SaveFocus focus = SaveFocus:
 }  // namespace
 
 std::optional<SaveSender> SaveSenderOf(const QString &buttonName) {
-  static const QHash<QString, SaveSender> senders = {
-      {QStringLiteral("XiButton_Save"), SaveSender::Save},       {QStringLiteral("XiButton_WJasa"), SaveSender::WJasa},
-      {QStringLiteral("XiButton_WGrp"), SaveSender::WGrp},       {QStringLiteral("XiButton_WAll"), SaveSender::WAll},
-      {QStringLiteral("XiButton_WAllNone"), SaveSender::WAllNone}, {QStringLiteral("XiButton_WSGrp"), SaveSender::WSGrp},
-      {QStringLiteral("XiButton_OPass"), SaveSender::OPass},     {QStringLiteral("XiButton_OTrans"), SaveSender::OTrans}};
+  static const QHash<QString, SaveSender> senders = {{QStringLiteral("XiButton_Save"), SaveSender::Save},
+                                                     {QStringLiteral("XiButton_WJasa"), SaveSender::WJasa},
+                                                     {QStringLiteral("XiButton_WGrp"), SaveSender::WGrp},
+                                                     {QStringLiteral("XiButton_WAll"), SaveSender::WAll},
+                                                     {QStringLiteral("XiButton_WAllNone"), SaveSender::WAllNone},
+                                                     {QStringLiteral("XiButton_WSGrp"), SaveSender::WSGrp},
+                                                     {QStringLiteral("XiButton_OPass"), SaveSender::OPass},
+                                                     {QStringLiteral("XiButton_OTrans"), SaveSender::OTrans}};
   const auto it = senders.find(buttonName);
   if (it == senders.end()) return std::nullopt;
   return *it;
@@ -88,7 +89,8 @@ SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::
     return Stop(c, QStringLiteral("고객 정보가 없습니다."), SaveFocus::CustomerName);
   if (r.code("f_s_dong_cd").isEmpty())
     return Stop(c, QStringLiteral("출발지 코드정보가 없습니다."), SaveFocus::StartDriverText);
-  if (r.code("f_e_pos_drv").isEmpty()) return Stop(c, QStringLiteral("도착지 정보가 없습니다."), SaveFocus::ArrivalDriverText);
+  if (r.code("f_e_pos_drv").isEmpty())
+    return Stop(c, QStringLiteral("도착지 정보가 없습니다."), SaveFocus::ArrivalDriverText);
   if (r.code("f_e_dong_cd").isEmpty())
     return Stop(c, QStringLiteral("도착지 코드정보가 없습니다."), SaveFocus::ArrivalDriverText);
   if (r.toInt64(QProcessH::f_tot_amt.name) > kMaxOrderTotal)
@@ -140,7 +142,8 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
                        (car == QLatin1String("02") && sub >= QLatin1String("00") && sub <= QLatin1String("02")) ||
                        (car == QLatin1String("06") && sub == QLatin1String("00"));
     if (!suits)
-      return Stop(c, QStringLiteral("픽커공유는 오토바이(짐), 라보,다마스, 1톤만 가능합니다\r운송수단을 다시 선택해 주세요"));
+      return Stop(
+          c, QStringLiteral("픽커공유는 오토바이(짐), 라보,다마스, 1톤만 가능합니다\r운송수단을 다시 선택해 주세요"));
   }
   // Putting a reservation to waiting releases it.
   const bool reserved = IsReserved(r);
@@ -169,9 +172,10 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
   }
   const bool perIdBlank = r.code("f_per_ID").isEmpty();
   const bool lowDriver = r.toInt(QProcessH::f_drv_no.name) < 100;
-  const bool plainSender = IsAcceptSender(s) || ((s == SaveSender::WJasa || s == SaveSender::WGrp ||
-                                                  s == SaveSender::WAll || s == SaveSender::WAllNone) &&
-                                                 perIdBlank);
+  const bool plainSender =
+      IsAcceptSender(s) ||
+      ((s == SaveSender::WJasa || s == SaveSender::WGrp || s == SaveSender::WAll || s == SaveSender::WAllNone) &&
+       perIdBlank);
   if (plainSender) {
     if (!reservedAccept) {
       Set(r, "f_per_no", QVariant());
@@ -217,9 +221,11 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     return Stop(c, QStringLiteral("예약 날짜와 시간을 확인하십시오."), SaveFocus::ReservationDate);
   if (in.loadedReserved && !IsReserved(r) &&
       !AskYesCancel(QStringLiteral(
-          "[알림-서버 프로그램에 의한 정상적인 예약 후 처리가 아닙니다]\r\r선택하신 오더는 예약 오더입니다.\r\r예약 오더를 "
+          "[알림-서버 프로그램에 의한 정상적인 예약 후 처리가 아닙니다]\r\r선택하신 오더는 예약 오더입니다.\r\r예약 "
+          "오더를 "
           "임의 변경하시겠습니까?\r\r-------------------------------------------------------------------\r\r ** 예약 "
-          "오더를 임의 변경하면 오더의 날짜가 [오늘/현재시각]으로 변경됩니다.\r\r ** Note / 자동 접수 프로그램이 처리하지 "
+          "오더를 임의 변경하면 오더의 날짜가 [오늘/현재시각]으로 변경됩니다.\r\r ** Note / 자동 접수 프로그램이 "
+          "처리하지 "
           "못한 예약 오더는\r               서버에 의해 예약 시간 30분 전에 [미배차]상태로\r               자동 "
           "전환됩니다. ")))
     return Stop(c, {});
@@ -247,7 +253,8 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     const TCom_Init_Val &init = in.companySettings;
     const qint64 balance = GetCompanyBalance(db, comNo, comsNo).toWon();
     if (balance <= init.f_com_limit)
-      return Stop(c, QStringLiteral("회원사 충전금 부족으로 배차할 수 없습니다.\r\r--- 현재 충전금 시재 : ") + Won(balance));
+      return Stop(
+          c, QStringLiteral("회원사 충전금 부족으로 배차할 수 없습니다.\r\r--- 현재 충전금 시재 : ") + Won(balance));
     const int perNo = r.toInt(QProcessH::f_per_no.name);
     const bool shareCheck = s == SaveSender::WAll || s == SaveSender::WAllNone ||
                             (perNo >= 100 && r.toInt(QProcessH::f_xgrp_no.name) != r.toInt(QProcessH::f_drv_no.name));
@@ -282,9 +289,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
           Set(r, "f_wait_text", QStringLiteral("그룹대기"));
           Set(r, "f_insung_sync", -1);
           break;
-        case SaveSender::WAll:
-          Set(r, "f_insung_sync", -1);
-          [[fallthrough]];
+        case SaveSender::WAll: Set(r, "f_insung_sync", -1); [[fallthrough]];
         case SaveSender::WAllNone:
         case SaveSender::WSGrp:
           Set(r, "f_wait_cd", QStringLiteral("03"));
@@ -440,7 +445,7 @@ StoredStamp ReadStoredStamp(DbConnection &db, const QString &table, const OrderR
 // What writing the order row came to.
 struct RowWrite {
   bool ok = false;
-  int rows = 0;                        // rows the row's statement changed
+  int rows = 0;                         // rows the row's statement changed
   DbFailure failure = DbFailure::None;  // of the statement that failed
   QString reason;
 };

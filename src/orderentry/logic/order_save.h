@@ -39,14 +39,14 @@ struct OrderSaveInput {
   bool requestReasonMissing = false;
   // The order's or the selected company is priced by the regional formula.
   bool regionalPricing = false;
-  bool loadedReserved = false;  // the order was reserved when it was opened
+  bool loadedReserved = false;                                     // the order was reserved when it was opened
   bool finishSms = false, dispatchSms = false, pickupSms = false;  // "완료", "배차", "픽업"
   bool cardTerminal = false;                                       // "카드단말기"
   bool pastOrder = false;                                          // "과거오더" with its date and time
   QDate pastDate;
   QTime pastTime;
   int tableKind = 0;
-  QString comNo, comsNo;  // the window's company
+  QString comNo, comsNo;          // the window's company
   TCom_Init_Val companySettings;  // its settings row (ComInitVals): the balance and share limits
   // Escalation minutes of the board settings (waiting codes "01", "05", "02").
   QString minGroup, minSmallGroup, minOwn;
@@ -147,11 +147,11 @@ struct PostInput {
 void BindVirtualAccount(DbConnection &db, const OrderRecord &r);
 
 enum class PostResult {
-  Posted,     // the row is written; f_no holds the order number
-  Exhausted,  // every attempt failed
-  Changed,    // an existing order was changed elsewhere: nothing written
+  Posted,       // the row is written; f_no holds the order number
+  Exhausted,    // every attempt failed
+  Changed,      // an existing order was changed elsewhere: nothing written
   Unreachable,  // the database stopped answering; whether the last attempt was stored is unknown
-  Refused,    // the database refused the row for a reason of its own (a value too long): nothing written
+  Refused,      // the database refused the row for a reason of its own (a value too long): nothing written
 };
 
 // Posts the order row: a new order (f_no below 1) takes fresh numbers and is inserted; after a

@@ -19,9 +19,7 @@ QString MoneyText(const QVariant &value) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::Short:
-      won = value.toLongLong();
-      break;
+    case QMetaType::Short: won = value.toLongLong(); break;
     default: {
       bool ok = false;
       const double d = value.toString().trimmed().toDouble(&ok);
@@ -51,10 +49,9 @@ OrderMapView OrderMapViewOf(const OrderRecord &order, int tag) {
   }
   v.coords[6] = v.coords[7] = QStringLiteral("0");
   if (tag < 0 || tag > 2) return v;
-  static const char *const kCols[3][5] = {
-      {"f_address", "f_cust_nm", "f_cust_part", "f_cust_name", "f_addr_x"},
-      {"f_s_address", "f_s_cust_nm", "f_s_part", "f_s_nm", "f_s_addr_x"},
-      {"f_e_address", "f_e_cust_nm", "f_e_part", "f_e_nm", "f_e_addr_x"}};
+  static const char *const kCols[3][5] = {{"f_address", "f_cust_nm", "f_cust_part", "f_cust_name", "f_addr_x"},
+                                          {"f_s_address", "f_s_cust_nm", "f_s_part", "f_s_nm", "f_s_addr_x"},
+                                          {"f_e_address", "f_e_cust_nm", "f_e_part", "f_e_nm", "f_e_addr_x"}};
   const auto text = [&order, tag](int i) { return order.str(QLatin1String(kCols[tag][i])).trimmed(); };
   v.address = text(0);
   v.company = text(1);

@@ -62,11 +62,14 @@ int CancelledOrderDriver(const OrderRecord &order);
 QString CancelNoticeText(const OrderRecord &order);
 // Told when the order was cancelled but that notice could not be stored.
 // The partner platform no longer lets the order go; it is cancelled here all the same.
-inline const QString kPickerCancelRefusedText =
-    QStringLiteral("픽커오더를 취소할 수 없는 오더 입니다.\r\r---------------------------------------------------------\r\r 필히 취소확인을 꼭 하세요");
+inline const QString kPickerCancelRefusedText = QStringLiteral(
+    "픽커오더를 취소할 수 없는 오더 입니다.\r\r---------------------------------------------------------\r\r 필히 "
+    "취소확인을 꼭 하세요");
 // The immediate cancel of a dispatched or picked-up order asks first.
 inline const QString kDispatchedCancelQuestion = QStringLiteral(
-    "선택하신 오더는 이미 배차된 오더입니다.\r\r배차된 상태를 확인한 상태에서의 오더[->취소] 변경입니까?\r\r---------------------------------------------------------\r\r ** Note / 배차된 오더는 이미 운행기사가 정해진 오더입니다.\r               변경 전에 기사와의 합의 여부를 꼭 확인하십시오.");
+    "선택하신 오더는 이미 배차된 오더입니다.\r\r배차된 상태를 확인한 상태에서의 오더[->취소] "
+    "변경입니까?\r\r---------------------------------------------------------\r\r ** Note / 배차된 오더는 이미 "
+    "운행기사가 정해진 오더입니다.\r               변경 전에 기사와의 합의 여부를 꼭 확인하십시오.");
 inline const QString kCancelNoticeFailedText = QStringLiteral("기사에게 취소 공지를 보내지 못했습니다.");
 
 // Writes a confirmed cancel into the order row: status "04" ("취소"), the cancel time ("hh:mm:ss"),

@@ -31,15 +31,14 @@ struct SurchargeResult {
 };
 // The look-up for the order's company: date "yyyy-MM-dd", time "hh:mm", f_car, f_car_code, the
 // applied fee.
-using SurchargeLookup = std::function<SurchargeResult(const QString &date, const QString &time,
-                                                      const QString &car, const QString &carCode,
-                                                      qint64 appliedFee)>;
+using SurchargeLookup = std::function<SurchargeResult(const QString &date, const QString &time, const QString &car,
+                                                      const QString &carCode, qint64 appliedFee)>;
 
 // Items of the surcharge kind combo FC_101, by index.
-inline const QStringList kSurchargeKinds{
-    QStringLiteral("-"),    QStringLiteral("급송"), QStringLiteral("할증"), QStringLiteral("과적"),
-    QStringLiteral("야간"), QStringLiteral("조조"), QStringLiteral("심야"), QStringLiteral("휴일"),
-    QStringLiteral("택배"), QStringLiteral("야상")};
+inline const QStringList kSurchargeKinds{QStringLiteral("-"),    QStringLiteral("급송"), QStringLiteral("할증"),
+                                         QStringLiteral("과적"), QStringLiteral("야간"), QStringLiteral("조조"),
+                                         QStringLiteral("심야"), QStringLiteral("휴일"), QStringLiteral("택배"),
+                                         QStringLiteral("야상")};
 
 // Everything besides the order record.
 struct OrderTotalsInput {
@@ -52,10 +51,10 @@ struct OrderTotalsInput {
   // Automatic surcharge of the company; unset: no automatic surcharge.
   SurchargeLookup surcharges;
   bool newCustAddAmt = false;  // operator setting NewCustAddAmt: weighted fee kept out of the totals
-  CustomerRates rates;  // the customer's rates as the order window keeps them
-  bool newOrder = false;    // the order is not saved yet
-  int surchargeKind = 0;    // current index of the surcharge kind combo
-  QDateTime now;            // for an order without a time
+  CustomerRates rates;         // the customer's rates as the order window keeps them
+  bool newOrder = false;       // the order is not saved yet
+  int surchargeKind = 0;       // current index of the surcharge kind combo
+  QDateTime now;               // for an order without a time
 };
 
 // The company part of the input, from the company list and its settings rows at comIndex (the
@@ -71,9 +70,9 @@ struct OrderTotalsResult {
   // The order is ready to save: the running amount plus the two fees and the call-centre fee is
   // above 0.
   bool readyToSave = false;
-  QString totalHint;            // hint of the total edit: "가중요금 : 1,000" or empty
-  bool weightedFee = false;     // the order has a weighted fee: the total edit is shown pink
-  int surchargeKind = 0;        // index for the surcharge kind combo, -1 for no item
+  QString totalHint;             // hint of the total edit: "가중요금 : 1,000" or empty
+  bool weightedFee = false;      // the order has a weighted fee: the total edit is shown pink
+  int surchargeKind = 0;         // index for the surcharge kind combo, -1 for no item
   bool showCreditLimit = false;  // the customer belongs to a group: show its credit limit again
 };
 

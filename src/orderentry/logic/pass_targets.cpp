@@ -29,7 +29,8 @@ QVector<PassTarget> LoadPassTargetRows(DbConnection &db, const QString &areaCode
     t.grpNo = q.toInt(QStringLiteral("f_grp_no"));
     t.comNo = q.str(QStringLiteral("f_com_no")).trimmed();
     t.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
-    t.name = q.str(QStringLiteral("f_com_nm")).trimmed() + QStringLiteral("-") + q.str(QStringLiteral("f_coms_nm")).trimmed();
+    t.name = q.str(QStringLiteral("f_com_nm")).trimmed() + QStringLiteral("-") +
+             q.str(QStringLiteral("f_coms_nm")).trimmed();
     t.tel = q.str(QStringLiteral("f_tel")).trimmed();
     t.displayName = q.str(QStringLiteral("area_name")).trimmed();
     if (t.displayName.isEmpty()) t.displayName = t.name;

@@ -12,9 +12,9 @@ class DbConnection;
 struct PassTarget {
   int no = 0, grpNo = 0;
   QString comNo, comsNo, name, tel;
-  QString displayName;  // the member's name for the area (q_addr_map f_coms_nm), else name
-  QString remark;       // f_etc of the area's row
-  bool feeFile = false; // the company has fee charts of its own (f_fee_file_YN "01")
+  QString displayName;   // the member's name for the area (q_addr_map f_coms_nm), else name
+  QString remark;        // f_etc of the area's row
+  bool feeFile = false;  // the company has fee charts of its own (f_fee_file_YN "01")
 };
 // The active companies registered for the area, without the companies of `excludedKeys`
 // (company + branch codes), highest rank first; empty on a database error.

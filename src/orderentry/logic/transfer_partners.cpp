@@ -47,7 +47,8 @@ std::optional<QVector<TransferPartner>> LoadTransferPartners(DbConnection &db, c
 
 int TransferCommission(const MemTable &initVal0000, const QString &payment) {
   if (initVal0000.isEmpty()) return 0;
-  const bool credit = payment == QLatin1String("01") || payment == QLatin1String("03") || payment == QLatin1String("04");
+  const bool credit =
+      payment == QLatin1String("01") || payment == QLatin1String("03") || payment == QLatin1String("04");
   return initVal0000.value(0, credit ? QStringLiteral("f_tr_rate_credit") : QStringLiteral("f_tr_rate_cash")).toInt();
 }
 

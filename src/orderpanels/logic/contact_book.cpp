@@ -12,18 +12,18 @@ namespace drav {
 
 const QStringList &ContactFields() {
   static const QStringList fields = [] {
-    QStringList f{QStringLiteral("f_GRP_NO"),    QStringLiteral("f_com_no"),      QStringLiteral("f_coms_no"),
-                  QStringLiteral("f_cust_no"),   QStringLiteral("f_cust_ID"),     QStringLiteral("f_cust_nm"),
-                  QStringLiteral("f_cust_name"), QStringLiteral("f_cust_tel"),    QStringLiteral("f_cust_hp"),
-                  QStringLiteral("f_s_point"),   QStringLiteral("f_group_code"),  QStringLiteral("f_group_level"),
-                  QStringLiteral("f_groups_cd"), QStringLiteral("f_cust_part"),   QStringLiteral("F_payment_cd"),
-                  QStringLiteral("f_cust_xtel"), QStringLiteral("F_int_YN"),      QStringLiteral("f_pic_pos"),
-                  QStringLiteral("f_address"),   QStringLiteral("f_addr_ext"),    QStringLiteral("f_spec"),
-                  QStringLiteral("f_etc"),       QStringLiteral("f_in_date"),     QStringLiteral("f_c_cust_no"),
+    QStringList f{QStringLiteral("f_GRP_NO"),     QStringLiteral("f_com_no"),     QStringLiteral("f_coms_no"),
+                  QStringLiteral("f_cust_no"),    QStringLiteral("f_cust_ID"),    QStringLiteral("f_cust_nm"),
+                  QStringLiteral("f_cust_name"),  QStringLiteral("f_cust_tel"),   QStringLiteral("f_cust_hp"),
+                  QStringLiteral("f_s_point"),    QStringLiteral("f_group_code"), QStringLiteral("f_group_level"),
+                  QStringLiteral("f_groups_cd"),  QStringLiteral("f_cust_part"),  QStringLiteral("F_payment_cd"),
+                  QStringLiteral("f_cust_xtel"),  QStringLiteral("F_int_YN"),     QStringLiteral("f_pic_pos"),
+                  QStringLiteral("f_address"),    QStringLiteral("f_addr_ext"),   QStringLiteral("f_spec"),
+                  QStringLiteral("f_etc"),        QStringLiteral("f_in_date"),    QStringLiteral("f_c_cust_no"),
                   QStringLiteral("f_s_point_cd"), QStringLiteral("F_SMS_YN"),     QStringLiteral("F_IIway_rate"),
-                  QStringLiteral("F_car_rate"),  QStringLiteral("F_dc_min_amt"),  QStringLiteral("F_dc_amt"),
-                  QStringLiteral("f_lat"),       QStringLiteral("f_lon"),         QStringLiteral("f_area_cd"),
-                  QStringLiteral("f_cust_type"), QStringLiteral("f_cust_mail")};
+                  QStringLiteral("F_car_rate"),   QStringLiteral("F_dc_min_amt"), QStringLiteral("F_dc_amt"),
+                  QStringLiteral("f_lat"),        QStringLiteral("f_lon"),        QStringLiteral("f_area_cd"),
+                  QStringLiteral("f_cust_type"),  QStringLiteral("f_cust_mail")};
     for (int i = 1; i <= 9; ++i) f << QStringLiteral("f_cust_nm_%1").arg(i);
     f << QStringLiteral("f_cust_name_1");
     for (int i = 1; i <= 4; ++i) f << QStringLiteral("f_cust_part_%1").arg(i);
@@ -61,16 +61,16 @@ ListStatement ContactSearchStatement(const ContactSearchRequest &r, const Dialec
     const QString text = r.text.trimmed();
     if (!text.isEmpty()) {
       const QString phone = ContactPhonePrefix(text);
-      const QStringList columns =
-          !phone.isEmpty()
-              ? QStringList{QStringLiteral("f_cust_tel"), QStringLiteral("f_cust_tel_1"), QStringLiteral("f_cust_tel_2"),
-                            QStringLiteral("f_cust_hp"), QStringLiteral("f_cust_hp_1"), QStringLiteral("f_cust_hp_2")}
-              : [] {
-                  QStringList c{QStringLiteral("f_cust_nm")};
-                  for (int i = 1; i <= 9; ++i) c << QStringLiteral("f_cust_nm_%1").arg(i);
-                  c << QStringLiteral("f_cust_name") << QStringLiteral("f_cust_name_1");
-                  return c;
-                }();
+      const QStringList columns = !phone.isEmpty()
+                                      ? QStringList{QStringLiteral("f_cust_tel"),   QStringLiteral("f_cust_tel_1"),
+                                                    QStringLiteral("f_cust_tel_2"), QStringLiteral("f_cust_hp"),
+                                                    QStringLiteral("f_cust_hp_1"),  QStringLiteral("f_cust_hp_2")}
+                                      : [] {
+                                          QStringList c{QStringLiteral("f_cust_nm")};
+                                          for (int i = 1; i <= 9; ++i) c << QStringLiteral("f_cust_nm_%1").arg(i);
+                                          c << QStringLiteral("f_cust_name") << QStringLiteral("f_cust_name_1");
+                                          return c;
+                                        }();
       const QString pattern = Dialect::likeLiteral(phone.isEmpty() ? text : phone) + QLatin1Char('%');
       QStringList any;
       for (const QString &c : columns) {
@@ -81,8 +81,9 @@ ListStatement ContactSearchStatement(const ContactSearchRequest &r, const Dialec
     }
     if (r.mode == ContactMode::Group && r.custGroup != 0) {
       // Contacts of any customer of the same group in the branch, or of the customer itself.
-      where += QStringLiteral(" AND f_c_cust_no > 0 AND (f_c_cust_no = ? OR f_c_cust_no IN (SELECT g.f_cust_no FROM"
-                              " q_customer g%1 WHERE g.f_com_no = ? AND g.f_coms_no = ? AND g.f_group_cd = ?))")
+      where += QStringLiteral(
+                   " AND f_c_cust_no > 0 AND (f_c_cust_no = ? OR f_c_cust_no IN (SELECT g.f_cust_no FROM"
+                   " q_customer g%1 WHERE g.f_com_no = ? AND g.f_coms_no = ? AND g.f_group_cd = ?))")
                    .arg(d.noLock());
       values << r.custNo << r.comNo << r.comsNo << r.custGroup;
     } else if (r.mode != ContactMode::All) {
@@ -90,8 +91,9 @@ ListStatement ContactSearchStatement(const ContactSearchRequest &r, const Dialec
       values << r.custNo;
     }
   }
-  st.sql = QStringLiteral("SELECT ") + d.top(100) + st.fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM q_customer") +
-           d.noLock() + where + QStringLiteral(" ORDER BY f_cust_nm, f_cust_part, f_cust_name") + d.limit(100);
+  st.sql = QStringLiteral("SELECT ") + d.top(100) + st.fields.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM q_customer") + d.noLock() + where +
+           QStringLiteral(" ORDER BY f_cust_nm, f_cust_part, f_cust_name") + d.limit(100);
   st.values = values;
   return st;
 }
@@ -115,7 +117,8 @@ bool SaveCustomerMemo(DbConnection &db, int custNo, const QString &memo) {
 QString ReadCustomerMemo(DbConnection &db, int custNo) {
   if (custNo < 1) return {};
   DbQuery q(db, QStringLiteral("S2a-CustomerMemo"));
-  if (!q.exec(QStringLiteral("SELECT f_etc FROM q_customer") + q.dialect().noLock() + QStringLiteral(" WHERE f_cust_no = ?"),
+  if (!q.exec(QStringLiteral("SELECT f_etc FROM q_customer") + q.dialect().noLock() +
+                  QStringLiteral(" WHERE f_cust_no = ?"),
               {custNo}) ||
       !q.next())
     return {};

@@ -18,10 +18,10 @@ namespace drav {
 enum class ContactMode { Group, Own, All };
 
 struct ContactSearchRequest {
-  int custNo = -1;     // the order's customer; below 1: an empty list
-  int custGroup = 0;   // the order's customer group (f_cust_group_cd)
+  int custNo = -1;    // the order's customer; below 1: an empty list
+  int custGroup = 0;  // the order's customer group (f_cust_group_cd)
   ContactMode mode = ContactMode::Group;
-  QString text;        // the search box
+  QString text;           // the search box
   QString comNo, comsNo;  // the window's member company and branch
 };
 

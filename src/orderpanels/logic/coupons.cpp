@@ -17,8 +17,9 @@ const QString kDate = QStringLiteral("yyyy-MM-dd");
 // The conditions the calculation and the payout share: not couponed, the card's company as the
 // intake company, completed, entered since the date, the payments and the scope.
 QString couponConditions(const CouponFilter &f, QVariantList &values) {
-  QString sql = QStringLiteral(" WHERE f_coupon_check <> '01' AND f_icom_no = ? AND f_icoms_no = ? AND f_status = '03'"
-                               " AND f_in_date >= ?");
+  QString sql = QStringLiteral(
+      " WHERE f_coupon_check <> '01' AND f_icom_no = ? AND f_icoms_no = ? AND f_status = '03'"
+      " AND f_in_date >= ?");
   values << f.comNo << f.comsNo << f.since.toString(kDate);
   if (f.payments == CouponPayments::NotCredit) sql += QStringLiteral(" AND f_payment <> '01'");
   if (f.payments == CouponPayments::Credit) sql += QStringLiteral(" AND f_payment = '01'");

@@ -20,8 +20,8 @@ enum class CouponPayments { Any = 0, NotCredit = 1, Credit = 2 };
 
 struct CouponFilter {
   int custNo = 0;
-  QString groupCode;  // f_cust_group_code
-  int groupNo = 0;    // f_cust_group_cd
+  QString groupCode;      // f_cust_group_code
+  int groupNo = 0;        // f_cust_group_cd
   QString comNo, comsNo;  // the card's company and branch, as the orders' intake company
   CouponScope scope = CouponScope::Customer;
   CouponPayments payments = CouponPayments::Any;
@@ -53,7 +53,7 @@ struct CouponPayout {
   QString bankName, bankNo, bankOwner;
   qint64 paid = 0;
   int grpNo = 0;
-  QString custName;  // the card's user name, else its company name
+  QString custName;          // the card's user name, else its company name
   QString userName, userId;  // the operator
 };
 
@@ -77,8 +77,8 @@ struct HeldCouponPayout {
 struct CouponPayoutResult {
   CouponPayoutOutcome outcome = CouponPayoutOutcome::Unreachable;
   bool stored = false;
-  CouponOrders marked;  // the orders actually marked, recorded in the payout row
-  QString reason;       // the database's words for Failed
+  CouponOrders marked;                   // the orders actually marked, recorded in the payout row
+  QString reason;                        // the database's words for Failed
   std::optional<HeldCouponPayout> held;  // Unreachable with the outcome unknown
 };
 

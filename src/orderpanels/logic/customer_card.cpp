@@ -23,7 +23,8 @@ OrderRecord recordOf(DbQuery &q) {
 
 void putCallerNumber(OrderRecord &card, const QString &number) {
   if (number.isEmpty()) return;
-  card.setValue(number.startsWith(QLatin1String("01")) ? QStringLiteral("f_cust_hp") : QStringLiteral("f_cust_tel"), number);
+  card.setValue(number.startsWith(QLatin1String("01")) ? QStringLiteral("f_cust_hp") : QStringLiteral("f_cust_tel"),
+                number);
 }
 
 }  // namespace
@@ -43,7 +44,9 @@ CustomerPanelEnv &PanelEnv() {
   return env;
 }
 
-void LoadCustomerPanelEnv(const Settings &settings) { PanelEnv().defaultPasswords = LoadDefaultCustomerPasswords(settings); }
+void LoadCustomerPanelEnv(const Settings &settings) {
+  PanelEnv().defaultPasswords = LoadDefaultCustomerPasswords(settings);
+}
 
 ColumnTextLimits CustomerTextLimits(DbConnection &db) {
   DbQuery q(db, QStringLiteral("ADOQuery_SUBz"));
@@ -53,10 +56,10 @@ ColumnTextLimits CustomerTextLimits(DbConnection &db) {
 
 OrderRecord LoadCustomerCard(DbConnection &db, int custNo, bool *ok) {
   DbQuery q(db, QStringLiteral("ADOQuery_SUBz"));
-  const bool found = q.exec(QStringLiteral("SELECT * FROM q_customer") + q.dialect().noLock() +
-                                QStringLiteral(" WHERE f_cust_no = ?"),
-                            {custNo}) &&
-                     q.next();
+  const bool found =
+      q.exec(QStringLiteral("SELECT * FROM q_customer") + q.dialect().noLock() + QStringLiteral(" WHERE f_cust_no = ?"),
+             {custNo}) &&
+      q.next();
   if (ok) *ok = found;
   if (!found) return {};
   OrderRecord card = recordOf(q);
@@ -104,8 +107,8 @@ QString RateUnit(qint64 value) { return value >= 300 ? QStringLiteral("원") : Q
 
 CardCheck CheckCustomerCard(DbConnection &db, const OrderRecord &card) {
   const QString id = card.str(QStringLiteral("f_cust_ID")).trimmed();
-  if (!id.isEmpty() && !IsCustIdFree(db, id, card.str(QStringLiteral("f_com_no")), card.str(QStringLiteral("f_coms_no")),
-                                     card.toInt(QStringLiteral("f_cust_no"))))
+  if (!id.isEmpty() && !IsCustIdFree(db, id, card.str(QStringLiteral("f_com_no")),
+                                     card.str(QStringLiteral("f_coms_no")), card.toInt(QStringLiteral("f_cust_no"))))
     return {kIdTakenText, QStringLiteral("DBEdit37")};
   if (card.str(QStringLiteral("f_cust_nm")).trimmed().isEmpty())
     return {QStringLiteral("회사명(고객명)을 입력하세요."), QStringLiteral("DBEdit24")};
@@ -120,12 +123,13 @@ GroupMasterOffer ReadGroupMaster(DbConnection &db, const OrderRecord &card) {
   if (group.isEmpty()) return o;
   DbQuery q(db, QStringLiteral("AdoQ_Mst"));
   const QString noLock = q.dialect().noLock();
-  if (!q.exec(QStringLiteral("SELECT g.f_mst_no, c.* FROM q_group g") + noLock + QStringLiteral(" JOIN q_customer c") +
-                  noLock +
-                  QStringLiteral(" ON c.f_com_no = g.f_com_no AND c.f_coms_no = g.f_coms_no AND c.f_cust_no = g.f_mst_no"
-                                 " WHERE g.f_com_no = ? AND g.f_coms_no = ? AND g.f_group_code = ?"),
-              {card.str(QStringLiteral("f_com_no")), card.str(QStringLiteral("f_coms_no")),
-               card.str(QStringLiteral("f_group_code"))}) ||
+  if (!q.exec(
+          QStringLiteral("SELECT g.f_mst_no, c.* FROM q_group g") + noLock + QStringLiteral(" JOIN q_customer c") +
+              noLock +
+              QStringLiteral(" ON c.f_com_no = g.f_com_no AND c.f_coms_no = g.f_coms_no AND c.f_cust_no = g.f_mst_no"
+                             " WHERE g.f_com_no = ? AND g.f_coms_no = ? AND g.f_group_code = ?"),
+          {card.str(QStringLiteral("f_com_no")), card.str(QStringLiteral("f_coms_no")),
+           card.str(QStringLiteral("f_group_code"))}) ||
       !q.next())
     return o;
   const int masterNo = q.toInt(QStringLiteral("f_mst_no"));
@@ -155,10 +159,11 @@ GroupMasterOffer ReadGroupMaster(DbConnection &db, const OrderRecord &card) {
 QStringList MasterFields(bool sameDong) {
   QStringList fields;
   if (sameDong) fields << QStringLiteral("f_address") << QStringLiteral("f_spec") << QStringLiteral("f_addr_ext");
-  for (const char *c : {"f_cust_part", "f_cust_type", "f_payment_cd", "f_jangbu_cd", "f_pay_day1", "f_pay_day2",
-                        "f_dc_rate", "F_IIway_rate", "F_car_rate", "F_dc_min_amt", "F_dc_amt", "F_cust_grade",
-                        "F_upjong", "F_home_page", "F_bank_acnt", "F_bank_nm", "F_bank_name", "F_SMS_YN",
-                        "F_coupon_min", "F_coupon_cnt_limit", "F_coupon_unit", "F_coupon_gubun", "F_coupon_pay"})
+  for (const char *c :
+       {"f_cust_part",  "f_cust_type",        "f_payment_cd",  "f_jangbu_cd",    "f_pay_day1",  "f_pay_day2",
+        "f_dc_rate",    "F_IIway_rate",       "F_car_rate",    "F_dc_min_amt",   "F_dc_amt",    "F_cust_grade",
+        "F_upjong",     "F_home_page",        "F_bank_acnt",   "F_bank_nm",      "F_bank_name", "F_SMS_YN",
+        "F_coupon_min", "F_coupon_cnt_limit", "F_coupon_unit", "F_coupon_gubun", "F_coupon_pay"})
     fields << QLatin1String(c);
   return fields;
 }
@@ -178,9 +183,8 @@ CardSmsTicks SmsTicksOf(const OrderRecord &card) {
 void PrepareCustomerForSave(OrderRecord &card, const CardSmsTicks &ticks) {
   for (const char *c : {"f_cust_tel", "f_cust_fax", "f_cust_hp"})
     card.setValue(QLatin1String(c), FormatPhoneNo(OnlyDigits(card.str(QLatin1String(c)))));
-  card.setValue(QStringLiteral("f_SMS_B_YN"),
-                QString(ticks.pickup ? QStringLiteral("1") : QStringLiteral("0")) +
-                    (ticks.dispatch ? QStringLiteral("1") : QStringLiteral("0")));
+  card.setValue(QStringLiteral("f_SMS_B_YN"), QString(ticks.pickup ? QStringLiteral("1") : QStringLiteral("0")) +
+                                                  (ticks.dispatch ? QStringLiteral("1") : QStringLiteral("0")));
   card.setValue(QStringLiteral("F_SMS_YN"), ticks.finish ? QStringLiteral("01") : QStringLiteral("00"));
   card.setValue(QStringLiteral("f_e_cust_sms"), ticks.arrival ? QStringLiteral("01") : QStringLiteral("00"));
   SetCustomerSearchKeys(card);
@@ -286,16 +290,16 @@ CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QStr
   return SaveCustomer(db, card, defaultPassword, newCustomer, NewCustomerLogin::NumberAndDefault);
 }
 
-CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword,
-                                 bool newCustomer, NewCustomerLogin login) {
+CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword, bool newCustomer,
+                                 NewCustomerLogin login) {
   CustomerSaveOutcome out;
   // A new card that already has a number keeps it from an earlier save whose outcome was unknown:
   // its row may be stored under it.
   const auto number = [&card] { return card.toInt(QStringLiteral("f_cust_no")); };
   bool drawnHere = false;
   // A blank ID takes the number, also a fresh one drawn on a later try.
-  const bool idFollowsNumber = login == NewCustomerLogin::NumberWhenBlank &&
-                               card.str(QStringLiteral("f_cust_ID")).trimmed().isEmpty();
+  const bool idFollowsNumber =
+      login == NewCustomerLogin::NumberWhenBlank && card.str(QStringLiteral("f_cust_ID")).trimmed().isEmpty();
   while (out.tries < kCustomerSaveTries) {
     ++out.tries;
     if (newCustomer && number() < 1) {
@@ -367,12 +371,13 @@ ExtraPhoneResult AddExtraPhone(DbConnection &db, const OrderRecord &card, const 
   if (stored) *stored = tel;
   const PhoneSearchKeys keys = SplitPhoneSearchKeys(tel);
   DbQuery q(db, QStringLiteral("ADOQuery_CID"));
-  const bool ok = q.exec(
-      QStringLiteral("INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cid_YN, f_tel, f_tel_1,"
-                     " f_tel_2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {card.toInt(QStringLiteral("f_grp_no")), card.str(QStringLiteral("f_com_no")), card.str(QStringLiteral("f_coms_no")),
-       card.toInt(QStringLiteral("f_cust_no")), card.str(QStringLiteral("f_cust_nm")), QStringLiteral("00"), tel, keys.key1,
-       keys.key2});
+  const bool ok =
+      q.exec(QStringLiteral(
+                 "INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cid_YN, f_tel, f_tel_1,"
+                 " f_tel_2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {card.toInt(QStringLiteral("f_grp_no")), card.str(QStringLiteral("f_com_no")),
+              card.str(QStringLiteral("f_coms_no")), card.toInt(QStringLiteral("f_cust_no")),
+              card.str(QStringLiteral("f_cust_nm")), QStringLiteral("00"), tel, keys.key1, keys.key2});
   return ok ? ExtraPhoneResult::Stored : ExtraPhoneResult::Failed;
 }
 

@@ -109,14 +109,13 @@ inline constexpr int kCustomerSaveTries = 10;
 // take). A number drawn in this save goes back when nothing was stored, and stays on the card
 // when the outcome is unknown: a new card saved again with it writes its row once, also when the
 // earlier save had stored it (that row is then written over with the card).
-CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword,
-                                 bool newCustomer);
+CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword, bool newCustomer);
 // How a new card takes its ID and password with the number it draws: the number as ID and the
 // default password (the customer card), or the number only as a blank ID's, the password as typed
 // (the contact book).
 enum class NewCustomerLogin { NumberAndDefault, NumberWhenBlank };
-CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword,
-                                 bool newCustomer, NewCustomerLogin login);
+CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword, bool newCustomer,
+                                 NewCustomerLogin login);
 // The same for a card that is new when it has no number.
 CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword);
 
@@ -126,7 +125,8 @@ bool LoadExtraPhones(DbConnection &db, int custNo, QStringList &phones);
 // A number of 6 bytes or fewer is refused (false, nothing stored); else the formatted number is
 // stored with its search keys. stored gets the text shown in the edit.
 enum class ExtraPhoneResult { TooShort, Stored, Failed };
-ExtraPhoneResult AddExtraPhone(DbConnection &db, const OrderRecord &card, const QString &text, QString *stored = nullptr);
+ExtraPhoneResult AddExtraPhone(DbConnection &db, const OrderRecord &card, const QString &text,
+                               QString *stored = nullptr);
 bool DeleteExtraPhone(DbConnection &db, int custNo, const QString &tel);
 inline const QString kDeletePhoneQuestion =
     QStringLiteral("현재 선택된 전화번호를 삭제하시겠습니까?\r\r삭제후에도 고객정보는 변경되지 않습니다.");

@@ -27,8 +27,9 @@ CustomerHistorySql CustomerHistoryQuery(const CustomerHistoryRequest &r, const D
   QString where = QStringLiteral(" WHERE f_icom_no = ? AND f_icoms_no = ?");
   QVariantList values{r.comNo, r.comsNo};
   if (r.groupSearch && r.custGroup >= 10) {
-    where += QStringLiteral(" AND f_cust_no IN (SELECT c.f_cust_no FROM q_customer c%1 WHERE c.f_group_cd = ?"
-                            " AND c.f_com_no = ? AND c.f_coms_no = ?)")
+    where += QStringLiteral(
+                 " AND f_cust_no IN (SELECT c.f_cust_no FROM q_customer c%1 WHERE c.f_group_cd = ?"
+                 " AND c.f_com_no = ? AND c.f_coms_no = ?)")
                  .arg(d.noLock());
     values << r.custGroup << r.comNo << r.comsNo;
   } else {
@@ -40,16 +41,17 @@ CustomerHistorySql CustomerHistoryQuery(const CustomerHistoryRequest &r, const D
     where += QStringLiteral(" AND f_ord_PDA = ? AND f_box = ?");
     values << r.ordPda << r.box;
   }
-  if ((r.column == QLatin1String("f_s_pos_drv") || r.column == QLatin1String("f_e_pos_drv")) && !r.columnText.isEmpty()) {
+  if ((r.column == QLatin1String("f_s_pos_drv") || r.column == QLatin1String("f_e_pos_drv")) &&
+      !r.columnText.isEmpty()) {
     where += QStringLiteral(" AND ") + d.position(QStringLiteral("?"), r.column) + QStringLiteral(" > 0");
     values << r.columnText;
   }
-  const QString older = QStringLiteral("SELECT %1").arg(d.top(200)) + kColumns.arg(1) + QStringLiteral(" FROM q_process_hx") +
-                        d.noLock() + where + QStringLiteral(" AND f_in_date BETWEEN ? AND ? ORDER BY f_no DESC") +
-                        d.limit(200);
-  out.sql = QStringLiteral("SELECT * FROM (SELECT ") + kColumns.arg(0) + QStringLiteral(" FROM q_process_h") + d.noLock() +
-            where + QStringLiteral(" UNION ALL SELECT * FROM (") + older + QStringLiteral(") older_orders) history") +
-            QStringLiteral(" ORDER BY f_no DESC");
+  const QString older = QStringLiteral("SELECT %1").arg(d.top(200)) + kColumns.arg(1) +
+                        QStringLiteral(" FROM q_process_hx") + d.noLock() + where +
+                        QStringLiteral(" AND f_in_date BETWEEN ? AND ? ORDER BY f_no DESC") + d.limit(200);
+  out.sql = QStringLiteral("SELECT * FROM (SELECT ") + kColumns.arg(0) + QStringLiteral(" FROM q_process_h") +
+            d.noLock() + where + QStringLiteral(" UNION ALL SELECT * FROM (") + older +
+            QStringLiteral(") older_orders) history") + QStringLiteral(" ORDER BY f_no DESC");
   out.values = values;
   out.values << values;
   out.values << r.from.toString(QStringLiteral("yyyy-MM-dd")) << r.to.toString(QStringLiteral("yyyy-MM-dd"));
@@ -76,16 +78,24 @@ CellColours CustomerHistoryCellColours(const ListRowView &row, const QString &fi
   const QString status = row.text(QStringLiteral("f_status")).trimmed();
   const QString state = row.text(QStringLiteral("f_wait_text")).trimmed();
   CellColours c;
-  if (status == QLatin1String("01")) c.background = colour(board[0]);
-  else if (status == QLatin1String("04")) c.background = colour(board[3]);
+  if (status == QLatin1String("01"))
+    c.background = colour(board[0]);
+  else if (status == QLatin1String("04"))
+    c.background = colour(board[3]);
   if (status == QLatin1String("09")) c.text = Qt::red;
   if (field == QLatin1String("f_wait_text")) {
-    if (status == QLatin1String("00") && state == QStringLiteral("직권대기")) c.text = Qt::red;
-    else if (status == QLatin1String("04") && state == QStringLiteral("배차SMS")) c.text = Qt::blue;
-    else if (status == QLatin1String("02")) c.background = colour(board[1]);
-    else if (status == QLatin1String("03")) c.background = colour(board[2]);
-    else if (status == QLatin1String("06")) c.background = colour(board[4]);
-    else c.background = Qt::white;
+    if (status == QLatin1String("00") && state == QStringLiteral("직권대기"))
+      c.text = Qt::red;
+    else if (status == QLatin1String("04") && state == QStringLiteral("배차SMS"))
+      c.text = Qt::blue;
+    else if (status == QLatin1String("02"))
+      c.background = colour(board[1]);
+    else if (status == QLatin1String("03"))
+      c.background = colour(board[2]);
+    else if (status == QLatin1String("06"))
+      c.background = colour(board[4]);
+    else
+      c.background = Qt::white;
   } else if (state == QStringLiteral("취소")) {
     c.background = QColor(255, 203, 179);
   }
@@ -102,8 +112,7 @@ CustomerHistoryMenu CustomerHistoryMenuFor(const CustomerHistoryRowState &row, c
   int s = row.status.trimmed().toInt(&numeric);
   if (!numeric) s = -1;
   const bool waitingDirect = s == 0 && row.waitCd.trimmed() == QLatin1String("00");
-  m.position = s == 1 || s == 2 || s == 3 || s == 6 || s == 7 ||
-               (waitingDirect && (row.drvNo > 99 || row.perNo > 99));
+  m.position = s == 1 || s == 2 || s == 3 || s == 6 || s == 7 || (waitingDirect && (row.drvNo > 99 || row.perNo > 99));
   m.history = true;
 
   const bool currentToday = row.dbKind == 0 && row.inDate.trimmed() == today.toString(QStringLiteral("yyyy-MM-dd"));
@@ -140,9 +149,18 @@ bool CustomerHistoryStateOfTag(int tag, QString &status, QString &waitCd) {
   waitCd.clear();
   switch (tag) {
     case 1: status = QStringLiteral("05"); return true;
-    case 3: status = QStringLiteral("00"); waitCd = QStringLiteral("02"); return true;
-    case 4: status = QStringLiteral("00"); waitCd = QStringLiteral("03"); return true;
-    case 5: status = QStringLiteral("00"); waitCd = QStringLiteral("05"); return true;
+    case 3:
+      status = QStringLiteral("00");
+      waitCd = QStringLiteral("02");
+      return true;
+    case 4:
+      status = QStringLiteral("00");
+      waitCd = QStringLiteral("03");
+      return true;
+    case 5:
+      status = QStringLiteral("00");
+      waitCd = QStringLiteral("05");
+      return true;
     case 6: status = QStringLiteral("04"); return true;
     case 7: status = QStringLiteral("01"); return true;
     case 8: status = QStringLiteral("02"); return true;

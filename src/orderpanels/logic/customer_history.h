@@ -17,8 +17,8 @@
 namespace drav {
 
 struct CustomerHistoryRequest {
-  int custNo = 0;        // the order's customer; below 1 nothing is listed
-  int custGroup = 0;     // the order's customer group (f_cust_group_cd)
+  int custNo = 0;              // the order's customer; below 1 nothing is listed
+  int custGroup = 0;           // the order's customer group (f_cust_group_cd)
   bool groupSearch = false;    // "그룹내 검색" ticked and enabled: the group's orders for a group of 10 or more
   bool completedOnly = false;  // "완료오더만 검색"
   bool strict = false;         // "엄격 조건": the same vehicle mark and box as the order
@@ -48,11 +48,11 @@ CellColours CustomerHistoryCellColours(const ListRowView &row, const QString &fi
 
 // What the menu looks at of a row.
 struct CustomerHistoryRowState {
-  QString status;  // f_status
-  QString waitCd;  // f_wait_cd
-  int dbKind = 0;  // 0 current, 1 older
-  QString inDate;  // f_in_date
-  QString kCd;     // f_k_cd: "00" not passed
+  QString status;           // f_status
+  QString waitCd;           // f_wait_cd
+  int dbKind = 0;           // 0 current, 1 older
+  QString inDate;           // f_in_date
+  QString kCd;              // f_k_cd: "00" not passed
   QString icomNo, icomsNo;  // the receiving company
   QString kcomNo, kcomsNo;  // the company it was passed to
   int drvNo = 0, perNo = 0;

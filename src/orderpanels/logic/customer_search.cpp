@@ -43,20 +43,20 @@ SqlStatement CustomerSearchSql(const CustomerSearchRequest &r, const Dialect &di
     // own index and the customers are then read by their numbers (each once): as one condition
     // joined by OR, the extra phones' subquery kept the database off the phone indexes and every
     // customer of the company was read while the operator waited.
-    where = QStringLiteral(" WHERE f_com_no = ? AND f_coms_no = ? AND f_cust_no IN (SELECT c.f_cust_no FROM q_customer c") +
-            noLock + QStringLiteral(" WHERE c.f_com_no = ? AND c.f_coms_no = ? AND c.f_cust_tel = ?") +
-            QStringLiteral(" UNION ALL SELECT c.f_cust_no FROM q_customer c") + noLock +
-            QStringLiteral(" WHERE c.f_com_no = ? AND c.f_coms_no = ? AND c.f_cust_hp = ?") +
-            QStringLiteral(" UNION ALL SELECT t.f_cust_no FROM q_tel_h t") + noLock +
-            QStringLiteral(" WHERE t.f_com_no = ? AND t.f_coms_no = ? AND t.f_tel = ?)");
+    where =
+        QStringLiteral(" WHERE f_com_no = ? AND f_coms_no = ? AND f_cust_no IN (SELECT c.f_cust_no FROM q_customer c") +
+        noLock + QStringLiteral(" WHERE c.f_com_no = ? AND c.f_coms_no = ? AND c.f_cust_tel = ?") +
+        QStringLiteral(" UNION ALL SELECT c.f_cust_no FROM q_customer c") + noLock +
+        QStringLiteral(" WHERE c.f_com_no = ? AND c.f_coms_no = ? AND c.f_cust_hp = ?") +
+        QStringLiteral(" UNION ALL SELECT t.f_cust_no FROM q_tel_h t") + noLock +
+        QStringLiteral(" WHERE t.f_com_no = ? AND t.f_coms_no = ? AND t.f_tel = ?)");
     s.values << r.comNo << r.comsNo;
     for (int i = 0; i < 3; ++i) s.values << r.comNo << r.comsNo << r.callerNo;
   } else {
     where = QStringLiteral(" WHERE f_grp_no = ? AND f_com_no = ? AND f_coms_no = ?");
     s.values << r.grpNo << r.comNo << r.comsNo;
     switch (ClassifySearchText(t1)) {
-      case CustomerSearchKind::All:
-        break;
+      case CustomerSearchKind::All: break;
       case CustomerSearchKind::Id:
         where += QStringLiteral(" AND f_cust_id LIKE ?");
         s.values << t1.mid(1) + QLatin1Char('%');
@@ -67,8 +67,9 @@ SqlStatement CustomerSearchSql(const CustomerSearchRequest &r, const Dialect &di
         // A number too long for a customer number matches none.
         bool fits = false;
         const qint64 number = digits.size() <= 9 ? digits.toLongLong(&fits) : -1;
-        where += QStringLiteral(" AND ((f_cust_tel LIKE ?) OR (f_cust_hp LIKE ?) OR f_cust_no = ? OR f_cust_no IN"
-                                " (SELECT t.f_cust_no FROM q_tel_h t WHERE (t.f_tel LIKE ?)))");
+        where += QStringLiteral(
+            " AND ((f_cust_tel LIKE ?) OR (f_cust_hp LIKE ?) OR f_cust_no = ? OR f_cust_no IN"
+            " (SELECT t.f_cust_no FROM q_tel_h t WHERE (t.f_tel LIKE ?)))");
         s.values << contains << contains << (fits ? number : qint64(-1)) << contains;
         break;
       }

@@ -13,7 +13,7 @@ namespace drav {
 
 struct CustomerSearchRequest {
   int grpNo = 0;
-  QString comNo;     // the call's company and branch
+  QString comNo;  // the call's company and branch
   QString comsNo;
   QString callerNo;  // as the call line delivered it
   QString text1;     // Edit_Search1 (name, number, phone, "-ID")
@@ -35,8 +35,8 @@ CustomerSearchKind ClassifySearchText(const QString &text1);
 SqlStatement CustomerSearchSql(const CustomerSearchRequest &request, const Dialect &dialect);
 
 struct CustomerSearchResult {
-  bool ok = false;              // false on a database error (the connection is then closed)
-  QVector<OrderRecord> rows;    // the list rows, f_25 (payment name) filled in
+  bool ok = false;            // false on a database error (the connection is then closed)
+  QVector<OrderRecord> rows;  // the list rows, f_25 (payment name) filled in
 };
 CustomerSearchResult SearchCustomers(DbConnection &db, const CustomerSearchRequest &request);
 

@@ -4,12 +4,15 @@ namespace drav {
 
 const QVector<DatePreset> &DatePresets() {
   static const QVector<DatePreset> presets = {
-      {0, QStringLiteral("오늘")},         {1, QStringLiteral("어제")},          {2, QStringLiteral("최근 일주일")},
-      {3, QStringLiteral("지난달")},       {4, QStringLiteral("이번달")},        {11, QStringLiteral("이번달-5일")},
-      {12, QStringLiteral("이번달-10일")}, {13, QStringLiteral("이번달-15일")},  {14, QStringLiteral("이번달-20일")},
-      {15, QStringLiteral("이번달-25일")}, {21, QStringLiteral("지난달-5일")},   {22, QStringLiteral("지난달-10일")},
-      {23, QStringLiteral("지난달-15일")}, {24, QStringLiteral("지난달-20일")},  {25, QStringLiteral("지난달-25일")},
-      {31, QStringLiteral("지지난달-5일")}, {32, QStringLiteral("지지난달-10일")}, {33, QStringLiteral("지지난달-15일")},
+      {0, QStringLiteral("오늘")},           {1, QStringLiteral("어제")},
+      {2, QStringLiteral("최근 일주일")},    {3, QStringLiteral("지난달")},
+      {4, QStringLiteral("이번달")},         {11, QStringLiteral("이번달-5일")},
+      {12, QStringLiteral("이번달-10일")},   {13, QStringLiteral("이번달-15일")},
+      {14, QStringLiteral("이번달-20일")},   {15, QStringLiteral("이번달-25일")},
+      {21, QStringLiteral("지난달-5일")},    {22, QStringLiteral("지난달-10일")},
+      {23, QStringLiteral("지난달-15일")},   {24, QStringLiteral("지난달-20일")},
+      {25, QStringLiteral("지난달-25일")},   {31, QStringLiteral("지지난달-5일")},
+      {32, QStringLiteral("지지난달-10일")}, {33, QStringLiteral("지지난달-15일")},
       {34, QStringLiteral("지지난달-20일")}, {35, QStringLiteral("지지난달-25일")},
   };
   return presets;

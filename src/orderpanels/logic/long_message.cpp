@@ -33,7 +33,8 @@ LongMessageResult SendLongMessage(TMsgSender &sender, const QString &title, cons
   r.sent = r.longMessage ? SendLmsMessage(sender, title, text, to, from.trimmed())
                          : SendSmsInParts(sender, text, to, from.trimmed());
   if (r.sent)
-    r.message = r.longMessage ? QStringLiteral("LMS 메시지를 발송 했습니다.") : QStringLiteral("SMS 메시지를 발송 했습니다.");
+    r.message =
+        r.longMessage ? QStringLiteral("LMS 메시지를 발송 했습니다.") : QStringLiteral("SMS 메시지를 발송 했습니다.");
   else
     r.message = ErrorMessage(8, false);
   return r;

@@ -39,10 +39,10 @@ QStringList ShowingScripts(const MapPlaces &p) {
   QStringList out{MapCall(QStringLiteral("RemovePOIs1"))};
   for (size_t b = 0; b < 3; ++b) {
     if (!IsMapPoint(p.lat[b], p.lon[b])) continue;
-    out << MapCall(QStringLiteral("addPOI"),
-                   {JsNumber(MapDegrees(p.lat[b])), JsNumber(MapDegrees(p.lon[b])),
-                    JsText(QString::fromUtf8(kLabels[b][0])), JsText(QString::fromUtf8(kLabels[b][1])),
-                    JsText(QString::fromUtf8(kLabels[b][2])), JsInt(0)});
+    out << MapCall(
+        QStringLiteral("addPOI"),
+        {JsNumber(MapDegrees(p.lat[b])), JsNumber(MapDegrees(p.lon[b])), JsText(QString::fromUtf8(kLabels[b][0])),
+         JsText(QString::fromUtf8(kLabels[b][1])), JsText(QString::fromUtf8(kLabels[b][2])), JsInt(0)});
   }
   if (const auto point = p.blockPoint()) out << MoveMapScript(MapDegrees(point->first), MapDegrees(point->second));
   return out;
@@ -50,9 +50,9 @@ QStringList ShowingScripts(const MapPlaces &p) {
 
 QString RouteScript(const MapPlaces &p) {
   if (!(MapDegrees(p.lat[1]) > 20 && MapDegrees(p.lat[2]) > 20)) return {};
-  return MapCall(QStringLiteral("Draw_Line"), {JsNumber(MapDegrees(p.lat[1])), JsNumber(MapDegrees(p.lon[1])),
-                                               JsNumber(MapDegrees(p.lat[2])), JsNumber(MapDegrees(p.lon[2])),
-                                               JsInt(3)});
+  return MapCall(QStringLiteral("Draw_Line"),
+                 {JsNumber(MapDegrees(p.lat[1])), JsNumber(MapDegrees(p.lon[1])), JsNumber(MapDegrees(p.lat[2])),
+                  JsNumber(MapDegrees(p.lon[2])), JsInt(3)});
 }
 
 QString WithoutCountryName(const QString &address) {

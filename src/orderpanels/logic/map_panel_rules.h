@@ -24,8 +24,8 @@ enum MapHostKind {
   kMapOrderer = 0,
   kMapStart = 1,
   kMapArrival = 2,
-  kMapCustomerCard = 3,   // the customer card of the order window's customer panel
-  kMapContactBook = 4,    // the contact book of the order window
+  kMapCustomerCard = 3,  // the customer card of the order window's customer panel
+  kMapContactBook = 4,   // the contact book of the order window
   kMapCustomerRegister = 5,
 };
 

@@ -4,9 +4,7 @@
 
 namespace drav {
 
-QString ShipmentParty::lines() const {
-  return QStringList{company, contact, tel, address}.join(QLatin1Char('\n'));
-}
+QString ShipmentParty::lines() const { return QStringList{company, contact, tel, address}.join(QLatin1Char('\n')); }
 
 QString ShipmentItem::qtyUnit() const { return QString::number(qty) + QLatin1Char(' ') + unit; }
 
@@ -59,7 +57,7 @@ ShipmentData LoadShipment(DbConnection &db, int orderNo) {
                             " WHERE f_no = ? ORDER BY f_seq"),
              {orderNo}))
     while (q.next())
-      d.items << ShipmentItem{q.toInt(QStringLiteral("f_seq")),         q.str(QStringLiteral("f_pk_num")).trimmed(),
+      d.items << ShipmentItem{q.toInt(QStringLiteral("f_seq")),          q.str(QStringLiteral("f_pk_num")).trimmed(),
                               q.str(QStringLiteral("f_desc")).trimmed(), q.toDouble(QStringLiteral("f_qty")),
                               q.str(QStringLiteral("f_unit")).trimmed(), q.toDouble(QStringLiteral("f_unitprice")),
                               q.toDouble(QStringLiteral("f_amount"))};

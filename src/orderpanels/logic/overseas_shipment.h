@@ -15,11 +15,11 @@ class DbConnection;
 // The carriers, stored 1 to 5 in both directions; 0 none.
 inline const QStringList kShipmentCarriers = {QStringLiteral("ADC"), QStringLiteral("Fedex"), QStringLiteral("DHL"),
                                               QStringLiteral("EMS"), QStringLiteral("UPS")};
-inline const QStringList kShipmentPackages = {QStringLiteral("봉투"), QStringLiteral("박스"), QStringLiteral("나무상자")};
-inline const QStringList kShipmentCurrencies = {QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP"),
-                                                QStringLiteral("CNY"), QStringLiteral("JPY"), QStringLiteral("SGD"),
-                                                QStringLiteral("HKD"), QStringLiteral("THB"), QStringLiteral("PHP"),
-                                                QStringLiteral("기타")};
+inline const QStringList kShipmentPackages = {QStringLiteral("봉투"), QStringLiteral("박스"),
+                                              QStringLiteral("나무상자")};
+inline const QStringList kShipmentCurrencies = {
+    QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP"), QStringLiteral("CNY"), QStringLiteral("JPY"),
+    QStringLiteral("SGD"), QStringLiteral("HKD"), QStringLiteral("THB"), QStringLiteral("PHP"), QStringLiteral("기타")};
 
 // A party of the order (company, contact, phone, fax, address).
 struct ShipmentParty {
@@ -54,8 +54,8 @@ struct Shipment {
 };
 
 struct ShipmentData {
-  ShipmentParty start;    // the shipper on the invoice
-  ShipmentParty arrival;  // the consignee
+  ShipmentParty start;       // the shipper on the invoice
+  ShipmentParty arrival;     // the consignee
   bool hasShipment = false;  // the order has its shipment row
   Shipment shipment;
   QVector<ShipmentItem> items;  // in line order

@@ -21,33 +21,33 @@ extern "C" {
 
 /* The request, its fields in the vendors' order. */
 typedef struct DravCardRequest {
-  const char *merchantId;   /* 32: the merchant id (approval) or the row's merchant key (cancellation) */
-  int orderNo;              /* -1 while the order is not saved */
+  const char *merchantId; /* 32: the merchant id (approval) or the row's merchant key (cancellation) */
+  int orderNo;            /* -1 while the order is not saved */
   int orderGrpNo;
-  const char *orderComNo;   /* 4 */
-  const char *orderComsNo;  /* 3 */
-  int cardGrpNo;            /* the card-approval company */
-  const char *cardComNo;    /* 4 */
-  const char *cardComsNo;   /* 3 */
-  int ownGrpNo;             /* the workstation's own company */
-  const char *ownComNo;     /* 4 */
-  const char *ownComsNo;    /* 3 */
-  const char *userId;       /* 10 */
-  const char *userNo;       /* 10 */
-  const char *userName;     /* 20 */
-  int cancel;               /* 0 approval, 1 cancellation */
-  const char *cardNo;       /* 16, empty for a cancellation */
-  const char *instalment;   /* 2, "00" */
-  const char *expiryYear;   /* 2 */
-  const char *expiryMonth;  /* 2 */
+  const char *orderComNo;  /* 4 */
+  const char *orderComsNo; /* 3 */
+  int cardGrpNo;           /* the card-approval company */
+  const char *cardComNo;   /* 4 */
+  const char *cardComsNo;  /* 3 */
+  int ownGrpNo;            /* the workstation's own company */
+  const char *ownComNo;    /* 4 */
+  const char *ownComsNo;   /* 3 */
+  const char *userId;      /* 10 */
+  const char *userNo;      /* 10 */
+  const char *userName;    /* 20 */
+  int cancel;              /* 0 approval, 1 cancellation */
+  const char *cardNo;      /* 16, empty for a cancellation */
+  const char *instalment;  /* 2, "00" */
+  const char *expiryYear;  /* 2 */
+  const char *expiryMonth; /* 2 */
   int amount;
-  const char *orderNoText;  /* 50 */
-  const char *goodsName;    /* 50 */
-  const char *buyerName;    /* 20 */
-  const char *buyerPhone;   /* 20 */
-  const char *email;        /* 50 */
-  const char *approvalNo;   /* 20, the approval a cancellation cancels */
-  const char *terminalId;   /* 30 */
+  const char *orderNoText; /* 50 */
+  const char *goodsName;   /* 50 */
+  const char *buyerName;   /* 20 */
+  const char *buyerPhone;  /* 20 */
+  const char *email;       /* 50 */
+  const char *approvalNo;  /* 20, the approval a cancellation cancels */
+  const char *terminalId;  /* 30 */
   int agencyFee;
   const char *orderComName; /* 50 */
   const char *seqNo;        /* 50 */

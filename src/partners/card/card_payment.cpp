@@ -179,8 +179,8 @@ CardOutcome CardPayment(TCardLib &lib, DbConnection &db, const CardRequest &r, C
   if (cancel) values << r.approvalNo;
   values << (r.terminalId.isEmpty() ? r.merchantId : r.terminalId) << r.seqNo
          << (result.amount > 0 ? result.amount : r.amount) << r.agencyFee << r.userId << r.userNo << r.userName
-         << r.orderGrpNo << r.orderComNo << r.orderComsNo << r.cardGrpNo << r.cardComNo << r.cardComsNo
-         << r.merchantId << stamp.date << stamp.time;
+         << r.orderGrpNo << r.orderComNo << r.orderComsNo << r.cardGrpNo << r.cardComNo << r.cardComsNo << r.merchantId
+         << stamp.date << stamp.time;
   DbFailure failure = DbFailure::None;
   {
     DbQuery q(db, QStringLiteral("CardPayment.") + proc);
@@ -215,14 +215,15 @@ int GetCardBalance(DbConnection &db, int orderNo, const QString &tmpKey, int *co
   if (orderNo <= 0 && key.isEmpty()) return 0;
   DbQuery q(db, QStringLiteral("GetCardBalance"));
   const QString rows = QStringLiteral(
-      "SELECT COUNT(*) AS cnt, COALESCE(SUM(f_in_amt), 0) - COALESCE(SUM(f_out_amt), 0) AS bal "
-      "FROM q_credit_history_new") + q.dialect().noLock();
-  const bool ok = orderNo > 0
-                      ? q.exec(rows + QStringLiteral(" WHERE f_order_no = ? AND f_service_gubun IN ('00', '02')"),
-                               {orderNo})
-                      : q.exec(rows + QStringLiteral(" WHERE f_tmp_key = ? AND f_order_no < 0 "
-                                                     "AND f_service_gubun IN ('00', '02')"),
-                               {key});
+                           "SELECT COUNT(*) AS cnt, COALESCE(SUM(f_in_amt), 0) - COALESCE(SUM(f_out_amt), 0) AS bal "
+                           "FROM q_credit_history_new") +
+                       q.dialect().noLock();
+  const bool ok =
+      orderNo > 0
+          ? q.exec(rows + QStringLiteral(" WHERE f_order_no = ? AND f_service_gubun IN ('00', '02')"), {orderNo})
+          : q.exec(rows + QStringLiteral(" WHERE f_tmp_key = ? AND f_order_no < 0 "
+                                         "AND f_service_gubun IN ('00', '02')"),
+                   {key});
   if (!ok || !q.next()) {
     if (read) *read = false;
     return 0;

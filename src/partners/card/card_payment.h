@@ -103,8 +103,8 @@ struct CardStamp {
 // that ran the procedure has ended, NotRecorded only when it is absent; RecordUnknown when the
 // look-up gets no answer either, or the session is still there after the read bound. Safe on a
 // worker thread with a connection of that thread (it may wait there for the session to end).
-CardOutcome CardPayment(TCardLib &lib, DbConnection &db, const CardRequest &request, CardResult &result,
-                        int vendorKind, const CardStamp &stamp, const QString &rowKey = {});
+CardOutcome CardPayment(TCardLib &lib, DbConnection &db, const CardRequest &request, CardResult &result, int vendorKind,
+                        const CardStamp &stamp, const QString &rowKey = {});
 
 // The order's card balance: the sum of f_in_amt minus that of f_out_amt over its approval ("00")
 // and cancellation ("02") rows, by order number when orderNo > 0, else by the transaction key over

@@ -1,8 +1,8 @@
 #include "partners/company/company_list.h"
 
+#include "core/app_context.h"
 #include "core/company/company_env.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -80,7 +80,8 @@ TCom_Info memberEntry(const DbQuery &q, int role, const TCom_Info &own) {
     e.f_MunseoSubal_cd = q.str(QStringLiteral("f_MunseoSubal_cd"));
     e.FixedComMark = 0;
   } else {
-    const bool fixed = App().FixedCompanyNumbers.contains(own.f_com_no.str()) || App().FixedCompanyNumbers.contains(e.f_com_no.str());
+    const bool fixed =
+        App().FixedCompanyNumbers.contains(own.f_com_no.str()) || App().FixedCompanyNumbers.contains(e.f_com_no.str());
     e.FixedComMark = fixed ? 0 : -1;
   }
   return e;
@@ -111,7 +112,8 @@ void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo,
       where += notAssociation + QStringLiteral(" AND f_grp_no = ?");
       values << grpNo;
     } else if (level == 3) {
-      where += notAssociation + QStringLiteral(" AND f_call_Xfer_YN = '01' AND ((f_call_com_no = ? AND f_call_coms_no = ?)");
+      where +=
+          notAssociation + QStringLiteral(" AND f_call_Xfer_YN = '01' AND ((f_call_com_no = ? AND f_call_coms_no = ?)");
       values << comNo << comsNo;
       if (smallGroupNo >= 1) {
         where += QStringLiteral(" OR (f_sGROUP_NO = ? AND f_grp_no = ?)");
@@ -139,12 +141,13 @@ void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo,
 
     if (level == 3) {
       DbQuery t(db, QStringLiteral("LoadComInfoList.tmp"));
-      const QString sql =
-          QStringLiteral("SELECT %1 FROM q_company%2 WHERE (f_com_no <> ? OR f_coms_no <> ?)").arg(kColumns, d.noLock()) +
-          notAssociation +
-          QStringLiteral(" AND f_tmp_callXfer_com_cd = ? AND f_tmp_callXfer_YN = '01'"
-                         " AND NOT (f_call_com_no = ? AND f_call_coms_no = ? AND f_call_Xfer_YN = '01')") +
-          memberOrder;
+      const QString sql = QStringLiteral("SELECT %1 FROM q_company%2 WHERE (f_com_no <> ? OR f_coms_no <> ?)")
+                              .arg(kColumns, d.noLock()) +
+                          notAssociation +
+                          QStringLiteral(
+                              " AND f_tmp_callXfer_com_cd = ? AND f_tmp_callXfer_YN = '01'"
+                              " AND NOT (f_call_com_no = ? AND f_call_coms_no = ? AND f_call_Xfer_YN = '01')") +
+                          memberOrder;
       if (t.exec(sql, {comNo, comsNo, MakeComKey(comNo, comsNo), comNo, comsNo})) {
         while (t.next()) {
           if (App().ComInfoList.size() < 2) ensureAllEntry(grpNo);
@@ -211,8 +214,9 @@ bool GetHostNameAndIp(QString &hostName, QString &address, QString &error) {
 
 bool IsGroupAccControl(DbConnection &db, int grpNo) {
   DbQuery q(db, QStringLiteral("IsGroupAccControl"));
-  if (!q.exec(QStringLiteral("SELECT f_acc_control_YN FROM q_WORK_GROUP%1 WHERE f_grp_no = ?").arg(q.dialect().noLock()),
-              {grpNo}) ||
+  if (!q.exec(
+          QStringLiteral("SELECT f_acc_control_YN FROM q_WORK_GROUP%1 WHERE f_grp_no = ?").arg(q.dialect().noLock()),
+          {grpNo}) ||
       !q.next())
     return false;
   return q.str(QStringLiteral("f_acc_control_YN")).trimmed() == QLatin1String("01");
@@ -220,8 +224,9 @@ bool IsGroupAccControl(DbConnection &db, int grpNo) {
 
 QString GetCompanyHp(DbConnection &db, const QString &comNo, const QString &comsNo) {
   DbQuery q(db, QStringLiteral("GetCompanyHp"));
-  if (!q.exec(QStringLiteral("SELECT f_hp FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?").arg(q.dialect().noLock()),
-              {comNo, comsNo}) ||
+  if (!q.exec(
+          QStringLiteral("SELECT f_hp FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?").arg(q.dialect().noLock()),
+          {comNo, comsNo}) ||
       !q.next())
     return QString();
   return q.str(QStringLiteral("f_hp")).trimmed();

@@ -1,7 +1,7 @@
 #include "partners/lookups/call_lookups.h"
 
-#include "core/db/query.h"
 #include "core/app_context.h"
+#include "core/db/query.h"
 
 namespace drav {
 
@@ -48,8 +48,9 @@ bool findCustomer(DbConnection &db, const QString &label, const QString &table, 
     match << QStringLiteral("REPLACE(%1, '-', '') = ?").arg(column) << QStringLiteral("%1 = ?").arg(column);
     values << callerNo << callerNo;
   }
-  const QString sql = QStringLiteral("SELECT %1f_cust_no, f_cust_nm FROM %2%3 WHERE f_com_no = ? AND f_coms_no = ?"
-                                     " AND (%4) ORDER BY f_cust_no DESC%5")
+  const QString sql = QStringLiteral(
+                          "SELECT %1f_cust_no, f_cust_nm FROM %2%3 WHERE f_com_no = ? AND f_coms_no = ?"
+                          " AND (%4) ORDER BY f_cust_no DESC%5")
                           .arg(d.top(1), table, d.noLock(), match.join(QStringLiteral(" OR ")), d.limit(1));
   if (!q.exec(sql, values)) return false;
   if (!q.next()) {
@@ -88,10 +89,10 @@ bool FindLastOrderByDriverTel(DbConnection &db, const QString &drvPhone, QString
   const Dialect d = q.dialect();
   QVariantList values{drvPhone.trimmed()};
   for (const QString &k : App().ShownKeys) values << k;
-  const QString sql =
-      QStringLiteral("SELECT %1f_drv_no, f_drv_id, f_drv_nm, f_no FROM q_process_h%2 WHERE f_drv_telnum = ?"
-                     " AND CONCAT(f_icom_no, f_icoms_no) IN (%3) ORDER BY f_no DESC%4")
-          .arg(d.top(1), d.noLock(), d.placeholders(App().ShownKeys.size()), d.limit(1));
+  const QString sql = QStringLiteral(
+                          "SELECT %1f_drv_no, f_drv_id, f_drv_nm, f_no FROM q_process_h%2 WHERE f_drv_telnum = ?"
+                          " AND CONCAT(f_icom_no, f_icoms_no) IN (%3) ORDER BY f_no DESC%4")
+                          .arg(d.top(1), d.noLock(), d.placeholders(App().ShownKeys.size()), d.limit(1));
   if (!q.exec(sql, values) || !q.next()) return false;
   drvNo = q.str(QStringLiteral("f_drv_no")).trimmed();
   drvId = q.str(QStringLiteral("f_drv_id")).trimmed();

@@ -1,10 +1,10 @@
 #include "people/logic/customer_bulk.h"
 
 #include "core/company/balances.h"
-#include "people/logic/customer_record.h"
 #include "core/db/query.h"
 #include "core/db/write_action.h"
 #include "core/ui/prompt.h"
+#include "people/logic/customer_record.h"
 
 namespace drav {
 
@@ -56,7 +56,8 @@ QVector<BulkCustomerRow> BulkRowsOf(const ListRows &rows, int first, int last) {
 QString BulkRefusalText(BulkCustomerAction action) {
   const QString head = QStringLiteral("데이타 입력 또는 수정 중에는 전환이 불가능합니다.\r\r");
   switch (action) {
-    case BulkCustomerAction::Dormant: return head + QStringLiteral("데이타 입력 또는 수정을 취소 한후 진행해 주십시요.");
+    case BulkCustomerAction::Dormant:
+      return head + QStringLiteral("데이타 입력 또는 수정을 취소 한후 진행해 주십시요.");
     case BulkCustomerAction::Normal: return head + QStringLiteral("작업을 취소한 후 진행해 주십시요.");
     case BulkCustomerAction::Delete: return head + QStringLiteral("작업을 취소 한후 진행해 주십시요.");
   }
@@ -109,11 +110,13 @@ bool ApplyBulkCustomerRow(DbConnection &db, BulkCustomerAction action, const Bul
   if (row.custNo < 1) return false;
   switch (action) {
     case BulkCustomerAction::Normal:
-      return ExecSql(db, QStringLiteral("frm_DRAV_S6.N20"), QStringLiteral("UPDATE q_customer SET f_status = ? WHERE f_cust_no = ?"),
+      return ExecSql(db, QStringLiteral("frm_DRAV_S6.N20"),
+                     QStringLiteral("UPDATE q_customer SET f_status = ? WHERE f_cust_no = ?"),
                      {QStringLiteral("00"), row.custNo}) > 0;
     case BulkCustomerAction::Dormant:
       if (!IsFreeCustomerRow(db, row)) return false;
-      return ExecSql(db, QStringLiteral("frm_DRAV_S6.N19"), QStringLiteral("UPDATE q_customer SET f_status = ? WHERE f_cust_no = ?"),
+      return ExecSql(db, QStringLiteral("frm_DRAV_S6.N19"),
+                     QStringLiteral("UPDATE q_customer SET f_status = ? WHERE f_cust_no = ?"),
                      {QStringLiteral("01"), row.custNo}) > 0;
     case BulkCustomerAction::Delete:
       if (!IsFreeCustomerRow(db, row)) return false;

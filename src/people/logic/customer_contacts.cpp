@@ -13,13 +13,12 @@ namespace {
 
 using C = QCustomer;
 
-
 // The fields the list reads, in order; the password is never read (its column shows a mask).
 const QStringList kFields = {
-    QStringLiteral("f_cust_no"),   QStringLiteral("f_cust_ID"),   QStringLiteral("f_group_code"),
-    QStringLiteral("F_payment_cd"), QStringLiteral("f_cust_nm"),  QStringLiteral("f_cust_part"),
-    QStringLiteral("f_cust_name"), QStringLiteral("f_cust_hp"),   QStringLiteral("f_cust_tel"),
-    QStringLiteral("f_cust_xtel"), QStringLiteral("F_int_YN"),    QStringLiteral("f_s_point")};
+    QStringLiteral("f_cust_no"),    QStringLiteral("f_cust_ID"), QStringLiteral("f_group_code"),
+    QStringLiteral("F_payment_cd"), QStringLiteral("f_cust_nm"), QStringLiteral("f_cust_part"),
+    QStringLiteral("f_cust_name"),  QStringLiteral("f_cust_hp"), QStringLiteral("f_cust_tel"),
+    QStringLiteral("f_cust_xtel"),  QStringLiteral("F_int_YN"),  QStringLiteral("f_s_point")};
 
 QString Text(const RecordEditor &r, const ColumnDef &c) { return r.text(kCustomerPart, c).trimmed(); }
 void Set(RecordEditor &r, const ColumnDef &c, const QVariant &v) { r.setValue(kCustomerPart, c, v); }
@@ -78,7 +77,9 @@ QVector<ListColumn> MainContactColumns(const CodeTable &codes) {
     return cols.last();
   };
   const auto name = [codes](int category, const QString &field) {
-    return [codes, category, field](const ListRowView &row) { return CodeName(codes, category, row.text(field).trimmed()); };
+    return [codes, category, field](const ListRowView &row) {
+      return CodeName(codes, category, row.text(field).trimmed());
+    };
   };
   add(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 62);
   add(QStringLiteral("f_cust_ID"), QStringLiteral("ID"), 60);
@@ -86,23 +87,29 @@ QVector<ListColumn> MainContactColumns(const CodeTable &codes) {
     return QStringLiteral("********");
   };
   add(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70);
-  add(QStringLiteral("f_25"), QStringLiteral("결제"), 40).display = name(kCatCustomerPayments, QStringLiteral("F_payment_cd"));
+  add(QStringLiteral("f_25"), QStringLiteral("결제"), 40).display =
+      name(kCatCustomerPayments, QStringLiteral("F_payment_cd"));
   add(QStringLiteral("f_cust_nm"), QStringLiteral("회사명"), 130);
   add(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 90);
   add(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70);
   add(QStringLiteral("f_cust_hp"), QStringLiteral("휴대전화"), 96);
   add(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 96);
   add(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40);
-  add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60).display = name(kCatOrderMethods, QStringLiteral("F_int_YN"));
+  add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60).display =
+      name(kCatOrderMethods, QStringLiteral("F_int_YN"));
   add(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 70);
   return cols;
 }
 
 QVariantMap NewContactValues(const MainContactOwner &owner, const QString &today, const QString &defaultPassword) {
-  return {{C::f_grp_no.name, owner.grpNo},          {C::f_com_no.name, owner.comNo},
-          {C::f_coms_no.name, owner.comsNo},        {C::f_cust_PW.name, defaultPassword},
-          {C::F_payment_cd.name, QStringLiteral("00")}, {C::F_int_YN.name, QStringLiteral("00")},
-          {C::f_in_date.name, today},               {C::f_c_cust_no.name, owner.custNo}};
+  return {{C::f_grp_no.name, owner.grpNo},
+          {C::f_com_no.name, owner.comNo},
+          {C::f_coms_no.name, owner.comsNo},
+          {C::f_cust_PW.name, defaultPassword},
+          {C::F_payment_cd.name, QStringLiteral("00")},
+          {C::F_int_YN.name, QStringLiteral("00")},
+          {C::f_in_date.name, today},
+          {C::f_c_cust_no.name, owner.custNo}};
 }
 
 ContactSaveResult SaveMainContact(DbConnection &db, RecordEditor &contact, const QString &typedPassword) {

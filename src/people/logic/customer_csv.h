@@ -15,7 +15,15 @@
 namespace drav {
 
 // The lists and their files ("MV-S6-1" ... "MV-S6-7", written as .csv in ExportDir).
-enum class CustomerCsvList { Customers, GroupMembers, UngroupedCustomers, Groups, Discounts, NewCustomers, MainContacts };
+enum class CustomerCsvList {
+  Customers,
+  GroupMembers,
+  UngroupedCustomers,
+  Groups,
+  Discounts,
+  NewCustomers,
+  MainContacts
+};
 QString CustomerCsvFileName(CustomerCsvList list);
 
 QString CustomerCsvCell(const QString &text);

@@ -41,23 +41,23 @@ QStringList Numbered(const QString &column, int count) {
 
 // The group columns the list and the editors read: all but the password and the credit limits.
 const QStringList kGroupFields = {
-    QStringLiteral("f_com_no"),     QStringLiteral("f_coms_no"),   QStringLiteral("f_GRP_NO"),
-    QStringLiteral("f_group_cd"),   QStringLiteral("f_group_level"), QStringLiteral("f_groups_cd"),
-    QStringLiteral("f_group_code"), QStringLiteral("f_group_nm"),  QStringLiteral("f_group_txt"),
-    QStringLiteral("f_etc"),        QStringLiteral("f_payment_cd"), QStringLiteral("f_mst_no"),
+    QStringLiteral("f_com_no"),     QStringLiteral("f_coms_no"),        QStringLiteral("f_GRP_NO"),
+    QStringLiteral("f_group_cd"),   QStringLiteral("f_group_level"),    QStringLiteral("f_groups_cd"),
+    QStringLiteral("f_group_code"), QStringLiteral("f_group_nm"),       QStringLiteral("f_group_txt"),
+    QStringLiteral("f_etc"),        QStringLiteral("f_payment_cd"),     QStringLiteral("f_mst_no"),
     QStringLiteral("f_mst_nm"),     QStringLiteral("f_discount_ratio"), QStringLiteral("f_close_cd"),
-    QStringLiteral("f_start_day"),  QStringLiteral("f_month_term"), QStringLiteral("f_acc_date"),
-    QStringLiteral("f_company_nm"), QStringLiteral("f_boss_nm"),   QStringLiteral("f_ssno"),
-    QStringLiteral("f_upjong"),     QStringLiteral("f_uptae"),     QStringLiteral("f_zip"),
+    QStringLiteral("f_start_day"),  QStringLiteral("f_month_term"),     QStringLiteral("f_acc_date"),
+    QStringLiteral("f_company_nm"), QStringLiteral("f_boss_nm"),        QStringLiteral("f_ssno"),
+    QStringLiteral("f_upjong"),     QStringLiteral("f_uptae"),          QStringLiteral("f_zip"),
     QStringLiteral("f_address")};
 
 // The customer fields the group tab's lists read; never the password.
 const QStringList kCustomerFields = {
-    QStringLiteral("f_cust_no"),   QStringLiteral("f_cust_nm"),   QStringLiteral("f_cust_part"),
+    QStringLiteral("f_cust_no"),   QStringLiteral("f_cust_nm"),    QStringLiteral("f_cust_part"),
     QStringLiteral("f_cust_name"), QStringLiteral("F_payment_cd"), QStringLiteral("f_s_point"),
-    QStringLiteral("f_address"),   QStringLiteral("f_cust_tel"),  QStringLiteral("f_cust_xtel"),
-    QStringLiteral("f_cust_hp"),   QStringLiteral("f_group_cd"),  QStringLiteral("f_group_code"),
-    QStringLiteral("f_cust_ID"),   QStringLiteral("f_status"),    QStringLiteral("f_last_ord_date")};
+    QStringLiteral("f_address"),   QStringLiteral("f_cust_tel"),   QStringLiteral("f_cust_xtel"),
+    QStringLiteral("f_cust_hp"),   QStringLiteral("f_group_cd"),   QStringLiteral("f_group_code"),
+    QStringLiteral("f_cust_ID"),   QStringLiteral("f_status"),     QStringLiteral("f_last_ord_date")};
 
 QString CustomerSelect(const Dialect &d) {
   QStringList cols;
@@ -66,7 +66,8 @@ QString CustomerSelect(const Dialect &d) {
          d.noLock() + QStringLiteral(" WHERE c.f_com_no = ? AND c.f_coms_no = ?");
 }
 
-ListStatement Statement(const QString &label, const QString &sql, const QVariantList &values, const QStringList &fields) {
+ListStatement Statement(const QString &label, const QString &sql, const QVariantList &values,
+                        const QStringList &fields) {
   ListStatement s;
   s.label = label;
   s.sql = sql;
@@ -311,20 +312,23 @@ ListStatement GroupListStatement(const QString &comNo, const QString &comsNo, co
   SqlTerms t;
   const QString name = s.name.trimmed();
   if (!name.isEmpty())
-    t.add(QStringLiteral("(%1 OR %2)").arg(d.like(QStringLiteral("g.f_group_nm")), d.like(QStringLiteral("g.f_group_code"))),
+    t.add(QStringLiteral("(%1 OR %2)")
+              .arg(d.like(QStringLiteral("g.f_group_nm")), d.like(QStringLiteral("g.f_group_code"))),
           {Contains(name), Begins(name)});
   if (!s.text.trimmed().isEmpty()) t.add(d.like(QStringLiteral("g.f_group_txt")), {Contains(s.text.trimmed())});
   if (s.payment == 1) t.add(QStringLiteral("g.f_payment_cd = '01'"));
   if (s.payment == 2) t.add(QStringLiteral("g.f_payment_cd = '00'"));
   const QString sql =
-      QStringLiteral("SELECT %1, (SELECT COUNT(*) FROM q_customer c%2 WHERE c.f_com_no = g.f_com_no"
-                     " AND c.f_coms_no = g.f_coms_no AND c.f_group_code = g.f_group_code AND c.f_group_cd > 0) AS cnt1"
-                     " FROM q_group g%2 WHERE g.f_com_no = ? AND g.f_coms_no = ?%3"
-                     " ORDER BY g.f_group_cd, g.f_group_level, g.f_groups_cd")
+      QStringLiteral(
+          "SELECT %1, (SELECT COUNT(*) FROM q_customer c%2 WHERE c.f_com_no = g.f_com_no"
+          " AND c.f_coms_no = g.f_coms_no AND c.f_group_code = g.f_group_code AND c.f_group_cd > 0) AS cnt1"
+          " FROM q_group g%2 WHERE g.f_com_no = ? AND g.f_coms_no = ?%3"
+          " ORDER BY g.f_group_cd, g.f_group_level, g.f_groups_cd")
           .arg(cols.join(QStringLiteral(", ")), d.noLock(), t.sql);
   QVariantList values{comNo, comsNo};
   values += t.values;
-  return Statement(QStringLiteral("frm_DRAV_S6.set_QRY1"), sql, values, kGroupFields + QStringList{QStringLiteral("cnt1")});
+  return Statement(QStringLiteral("frm_DRAV_S6.set_QRY1"), sql, values,
+                   kGroupFields + QStringList{QStringLiteral("cnt1")});
 }
 
 QVector<ListColumn> GroupListColumns(const CodeTable &codes) {
@@ -350,14 +354,10 @@ QVector<ListColumn> GroupListColumns(const CodeTable &codes) {
 QString GroupNodeText(const ListRows &rows, int row, const CodeTable &codes) {
   const auto t = [&](const char *f) { return rows.text(row, QString::fromLatin1(f)).trimmed(); };
   const qint64 ratio = std::llround(rows.value(row, QStringLiteral("f_discount_ratio")).toDouble());
-  return QStringList{t("f_group_nm"),
-                     t("f_group_txt"),
-                     t("f_group_code"),
-                     t("f_mst_nm"),
-                     t("cnt1"),
-                     CodeName(codes, kCatCustomerPayments, t("f_payment_cd")).trimmed(),
-                     kGroupPasswordMask,
-                     QString::number(ratio) + QLatin1Char('%')}
+  return QStringList{t("f_group_nm"),    t("f_group_txt"),
+                     t("f_group_code"),  t("f_mst_nm"),
+                     t("cnt1"),          CodeName(codes, kCatCustomerPayments, t("f_payment_cd")).trimmed(),
+                     kGroupPasswordMask, QString::number(ratio) + QLatin1Char('%')}
       .join(QLatin1Char(';'));
 }
 
@@ -418,19 +418,39 @@ const TableDef &GroupRecordTable() {
     const auto text = [](const char *name, int length) {
       return ColumnDef{.name = QString::fromLatin1(name), .maxLength = length};
     };
-    const auto number = [](const char *name) { return ColumnDef{.name = QString::fromLatin1(name), .type = ColumnType::Int}; };
+    const auto number = [](const char *name) {
+      return ColumnDef{.name = QString::fromLatin1(name), .type = ColumnType::Int};
+    };
     ColumnDef pw = text("f_pw", 10);
     pw.writeOnly = true;
     TableDef t;
     t.table = QStringLiteral("q_group");
-    t.columns = {text("f_com_no", 4),      text("f_coms_no", 3),     number("f_GRP_NO"),       number("f_group_cd"),
-                 number("f_group_level"),  number("f_groups_cd"),    text("f_group_code", 50), text("f_group_nm", 50),
-                 text("f_group_txt", 50),  pw,                       text("f_etc", 50),        text("f_payment_cd", 2),
-                 number("f_mst_no"),       text("f_mst_nm", 50),
+    t.columns = {text("f_com_no", 4),
+                 text("f_coms_no", 3),
+                 number("f_GRP_NO"),
+                 number("f_group_cd"),
+                 number("f_group_level"),
+                 number("f_groups_cd"),
+                 text("f_group_code", 50),
+                 text("f_group_nm", 50),
+                 text("f_group_txt", 50),
+                 pw,
+                 text("f_etc", 50),
+                 text("f_payment_cd", 2),
+                 number("f_mst_no"),
+                 text("f_mst_nm", 50),
                  ColumnDef{.name = QStringLiteral("f_discount_ratio"), .type = ColumnType::Double},
-                 text("f_close_cd", 2),    text("f_start_day", 2),   number("f_month_term"),   text("f_acc_date", 2),
-                 text("f_company_nm", 50), text("f_boss_nm", 30),    text("f_ssno", 20),       text("f_upjong", 100),
-                 text("f_uptae", 50),      text("f_zip", 10),        text("f_address", 100)};
+                 text("f_close_cd", 2),
+                 text("f_start_day", 2),
+                 number("f_month_term"),
+                 text("f_acc_date", 2),
+                 text("f_company_nm", 50),
+                 text("f_boss_nm", 30),
+                 text("f_ssno", 20),
+                 text("f_upjong", 100),
+                 text("f_uptae", 50),
+                 text("f_zip", 10),
+                 text("f_address", 100)};
     t.keys = {QStringLiteral("f_com_no"), QStringLiteral("f_coms_no"), QStringLiteral("f_group_code")};
     return t;
   }();
@@ -442,7 +462,9 @@ const ColumnDef &GroupRecordColumn(const QString &name) { return GroupColumn(nam
 RecordEditor MakeGroupRecord() { return RecordEditor({RecordPart{&GroupRecordTable()}}); }
 
 QVariantMap GroupRecordKey(const QString &comNo, const QString &comsNo, const QString &code) {
-  return {{QStringLiteral("f_com_no"), comNo}, {QStringLiteral("f_coms_no"), comsNo}, {QStringLiteral("f_group_code"), code}};
+  return {{QStringLiteral("f_com_no"), comNo},
+          {QStringLiteral("f_coms_no"), comsNo},
+          {QStringLiteral("f_group_code"), code}};
 }
 
 QString GroupText(const RecordEditor &record, const QString &column) { return GroupValue(record, column).toString(); }
@@ -467,11 +489,11 @@ CheckAnswer GroupHasPassword(DbConnection &db, const QString &comNo, const QStri
 }
 
 QVariantMap NewRootGroupValues(const QString &comNo, const QString &comsNo, int grpNo) {
-  return {{QStringLiteral("f_com_no"), comNo},   {QStringLiteral("f_coms_no"), comsNo},
-          {QStringLiteral("f_GRP_NO"), grpNo},   {QStringLiteral("f_group_level"), 0},
-          {QStringLiteral("f_groups_cd"), 0},    {QStringLiteral("f_start_day"), QStringLiteral("1")},
-          {QStringLiteral("f_month_term"), 0},   {QStringLiteral("f_acc_date"), QStringLiteral("31")},
-          {QStringLiteral("f_mst_no"), 0},       {QStringLiteral("f_mst_nm"), QString()},
+  return {{QStringLiteral("f_com_no"), comNo},      {QStringLiteral("f_coms_no"), comsNo},
+          {QStringLiteral("f_GRP_NO"), grpNo},      {QStringLiteral("f_group_level"), 0},
+          {QStringLiteral("f_groups_cd"), 0},       {QStringLiteral("f_start_day"), QStringLiteral("1")},
+          {QStringLiteral("f_month_term"), 0},      {QStringLiteral("f_acc_date"), QStringLiteral("31")},
+          {QStringLiteral("f_mst_no"), 0},          {QStringLiteral("f_mst_nm"), QString()},
           {QStringLiteral("f_discount_ratio"), 0.0}};
 }
 
@@ -501,7 +523,8 @@ GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const Grou
   const QString comNo = GText(record, "f_com_no"), comsNo = GText(record, "f_coms_no");
   const QString name = GText(record, "f_group_nm");
   if (name.isEmpty()) return Stop(kGroupNoNameText, GroupField::Name);
-  if (in.typedPassword.trimmed().isEmpty() && !in.passwordStored) return Stop(kGroupNoPasswordText, GroupField::Password);
+  if (in.typedPassword.trimmed().isEmpty() && !in.passwordStored)
+    return Stop(kGroupNoPasswordText, GroupField::Password);
   const bool renamed = !in.adding && name != in.remembered.trimmed();
   if (in.adding || renamed) {
     const CheckAnswer taken = IsGroupNameTaken(db, comNo, comsNo, name);
@@ -509,7 +532,8 @@ GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const Grou
     if (taken == CheckAnswer::Yes) return Stop(kGroupNameTakenText, GroupField::Name);
   }
   if (!in.typedPassword.trimmed().isEmpty()) SetGroupValue(record, QStringLiteral("f_pw"), in.typedPassword.trimmed());
-  if (GroupText(record, QStringLiteral("f_group_nm")) != name) SetGroupValue(record, QStringLiteral("f_group_nm"), name);
+  if (GroupText(record, QStringLiteral("f_group_nm")) != name)
+    SetGroupValue(record, QStringLiteral("f_group_nm"), name);
   const int family = GInt(record, "f_group_cd");
   const QString code = GText(record, "f_group_code");
   const auto step = [&](WriteTransaction &t, QVariantMap &row) {
@@ -602,8 +626,8 @@ bool DeleteGroup(DbConnection &db, const QString &comNo, const QString &comsNo, 
 bool PostcodeSearchAllowed(const QString &text) { return Cp949Length(text.trimmed()) >= 4; }
 
 ListStatement PostcodeStatement(const QString &text, const Dialect &dialect) {
-  return Statement(QStringLiteral("frm_DRAV_S6.svr_addr_find"), dialect.procedureCall(QStringLiteral("svr_addr_find"), 1),
-                   {text.trimmed()},
+  return Statement(QStringLiteral("frm_DRAV_S6.svr_addr_find"),
+                   dialect.procedureCall(QStringLiteral("svr_addr_find"), 1), {text.trimmed()},
                    {QStringLiteral("zip"), QStringLiteral("add_sido"), QStringLiteral("add_gugun"),
                     QStringLiteral("add_dong"), QStringLiteral("add_ext")});
 }

@@ -40,7 +40,8 @@ inline const QString kGroupManagerReleaseText =
     QStringLiteral("현재 그룹 관리자로 지정되어 있습니다.\r\r그룹 관리자는 그룹에서 해제할 수 없습니다.");
 inline const QString kGroupHasManagerText = QStringLiteral("현재 그룹 관리자가 이미 지정되어 있습니다.");
 inline const QString kGroupManagerQuestion = QStringLiteral("현재 사용자를 그룹 관리자로\r\r지정 하시겠습니까?");
-inline const QString kGroupEditingText = QStringLiteral("현재 그룹 데이터를 수정중이므로 관리자 지정은 할 수 없습니다.");
+inline const QString kGroupEditingText =
+    QStringLiteral("현재 그룹 데이터를 수정중이므로 관리자 지정은 할 수 없습니다.");
 inline const QString kGroupManagerSetText = QStringLiteral("현재 선택된 사용자를 그룹 관리자로 등록했습니다.");
 inline const QString kGroupChangedText = QStringLiteral("다른 사용자에 의해 데이터가 이미 변경되었습니다.");
 inline const QString kGroupNoManagerText = QStringLiteral("현재 이 그룹의 관리자가 등록되어 있지 않습니다.");
@@ -235,7 +236,7 @@ ReleaseResult ReleaseFromGroup(DbConnection &db, const QString &comNo, const QSt
 bool HasGroupManager(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code);
 // Names the customer manager of the group at once, unless the group has one meanwhile. False when
 // nothing was written.
-bool WriteGroupManager(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code,
-                       int custNo, const QString &custName);
+bool WriteGroupManager(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code, int custNo,
+                       const QString &custName);
 
 }  // namespace drav

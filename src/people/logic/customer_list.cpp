@@ -16,15 +16,15 @@ const QString kDormant = QStringLiteral("01");
 
 // The fields the list reads, in order. The password is never read: its column shows a mask.
 const QStringList kListFields = {
-    QStringLiteral("f_cust_no"),     QStringLiteral("f_group_code"), QStringLiteral("F_payment_cd"),
-    QStringLiteral("f_cust_nm"),     QStringLiteral("f_cust_part"),  QStringLiteral("f_cust_name"),
-    QStringLiteral("f_cust_tel"),    QStringLiteral("f_cust_xtel"),  QStringLiteral("f_cust_hp"),
-    QStringLiteral("f_cust_ID"),     QStringLiteral("f_s_point"),    QStringLiteral("f_pic_pos"),
-    QStringLiteral("f_address"),     QStringLiteral("f_addr_ext"),   QStringLiteral("f_spec"),
-    QStringLiteral("F_jangbu_cd"),   QStringLiteral("F_int_YN"),     QStringLiteral("F_cust_grade"),
-    QStringLiteral("f_status"),      QStringLiteral("f_last_ord_date"), QStringLiteral("f_lat"),
-    QStringLiteral("f_lon"),         QStringLiteral("f_c_cust_no"),  QStringLiteral("f_DRV_add_rate"),
-    QStringLiteral("F_home_page"),   QStringLiteral("f_com_no"),     QStringLiteral("f_coms_no"),
+    QStringLiteral("f_cust_no"),   QStringLiteral("f_group_code"),    QStringLiteral("F_payment_cd"),
+    QStringLiteral("f_cust_nm"),   QStringLiteral("f_cust_part"),     QStringLiteral("f_cust_name"),
+    QStringLiteral("f_cust_tel"),  QStringLiteral("f_cust_xtel"),     QStringLiteral("f_cust_hp"),
+    QStringLiteral("f_cust_ID"),   QStringLiteral("f_s_point"),       QStringLiteral("f_pic_pos"),
+    QStringLiteral("f_address"),   QStringLiteral("f_addr_ext"),      QStringLiteral("f_spec"),
+    QStringLiteral("F_jangbu_cd"), QStringLiteral("F_int_YN"),        QStringLiteral("F_cust_grade"),
+    QStringLiteral("f_status"),    QStringLiteral("f_last_ord_date"), QStringLiteral("f_lat"),
+    QStringLiteral("f_lon"),       QStringLiteral("f_c_cust_no"),     QStringLiteral("f_DRV_add_rate"),
+    QStringLiteral("F_home_page"), QStringLiteral("f_com_no"),        QStringLiteral("f_coms_no"),
     QStringLiteral("f_group_cd")};
 
 QString ContainsPattern(const QString &s) { return QLatin1Char('%') + Dialect::likeLiteral(s) + QLatin1Char('%'); }
@@ -67,15 +67,9 @@ SqlTerms FilterTerms(const CustomerListRequest &r, const Dialect &d) {
       case CustomerListKind::Number:
         t.add(d.like(QStringLiteral("CAST(c.f_cust_no AS VARCHAR(12))")), {BeginsPattern(text)});
         break;
-      case CustomerListKind::GroupCode:
-        t.add(d.like(QStringLiteral("c.f_group_code")), {BeginsPattern(text)});
-        break;
-      case CustomerListKind::InDate:
-        t.add(QStringLiteral("c.f_in_date = ?"), {text});
-        break;
-      case CustomerListKind::Id:
-        t.add(d.like(QStringLiteral("c.f_cust_ID")), {BeginsPattern(text)});
-        break;
+      case CustomerListKind::GroupCode: t.add(d.like(QStringLiteral("c.f_group_code")), {BeginsPattern(text)}); break;
+      case CustomerListKind::InDate: t.add(QStringLiteral("c.f_in_date = ?"), {text}); break;
+      case CustomerListKind::Id: t.add(d.like(QStringLiteral("c.f_cust_ID")), {BeginsPattern(text)}); break;
     }
   }
   const QString user = r.user.trimmed();
@@ -85,9 +79,7 @@ SqlTerms FilterTerms(const CustomerListRequest &r, const Dialect &d) {
   const QString address = r.address.trimmed();
   if (!address.isEmpty()) t.add(d.like(QStringLiteral("c.f_address")), {ContainsPattern(address)});
   switch (r.customerClass) {
-    case CustomerClass::All:
-      t.add(QStringLiteral("c.f_status = ?"), {kNormalCustomer});
-      break;
+    case CustomerClass::All: t.add(QStringLiteral("c.f_status = ?"), {kNormalCustomer}); break;
     case CustomerClass::Credit:
       t.add(QStringLiteral("c.F_payment_cd = ? AND c.f_status = ?"), {QStringLiteral("01"), kNormalCustomer});
       break;
@@ -100,9 +92,7 @@ SqlTerms FilterTerms(const CustomerListRequest &r, const Dialect &d) {
     case CustomerClass::Internet:
       t.add(QStringLiteral("c.F_int_YN = ? AND c.f_status = ?"), {QStringLiteral("01"), kNormalCustomer});
       break;
-    case CustomerClass::Dormant:
-      t.add(QStringLiteral("c.f_status = ?"), {kDormant});
-      break;
+    case CustomerClass::Dormant: t.add(QStringLiteral("c.f_status = ?"), {kDormant}); break;
   }
   if (r.idle)
     t.add(QStringLiteral("c.f_in_date < ? AND c.f_last_ord_date = ?"),
@@ -171,8 +161,9 @@ ListStatement CouponReceiverStatement(const QString &comNo, const QString &comsN
   s.label = QStringLiteral("frm_DRAV_S6.CouponReceiver");
   s.fields = {QStringLiteral("f_cust_no"), QStringLiteral("f_cust_name"), QStringLiteral("f_cust_nm"),
               QStringLiteral("f_group_code")};
-  s.sql = QStringLiteral("SELECT f_cust_no, f_cust_name, f_cust_nm, f_group_code FROM q_customer"
-                         " WHERE f_com_no = ? AND f_coms_no = ? AND ") +
+  s.sql = QStringLiteral(
+              "SELECT f_cust_no, f_cust_name, f_cust_nm, f_group_code FROM q_customer"
+              " WHERE f_com_no = ? AND f_coms_no = ? AND ") +
           (isNumber ? QStringLiteral("f_cust_no = ?") : QStringLiteral("f_cust_name = ?")) +
           QStringLiteral(" ORDER BY f_cust_no");
   s.values = {comNo, comsNo, isNumber ? QVariant(number) : QVariant(t)};
@@ -200,7 +191,8 @@ QVector<ListColumn> CustomerListColumns(const CodeTable &codes) {
   add(QStringLiteral("f_row"), QString(), 0, true);  // 0: the row indicator (the grid's own)
   add(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 62);
   add(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70);
-  cols[add(QStringLiteral("f_25"), QStringLiteral("결제"), 40)].display = name(kCatCustomerPayments, QStringLiteral("F_payment_cd"));
+  cols[add(QStringLiteral("f_25"), QStringLiteral("결제"), 40)].display =
+      name(kCatCustomerPayments, QStringLiteral("F_payment_cd"));
   add(QStringLiteral("f_cust_nm"), QStringLiteral("회사명"), 130);
   add(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 90);
   add(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70);
@@ -216,9 +208,12 @@ QVector<ListColumn> CustomerListColumns(const CodeTable &codes) {
   add(QStringLiteral("f_address"), QStringLiteral("주소"), 180);
   add(QStringLiteral("f_addr_ext"), QStringLiteral("약도설명"), 120);
   add(QStringLiteral("f_spec"), QStringLiteral("업체특징"), 120);
-  cols[add(QStringLiteral("f_08"), QStringLiteral("장부구분"), 60)].display = name(kCatLedger, QStringLiteral("F_jangbu_cd"));
-  cols[add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60)].display = name(kCatOrderMethods, QStringLiteral("F_int_YN"));
-  cols[add(QStringLiteral("f_15"), QStringLiteral("고객등급"), 60)].display = name(kCatGrades, QStringLiteral("F_cust_grade"));
+  cols[add(QStringLiteral("f_08"), QStringLiteral("장부구분"), 60)].display =
+      name(kCatLedger, QStringLiteral("F_jangbu_cd"));
+  cols[add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60)].display =
+      name(kCatOrderMethods, QStringLiteral("F_int_YN"));
+  cols[add(QStringLiteral("f_15"), QStringLiteral("고객등급"), 60)].display =
+      name(kCatGrades, QStringLiteral("F_cust_grade"));
   add(QStringLiteral("f_status"), QStringLiteral("고객상태"), 56);
   add(QStringLiteral("f_last_ord_date"), QString(), 0, true);
   add(QStringLiteral("f_lat"), QString(), 0, true);
@@ -232,11 +227,12 @@ QVector<ListColumn> CustomerListColumns(const CodeTable &codes) {
   for (int i = 0; i < cols.size(); ++i) {
     cols[i].colours = [i, codes](const ListRowView &row) {
       CellColours c;
-      if (row.text(QStringLiteral("f_status")).trimmed() != kNormalCustomer && !row.value(QStringLiteral("f_cust_no")).isNull())
+      if (row.text(QStringLiteral("f_status")).trimmed() != kNormalCustomer &&
+          !row.value(QStringLiteral("f_cust_no")).isNull())
         c.background = Qt::yellow;
       if (i == 3) {
-        const bool credit =
-            CodeName(codes, kCatCustomerPayments, row.text(QStringLiteral("F_payment_cd")).trimmed()) == QStringLiteral("신용");
+        const bool credit = CodeName(codes, kCatCustomerPayments, row.text(QStringLiteral("F_payment_cd")).trimmed()) ==
+                            QStringLiteral("신용");
         c.text = credit ? QColor(Qt::red) : QColor(Qt::black);
         return c;
       }

@@ -110,9 +110,8 @@ bool ApplyDriverSurcharge(const QVector<DriverSurchargeRule> &rules, RecordEdito
   for (const DriverSurchargeRule &rule : rules) {
     if (!key.startsWith(rule.companyKey)) continue;
     if (rule.beginsWith ? !name.startsWith(rule.text) : !name.contains(rule.text)) continue;
-    const bool holds = !rule.notAreaPrefix.isEmpty()
-                           ? FieldText(record, C::f_s_point_cd).left(2) != rule.notAreaPrefix
-                           : FieldText(record, C::F_payment_cd) == rule.payment;
+    const bool holds = !rule.notAreaPrefix.isEmpty() ? FieldText(record, C::f_s_point_cd).left(2) != rule.notAreaPrefix
+                                                     : FieldText(record, C::F_payment_cd) == rule.payment;
     if (!holds) continue;
     SetField(record, C::f_DRV_add_rate, rule.value);
     applied = true;
@@ -122,16 +121,17 @@ bool ApplyDriverSurcharge(const QVector<DriverSurchargeRule> &rules, RecordEdito
 
 const QStringList &CloneColumns() {
   static const QStringList columns = {
-      C::f_group_cd.name, C::f_group_level.name, C::f_groups_cd.name, C::f_group_code.name, C::f_cust_nm.name,
-      C::f_cust_part.name, C::f_cust_tel.name,  C::f_s_point.name,   C::f_s_point_cd.name, C::f_pic_pos.name,
-      C::f_address.name,  C::f_addr_ext.name,  C::f_spec.name,      C::f_lat.name,        C::f_lon.name};
+      C::f_group_cd.name,  C::f_group_level.name, C::f_groups_cd.name, C::f_group_code.name, C::f_cust_nm.name,
+      C::f_cust_part.name, C::f_cust_tel.name,    C::f_s_point.name,   C::f_s_point_cd.name, C::f_pic_pos.name,
+      C::f_address.name,   C::f_addr_ext.name,    C::f_spec.name,      C::f_lat.name,        C::f_lon.name};
   return columns;
 }
 
 QVariantMap CloneValues(const RecordEditor &record) {
   QVariantMap values;
   const TableDef &def = CustomerRecordTable();
-  for (const QString &c : CloneColumns()) values.insert(c, record.value(kCustomerPart, def.columns[def.columnIndex(c)]));
+  for (const QString &c : CloneColumns())
+    values.insert(c, record.value(kCustomerPart, def.columns[def.columnIndex(c)]));
   return values;
 }
 
@@ -279,22 +279,20 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
   // 7-8: search keys and SMS flags.
   SetSearchKeys(record);
   SetField(record, C::f_SMS_B_YN,
-      QString(in.smsPickup ? QLatin1Char('1') : QLatin1Char('0')) + (in.smsDispatch ? QLatin1Char('1') : QLatin1Char('0')));
+           QString(in.smsPickup ? QLatin1Char('1') : QLatin1Char('0')) +
+               (in.smsDispatch ? QLatin1Char('1') : QLatin1Char('0')));
   SetField(record, C::F_SMS_YN, in.smsFinish ? QStringLiteral("01") : QStringLiteral("00"));
   SetField(record, C::f_MunseoSubal, in.docDispatch ? QStringLiteral("01") : QStringLiteral("00"));
   SetField(record, C::f_e_cust_sms, in.smsArrival ? QStringLiteral("01") : QStringLiteral("00"));
   // 9: the group's manager.
   const int groupCd = Int(record, C::f_group_cd);
   if (groupCd > 9) {
-    const GroupManagerLookup m = LookupGroupManager(db, comNo, comsNo, groupCd, Int(record, C::f_group_level),
-                                                    Int(record, C::f_groups_cd));
+    const GroupManagerLookup m =
+        LookupGroupManager(db, comNo, comsNo, groupCd, Int(record, C::f_group_level), Int(record, C::f_groups_cd));
     switch (m.found) {
       case GroupManagerFound::Failed: return UnreadCustomerSave(result);
-      case GroupManagerFound::NoGroup:
-        return Stop(kCustomerNoGroupText, CustomerField::GroupCode);
-      case GroupManagerFound::NoManager:
-        result.notices << kCustomerNoManagerText;
-        break;
+      case GroupManagerFound::NoGroup: return Stop(kCustomerNoGroupText, CustomerField::GroupCode);
+      case GroupManagerFound::NoManager: result.notices << kCustomerNoManagerText; break;
       case GroupManagerFound::Manager:
         result.managerNo = m.custNo;
         if (m.custNo != Int(record, C::f_cust_no)) {
@@ -337,7 +335,8 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
   // next save asks for another); a changed customer was changed elsewhere or could not be written.
   // A database that did not answer is said as such (the save is read back the next time).
   if (!posted.ok()) {
-    if (posted.result != SaveResult::Unreachable) result.outcome.message = isNew ? ErrorMessage(7, false) : kCustomerChangedText;
+    if (posted.result != SaveResult::Unreachable)
+      result.outcome.message = isNew ? ErrorMessage(7, false) : kCustomerChangedText;
   } else if (defaultGiven)
     result.notices << QStringLiteral("비밀번호를 '") + in.defaultPassword + QStringLiteral("'으로 자동 부여했습니다.");
   return SaidAsOutage(result);

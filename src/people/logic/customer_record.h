@@ -54,10 +54,10 @@ inline constexpr int kTwoWayRateDefault = 70;
 
 struct CustomerRegisterSettings {
   QVector<DriverSurchargeRule> surchargeRules;
-  QStringList twoWayRateCompanies;      // 4-character company numbers
+  QStringList twoWayRateCompanies;           // 4-character company numbers
   QHash<QString, QString> defaultPasswords;  // by company number
-  QStringList campaignCostCompanies;    // the companies that see "캠프요금"
-  QString defaultGroupPassword;         // the password Enter fills into a new root group
+  QStringList campaignCostCompanies;         // the companies that see "캠프요금"
+  QString defaultGroupPassword;              // the password Enter fills into a new root group
 };
 inline const QString kKeyDefaultGroupPassword = QStringLiteral("Customers/DefaultGroupPassword");
 
@@ -70,7 +70,7 @@ QVariantMap CloneValues(const RecordEditor &record);
 struct NewCustomerContext {
   int grpNo = 0;
   QString comNo, comsNo;
-  QString today;  // "yyyy-mm-dd"
+  QString today;            // "yyyy-mm-dd"
   bool twoWayRate = false;  // the company starts customers with the two-way surcharge
   // The clone memory, taken when the clone box is ticked (empty otherwise).
   QVariantMap clone;

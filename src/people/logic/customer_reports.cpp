@@ -40,7 +40,8 @@ const QString kHasTerms = QStringLiteral(
     " AND (coalesce(c.F_dc_rate, 0) > 0 OR coalesce(c.F_dc_min_amt, 0) > 0 OR coalesce(c.F_dc_amt, 0) > 0"
     " OR coalesce(c.F_coupon_min, 0) > 0 OR coalesce(c.f_coupon_unit, 0) > 0)");
 
-ListColumn Col(const QString &field, const QString &caption, int width, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+ListColumn Col(const QString &field, const QString &caption, int width,
+               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
   ListColumn c;
   c.field = field;
   c.caption = caption;
@@ -71,30 +72,33 @@ ListStatement DiscountReportStatement(const DiscountReportRequest &r, const Dial
   if (r.payment == DiscountPayment::Credit) payment = QStringLiteral(" AND o.f_payment = '01'");
   const QString key = r.groups ? QStringLiteral("f_cust_group_code") : QStringLiteral("f_cust_no");
   QVariantList values;
-  const QString fill = CompletedOrders(QStringLiteral("o.%1 AS rkey, o.F_tot_amt AS amt").arg(key), r.scope, values,
-                                       payment + (r.groups ? QStringLiteral(" AND coalesce(o.f_cust_group_code, '') <> ''")
-                                                           : QString()));
+  const QString fill = CompletedOrders(
+      QStringLiteral("o.%1 AS rkey, o.F_tot_amt AS amt").arg(key), r.scope, values,
+      payment + (r.groups ? QStringLiteral(" AND coalesce(o.f_cust_group_code, '') <> ''") : QString()));
   const QString own = r.groups ? QStringLiteral("c.f_group_code") : QStringLiteral("c.f_cust_no");
-  QString query = QStringLiteral(
-                      "SELECT c.f_cust_no, c.f_group_code, c.f_cust_nm, c.f_cust_part, c.f_cust_name, c.f_cust_tel,"
-                      " (SELECT count(*) FROM %1 r WHERE r.rkey = %2) AS f_01,"
-                      " (SELECT coalesce(sum(r.amt), 0) FROM %1 r WHERE r.rkey = %2) AS f_02,"
-                      " (SELECT count(*) FROM %1 r WHERE r.rkey = %2 AND r.amt >= coalesce(c.F_dc_min_amt, 0)) AS f_03,"
-                      " c.F_dc_rate AS f_dc_rate, c.F_dc_min_amt AS f_dc_min_amt, c.F_dc_amt AS f_dc_amt,"
-                      " c.F_coupon_min AS f_coupon_min, c.f_coupon_unit, c.f_coupon_cnt_limit, c.F_coupon_amt AS f_coupon_amt,"
-                      " c.F_jangbu_cd AS f_jangbu_cd"
-                      " FROM q_customer c%3 WHERE c.f_com_no = ? AND c.f_coms_no = ?")
-                      .arg(kRows, own, d.noLock());
+  QString query =
+      QStringLiteral(
+          "SELECT c.f_cust_no, c.f_group_code, c.f_cust_nm, c.f_cust_part, c.f_cust_name, c.f_cust_tel,"
+          " (SELECT count(*) FROM %1 r WHERE r.rkey = %2) AS f_01,"
+          " (SELECT coalesce(sum(r.amt), 0) FROM %1 r WHERE r.rkey = %2) AS f_02,"
+          " (SELECT count(*) FROM %1 r WHERE r.rkey = %2 AND r.amt >= coalesce(c.F_dc_min_amt, 0)) AS f_03,"
+          " c.F_dc_rate AS f_dc_rate, c.F_dc_min_amt AS f_dc_min_amt, c.F_dc_amt AS f_dc_amt,"
+          " c.F_coupon_min AS f_coupon_min, c.f_coupon_unit, c.f_coupon_cnt_limit, c.F_coupon_amt AS f_coupon_amt,"
+          " c.F_jangbu_cd AS f_jangbu_cd"
+          " FROM q_customer c%3 WHERE c.f_com_no = ? AND c.f_coms_no = ?")
+          .arg(kRows, own, d.noLock());
   values << r.scope.comNo << r.scope.comsNo;
   query += kHasTerms + NameTerm(r.scope, d, values);
   if (r.groups) {
-    query += QStringLiteral(" AND EXISTS (SELECT 1 FROM q_group g WHERE g.f_com_no = c.f_com_no AND g.f_coms_no = c.f_coms_no"
-                            " AND g.f_mst_no = c.f_cust_no AND coalesce(g.f_mst_no, 0) <> 0)"
-                            " ORDER BY c.f_group_cd, c.f_group_level, c.f_groups_cd");
+    query += QStringLiteral(
+        " AND EXISTS (SELECT 1 FROM q_group g WHERE g.f_com_no = c.f_com_no AND g.f_coms_no = c.f_coms_no"
+        " AND g.f_mst_no = c.f_cust_no AND coalesce(g.f_mst_no, 0) <> 0)"
+        " ORDER BY c.f_group_cd, c.f_group_level, c.f_groups_cd");
   } else {
-    query += QStringLiteral(" AND c.f_live = '1' AND (coalesce(c.f_group_cd, 0) = 0 OR EXISTS (SELECT 1 FROM q_group g"
-                            " WHERE g.f_com_no = c.f_com_no AND g.f_coms_no = c.f_coms_no AND g.f_group_code = c.f_group_code"
-                            " AND coalesce(g.f_mst_no, 0) = 0))");
+    query += QStringLiteral(
+        " AND c.f_live = '1' AND (coalesce(c.f_group_cd, 0) = 0 OR EXISTS (SELECT 1 FROM q_group g"
+        " WHERE g.f_com_no = c.f_com_no AND g.f_coms_no = c.f_coms_no AND g.f_group_code = c.f_group_code"
+        " AND coalesce(g.f_mst_no, 0) = 0))");
     QString first;
     switch (r.sort) {
       case DiscountSort::Name: break;
@@ -105,15 +109,16 @@ ListStatement DiscountReportStatement(const DiscountReportRequest &r, const Dial
       case DiscountSort::DcAmount: first = QStringLiteral("c.F_dc_amt DESC, "); break;
       case DiscountSort::CouponAmount: first = QStringLiteral("c.F_coupon_amt DESC, "); break;
     }
-    query += QStringLiteral(" ORDER BY ") + first + QStringLiteral("c.f_cust_nm, c.f_group_code, c.f_cust_part, c.f_cust_name");
+    query += QStringLiteral(" ORDER BY ") + first +
+             QStringLiteral("c.f_cust_nm, c.f_group_code, c.f_cust_part, c.f_cust_name");
   }
   s.sql = WithTemporaryRows(d, kRows, fill, query);
   s.values = values;
-  s.fields = {QStringLiteral("f_cust_no"),    QStringLiteral("f_group_code"),   QStringLiteral("f_cust_nm"),
-              QStringLiteral("f_cust_part"),  QStringLiteral("f_cust_name"),    QStringLiteral("f_cust_tel"),
-              QStringLiteral("f_01"),         QStringLiteral("f_02"),           QStringLiteral("f_03"),
-              QStringLiteral("f_dc_rate"),    QStringLiteral("f_dc_min_amt"),   QStringLiteral("f_dc_amt"),
-              QStringLiteral("f_coupon_min"), QStringLiteral("f_coupon_unit"),  QStringLiteral("f_coupon_cnt_limit"),
+  s.fields = {QStringLiteral("f_cust_no"),    QStringLiteral("f_group_code"),  QStringLiteral("f_cust_nm"),
+              QStringLiteral("f_cust_part"),  QStringLiteral("f_cust_name"),   QStringLiteral("f_cust_tel"),
+              QStringLiteral("f_01"),         QStringLiteral("f_02"),          QStringLiteral("f_03"),
+              QStringLiteral("f_dc_rate"),    QStringLiteral("f_dc_min_amt"),  QStringLiteral("f_dc_amt"),
+              QStringLiteral("f_coupon_min"), QStringLiteral("f_coupon_unit"), QStringLiteral("f_coupon_cnt_limit"),
               QStringLiteral("f_coupon_amt"), QStringLiteral("f_jangbu_cd")};
   return s;
 }
@@ -128,10 +133,9 @@ DiscountFigures DiscountFiguresOf(double used, int rate, qint64 qualifyingOrders
 }
 
 DiscountFigures DiscountFiguresOf(const ListRows &rows, int row) {
-  return DiscountFiguresOf(rows.value(row, QStringLiteral("f_02")).toDouble(),
-                           rows.value(row, QStringLiteral("f_dc_rate")).toInt(),
-                           rows.value(row, QStringLiteral("f_03")).toLongLong(),
-                           rows.value(row, QStringLiteral("f_dc_amt")).toLongLong());
+  return DiscountFiguresOf(
+      rows.value(row, QStringLiteral("f_02")).toDouble(), rows.value(row, QStringLiteral("f_dc_rate")).toInt(),
+      rows.value(row, QStringLiteral("f_03")).toLongLong(), rows.value(row, QStringLiteral("f_dc_amt")).toLongLong());
 }
 
 DiscountTotals DiscountRowTotals(const ListRows &rows, int row, qint64 shownRows) {
@@ -204,8 +208,9 @@ QVector<ListColumn> DiscountReportColumns(const CodeTable &codes) {
   d4.display = figure(&DiscountFigures::discount);
   d4.colours = Paint(QColor(), maroon);
   c << used << rate << d1 << d2 << minAmt << dcAmt << d3 << d4;
-  for (const auto &[field, caption] : {std::pair{"f_coupon_min", "쿠폰기준"}, std::pair{"f_coupon_unit", "쿠폰적용"},
-                                       std::pair{"f_coupon_cnt_limit", "쿠폰건수"}, std::pair{"f_coupon_amt", "쿠폰잔액"}}) {
+  for (const auto &[field, caption] :
+       {std::pair{"f_coupon_min", "쿠폰기준"}, std::pair{"f_coupon_unit", "쿠폰적용"},
+        std::pair{"f_coupon_cnt_limit", "쿠폰건수"}, std::pair{"f_coupon_amt", "쿠폰잔액"}}) {
     ListColumn k = Col(QString::fromLatin1(field), QString::fromUtf8(caption), 70, kRight);
     k.display = Money(QString::fromLatin1(field));
     k.colours = Paint(grey);
@@ -254,7 +259,9 @@ ListStatement NewCustomerStatement(const NewCustomerRequest &r, const Dialect &d
   QString order;
   switch (r.sort) {
     case NewCustomerSort::Name: order = then; break;
-    case NewCustomerSort::User: order = QStringLiteral("c.f_cust_name, c.f_cust_nm, c.f_group_code, c.f_cust_part"); break;
+    case NewCustomerSort::User:
+      order = QStringLiteral("c.f_cust_name, c.f_cust_nm, c.f_group_code, c.f_cust_part");
+      break;
     case NewCustomerSort::BaseDong: order = QStringLiteral("c.f_s_point, ") + then; break;
     case NewCustomerSort::Count: order = QStringLiteral("f_01 DESC, ") + then; break;
     case NewCustomerSort::Rate: order = QStringLiteral("c.F_dc_rate DESC, ") + then; break;
@@ -265,12 +272,12 @@ ListStatement NewCustomerStatement(const NewCustomerRequest &r, const Dialect &d
   query += QStringLiteral(" ORDER BY ") + order;
   s.sql = WithTemporaryRows(d, kRows, fill, query);
   s.values = values;
-  s.fields = {QStringLiteral("f_in_date"),  QStringLiteral("f_group_code"), QStringLiteral("f_cust_no"),
-              QStringLiteral("f_cust_nm"),  QStringLiteral("f_cust_part"),  QStringLiteral("f_cust_name"),
-              QStringLiteral("f_cust_tel"), QStringLiteral("f_cust_xtel"),  QStringLiteral("f_cust_hp"),
-              QStringLiteral("f_payment_cd"), QStringLiteral("f_01"),       QStringLiteral("f_s_point"),
-              QStringLiteral("f_address"),  QStringLiteral("f_addr_ext"),   QStringLiteral("f_int_yn"),
-              QStringLiteral("f_dc_rate"),  QStringLiteral("f_coupon_pay"), QStringLiteral("f_dc_amt")};
+  s.fields = {QStringLiteral("f_in_date"),    QStringLiteral("f_group_code"), QStringLiteral("f_cust_no"),
+              QStringLiteral("f_cust_nm"),    QStringLiteral("f_cust_part"),  QStringLiteral("f_cust_name"),
+              QStringLiteral("f_cust_tel"),   QStringLiteral("f_cust_xtel"),  QStringLiteral("f_cust_hp"),
+              QStringLiteral("f_payment_cd"), QStringLiteral("f_01"),         QStringLiteral("f_s_point"),
+              QStringLiteral("f_address"),    QStringLiteral("f_addr_ext"),   QStringLiteral("f_int_yn"),
+              QStringLiteral("f_dc_rate"),    QStringLiteral("f_coupon_pay"), QStringLiteral("f_dc_amt")};
   return s;
 }
 
@@ -291,7 +298,8 @@ ListStatement NewCustomerTotalsStatement(const NewCustomerRequest &r, const Dial
               .arg(d.noLock());
   s.sql += NewCustomerTerms(all, d, values);
   s.values = values;
-  s.fields = {QStringLiteral("cash_cnt"), QStringLiteral("cash_amt"), QStringLiteral("crdt_cnt"), QStringLiteral("crdt_amt")};
+  s.fields = {QStringLiteral("cash_cnt"), QStringLiteral("cash_amt"), QStringLiteral("crdt_cnt"),
+              QStringLiteral("crdt_amt")};
   return s;
 }
 
@@ -314,15 +322,20 @@ QString WonText(qint64 amount) { return ThousandsText(amount) + QStringLiteral("
 
 QVector<ListColumn> NewCustomerColumns(const CodeTable &codes) {
   QVector<ListColumn> c;
-  c << Col(QStringLiteral("f_in_date"), QStringLiteral("등록일자"), 80) << Col(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70)
-    << Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 70, kRight) << Col(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 130)
-    << Col(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80) << Col(QStringLiteral("f_cust_name"), QStringLiteral("담당자"), 70)
-    << Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화번호"), 100) << Col(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 50)
+  c << Col(QStringLiteral("f_in_date"), QStringLiteral("등록일자"), 80)
+    << Col(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70)
+    << Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 70, kRight)
+    << Col(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 130)
+    << Col(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80)
+    << Col(QStringLiteral("f_cust_name"), QStringLiteral("담당자"), 70)
+    << Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화번호"), 100)
+    << Col(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 50)
     << Col(QStringLiteral("f_cust_hp"), QStringLiteral("휴대전화"), 100);
   ListColumn pay = Col(QStringLiteral("f_25"), QStringLiteral("결제구분"), 60);
   pay.display = CodeOf(codes, 25, QStringLiteral("f_payment_cd"));
   c << pay << Col(QStringLiteral("f_01"), QStringLiteral("총사용건수"), 70, kRight)
-    << Col(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 80) << Col(QStringLiteral("f_address"), QStringLiteral("주소"), 160)
+    << Col(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 80)
+    << Col(QStringLiteral("f_address"), QStringLiteral("주소"), 160)
     << Col(QStringLiteral("f_addr_ext"), QStringLiteral("약도"), 120);
   ListColumn kind = Col(QStringLiteral("f_24"), QStringLiteral("주문방법"), 60);
   kind.display = CodeOf(codes, 24, QStringLiteral("f_int_yn"));
@@ -341,20 +354,23 @@ ListStatement MissedDiscountCustomersStatement(const ReportScope &scope, const D
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV_S6.XiButton34Click");
   QVariantList values;
-  const QString fill = CompletedOrders(QStringLiteral("o.f_no AS order_no, o.f_cust_no AS rkey, o.f_ext_amt AS ext_amt"), scope, values);
-  const QString query = QStringLiteral(
-                            "SELECT c.f_cust_no, c.f_cust_nm, c.f_cust_name, c.f_cust_part, count(*) AS cnt01,"
-                            " c.F_dc_rate AS f_dc_rate, c.f_group_code"
-                            " FROM q_customer c%2 JOIN %1 r ON r.rkey = c.f_cust_no"
-                            " WHERE c.f_com_no = ? AND c.f_coms_no = ? AND coalesce(r.ext_amt, 0) <> coalesce(c.F_dc_rate, 0)"
-                            " GROUP BY c.f_cust_no, c.f_cust_nm, c.f_cust_name, c.f_cust_part, c.f_group_code, c.F_dc_rate"
-                            " ORDER BY c.f_group_code, c.f_cust_name")
-                            .arg(kRows, d.noLock());
+  const QString fill =
+      CompletedOrders(QStringLiteral("o.f_no AS order_no, o.f_cust_no AS rkey, o.f_ext_amt AS ext_amt"), scope, values);
+  const QString query =
+      QStringLiteral(
+          "SELECT c.f_cust_no, c.f_cust_nm, c.f_cust_name, c.f_cust_part, count(*) AS cnt01,"
+          " c.F_dc_rate AS f_dc_rate, c.f_group_code"
+          " FROM q_customer c%2 JOIN %1 r ON r.rkey = c.f_cust_no"
+          " WHERE c.f_com_no = ? AND c.f_coms_no = ? AND coalesce(r.ext_amt, 0) <> coalesce(c.F_dc_rate, 0)"
+          " GROUP BY c.f_cust_no, c.f_cust_nm, c.f_cust_name, c.f_cust_part, c.f_group_code, c.F_dc_rate"
+          " ORDER BY c.f_group_code, c.f_cust_name")
+          .arg(kRows, d.noLock());
   values << scope.comNo << scope.comsNo;
   s.sql = WithTemporaryRows(d, kRows, fill, query);
   s.values = values;
-  s.fields = {QStringLiteral("f_cust_no"), QStringLiteral("f_cust_nm"), QStringLiteral("f_cust_name"), QStringLiteral("f_cust_part"),
-              QStringLiteral("cnt01"),     QStringLiteral("f_dc_rate"), QStringLiteral("f_group_code")};
+  s.fields = {QStringLiteral("f_cust_no"),   QStringLiteral("f_cust_nm"), QStringLiteral("f_cust_name"),
+              QStringLiteral("f_cust_part"), QStringLiteral("cnt01"),     QStringLiteral("f_dc_rate"),
+              QStringLiteral("f_group_code")};
   return s;
 }
 
@@ -380,16 +396,17 @@ ListStatement MissedDiscountOrdersStatement(const ReportScope &scope, int custNo
                           d.noLock());
   values << custNo << currentRate;
   s.values = values;
-  s.fields = {QStringLiteral("f_in_date"),  QStringLiteral("f_e_time"),  QStringLiteral("f_cust_group_code"),
-              QStringLiteral("f_cust_no"),  QStringLiteral("f_cust_name"), QStringLiteral("f_payment"),
-              QStringLiteral("f_ext_amt"),  QStringLiteral("f_tot_amt"), QStringLiteral("f_cust_part"),
+  s.fields = {QStringLiteral("f_in_date"), QStringLiteral("f_e_time"),    QStringLiteral("f_cust_group_code"),
+              QStringLiteral("f_cust_no"), QStringLiteral("f_cust_name"), QStringLiteral("f_payment"),
+              QStringLiteral("f_ext_amt"), QStringLiteral("f_tot_amt"),   QStringLiteral("f_cust_part"),
               QStringLiteral("f_no")};
   return s;
 }
 
 QVector<ListColumn> MissedDiscountOrderColumns(const CodeTable &codes) {
   QVector<ListColumn> c;
-  c << Col(QStringLiteral("f_in_date"), QStringLiteral("등록일자"), 80) << Col(QStringLiteral("f_e_time"), QStringLiteral("완료시간"), 70)
+  c << Col(QStringLiteral("f_in_date"), QStringLiteral("등록일자"), 80)
+    << Col(QStringLiteral("f_e_time"), QStringLiteral("완료시간"), 70)
     << Col(QStringLiteral("f_cust_group_code"), QStringLiteral("그룹코드"), 70)
     << Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 70, kRight)
     << Col(QStringLiteral("f_cust_name"), QStringLiteral("담당자명"), 70);

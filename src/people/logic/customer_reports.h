@@ -33,17 +33,17 @@ enum class DiscountSort { Name, Count, Amount, Rate, MinAmount, DcAmount, Coupon
 struct DiscountReportRequest {
   ReportScope scope;
   DiscountPayment payment = DiscountPayment::All;
-  bool groups = false;  // "그룹": group managers over their whole group code; "일반": customers
+  bool groups = false;                     // "그룹": group managers over their whole group code; "일반": customers
   DiscountSort sort = DiscountSort::Name;  // "일반" only
 };
 ListStatement DiscountReportStatement(const DiscountReportRequest &request, const Dialect &dialect);
 
 // The computed money of one discount row.
 struct DiscountFigures {
-  double dcAmount = 0;    // disp01 "D/C 금액"
-  double dcTotal = 0;     // disp02 "D/C 총금액"
-  double perOrder = 0;    // disp03 "할인총액"
-  double discount = 0;    // disp04 "총할인금액"
+  double dcAmount = 0;  // disp01 "D/C 금액"
+  double dcTotal = 0;   // disp02 "D/C 총금액"
+  double perOrder = 0;  // disp03 "할인총액"
+  double discount = 0;  // disp04 "총할인금액"
 };
 // Rate below 300: a percentage of the use; 300 or more: that many won.
 DiscountFigures DiscountFiguresOf(double used, int rate, qint64 qualifyingOrders, qint64 perOrderAmount);
@@ -51,11 +51,11 @@ DiscountFigures DiscountFiguresOf(const ListRows &rows, int row);
 
 // The boxes under the grid: the row count and eight sums, or one row's figures.
 struct DiscountTotals {
-  qint64 rows = 0;        // "등록고객 :"
-  double orders = 0;      // "사용건수"
-  double used = 0;        // "총사용액"
+  qint64 rows = 0;    // "등록고객 :"
+  double orders = 0;  // "사용건수"
+  double used = 0;    // "총사용액"
   DiscountFigures figures;
-  double couponCount = 0; // "쿠폰건수"
+  double couponCount = 0;   // "쿠폰건수"
   double couponAmount = 0;  // "쿠폰잔액"
 };
 DiscountTotals DiscountTotalsOf(const ListRows &rows);
@@ -89,7 +89,8 @@ QVector<ListColumn> NewCustomerColumns(const CodeTable &codes);
 // " DC 누락오더 ".
 ListStatement MissedDiscountCustomersStatement(const ReportScope &scope, const Dialect &dialect);
 QVector<ListColumn> MissedDiscountCustomerColumns();
-ListStatement MissedDiscountOrdersStatement(const ReportScope &scope, int custNo, int currentRate, const Dialect &dialect);
+ListStatement MissedDiscountOrdersStatement(const ReportScope &scope, int custNo, int currentRate,
+                                            const Dialect &dialect);
 QVector<ListColumn> MissedDiscountOrderColumns(const CodeTable &codes);
 
 }  // namespace drav

@@ -13,7 +13,8 @@ bool CreateDriverVirtualAccount(DbConnection &db, int drvNo) {
 
 bool DeleteDriverVirtualAccount(DbConnection &db, int drvNo, const QString &duty) {
   DbQuery q(db, QStringLiteral("frm_DRAV2_User.XiButton2Click"));
-  return q.exec(QStringLiteral("UPDATE q_user_ext SET f_vbank_no = '' WHERE f_drv_no = ? AND f_duty_cd = ?"), {drvNo, duty});
+  return q.exec(QStringLiteral("UPDATE q_user_ext SET f_vbank_no = '' WHERE f_drv_no = ? AND f_duty_cd = ?"),
+                {drvNo, duty});
 }
 
 std::optional<qint64> ChargeAmount(const QString &text) {
@@ -36,8 +37,9 @@ ChargeCheck CheckDriverCharge(qint64 amount, qint64 companyBalance, qint64 drive
 
 QString DriverChargeLedgerText(const DriverChargeText &t) {
   const QString id = t.id.trimmed();
-  QString text = QStringLiteral("기사충전금 입금(") + id + QLatin1Char('(') + id + QStringLiteral(")/") + t.name.trimmed() +
-                 QLatin1Char(':') + ThousandsText(t.amount) + QStringLiteral(" ) [id:") + t.userName + QLatin1Char(']');
+  QString text = QStringLiteral("기사충전금 입금(") + id + QLatin1Char('(') + id + QStringLiteral(")/") +
+                 t.name.trimmed() + QLatin1Char(':') + ThousandsText(t.amount) + QStringLiteral(" ) [id:") +
+                 t.userName + QLatin1Char(']');
   if (t.virtualAccounts) text += QStringLiteral(" [가지급]");
   text += QStringLiteral("-(") + t.today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(") : ") +
           TruncateMbcs(t.memo.trimmed(), 80);
@@ -55,8 +57,8 @@ bool PostDriverCharge(DbConnection &db, qint64 amount, const QString &comNo, con
 }
 
 QString LeaseRefusalText(const QString &lessorName, const QString &lessorTel) {
-  return QStringLiteral("PDA를 임대한 기사는 퇴사시킬수 없습니다.\r\r[") + lessorName + QStringLiteral("]로 문의 바랍니다.(") +
-         lessorTel + QLatin1Char(')');
+  return QStringLiteral("PDA를 임대한 기사는 퇴사시킬수 없습니다.\r\r[") + lessorName +
+         QStringLiteral("]로 문의 바랍니다.(") + lessorTel + QLatin1Char(')');
 }
 
 std::optional<QString> LeaseRefusal(const RecordEditor &r, const QString &lessorName, const QString &lessorTel) {
@@ -112,7 +114,8 @@ void ReleaseDuplicateNumber(DbConnection &db, const QString &number) {
 bool AddJoinLeaveMemo(DbConnection &db, const RecordEditor &r, bool joined, const QString &userName,
                       const QDateTime &now) {
   return AppendDriverSystemMemo(db, QStringLiteral("frm_DRAV2_User.AddJoinLeaveMemo"), r,
-                                joined ? QStringLiteral("[기사 입사처리]") : QStringLiteral("[기사 퇴사처리]"), userName, now);
+                                joined ? QStringLiteral("[기사 입사처리]") : QStringLiteral("[기사 퇴사처리]"),
+                                userName, now);
 }
 
 bool IsNumericDriverId(const QString &id) {

@@ -39,9 +39,9 @@ ChargeCheck CheckDriverCharge(qint64 amount, qint64 companyBalance, qint64 drive
 
 // The ledger text of an adjustment, cut to 150 bytes.
 struct DriverChargeText {
-  QString id, name;   // the driver's
+  QString id, name;  // the driver's
   qint64 amount = 0;
-  QString userName;   // the logged-in user's
+  QString userName;  // the logged-in user's
   bool virtualAccounts = false;
   QDate today;
   QString memo;
@@ -77,7 +77,7 @@ bool AddJoinLeaveMemo(DbConnection &db, const RecordEditor &record, bool joined,
 
 // The driver-number warning: an ID that is not a whole number searches badly.
 bool IsNumericDriverId(const QString &id);
-inline const QString kDriverIdNotNumberText =
-    QStringLiteral("기사 번호가 숫자가 아닐 경우 원활한 검색이 되지 않을수 있습니다.\r\r가능한 숫자로 지정하시기 바랍니다.");
+inline const QString kDriverIdNotNumberText = QStringLiteral(
+    "기사 번호가 숫자가 아닐 경우 원활한 검색이 되지 않을수 있습니다.\r\r가능한 숫자로 지정하시기 바랍니다.");
 
 }  // namespace drav

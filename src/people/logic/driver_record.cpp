@@ -114,8 +114,8 @@ DriverPanelView DriverPanelViewOf(const RecordEditor &r, int ownRole, const QDat
   v.birthYear = birth.mid(0, 4);
   v.birthMonth = birth.mid(4, 2);
   v.birthDay = birth.mid(6, 2);
-  const bool leased = !ext(QUserExt::f_Phone_Lease_Date).isEmpty() &&
-                      r.value(kDriverPart, QUserExt::f_Phone_Lease_Amt).toInt() != 0;
+  const bool leased =
+      !ext(QUserExt::f_Phone_Lease_Date).isEmpty() && r.value(kDriverPart, QUserExt::f_Phone_Lease_Amt).toInt() != 0;
   if (retired) {
     v.outDateLocked = true;
     v.nameLocked = false;
@@ -149,12 +149,13 @@ CheckAnswer HasStoredPassword(DbConnection &db, const QString &comNo, const QStr
 bool AppendDriverSystemMemo(DbConnection &db, const QString &label, const RecordEditor &r, const QString &text,
                             const QString &userName, const QDateTime &now) {
   DbQuery q(db, label);
-  return q.exec(QStringLiteral("INSERT INTO q_drv_memo (f_GRP_NO, f_com_no, f_coms_no, f_drv_no, f_date, f_time, f_memo,"
-                               " f_user, f_R_Only) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-                {r.value(kDriverPart, QUserExt::f_grp_no).toInt(), r.text(kDriverPart, QUserExt::f_com_no).trimmed(),
-                 r.text(kDriverPart, QUserExt::f_coms_no).trimmed(), r.value(kDriverPart, QUserExt::f_drv_no).toInt(),
-                 now.date().toString(QStringLiteral("yyyy-MM-dd")), now.time().toString(QStringLiteral("hh:mm:ss")), text,
-                 userName});
+  return q.exec(
+      QStringLiteral("INSERT INTO q_drv_memo (f_GRP_NO, f_com_no, f_coms_no, f_drv_no, f_date, f_time, f_memo,"
+                     " f_user, f_R_Only) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+      {r.value(kDriverPart, QUserExt::f_grp_no).toInt(), r.text(kDriverPart, QUserExt::f_com_no).trimmed(),
+       r.text(kDriverPart, QUserExt::f_coms_no).trimmed(), r.value(kDriverPart, QUserExt::f_drv_no).toInt(),
+       now.date().toString(QStringLiteral("yyyy-MM-dd")), now.time().toString(QStringLiteral("hh:mm:ss")), text,
+       userName});
 }
 
 }  // namespace drav

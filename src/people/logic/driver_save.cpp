@@ -143,12 +143,13 @@ QString DriverChangeLogText(const TDrvBackup &b, const QString &pda, const QStri
 
 bool WriteDriverChangeLog(DbConnection &db, const RecordEditor &r, const DriverSaveInput &in) {
   const auto ext = [&](const ColumnDef &c) { return r.text(kDriverPart, c).trimmed(); };
-  const QString text =
-      DriverChangeLogText(in.backup, ext(QUserExt::f_pda), ext(QUserExt::f_bank) + QLatin1Char('/') + ext(QUserExt::f_bank_no),
-                          {in.permitText, in.settleText, in.stateText, in.carKindText, in.carSubText})
-          .trimmed();
+  const QString text = DriverChangeLogText(in.backup, ext(QUserExt::f_pda),
+                                           ext(QUserExt::f_bank) + QLatin1Char('/') + ext(QUserExt::f_bank_no),
+                                           {in.permitText, in.settleText, in.stateText, in.carKindText, in.carSubText})
+                           .trimmed();
   if (text.isEmpty()) return true;
-  return AppendDriverSystemMemo(db, QStringLiteral("frm_DRAV2_User.WriteDriverChangeLog"), r, text, in.userName, in.now);
+  return AppendDriverSystemMemo(db, QStringLiteral("frm_DRAV2_User.WriteDriverChangeLog"), r, text, in.userName,
+                                in.now);
 }
 
 DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r, const DriverSaveInput &in) {
@@ -180,8 +181,9 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
     if (ext(QUserExt::f_drv_area).isEmpty())
       return Stop(DriverField::StartArea, QStringLiteral("출근지역을 확인하세요."));
     if (person(QUser::f_addr_cd).isEmpty())
-      return Stop(DriverField::StartArea,
-                  QStringLiteral("출근지역의 코드가 없습니다.\r\r출근지역 등록시 주소검색창을 통한 입력이 필수적입니다."));
+      return Stop(
+          DriverField::StartArea,
+          QStringLiteral("출근지역의 코드가 없습니다.\r\r출근지역 등록시 주소검색창을 통한 입력이 필수적입니다."));
   }
   const QString id = person(QUser::f_user_ID);
   if (id.isEmpty()) return Stop(DriverField::Id, QStringLiteral("기사번호를 입력해 주십시요."));
@@ -284,7 +286,8 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
     });
   } else {
     saved = r.save(db, kSaveLabel, {}, {}, [&](RecordEditor &rec) {
-      return WriteDriverChangeLog(db, rec, in) ? SaveOutcome::saved() : SaveOutcome{SaveResult::Failed, kSaveFailedText};
+      return WriteDriverChangeLog(db, rec, in) ? SaveOutcome::saved()
+                                               : SaveOutcome{SaveResult::Failed, kSaveFailedText};
     });
   }
   if (!saved.ok()) {

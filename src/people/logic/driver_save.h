@@ -25,10 +25,10 @@ struct DriverSaveInput {
   QString userName;  // the logged-in user's name, for the change log
   int ownRole = 0;
   QDateTime now;
-  bool nameLocked = false;  // the name is locked (leased handset), as the panel shows it
-  bool localTicked = false; // "區內 기사"
+  bool nameLocked = false;   // the name is locked (leased handset), as the panel shows it
+  bool localTicked = false;  // "區內 기사"
   QString birthYear, birthMonth, birthDay;
-  QString levelText;        // the grade-points edit
+  QString levelText;  // the grade-points edit
   // The names the lookups show now: permit, automatic settlement, state, vehicle kind and sub-kind.
   QString permitText, settleText, stateText, carKindText, carSubText;
   // The handset lessor named by the lease refusal (installation settings).
@@ -53,7 +53,7 @@ struct DriverSaveResult {
   QStringList notices;                 // information shown on the way, in order
   std::optional<PdaHolder> pdaHolder;  // the PDA is another driver's
   bool cardRequested = false;
-  int drvNo = 0;                       // the saved driver's number
+  int drvNo = 0;  // the saved driver's number
   // A check could not read (the database did not answer): nothing written, the window shows the
   // connection-failure notice instead of a message.
   bool unreachable = false;

@@ -55,14 +55,9 @@ SqlTerms DriverScopeTerms(const CompanyScope &companies, const QString &alias) {
   if (companies.allSelected()) {
     const ScopeExtent extent = companies.extent(TransferredMembers::Left);
     switch (extent.reach) {
-      case ScopeReach::Everything:
-        break;
-      case ScopeReach::WorkGroup:
-        t.add(alias + QStringLiteral(".f_grp_no = ?"), {extent.groupNo});
-        break;
-      case ScopeReach::Keys:
-        AddKeys(t, extent.keys, alias);
-        break;
+      case ScopeReach::Everything: break;
+      case ScopeReach::WorkGroup: t.add(alias + QStringLiteral(".f_grp_no = ?"), {extent.groupNo}); break;
+      case ScopeReach::Keys: AddKeys(t, extent.keys, alias); break;
     }
     return t;
   }
@@ -79,8 +74,9 @@ SqlTerms DriverFilterTerms(const DriverSearchRequest &r, const Dialect &d) {
   const auto ends = [](const QString &s) { return QLatin1Char('%') + Dialect::likeLiteral(s); };
   if (text.contains(QLatin1Char('/'))) {
     const QString part = text.mid(text.indexOf(QLatin1Char('/')) + 1).trimmed();
-    t.add(QStringLiteral("(%1 OR %2)").arg(d.like(QStringLiteral("u.f_user_nm")), d.like(QStringLiteral("u.f_user_ID"))),
-          {contains(part), contains(part)});
+    t.add(
+        QStringLiteral("(%1 OR %2)").arg(d.like(QStringLiteral("u.f_user_nm")), d.like(QStringLiteral("u.f_user_ID"))),
+        {contains(part), contains(part)});
   } else if (IsWholeNumber(text)) {
     t.add(QStringLiteral("(%1 OR %2 OR %3 OR %4)")
               .arg(d.like(QStringLiteral("u.f_user_ID")), d.like(QStringLiteral("u.f_hp")),
@@ -129,15 +125,18 @@ SqlTerms DriverFilterTerms(const DriverSearchRequest &r, const Dialect &d) {
 
 ListStatement DriverListStatement(const DriverSearchRequest &r, const Dialect &d) {
   static const QStringList kFields = {
-      "f_drv_no", "f_user_nm", "f_user_ID", "f_ssno2", "f_hp", "f_duty_cd", "f_PDA", "f_PDA_date", "f_car_name",
-      "f_drv_account", "f_bank_no", "f_bank_name", "f_bank", "f_com_no", "f_coms_no", "f_ord_select",
-      "f_permit_cd", "f_settle_YN", "f_car_cd", "f_grade_cd", "f_stat_cd", "f_drv_group", "f_gps_YN", "f_in_date",
-      "f_out_date", "f_ex_date", "f_drv_area", "f_address", "f_exception", "f_drv_memo", "f_auto_location",
-      "f_drv_acc_grp", "f_drv_acc_out_YN", "f_vbank_no", "f_manFeeEndDate_1", "f_manFeeEndDate_2", "f_2JOB_fee",
-      "f_ssno", "f_car_code", "f_spc_no_1", "drv_level", "f_dev_gubun", "f_car_no", "f_grp_no"};
+      "f_drv_no",          "f_user_nm",     "f_user_ID",        "f_ssno2",     "f_hp",
+      "f_duty_cd",         "f_PDA",         "f_PDA_date",       "f_car_name",  "f_drv_account",
+      "f_bank_no",         "f_bank_name",   "f_bank",           "f_com_no",    "f_coms_no",
+      "f_ord_select",      "f_permit_cd",   "f_settle_YN",      "f_car_cd",    "f_grade_cd",
+      "f_stat_cd",         "f_drv_group",   "f_gps_YN",         "f_in_date",   "f_out_date",
+      "f_ex_date",         "f_drv_area",    "f_address",        "f_exception", "f_drv_memo",
+      "f_auto_location",   "f_drv_acc_grp", "f_drv_acc_out_YN", "f_vbank_no",  "f_manFeeEndDate_1",
+      "f_manFeeEndDate_2", "f_2JOB_fee",    "f_ssno",           "f_car_code",  "f_spc_no_1",
+      "drv_level",         "f_dev_gubun",   "f_car_no",         "f_grp_no"};
   // The person's columns come from q_user, the rest from the driver's row.
-  static const QSet<QString> kPerson = {"f_user_nm", "f_user_ID", "f_ssno2", "f_hp", "f_duty_cd", "f_stat_cd",
-                                        "f_in_date", "f_out_date", "f_ex_date", "f_address"};
+  static const QSet<QString> kPerson = {"f_user_nm", "f_user_ID", "f_ssno2",    "f_hp",      "f_duty_cd",
+                                        "f_stat_cd", "f_in_date", "f_out_date", "f_ex_date", "f_address"};
   QStringList select;
   for (const QString &f : kFields) {
     if (f == QLatin1String("drv_level"))
@@ -181,7 +180,8 @@ void CountDriverRows(const ListRows &rows, const QDateTime &now, DriverHeadCount
     }
     ++c.normal;
     if (rows.text(i, QStringLiteral("f_dev_gubun")) != QLatin1String("01")) continue;
-    const QDate pda = QDate::fromString(rows.text(i, QStringLiteral("f_pda_date")).trimmed(), QStringLiteral("yyyy-MM-dd"));
+    const QDate pda =
+        QDate::fromString(rows.text(i, QStringLiteral("f_pda_date")).trimmed(), QStringLiteral("yyyy-MM-dd"));
     if (pda.isValid() && QDateTime(pda, QTime(0, 0)) > dayAgo) ++c.validPda;
   }
 }
@@ -217,15 +217,16 @@ ListStatement DriverPanelCountsStatement(const CompanyScope &companies, const QS
 }
 
 QString TruckName(const QString &code) {
-  if (code.startsWith(QLatin1Char('D'))) return code == QLatin1String("D0") ? QStringLiteral("지게차") : QStringLiteral("사다리차");
+  if (code.startsWith(QLatin1Char('D')))
+    return code == QLatin1String("D0") ? QStringLiteral("지게차") : QStringLiteral("사다리차");
   static const QHash<QChar, QString> kTons = {
-      {'0', QStringLiteral("1톤")},   {'1', QStringLiteral("1.4톤")}, {'2', QStringLiteral("2.5톤")},
-      {'3', QStringLiteral("3.5톤")}, {'4', QStringLiteral("5톤")},   {'5', QStringLiteral("5톤플")},
+      {'0', QStringLiteral("1톤")},   {'1', QStringLiteral("1.4톤")},   {'2', QStringLiteral("2.5톤")},
+      {'3', QStringLiteral("3.5톤")}, {'4', QStringLiteral("5톤")},     {'5', QStringLiteral("5톤플")},
       {'6', QStringLiteral("5톤축")}, {'7', QStringLiteral("5톤장축")}, {'8', QStringLiteral("8톤")},
       {'9', QStringLiteral("11톤")},  {'A', QStringLiteral("25톤")}};
-  static const QHash<QChar, QString> kBodies = {
-      {'0', QStringLiteral("카고")}, {'1', QStringLiteral("탑차")},   {'2', QStringLiteral("윙바디")},
-      {'3', QStringLiteral("냉탑")}, {'4', QStringLiteral("리프트")}, {'5', QStringLiteral("노브이")}};
+  static const QHash<QChar, QString> kBodies = {{'0', QStringLiteral("카고")},   {'1', QStringLiteral("탑차")},
+                                                {'2', QStringLiteral("윙바디")}, {'3', QStringLiteral("냉탑")},
+                                                {'4', QStringLiteral("리프트")}, {'5', QStringLiteral("노브이")}};
   const QChar first = code.isEmpty() ? QChar() : code.at(0);
   const QChar second = code.size() > 1 ? code.at(1) : QChar();
   return kTons.value(first) + kBodies.value(second, QStringLiteral("추레라"));
@@ -259,75 +260,127 @@ QVector<ListColumn> DriverListColumns(const DriverListContext &ctx) {
 
   QVector<ListColumn> c = {
       {.field = QStringLiteral("f_user_ID"), .caption = QStringLiteral("기사ID"), .width = 60},
-      {.field = driver_list::kNumber, .caption = QStringLiteral("기사번호"), .width = 60,
-       .colours = [=](const ListRowView &r) {
-         if (!masters) return CellColours{retired(r) ? grey : QColor(), QColor()};
-         return CellColours{r.text(QStringLiteral("f_gps_YN")) == QLatin1String("01") ? QColor(0xFF, 0xEC, 0xD9) : white,
-                            QColor()};
-       }},
-      {.field = driver_list::kName, .caption = QStringLiteral("성명"), .width = 70,
-       .colours = [=](const ListRowView &r) {
-         if (retired(r)) return CellColours{grey, QColor(Qt::darkBlue)};
-         return CellColours{r.text(QStringLiteral("f_gps_YN")) == QLatin1String("01") ? QColor(0xFF, 0xFF, 0x80) : white,
-                            QColor(Qt::darkBlue)};
-       }},
+      {.field = driver_list::kNumber,
+       .caption = QStringLiteral("기사번호"),
+       .width = 60,
+       .colours =
+           [=](const ListRowView &r) {
+             if (!masters) return CellColours{retired(r) ? grey : QColor(), QColor()};
+             return CellColours{
+                 r.text(QStringLiteral("f_gps_YN")) == QLatin1String("01") ? QColor(0xFF, 0xEC, 0xD9) : white,
+                 QColor()};
+           }},
+      {.field = driver_list::kName,
+       .caption = QStringLiteral("성명"),
+       .width = 70,
+       .colours =
+           [=](const ListRowView &r) {
+             if (retired(r)) return CellColours{grey, QColor(Qt::darkBlue)};
+             return CellColours{
+                 r.text(QStringLiteral("f_gps_YN")) == QLatin1String("01") ? QColor(0xFF, 0xFF, 0x80) : white,
+                 QColor(Qt::darkBlue)};
+           }},
       {.field = QStringLiteral("f_ssno2"), .caption = QStringLiteral("생년월일"), .width = 70},
-      {.field = QStringLiteral("f_hp"), .caption = QStringLiteral("휴대전화"), .width = 95,
-       .colours = [=](const ListRowView &r) {
-         if (retired(r)) return CellColours{grey, QColor()};
-         return CellColours{r.text(QStringLiteral("f_auto_location")) != QLatin1String("01") ? QColor(0xFF, 0xDD, 0xFF)
-                                                                                             : white,
-                            QColor()};
-       }},
-      {.field = QStringLiteral("f_car_cd"), .caption = QStringLiteral("구분"), .width = 60,
+      {.field = QStringLiteral("f_hp"),
+       .caption = QStringLiteral("휴대전화"),
+       .width = 95,
+       .colours =
+           [=](const ListRowView &r) {
+             if (retired(r)) return CellColours{grey, QColor()};
+             return CellColours{
+                 r.text(QStringLiteral("f_auto_location")) != QLatin1String("01") ? QColor(0xFF, 0xDD, 0xFF) : white,
+                 QColor()};
+           }},
+      {.field = QStringLiteral("f_car_cd"),
+       .caption = QStringLiteral("구분"),
+       .width = 60,
        .display = code(kCatVehicleKinds, QStringLiteral("f_car_cd")),
-       .colours = [=](const ListRowView &r) { return CellColours{retired(r) ? grey : QColor(), QColor(Qt::darkGreen)}; }},
-      {.field = QStringLiteral("f_car_code"), .caption = QStringLiteral("차량"), .width = 80,
-       .display = [](const ListRowView &r) {
-         return DriverVehicleName(r.text(QStringLiteral("f_car_cd")), r.text(QStringLiteral("f_car_code")),
-                                  r.text(QStringLiteral("f_car_name")));
-       }},
+       .colours =
+           [=](const ListRowView &r) {
+             return CellColours{retired(r) ? grey : QColor(), QColor(Qt::darkGreen)};
+           }},
+      {.field = QStringLiteral("f_car_code"),
+       .caption = QStringLiteral("차량"),
+       .width = 80,
+       .display =
+           [](const ListRowView &r) {
+             return DriverVehicleName(r.text(QStringLiteral("f_car_cd")), r.text(QStringLiteral("f_car_code")),
+                                      r.text(QStringLiteral("f_car_name")));
+           }},
       {.field = QStringLiteral("f_PDA"), .caption = QStringLiteral("PDA"), .width = 95},
       {.field = driver_list::kCargoFee, .caption = QStringLiteral("화물비"), .width = 75},
-      {.field = QStringLiteral("f_manFeeEndDate_1"), .caption = QStringLiteral("PDA 만료일"), .width = 75,
-       .colours = [=](const ListRowView &r) {
-         if (retired(r)) return CellColours{grey, QColor()};
-         const QString date = r.text(QStringLiteral("f_manFeeEndDate_1")).trimmed();
-         if (date.isEmpty()) return CellColours{};
-         return CellColours{DatePassed(date, today) ? QColor(0xFF, 0xCB, 0x97) : white, QColor()};
-       }},
-      {.field = QStringLiteral("f_2JOB_fee"), .caption = QStringLiteral("출근비"), .width = 50,
+      {.field = QStringLiteral("f_manFeeEndDate_1"),
+       .caption = QStringLiteral("PDA 만료일"),
+       .width = 75,
+       .colours =
+           [=](const ListRowView &r) {
+             if (retired(r)) return CellColours{grey, QColor()};
+             const QString date = r.text(QStringLiteral("f_manFeeEndDate_1")).trimmed();
+             if (date.isEmpty()) return CellColours{};
+             return CellColours{DatePassed(date, today) ? QColor(0xFF, 0xCB, 0x97) : white, QColor()};
+           }},
+      {.field = QStringLiteral("f_2JOB_fee"),
+       .caption = QStringLiteral("출근비"),
+       .width = 50,
        .display = code(kCatYesNo, QStringLiteral("f_2JOB_fee"))},
-      {.field = QStringLiteral("f_com_no"), .caption = QStringLiteral("소속사"), .width = 120,
-       .display = [ctx](const ListRowView &r) {
-         QString label;
-         GetCompanyName(ctx.allCompanies, r.text(QStringLiteral("f_com_no")), r.text(QStringLiteral("f_coms_no")), label);
-         return label;
-       }},
-      {.field = QStringLiteral("f_grade_cd"), .caption = QStringLiteral("숙련도"), .width = 50,
+      {.field = QStringLiteral("f_com_no"),
+       .caption = QStringLiteral("소속사"),
+       .width = 120,
+       .display =
+           [ctx](const ListRowView &r) {
+             QString label;
+             GetCompanyName(ctx.allCompanies, r.text(QStringLiteral("f_com_no")), r.text(QStringLiteral("f_coms_no")),
+                            label);
+             return label;
+           }},
+      {.field = QStringLiteral("f_grade_cd"),
+       .caption = QStringLiteral("숙련도"),
+       .width = 50,
        .display = code(kCatGrades, QStringLiteral("f_grade_cd"))},
-      {.field = QStringLiteral("f_stat_cd"), .caption = QStringLiteral("근태"), .width = 60,
+      {.field = QStringLiteral("f_stat_cd"),
+       .caption = QStringLiteral("근태"),
+       .width = 60,
        .display = code(kCatWorkStates, QStringLiteral("f_stat_cd"))},
-      {.field = QStringLiteral("f_drv_account"), .caption = QStringLiteral("충전금"), .width = 70, .align = right,
-       .display = [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_drv_account")).toLongLong()); },
-       .colours = [=](const ListRowView &r) { return CellColours{retired(r) ? grey : QColor(), QColor(Qt::blue)}; }},
-      {.field = QStringLiteral("f_drv_acc_grp"), .caption = QStringLiteral("정산그룹"), .width = 60,
-       .colours = [=](const ListRowView &r) {
-         if (retired(r)) return CellColours{grey, QColor()};
-         return CellColours{QColor(), permitText(r) == QStringLiteral("자사") ? QColor(Qt::magenta) : QColor(Qt::black)};
-       }},
-      {.field = QStringLiteral("f_permit_cd"), .caption = QStringLiteral("오더허용"), .width = 60, .display = permitText,
-       .colours = [=](const ListRowView &r) {
-         if (retired(r)) return CellColours{grey, QColor()};
-         return CellColours{QColor(), settleText(r) == QLatin1String("No") ? QColor(Qt::red) : QColor(Qt::black)};
-       }},
-      {.field = QStringLiteral("f_settle_YN"), .caption = QStringLiteral("자동정산"), .width = 60, .display = settleText},
+      {.field = QStringLiteral("f_drv_account"),
+       .caption = QStringLiteral("충전금"),
+       .width = 70,
+       .align = right,
+       .display =
+           [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_drv_account")).toLongLong()); },
+       .colours =
+           [=](const ListRowView &r) {
+             return CellColours{retired(r) ? grey : QColor(), QColor(Qt::blue)};
+           }},
+      {.field = QStringLiteral("f_drv_acc_grp"),
+       .caption = QStringLiteral("정산그룹"),
+       .width = 60,
+       .colours =
+           [=](const ListRowView &r) {
+             if (retired(r)) return CellColours{grey, QColor()};
+             return CellColours{QColor(),
+                                permitText(r) == QStringLiteral("자사") ? QColor(Qt::magenta) : QColor(Qt::black)};
+           }},
+      {.field = QStringLiteral("f_permit_cd"),
+       .caption = QStringLiteral("오더허용"),
+       .width = 60,
+       .display = permitText,
+       .colours =
+           [=](const ListRowView &r) {
+             if (retired(r)) return CellColours{grey, QColor()};
+             return CellColours{QColor(), settleText(r) == QLatin1String("No") ? QColor(Qt::red) : QColor(Qt::black)};
+           }},
+      {.field = QStringLiteral("f_settle_YN"),
+       .caption = QStringLiteral("자동정산"),
+       .width = 60,
+       .display = settleText},
       {.field = QStringLiteral("f_in_date"), .caption = QStringLiteral("입사일"), .width = 75},
       {.field = QStringLiteral("f_out_date"), .caption = QStringLiteral("퇴사일"), .width = 75},
       {.field = QStringLiteral("f_ex_date"), .caption = QStringLiteral("휴직일"), .width = 75},
       {.field = QStringLiteral("f_drv_area"), .caption = QStringLiteral("출근지"), .width = 70},
       {.field = QStringLiteral("f_address"), .caption = QStringLiteral("주소"), .width = 150},
-      {.field = QStringLiteral("f_drv_group"), .caption = QStringLiteral("기사그룹"), .width = 60,
+      {.field = QStringLiteral("f_drv_group"),
+       .caption = QStringLiteral("기사그룹"),
+       .width = 60,
        .display = code(kCatDriverGroups, QStringLiteral("f_drv_group"))},
       {.field = QStringLiteral("f_gps_YN"), .hidden = true},
       {.field = QStringLiteral("f_exception"), .hidden = true},
@@ -342,7 +395,9 @@ QVector<ListColumn> DriverListColumns(const DriverListContext &ctx) {
       {.field = driver_list::kTerminal, .caption = QStringLiteral("단말기No."), .width = 70, .hidden = true},
       {.field = QString(), .hidden = true},
       {.field = QStringLiteral("drv_level"), .caption = QStringLiteral("등급"), .width = 40, .align = right},
-      {.field = QStringLiteral("f_dev_gubun"), .caption = QStringLiteral("인증"), .width = 50,
+      {.field = QStringLiteral("f_dev_gubun"),
+       .caption = QStringLiteral("인증"),
+       .width = 50,
        .display = code(kCatDevices, QStringLiteral("f_dev_gubun"))},
       {.field = QStringLiteral("f_car_no"), .caption = QStringLiteral("차량번호"), .width = 80},
       {.field = QStringLiteral("f_grp_no"), .caption = QStringLiteral("Grp"), .width = 30},

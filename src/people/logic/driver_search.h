@@ -31,9 +31,9 @@ struct DriverSearchRequest {
   DriverVehicleFilter vehicle = DriverVehicleFilter::All;
   DriverGradeFilter grade = DriverGradeFilter::All;
   DriverStateFilter state = DriverStateFilter::All;
-  QString settlementGroup;           // a group name; empty: every group
-  std::optional<QDate> joinDate;     // "입사일" ticked
-  QDate today;                       // from the clock
+  QString settlementGroup;        // a group name; empty: every group
+  std::optional<QDate> joinDate;  // "입사일" ticked
+  QDate today;                    // from the clock
   QString duty = kDriverDuty;
 };
 

@@ -28,10 +28,10 @@ QVariant RecordValue(const RecordEditor &r, const QString &column) {
   return c ? r.value(kCustomerPart, *c) : QVariant();
 }
 
-const CopyCaptions kAllCaptions = {CopyCaption::CustNm, CopyCaption::CustName, CopyCaption::Tel,    CopyCaption::Hp,
-                                   CopyCaption::Part,   CopyCaption::Fax,      CopyCaption::SPoint, CopyCaption::PicPos,
-                                   CopyCaption::Address, CopyCaption::AddrExt, CopyCaption::Spec,   CopyCaption::Etc,
-                                   CopyCaption::OrderEtc, CopyCaption::HomePage};
+const CopyCaptions kAllCaptions = {
+    CopyCaption::CustNm, CopyCaption::CustName, CopyCaption::Tel,      CopyCaption::Hp,      CopyCaption::Part,
+    CopyCaption::Fax,    CopyCaption::SPoint,   CopyCaption::PicPos,   CopyCaption::Address, CopyCaption::AddrExt,
+    CopyCaption::Spec,   CopyCaption::Etc,      CopyCaption::OrderEtc, CopyCaption::HomePage};
 
 double Coordinate(const QVariant &v) {
   bool ok = false;
@@ -77,15 +77,15 @@ QStringList CopyCaptionColumns(CopyCaption caption) {
 
 const QStringList &SingleCopyColumns() {
   static const QStringList columns = {
-      QStringLiteral("f_cust_type"),  QStringLiteral("f_payment_cd"),   QStringLiteral("f_jangbu_cd"),
-      QStringLiteral("f_pay_day1"),   QStringLiteral("f_pay_day2"),     QStringLiteral("f_dc_rate"),
-      QStringLiteral("F_IIway_rate"), QStringLiteral("F_car_rate"),     QStringLiteral("F_dc_min_amt"),
-      QStringLiteral("F_dc_amt"),     QStringLiteral("F_cust_grade"),   QStringLiteral("F_upjong"),
-      QStringLiteral("F_home_page"),  QStringLiteral("F_bank_acnt"),    QStringLiteral("F_bank_nm"),
-      QStringLiteral("F_bank_name"),  QStringLiteral("F_SMS_YN"),       QStringLiteral("f_sms_B_YN"),
-      QStringLiteral("F_coupon_min"), QStringLiteral("F_coupon_cnt_limit"), QStringLiteral("F_coupon_unit"),
-      QStringLiteral("F_coupon_gubun"), QStringLiteral("F_coupon_pay"), QStringLiteral("F_const_DC"),
-      QStringLiteral("f_const_DC_limit"), QStringLiteral("F_const_add_rate"), QStringLiteral("f_DRV_add_rate")};
+      QStringLiteral("f_cust_type"),      QStringLiteral("f_payment_cd"),       QStringLiteral("f_jangbu_cd"),
+      QStringLiteral("f_pay_day1"),       QStringLiteral("f_pay_day2"),         QStringLiteral("f_dc_rate"),
+      QStringLiteral("F_IIway_rate"),     QStringLiteral("F_car_rate"),         QStringLiteral("F_dc_min_amt"),
+      QStringLiteral("F_dc_amt"),         QStringLiteral("F_cust_grade"),       QStringLiteral("F_upjong"),
+      QStringLiteral("F_home_page"),      QStringLiteral("F_bank_acnt"),        QStringLiteral("F_bank_nm"),
+      QStringLiteral("F_bank_name"),      QStringLiteral("F_SMS_YN"),           QStringLiteral("f_sms_B_YN"),
+      QStringLiteral("F_coupon_min"),     QStringLiteral("F_coupon_cnt_limit"), QStringLiteral("F_coupon_unit"),
+      QStringLiteral("F_coupon_gubun"),   QStringLiteral("F_coupon_pay"),       QStringLiteral("F_const_DC"),
+      QStringLiteral("f_const_DC_limit"), QStringLiteral("F_const_add_rate"),   QStringLiteral("f_DRV_add_rate")};
   return columns;
 }
 
@@ -110,8 +110,9 @@ bool CopyFromGroupManager(DbConnection &db, RecordEditor &record, int managerNo,
     if (def) selected << def->name;
   }
   DbQuery q(db, QStringLiteral("-------------"));
-  const QString sql = QStringLiteral("SELECT %1 FROM q_customer%2 WHERE f_com_no = ? AND f_coms_no = ?"
-                                     " AND f_group_cd = ? AND f_group_level = ? AND f_groups_cd = ? AND f_cust_no = ?")
+  const QString sql = QStringLiteral(
+                          "SELECT %1 FROM q_customer%2 WHERE f_com_no = ? AND f_coms_no = ?"
+                          " AND f_group_cd = ? AND f_group_level = ? AND f_groups_cd = ? AND f_cust_no = ?")
                           .arg(selected.join(QStringLiteral(", ")), q.dialect().noLock());
   if (!q.exec(sql, {RecordValue(record, QStringLiteral("f_com_no")).toString().trimmed(),
                     RecordValue(record, QStringLiteral("f_coms_no")).toString().trimmed(),
@@ -124,8 +125,8 @@ bool CopyFromGroupManager(DbConnection &db, RecordEditor &record, int managerNo,
   return true;
 }
 
-bool FindManagedGroup(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo, int groupCd,
-                      int level, int groupsCd, ManagedGroup &found) {
+bool FindManagedGroup(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo, int groupCd, int level,
+                      int groupsCd, ManagedGroup &found) {
   DbQuery q(db, QStringLiteral("-------------"));
   const Dialect &d = q.dialect();
   const QString sql = QStringLiteral(
@@ -135,7 +136,12 @@ bool FindManagedGroup(DbConnection &db, const QString &comNo, const QString &com
                           " AND g.f_groups_cd = ? AND g.f_mst_no = ? AND COALESCE(g.f_mst_nm, '') <> ''%3")
                           .arg(d.top(1), d.noLock(), d.limit(1));
   if (!q.exec(sql, {comNo, comsNo, groupCd, level, groupsCd, custNo}) || !q.next()) return false;
-  found = ManagedGroup{comNo, comsNo, groupCd, level, groupsCd, q.toInt(QStringLiteral("f_mst_no")),
+  found = ManagedGroup{comNo,
+                       comsNo,
+                       groupCd,
+                       level,
+                       groupsCd,
+                       q.toInt(QStringLiteral("f_mst_no")),
                        q.str(QStringLiteral("f_s_point_cd")).trimmed()};
   return true;
 }

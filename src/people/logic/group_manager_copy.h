@@ -63,8 +63,8 @@ struct ManagedGroup {
 };
 // Whether the customer manages its own group (the group row names it with a manager name); the
 // group when it does.
-bool FindManagedGroup(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo, int groupCd,
-                      int level, int groupsCd, ManagedGroup &found);
+bool FindManagedGroup(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo, int groupCd, int level,
+                      int groupsCd, ManagedGroup &found);
 
 // Writes the manager's data into the other members of its group, in one transaction: every member
 // takes the common columns; the members of the manager's base dong (all of them when "기준동" is

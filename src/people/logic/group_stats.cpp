@@ -50,10 +50,24 @@ GroupUsage &GroupUsage::operator+=(const GroupUsage &o) {
 }
 
 QVector<qint64> GroupUsage::block() const {
-  return {crdtCnt,  crdtAmt,  cashCnt,  cashAmt,  crdtCnt + cashCnt,   crdtAmt + cashAmt,
-          crdtECnt, crdtEAmt, cashECnt, cashEAmt, crdtECnt + cashECnt, crdtEAmt + cashEAmt,
-          crdtCnt + crdtECnt, crdtAmt + crdtEAmt, cashCnt + cashECnt, cashAmt + cashEAmt,
-          crdtCnt + crdtECnt + cashCnt + cashECnt, crdtAmt + crdtEAmt + cashAmt + cashEAmt};
+  return {crdtCnt,
+          crdtAmt,
+          cashCnt,
+          cashAmt,
+          crdtCnt + cashCnt,
+          crdtAmt + cashAmt,
+          crdtECnt,
+          crdtEAmt,
+          cashECnt,
+          cashEAmt,
+          crdtECnt + cashECnt,
+          crdtEAmt + cashEAmt,
+          crdtCnt + crdtECnt,
+          crdtAmt + crdtEAmt,
+          cashCnt + cashECnt,
+          cashAmt + cashEAmt,
+          crdtCnt + crdtECnt + cashCnt + cashECnt,
+          crdtAmt + crdtEAmt + cashAmt + cashEAmt};
 }
 
 QStringList GroupUsageCaptions() {
@@ -119,8 +133,6 @@ QStringList GroupStatsMonths(const QDate &today) {
   return out;
 }
 
-QString GroupStatsNumber(qint64 value) {
-  return ThousandsText(value);
-}
+QString GroupStatsNumber(qint64 value) { return ThousandsText(value); }
 
 }  // namespace drav

@@ -27,8 +27,8 @@ QString PaymentPeriodText(int day, const QDate &month);
 
 // The eight figures of one row: counts and whole-won amounts on credit and in cash, per period.
 struct GroupUsage {
-  qint64 crdtCnt = 0, crdtAmt = 0, cashCnt = 0, cashAmt = 0;        // first period
-  qint64 crdtECnt = 0, crdtEAmt = 0, cashECnt = 0, cashEAmt = 0;    // second period
+  qint64 crdtCnt = 0, crdtAmt = 0, cashCnt = 0, cashAmt = 0;      // first period
+  qint64 crdtECnt = 0, crdtEAmt = 0, cashECnt = 0, cashEAmt = 0;  // second period
   GroupUsage &operator+=(const GroupUsage &o);
   // The 18 values shown: per period credit, cash and their sum ("계"), count then amount; then the
   // totals of both periods ("총계") in the same order.

@@ -69,10 +69,10 @@ ListStatement StaffListStatement(const StaffSearchRequest &r) {
   }
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV_S8.set_QRY2");
-  s.fields = {QStringLiteral("f_grp_no"), QStringLiteral("f_com_no"),  QStringLiteral("f_coms_no"),
-              QStringLiteral("f_user_no"), QStringLiteral("f_user_ID"), QStringLiteral("f_duty_cd"),
-              QStringLiteral("f_user_nm"), QStringLiteral("f_ssno"),    QStringLiteral("f_hp"),
-              QStringLiteral("f_stat_cd"), QStringLiteral("f_address"), QStringLiteral("f_in_date"),
+  s.fields = {QStringLiteral("f_grp_no"),   QStringLiteral("f_com_no"),  QStringLiteral("f_coms_no"),
+              QStringLiteral("f_user_no"),  QStringLiteral("f_user_ID"), QStringLiteral("f_duty_cd"),
+              QStringLiteral("f_user_nm"),  QStringLiteral("f_ssno"),    QStringLiteral("f_hp"),
+              QStringLiteral("f_stat_cd"),  QStringLiteral("f_address"), QStringLiteral("f_in_date"),
               QStringLiteral("f_out_date"), QStringLiteral("f_accpt_yn")};
   QStringList select;
   for (const QString &f : s.fields) select << QStringLiteral("u.") + f;
@@ -109,27 +109,43 @@ QVector<ListColumn> StaffListColumns(const CodeTable &codes, const QVector<TAllC
   return {
       {.field = QStringLiteral("f_user_no"), .caption = QStringLiteral("사원번호"), .width = 60, .colours = plain},
       {.field = QStringLiteral("f_user_ID"), .caption = QStringLiteral("ID"), .width = 80, .colours = plain},
-      {.field = QStringLiteral("f_user_PW"), .caption = QStringLiteral("Password"), .width = 70,
-       .display = [](const ListRowView &) { return QStringLiteral("********"); }, .colours = plain},
-      {.field = QStringLiteral("f_19"), .caption = QStringLiteral("업무타입"), .width = 70,
-       .display = [codes](const ListRowView &r) { return CodeName(codes, kCatDuties, r.text(QStringLiteral("f_duty_cd")).trimmed()); },
+      {.field = QStringLiteral("f_user_PW"),
+       .caption = QStringLiteral("Password"),
+       .width = 70,
+       .display = [](const ListRowView &) { return QStringLiteral("********"); },
+       .colours = plain},
+      {.field = QStringLiteral("f_19"),
+       .caption = QStringLiteral("업무타입"),
+       .width = 70,
+       .display =
+           [codes](const ListRowView &r) {
+             return CodeName(codes, kCatDuties, r.text(QStringLiteral("f_duty_cd")).trimmed());
+           },
        .colours = plain},
       {.field = QStringLiteral("f_user_nm"), .caption = QStringLiteral("성명"), .width = 80, .colours = plain},
       {.field = QStringLiteral("f_ssno"), .caption = QStringLiteral("생년월일"), .width = 80, .colours = plain},
       {.field = QStringLiteral("f_hp"), .caption = QStringLiteral("휴대전화"), .width = 100, .colours = plain},
-      {.field = QStringLiteral("f_20"), .caption = QStringLiteral("근태"), .width = 60,
-       .display = [codes](const ListRowView &r) { return CodeName(codes, kCatWorkStates, r.text(QStringLiteral("f_stat_cd")).trimmed()); },
+      {.field = QStringLiteral("f_20"),
+       .caption = QStringLiteral("근태"),
+       .width = 60,
+       .display =
+           [codes](const ListRowView &r) {
+             return CodeName(codes, kCatWorkStates, r.text(QStringLiteral("f_stat_cd")).trimmed());
+           },
        .colours = plain},
       {.field = QStringLiteral("f_address"), .caption = QStringLiteral("주소"), .width = 200, .colours = plain},
       {.field = QStringLiteral("f_in_date"), .caption = QStringLiteral("입사일"), .width = 80, .colours = plain},
       {.field = QStringLiteral("f_out_date"), .caption = QStringLiteral("퇴사일"), .width = 80, .colours = plain},
-      {.field = QStringLiteral("f_company"), .caption = QStringLiteral("소속"), .width = 150,
-       .display = [allCompanies](const ListRowView &r) {
-         QString name;
-         GetCompanyName(allCompanies, r.text(QStringLiteral("f_com_no")).trimmed(), r.text(QStringLiteral("f_coms_no")).trimmed(),
-                        name);
-         return name;
-       },
+      {.field = QStringLiteral("f_company"),
+       .caption = QStringLiteral("소속"),
+       .width = 150,
+       .display =
+           [allCompanies](const ListRowView &r) {
+             QString name;
+             GetCompanyName(allCompanies, r.text(QStringLiteral("f_com_no")).trimmed(),
+                            r.text(QStringLiteral("f_coms_no")).trimmed(), name);
+             return name;
+           },
        .colours = plain},
   };
 }
@@ -137,8 +153,10 @@ QVector<ListColumn> StaffListColumns(const CodeTable &codes, const QVector<TAllC
 RecordEditor MakeStaffRecord() { return RecordEditor({{&QUser::def()}}); }
 
 QVariantMap StaffRecordKey(const QString &comNo, const QString &comsNo, const QString &userNo, const QString &duty) {
-  return {{QStringLiteral("f_com_no"), comNo}, {QStringLiteral("f_coms_no"), comsNo},
-          {QStringLiteral("f_user_no"), userNo}, {QStringLiteral("f_duty_cd"), duty}};
+  return {{QStringLiteral("f_com_no"), comNo},
+          {QStringLiteral("f_coms_no"), comsNo},
+          {QStringLiteral("f_user_no"), userNo},
+          {QStringLiteral("f_duty_cd"), duty}};
 }
 
 std::optional<RightFlags> RightsPreset(const QString &roleName) {
@@ -173,7 +191,7 @@ bool IsRefusedStaffRole(const QString &roleName) {
 
 QColor RightsBoxColour(const QString &shownValue) {
   return shownValue.trimmed().compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0 ? QColor(0xB0, 0xFF, 0xFF)
-                                                                                       : QColor(0xFF, 0xB8, 0x71);
+                                                                                      : QColor(0xFF, 0xB8, 0x71);
 }
 
 StaffPermissions StaffPermissionsFor(const TUser_Info &user, int ownRole, bool ownRow) {

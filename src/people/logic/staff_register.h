@@ -91,7 +91,7 @@ struct StaffSaveResult {
   bool unreachable = false;
 };
 struct StaffSaveInput {
-  TUser_Info user;      // the logged-in user: the rights he may grant
+  TUser_Info user;         // the logged-in user: the rights he may grant
   RightFlags rightsShown;  // the rights boxes as left
 };
 StaffSaveResult SaveStaff(DbConnection &db, RecordEditor &record, const StaffSaveInput &in);

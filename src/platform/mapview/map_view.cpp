@@ -6,8 +6,8 @@
 #ifdef DRAV2_WEBENGINE
 #include "platform/mapview/web_engine_map_view.h"
 
-#include <QCoreApplication>
 #include <unistd.h>
+#include <QCoreApplication>
 #endif
 
 namespace drav {
@@ -29,9 +29,7 @@ MapPageScripts::MapPageScripts(QObject *owner, std::function<void(const QString 
 
 void MapPageScripts::whenReady(std::function<void(bool)> done) {
   switch (state_) {
-    case State::Loading:
-      ready_ << std::move(done);
-      break;
+    case State::Loading: ready_ << std::move(done); break;
     case State::Loaded:
     case State::None:
       QTimer::singleShot(0, owner_, [done = std::move(done), loaded = state_ == State::Loaded] { done(loaded); });
@@ -64,14 +62,9 @@ void MapPageScripts::finished(bool ok) {
 
 void MapPageScripts::add(const QString &script) {
   switch (state_) {
-    case State::Loaded:
-      run_(script);
-      break;
-    case State::Loading:
-      waiting_ << script;
-      break;
-    case State::None:
-      break;
+    case State::Loaded: run_(script); break;
+    case State::Loading: waiting_ << script; break;
+    case State::None: break;
   }
 }
 

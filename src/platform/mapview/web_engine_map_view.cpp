@@ -35,7 +35,8 @@ void WebEngineMapView::TakePageInputs(const QStringList &names, const QStringLis
                         [done = std::move(done)](const QVariant &result) {
                           PageInputs values;
                           const QVariantMap map = result.toMap();
-                          for (auto it = map.cbegin(); it != map.cend(); ++it) values.insert(it.key(), it.value().toString());
+                          for (auto it = map.cbegin(); it != map.cend(); ++it)
+                            values.insert(it.key(), it.value().toString());
                           done(values);
                         });
 }
@@ -46,8 +47,9 @@ void WebEngineMapView::RunScriptChecked(const QString &script, std::function<voi
     return;
   }
   // An error inside the script is caught in the page and answered as false.
-  page()->runJavaScript(QStringLiteral("(function(){try{") + script + QStringLiteral("\nreturn true;}catch(e){return false;}})()"),
-                        [done = std::move(done)](const QVariant &result) { done(result.toBool()); });
+  page()->runJavaScript(
+      QStringLiteral("(function(){try{") + script + QStringLiteral("\nreturn true;}catch(e){return false;}})()"),
+      [done = std::move(done)](const QVariant &result) { done(result.toBool()); });
 }
 
 void WebEngineMapView::LoadHtmlToBrowser(const QString &html) {

@@ -22,12 +22,12 @@ class Tfrm_DRAV2_dnisSet : public RegisterWindow {
   Tfrm_DRAV2_dnisSet(QWidget *owner, int grpNo, const QString &comNo, const QString &comsNo);
   ~Tfrm_DRAV2_dnisSet() override;
 
-  QLineEdit *Edit_Dnis = nullptr;    // "DNIS번호"
-  QLineEdit *Edit_ComTel = nullptr;  // "대표번호"
-  QComboBox *ComboBox_Com = nullptr; // "주선사코드"
-  QPushButton *btn_add = nullptr;    // "추가"
-  QPushButton *btn_mod = nullptr;    // "수정"
-  QPushButton *btn_del = nullptr;    // "삭제"
+  QLineEdit *Edit_Dnis = nullptr;     // "DNIS번호"
+  QLineEdit *Edit_ComTel = nullptr;   // "대표번호"
+  QComboBox *ComboBox_Com = nullptr;  // "주선사코드"
+  QPushButton *btn_add = nullptr;     // "추가"
+  QPushButton *btn_mod = nullptr;     // "수정"
+  QPushButton *btn_del = nullptr;     // "삭제"
   QTableView *Grid_Dnis = nullptr;
 
   // The rows shown, in grid order.

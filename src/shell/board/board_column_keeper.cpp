@@ -71,8 +71,8 @@ void BoardColumnKeeper::GridMxTableView1ColumnPosChanged(int logicalIndex, int, 
   if (busy_) return;
   busy_ = true;
   const BoardColumnLayout &current = model_.layout();
-  const bool chosen = logicalIndex >= 0 && logicalIndex < current.columns.size() &&
-                      current.columns[logicalIndex].entry >= 0;
+  const bool chosen =
+      logicalIndex >= 0 && logicalIndex < current.columns.size() && current.columns[logicalIndex].entry >= 0;
   const QItemSelectionModel *selection = grid_->selectionModel();
   if (!chosen || (selection && selection->selectedRows().size() > 1)) {
     restoreGridOrder();

@@ -1,9 +1,9 @@
 #pragma once
 // Keeps the board's column arrays (BoardColumns, BoardColumnWidths) in step with what the operator
 // does to the grid's chosen columns: a column moved to another place, a column made wider or
-// narrower; and sorts the grid by a click on a column's header. The grid's columns always stand in the model's order: a moved column is moved in the
-// model too, so that the next refresh, which selects the fields in the new order, fills every
-// column with its own field.
+// narrower; and sorts the grid by a click on a column's header. The grid's columns always stand in the model's order: a
+// moved column is moved in the model too, so that the next refresh, which selects the fields in the new order, fills
+// every column with its own field.
 #include "core/db/dialect.h"
 #include "shell/logic/board/board_columns.h"
 #include "shell/logic/ini/board_layout.h"

@@ -79,7 +79,8 @@ bool BoardMenus::hasItems(BoardMenu which) const {
 
 void BoardMenus::enableFor(BoardMenu which, const BoardCommandRows &rows) {
   rows_ = rows;
-  const QHash<QString, BoardItemState> states = source_ ? source_->menuStates(which, rows) : QHash<QString, BoardItemState>();
+  const QHash<QString, BoardItemState> states =
+      source_ ? source_->menuStates(which, rows) : QHash<QString, BoardItemState>();
   // The items of the menu and of the submenus the board made in it.
   QList<QAction *> actions = menu(which)->actions();
   for (int i = 0; i < actions.size(); ++i)

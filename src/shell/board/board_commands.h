@@ -10,8 +10,8 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSqlRecord>
 #include <QPoint>
+#include <QSqlRecord>
 #include <QString>
 
 class QMenu;

@@ -89,7 +89,8 @@ void BoardDragSource::startDrag(const QModelIndex &index) {
   if (!picture.isEmpty()) {
     drag->setPixmap(viewport->grab(picture));
     const QPoint spot = pressedAt_ - picture.topLeft();
-    drag->setHotSpot(QPoint(std::clamp(spot.x(), 0, picture.width() - 1), std::clamp(spot.y(), 0, picture.height() - 1)));
+    drag->setHotSpot(
+        QPoint(std::clamp(spot.x(), 0, picture.width() - 1), std::clamp(spot.y(), 0, picture.height() - 1)));
   }
   drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }

@@ -1,13 +1,13 @@
 #include "shell/board/board_interaction.h"
 
+#include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/settings.h"
-#include "shell/logic/board/board_model.h"
 #include "shell/board/board_panel.h"
+#include "shell/logic/board/board_model.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
 
@@ -16,9 +16,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QThread>  // board_panel.h holds QPointer<QThread>

@@ -8,9 +8,9 @@
 // board's commands come from the command source (board_commands.h), their menus are BoardMenus; the
 // driver panels are reached through its signals.
 #include "shell/board/board_commands.h"
+#include "shell/board/column_search.h"
 #include "shell/logic/board/board_row_refresh.h"
 #include "shell/logic/board/board_rows.h"
-#include "shell/board/column_search.h"
 
 #include <QList>
 #include <QObject>
@@ -98,8 +98,8 @@ class BoardInteraction : public QObject {
     std::function<void()> stopAutoRefresh;         // Timer_Main off, the interval box on "수동"
     std::function<void(int row)> refreshBoardRow;  // reads the order of a board row again
     std::function<void(const QString &number)> makeCall;
-    std::function<void()> newOrder;           // "신규접수" (Space, F4)
-    std::function<void()> openWaitingBoard;   // " 대기오더 현황(F8)"
+    std::function<void()> newOrder;          // "신규접수" (Space, F4)
+    std::function<void()> openWaitingBoard;  // " 대기오더 현황(F8)"
     // The menus were built (again): the window adds its own submenus to them.
     std::function<void(BoardMenus &menus)> menusBuilt;
   };

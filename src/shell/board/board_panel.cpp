@@ -1,5 +1,6 @@
 #include "shell/board/board_panel.h"
 
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/connection.h"
 #include "core/system/system_info.h"
@@ -7,11 +8,10 @@
 #include "shell/board/board_column_keeper.h"
 #include "shell/board/board_drag.h"
 #include "shell/board/board_interaction.h"
+#include "shell/board/board_wait_panel.h"
 #include "shell/logic/board/board_refresh_worker.h"
 #include "shell/logic/board/customer_totals.h"
-#include "shell/board/board_wait_panel.h"
 #include "shell/logic/dispatch/line_client.h"
-#include "core/app_context.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,8 +133,10 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   FlatPanel49 = new QLabel(totals.pan_DISP_Main);
   FlatPanel49->setObjectName(QStringLiteral("FlatPanel49"));
   totalsLay->addWidget(FlatPanel49, 0, 4, 1, 7);  // to the right edge: the shares take their room
-  const std::array<std::pair<const char *, std::pair<QLabel *, QLabel *>>, 3> amounts = {{
-      {"| 현금", {totals.tot_CASH, totals.tot_CASH_s}}, {"| 신용", {totals.tot_CREDIT, totals.tot_CREDIT_s}}, {"| 합계", {totals.tot_SUM, totals.tot_SUM_s}}}};
+  const std::array<std::pair<const char *, std::pair<QLabel *, QLabel *>>, 3> amounts = {
+      {{"| 현금", {totals.tot_CASH, totals.tot_CASH_s}},
+       {"| 신용", {totals.tot_CREDIT, totals.tot_CREDIT_s}},
+       {"| 합계", {totals.tot_SUM, totals.tot_SUM_s}}}};
   int column = 0;
   for (std::size_t i = 0; i < amounts.size(); ++i) {
     const auto &[caption, panels] = amounts[i];
@@ -376,9 +378,9 @@ void BoardPanel::finishRefresh(const std::shared_ptr<BoardRefreshResult> &result
 void BoardPanel::requestServerCounts(const BoardScope &scope, const BoardRefresh &refresh) {
   const int generation = ++countGeneration_;
   // The host is chosen here on the main thread; the worker only talks to it.
-  const LineRequest request = MakeLineRequest(ServiceEndpoint(DispatchPort::StatusCounts),
-                                              BoardCountRequest(scope, ownGroupNo_), ReplyRead::OneLine,
-                                              kCountConnectMs, LineTimeouts::Read, kCountEmptyLines);
+  const LineRequest request =
+      MakeLineRequest(ServiceEndpoint(DispatchPort::StatusCounts), BoardCountRequest(scope, ownGroupNo_),
+                      ReplyRead::OneLine, kCountConnectMs, LineTimeouts::Read, kCountEmptyLines);
   BoardRefresh counts;  // the tallies and flags, without the rows
   counts.tally = refresh.tally;
   counts.serverCounts = refresh.serverCounts;
@@ -439,7 +441,8 @@ void BoardPanel::ShowCustomerTotals() {
   const SqlFragment where = lastWhere_;
   worker_->read(
       BoardConnectionTarget::of(main_), [read, where](DbConnection &db) { *read = LoadCustomerTotals(db, where); },
-      this, [this, read] {
+      this,
+      [this, read] {
         // A read that failed leaves the panels as they were, without a message.
         if (!*read) return;
         totals.tot_CustSUM->setText(CustomerCountText((*read)->count));

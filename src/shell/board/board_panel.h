@@ -2,9 +2,9 @@
 // The order board as the main window shows it: the status buttons with their counts and the
 // query button above the grid GridMx, the totals bar under it. The window builds the request
 // from its condition bar; this panel runs the refresh and shows the result.
+#include "core/services/services.h"
 #include "shell/logic/board/board_counters.h"
 #include "shell/logic/board/board_model.h"
-#include "core/services/services.h"
 
 #include <QPointer>
 #include <QThread>
@@ -36,8 +36,8 @@ class Tfrm_DRAV2_m_main;
 struct BoardTotalsBar {
   QWidget *pan_DISP_Main = nullptr;
   QLabel *lbl_HandedOver = nullptr;  // the caption "넘긴오더"
-  QLabel *ord1 = nullptr;  // 넘긴오더
-  QLabel *ord2 = nullptr;  // 받은오더
+  QLabel *ord1 = nullptr;            // 넘긴오더
+  QLabel *ord2 = nullptr;            // 받은오더
   QLabel *tot_CASH = nullptr;
   QLabel *tot_CASH_s = nullptr;
   QLabel *tot_CREDIT = nullptr;

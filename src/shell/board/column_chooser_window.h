@@ -22,8 +22,8 @@ class Tfrm_DRAV2_S1 : public QDialog {
   // itself when closed; several can be open, all working on the same arrays.
   Tfrm_DRAV2_S1(QWidget *owner, std::function<void()> rebuildBoard, BoardLayout &layout = Shell().CurBoardLayout);
 
-  QListWidget *ListBox_A = nullptr;  // "전체항목"
-  QListWidget *ListBox_B = nullptr;  // "표시항목"
+  QListWidget *ListBox_A = nullptr;    // "전체항목"
+  QListWidget *ListBox_B = nullptr;    // "표시항목"
   QPushButton *FlatButton1 = nullptr;  // 추가
   QPushButton *FlatButton2 = nullptr;  // 삭제
   QPushButton *btn_SAVE = nullptr;     // "적용"

@@ -21,8 +21,9 @@ const QString kColSearchDescending = QStringLiteral("내림차순");
 namespace {
 
 // Columns searched without the leading "/" the operator types to mark a literal search.
-const QStringList kSlashFields = {QStringLiteral("f_s_pos_drv"), QStringLiteral("f_e_pos_drv"), QStringLiteral("f_etc"),
-                                  QStringLiteral("f_spec"),      QStringLiteral("f_e_cust_nm"), QStringLiteral("F_ORDER_MEMO"),
+const QStringList kSlashFields = {QStringLiteral("f_s_pos_drv"),     QStringLiteral("f_e_pos_drv"),
+                                  QStringLiteral("f_etc"),           QStringLiteral("f_spec"),
+                                  QStringLiteral("f_e_cust_nm"),     QStringLiteral("F_ORDER_MEMO"),
                                   QStringLiteral("F_PER_DRV_REASON")};
 // Columns searched with the text exactly as typed.
 const QStringList kUntrimmedFields = {QStringLiteral("f_s_cust_nm"), QStringLiteral("f_e_cust_nm"),

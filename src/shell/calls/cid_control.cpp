@@ -33,12 +33,9 @@ void CidControl::paint(const QString &text, const QColor &colour) {
 bool CidControl::statusOn() const {
   switch (Shell().CidServer.TYPE) {
     case 1:
-    case 2:
-      return CidThread && CidThread->isLinkOpen();
-    case 3:
-      return telephony_ && telephony_->isListening();
-    default:
-      return false;
+    case 2: return CidThread && CidThread->isLinkOpen();
+    case 3: return telephony_ && telephony_->isListening();
+    default: return false;
   }
 }
 
@@ -71,9 +68,7 @@ void CidControl::ConnectCid() {
       ShowCidStatus();
       return;
     }
-    default:
-      ShowCidStatus();
-      return;
+    default: ShowCidStatus(); return;
   }
 }
 

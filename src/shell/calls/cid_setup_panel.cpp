@@ -6,7 +6,6 @@
 #include "shell/logic/shell_context.h"
 #include "ui/widget_build.h"
 
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace drav {
 
@@ -26,8 +26,7 @@ const QString kLoopback = QStringLiteral("127.0.0.1");
 using ui::button;
 }  // namespace
 
-CidSetupPanel::CidSetupPanel(const CidSettings &cidSettings, QWidget *parent)
-    : QFrame(parent), settings(cidSettings) {
+CidSetupPanel::CidSetupPanel(const CidSettings &cidSettings, QWidget *parent) : QFrame(parent), settings(cidSettings) {
   setObjectName(QStringLiteral("pan_CID_Find"));
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
@@ -42,7 +41,8 @@ CidSetupPanel::CidSetupPanel(const CidSettings &cidSettings, QWidget *parent)
   auto *ctiLay = new QGridLayout(grpCti);
   cbCTISel = new QComboBox(grpCti);
   cbCTISel->setObjectName(QStringLiteral("cbCTISel"));
-  cbCTISel->addItems({QStringLiteral("사용안함"), QStringLiteral("LGU"), QStringLiteral("콜마너"), QStringLiteral("마술피리")});
+  cbCTISel->addItems(
+      {QStringLiteral("사용안함"), QStringLiteral("LGU"), QStringLiteral("콜마너"), QStringLiteral("마술피리")});
   lblCTIVal1 = new QLabel(QStringLiteral("사용자ID"), grpCti);
   lblCTIVal1->setObjectName(QStringLiteral("lblCTIVal1"));
   lblCTIVal2 = new QLabel(QStringLiteral("사용자PW"), grpCti);
@@ -66,8 +66,8 @@ CidSetupPanel::CidSetupPanel(const CidSettings &cidSettings, QWidget *parent)
   auto *cidLay = new QGridLayout(grpCid);
   cbCIDSel = new QComboBox(grpCid);
   cbCIDSel->setObjectName(QStringLiteral("cbCIDSel"));
-  cbCIDSel->addItems(
-      {QStringLiteral("사용안함"), QStringLiteral("내부망 CID"), QStringLiteral("외부망 CID"), QStringLiteral("마술피리")});
+  cbCIDSel->addItems({QStringLiteral("사용안함"), QStringLiteral("내부망 CID"), QStringLiteral("외부망 CID"),
+                      QStringLiteral("마술피리")});
   edCidServerIP = new QLineEdit(grpCid);
   edCidServerIP->setObjectName(QStringLiteral("edCidServerIP"));
   btnCidFind = button(QStringLiteral("btnCidFind"), QStringLiteral("IP 검색"), grpCid);
@@ -252,8 +252,7 @@ bool CidSetupPanel::Apply() {
       cti.ExtNum = v1;
       cti.OuterNum = v2;
       break;
-    default:
-      break;
+    default: break;
   }
   Shell().CtiServer = cti;
 
@@ -292,9 +291,7 @@ bool CidSetupPanel::Apply() {
       break;
     }
     case 3: Shell().CidServer.COM = edCidComNo->text().left(4); break;
-    default:
-      SetCidOn(false);
-      break;
+    default: SetCidOn(false); break;
   }
   Shell().CidServer.TYPE = cidKind;
 

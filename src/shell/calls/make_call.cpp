@@ -88,9 +88,7 @@ class TelephonyCallRequest : public QObject {
         MasulTCPSend->disconnectFromHost();  // sends what is left, then closes
         if (MasulTCPSend->state() == QAbstractSocket::UnconnectedState) end(true);
         return;
-      case Closing:
-        end(true);
-        return;
+      case Closing: end(true); return;
       default:
         end(false);  // no connection or the frame not taken in time
         return;
@@ -146,22 +144,19 @@ void ClickToCall::MakeCall(const QString &number) {
       if (cti_.WithCid && !cti_.UserId.trimmed().isEmpty() && writeCidLine_)
         writeCidLine_(QStringLiteral("CALL:") + cti_.UserId + QLatin1Char(';') + number);
       break;
-    case 3:
-      callThroughTelephonyProgram(number);
-      break;
-    default:
-      break;
+    case 3: callThroughTelephonyProgram(number); break;
+    default: break;
   }
 }
 
 void ClickToCall::callThroughTelephonyProgram(const QString &number) {
   ++pending_;
-  auto *request = new TelephonyCallRequest(
-      this, BuildCallRequestFrame(number, cti_.OuterNum, cti_.ExtNum),
-      {connectTimeoutMs_, kWriteTimeoutMs, kAfterSendMs, kCloseTimeoutMs}, [this](bool sent) {
-        --pending_;
-        emit callFinished(sent);
-      });
+  auto *request =
+      new TelephonyCallRequest(this, BuildCallRequestFrame(number, cti_.OuterNum, cti_.ExtNum),
+                               {connectTimeoutMs_, kWriteTimeoutMs, kAfterSendMs, kCloseTimeoutMs}, [this](bool sent) {
+                                 --pending_;
+                                 emit callFinished(sent);
+                               });
   request->start(callPort_);
 }
 
@@ -196,8 +191,9 @@ void PhoneCallMenu::popup(const QPoint &globalPos, const QString &phone, int ord
 }
 
 void PhoneCallMenu::CallClick() {
-  const QString company =
-      App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size() ? App().ComInfoList[App().CurComIndex].f_com_no.str() : QString();
+  const QString company = App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size()
+                              ? App().ComInfoList[App().CurComIndex].f_com_no.str()
+                              : QString();
   PhoneMenuCall(SelectedPhone, SelectedPhoneOrderNo, company, phoneOrderCompany_, makeCall_, showReturnCallSheet_);
 }
 

@@ -1,10 +1,10 @@
 #include "shell/calls/recent_calls_panel.h"
 
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/company/company_env.h"
 #include "core/db/dialect.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 #include "core/system/system_info.h"
 #include "shell/logic/calls/call_line.h"
 #include "shell/logic/calls/call_order.h"
@@ -14,10 +14,10 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -49,12 +49,12 @@ QStringList rowValues(const DbQuery &q, const QStringList &fields) {
   return row;
 }
 
-const QStringList kFields = {QStringLiteral("f_in_date"), QStringLiteral("f_in_time"), QStringLiteral("f_ch_no"),
+const QStringList kFields = {QStringLiteral("f_in_date"),  QStringLiteral("f_in_time"), QStringLiteral("f_ch_no"),
                              QStringLiteral("f_in_telno"), QStringLiteral("f_tel_no"),  QStringLiteral("f_cust_nm"),
-                             QStringLiteral("f_user_nm"), QStringLiteral("f_drv_ID"),  QStringLiteral("f_drv_nm"),
-                             QStringLiteral("comnm"),     QStringLiteral("f_cust_no"), QStringLiteral("f_no"),
-                             QStringLiteral("f_com_no"),  QStringLiteral("f_coms_no"), QStringLiteral("f_grp_no"),
-                             QStringLiteral("f_ord_no"),  QStringLiteral("f_drv_no")};
+                             QStringLiteral("f_user_nm"),  QStringLiteral("f_drv_ID"),  QStringLiteral("f_drv_nm"),
+                             QStringLiteral("comnm"),      QStringLiteral("f_cust_no"), QStringLiteral("f_no"),
+                             QStringLiteral("f_com_no"),   QStringLiteral("f_coms_no"), QStringLiteral("f_grp_no"),
+                             QStringLiteral("f_ord_no"),   QStringLiteral("f_drv_no")};
 
 const QStringList kHeaders = {QStringLiteral("수신일자"), QStringLiteral("수신시각"), QStringLiteral("채널"),
                               QStringLiteral("내선"),     QStringLiteral("전화번호"), QStringLiteral("고객명"),
@@ -122,10 +122,11 @@ std::optional<QVector<QStringList>> ReadRecentCalls(DbConnection &db, const Rece
   QVariantList values{scope.today};
   const QString where = scopeCondition(scope, QString(), values);
   const QString sql =
-      QStringLiteral("SELECT %1f_in_date, f_in_time, f_ch_no, f_in_telno, f_tel_no, f_cust_nm, f_user_nm, f_drv_ID,"
-                     " f_drv_nm, f_cust_no, f_no, f_com_no, f_coms_no, f_grp_no, f_ord_no, f_drv_no"
-                     " FROM Q_in_tel_hT%2 WHERE f_in_date = ? AND %3"
-                     " ORDER BY f_in_date DESC, f_in_time DESC%4")
+      QStringLiteral(
+          "SELECT %1f_in_date, f_in_time, f_ch_no, f_in_telno, f_tel_no, f_cust_nm, f_user_nm, f_drv_ID,"
+          " f_drv_nm, f_cust_no, f_no, f_com_no, f_coms_no, f_grp_no, f_ord_no, f_drv_no"
+          " FROM Q_in_tel_hT%2 WHERE f_in_date = ? AND %3"
+          " ORDER BY f_in_date DESC, f_in_time DESC%4")
           .arg(d.top(kRowLimit), d.noLock(), where, d.limit(kRowLimit));
   if (!q.exec(sql, values)) return std::nullopt;
   while (q.next()) {
@@ -146,12 +147,13 @@ std::optional<QVector<QStringList>> ReadOlderRecentCalls(DbConnection &db, const
   QVariantList values{kDriverDuty, scope.today};
   const QString where = scopeCondition(scope, QStringLiteral("h."), values);
   const QString sql =
-      QStringLiteral("SELECT %1h.f_in_date, h.f_in_time, h.f_ch_no, h.f_in_telno, h.f_tel_no, h.f_cust_nm,"
-                     " h.f_user_nm, (SELECT MAX(u.f_user_ID) FROM q_user u%2 WHERE u.f_drv_no = h.f_drv_no"
-                     " AND u.f_duty_cd = ?) AS f_drv_ID, h.f_drv_nm, CONCAT(c.f_com_nm, '-', c.f_coms_nm) AS comnm,"
-                     " h.f_cust_no, h.f_no, h.f_com_no, h.f_coms_no, h.f_grp_no, h.f_ord_no, h.f_drv_no"
-                     " FROM Q_in_tel_h h%2 LEFT JOIN q_company c%2 ON c.f_com_no = h.f_com_no AND c.f_coms_no = h.f_coms_no"
-                     " WHERE h.f_in_date = ? AND %3 ORDER BY h.f_in_date DESC, h.f_in_time DESC%4")
+      QStringLiteral(
+          "SELECT %1h.f_in_date, h.f_in_time, h.f_ch_no, h.f_in_telno, h.f_tel_no, h.f_cust_nm,"
+          " h.f_user_nm, (SELECT MAX(u.f_user_ID) FROM q_user u%2 WHERE u.f_drv_no = h.f_drv_no"
+          " AND u.f_duty_cd = ?) AS f_drv_ID, h.f_drv_nm, CONCAT(c.f_com_nm, '-', c.f_coms_nm) AS comnm,"
+          " h.f_cust_no, h.f_no, h.f_com_no, h.f_coms_no, h.f_grp_no, h.f_ord_no, h.f_drv_no"
+          " FROM Q_in_tel_h h%2 LEFT JOIN q_company c%2 ON c.f_com_no = h.f_com_no AND c.f_coms_no = h.f_coms_no"
+          " WHERE h.f_in_date = ? AND %3 ORDER BY h.f_in_date DESC, h.f_in_time DESC%4")
           .arg(d.top(kRowLimit), d.noLock(), where, d.limit(kRowLimit));
   if (!q.exec(sql, values)) return std::nullopt;
   while (q.next()) rows << rowValues(q, kFields);

@@ -25,11 +25,11 @@ class CallHost;
 
 // Which calls the list shows.
 struct RecentCallsScope {
-  bool allCompanies = false;  // "--전체--" selected: the companies in view (keys)
-  QStringList keys;           // 7-character company keys
-  QString comNo, comsNo;      // otherwise this company
-  QString label;              // and its label
-  QString today;              // "yyyy-mm-dd"
+  bool allCompanies = false;          // "--전체--" selected: the companies in view (keys)
+  QStringList keys;                   // 7-character company keys
+  QString comNo, comsNo;              // otherwise this company
+  QString label;                      // and its label
+  QString today;                      // "yyyy-mm-dd"
   QVector<TAllComInfo> companyNames;  // every company of the association (AllCompanies), for the labels
 };
 
@@ -65,10 +65,10 @@ class RecentCallsPanel : public QFrame {
 
   // The title bar "전화수신내역 (최근 60통화)": dragging it up or down resizes the panel from its top.
   QLabel *FlatPanel46 = nullptr;
-  QPushButton *btnQuery = nullptr;  // "조회"
+  QPushButton *btnQuery = nullptr;            // "조회"
   QCheckBox *CheckBox_CallLstAuto = nullptr;  // "자동조회"
   QCheckBox *CheckBox_CallLstOld = nullptr;   // "구버젼"
-  QPushButton *btnMore = nullptr;   // "더 보기"
+  QPushButton *btnMore = nullptr;             // "더 보기"
   QTableView *cxGrid_CallList = nullptr;
   QTableView *cxGrid5 = nullptr;  // the older list
   QStandardItemModel *callModel = nullptr;

@@ -1,7 +1,7 @@
 #include "shell/dispatch/status_line.h"
 
-#include "core/clock.h"
 #include "core/app_context.h"
+#include "core/clock.h"
 
 #include <QLabel>
 

@@ -13,7 +13,9 @@ DriverOrdersFrameApi *DriverOrdersFrameOf(Tfrm_DRAV2_m_main &window) {
   return window.drivers.frame_DrvOrderInfo ? window.ordersFrame_ : nullptr;
 }
 
-DriverPointFrameApi *DriverPointFrameOf(Tfrm_DRAV2_m_main &window) { return window.drivers.pan_DrvInfo->Panel_DrvPoint; }
+DriverPointFrameApi *DriverPointFrameOf(Tfrm_DRAV2_m_main &window) {
+  return window.drivers.pan_DrvInfo->Panel_DrvPoint;
+}
 
 DriverMessageFrameApi *DriverMessageFrameOf(Tfrm_DRAV2_m_main &window) {
   return window.drivers.frame_DrvSendMsg ? window.messageFrame_ : nullptr;

@@ -12,8 +12,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -231,7 +231,8 @@ DriverExtInfoPanel::DriverExtInfoPanel(QWidget *parent) : QFrame(parent) {
   pan_deny_memo->setAutoFillBackground(true);
   auto *memoLay = new QVBoxLayout(pan_deny_memo);
   memoLay->setContentsMargins(2, 2, 2, 2);
-  QPushButton *memoClose = ui::panelTitle(pan_deny_memo, QStringLiteral("배차제한 사유 등록"), "FlatSpeedButton_DenyClose", memoLay);
+  QPushButton *memoClose =
+      ui::panelTitle(pan_deny_memo, QStringLiteral("배차제한 사유 등록"), "FlatSpeedButton_DenyClose", memoLay);
   FlatMemo3 = make<QPlainTextEdit>(QStringLiteral("FlatMemo3"), pan_deny_memo);
   memoLay->addWidget(FlatMemo3);
   pan_deny_memo->resize(360, 120);

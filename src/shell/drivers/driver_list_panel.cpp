@@ -6,20 +6,20 @@
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/system/system_info.h"
-#include "shell/logic/dispatch/hosts.h"
 #include "shell/board/board_drag.h"
+#include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/shell_context.h"
 
 #include <QCheckBox>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
@@ -129,9 +129,16 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
       QStringLiteral("QTableView { selection-background-color: #B6CAEA; selection-color: black; }"));
   for (int c = 0; c < kDrvColumnCount; ++c) cxGrid_Drv0TableView1->setColumnHidden(c, DriverListColumnHidden(c));
   // Widths until the settings file gives its own: 번호, 기사명, RUN and 건 within the 196 pixels.
-  for (const auto &[column, width] : {std::pair{kDrvNo, 44}, {kDrvName, 62}, {kDrvRun, 34}, {kDrvCount, 28},
-                                      {kDrvPlace, 96}, {kDrvCarName, 56}, {kDrvPhone, 98}, {kDrvAmount, 64},
-                                      {kDrvCharge, 64}, {kDrvCompany, 96}})
+  for (const auto &[column, width] : {std::pair{kDrvNo, 44},
+                                      {kDrvName, 62},
+                                      {kDrvRun, 34},
+                                      {kDrvCount, 28},
+                                      {kDrvPlace, 96},
+                                      {kDrvCarName, 56},
+                                      {kDrvPhone, 98},
+                                      {kDrvAmount, 64},
+                                      {kDrvCharge, 64},
+                                      {kDrvCompany, 96}})
     cxGrid_Drv0TableView1->setColumnWidth(column, width);
   cxGrid_Drv0TableView1->viewport()->installEventFilter(this);
   // Board orders are dropped on drivers (direct dispatch).
@@ -161,7 +168,8 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   filters.Timer_SearchReset->setObjectName(QStringLiteral("Timer_SearchReset"));
   filters.Timer_SearchReset->setSingleShot(true);
   filters.Timer_SearchReset->setInterval(1000);
-  connect(filters.Timer_SearchReset, &QTimer::timeout, this, [this] { filters.FlatButton_DrvSearch->setEnabled(true); });
+  connect(filters.Timer_SearchReset, &QTimer::timeout, this,
+          [this] { filters.FlatButton_DrvSearch->setEnabled(true); });
   connect(filters.FlatButton_DrvSearch, &QPushButton::clicked, this, &DriverListPanel::LoadDriverList);
   connect(filters.FlatButton_DrvSearch, &QPushButton::clicked, this, &DriverListPanel::searchClicked);
   connect(filters.Edit_DrvLst_Search, &QLineEdit::returnPressed, this, &DriverListPanel::LoadDriverList);
@@ -413,7 +421,8 @@ bool DriverListPanel::eventFilter(QObject *watched, QEvent *event) {
     de->acceptProposedAction();
     if (event->type() == QEvent::Drop) {
       const QStringList &r = model_.row(row);
-      emit boardOrderDropped(r.value(kDrvIdx).trimmed().toInt(), r.value(kDrvNo).trimmed(), r.value(kDrvName).trimmed());
+      emit boardOrderDropped(r.value(kDrvIdx).trimmed().toInt(), r.value(kDrvNo).trimmed(),
+                             r.value(kDrvName).trimmed());
     }
     return true;
   }

@@ -3,8 +3,8 @@
 // with its filters, the vehicle-kind counters, the hide/show and width buttons, and the button of
 // the list's extras. The list is requested off the main thread; the board is kept from refreshing
 // meanwhile (BoardBusy), as it keeps the list from loading during its own refresh.
-#include "shell/logic/board/board_counters.h"
 #include "shell/drivers/driver_counts_panel.h"
+#include "shell/logic/board/board_counters.h"
 #include "shell/logic/dispatch/line_client.h"
 #include "shell/logic/drivers/driver_list.h"
 
@@ -50,10 +50,10 @@ class DriverListPanel : public QFrame {
   DriverListPanel(QWidget *parent, QWidget *showHost);
   ~DriverListPanel() override;
 
-  QPushButton *FlatButton6 = nullptr;            // "기사목록 감추기"
-  QPushButton *FlatButton6Show = nullptr;        // "기사목록 보이기", in the show host
-  QPushButton *FlatButton57 = nullptr;           // the panel's width
-  QPushButton *FlatButton54 = nullptr;           // the list's extras (pan_DRV_ORDER)
+  QPushButton *FlatButton6 = nullptr;      // "기사목록 감추기"
+  QPushButton *FlatButton6Show = nullptr;  // "기사목록 보이기", in the show host
+  QPushButton *FlatButton57 = nullptr;     // the panel's width
+  QPushButton *FlatButton54 = nullptr;     // the list's extras (pan_DRV_ORDER)
   QTableView *cxGrid_Drv0TableView1 = nullptr;
   // Over the empty grid after a request that did not reach the dispatch server.
   QLabel *lbl_DrvNoServer = nullptr;
@@ -105,8 +105,8 @@ class DriverListPanel : public QFrame {
   void listLoaded();
   // A click on a cell of the grid: row, button and the cell's rectangle in the grid's viewport.
   void driverCellClicked(int row, Qt::MouseButton button, const QRect &cell);
-  void extrasClicked();                // FlatButton54
-  void searchClicked();                // "조회", after the list was requested
+  void extrasClicked();                 // FlatButton54
+  void searchClicked();                 // "조회", after the list was requested
   void driverDoubleClicked(int drvNo);  // a double click on a driver's row: his orders on the board
   // A board order dropped on a driver who takes it (DriverTakesBoardOrder): number, ID, name.
   void boardOrderDropped(int drvNo, const QString &drvId, const QString &drvName);

@@ -6,12 +6,12 @@
 #include "core/system/run_time_libraries.h"
 #include "shell/board/board_drag.h"
 #include "shell/board/board_interaction.h"
-#include "shell/drivers/driver_frames.h"
 #include "shell/board/board_panel.h"
+#include "shell/drivers/driver_frames.h"
 #include "shell/drivers/driver_info_panels.h"
 #include "shell/drivers/driver_list_panel.h"
-#include "shell/main/main_window.h"
 #include "shell/logic/shell_context.h"
+#include "shell/main/main_window.h"
 #include "ui/grid_export.h"
 
 #include <QCoreApplication>
@@ -46,8 +46,7 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
   // The automatic refresh loads the list and asks for the driver counts.
   w.boardRefresh().sources.loadDriverList = [list, scaleKey = driverCountScaleKey] {
     list->LoadDriverList();
-    list->pan_DISP_Drv->LoadDriverCounts(
-        CurrentDriverCountsInput(scaleKey, list->filter().stateIndex == 0));
+    list->pan_DISP_Drv->LoadDriverCounts(CurrentDriverCountsInput(scaleKey, list->filter().stateIndex == 0));
   };
   w.boardRefresh().sources.driverListAuto = [list] { return list->autoRefresh(); };
   // The operator's column widths of the settings file, once the list belongs to a logged-in user.
@@ -64,31 +63,33 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
                    [&w](const QPoint &pos, const QString &branch, const QString &company, int tableKind, int orderNo) {
                      const QPoint at = w.parts.Panel_Main->mapFrom(&w, pos);
                      w.drivers.pan_DrvInfo->ShowOrderDriverInfo(functionDb(w), at, branch, company, tableKind, orderNo,
-                                                        App().AllComKeys);
+                                                                App().AllComKeys);
                    });
   QObject::connect(w.drivers.pan_DrvInfo->FlatButton_Map, &QPushButton::clicked, &w, [&w] {
-    ShowOrderDriverPosition(&w, w.drivers.pan_DrvInfo->evaluation.orderNo, w.drivers.pan_DrvInfo->LastDriverInfoNo, false);
+    ShowOrderDriverPosition(&w, w.drivers.pan_DrvInfo->evaluation.orderNo, w.drivers.pan_DrvInfo->LastDriverInfoNo,
+                            false);
   });
 
   // A click on the driver list: a button other than the left one shows the driver's details.
-  QObject::connect(list, &DriverListPanel::driverCellClicked, &w,
-                   [&w, list, &board](int row, Qt::MouseButton button, const QRect &cell) {
-                     board.HidePopupPanels();
-                     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                     list->SelectedDriverRow = row;
-                     if (button == Qt::LeftButton || row < 0 || row >= list->model().rowCount()) return;
-                     // The driver's orders of the day in the driver-orders frame.
-                     ShowSelectedDriverOrders(w, list->model().row(row).value(kDrvIdx).trimmed());
-                     DriverExtInfoPanel *info = w.drivers.pan_DRV_Ext_info;
-                     info->fill(functionDb(w), list->model().row(row), extContext());
-                     QWidget *viewport = list->cxGrid_Drv0TableView1->viewport();
-                     const QPoint cellBottom = w.parts.Panel_Main->mapFromGlobal(viewport->mapToGlobal(cell.bottomLeft()));
-                     const QPoint listRight = w.parts.Panel_Main->mapFromGlobal(list->mapToGlobal(QPoint(list->width(), 0)));
-                     const QPoint wanted(std::max(0, listRight.x()) + 10, cellBottom.y() + 2);
-                     info->move(PlacePopupInside(wanted, info->size(), w.parts.Panel_Main->size()));
-                     info->raise();
-                     info->show();
-                   });
+  QObject::connect(
+      list, &DriverListPanel::driverCellClicked, &w,
+      [&w, list, &board](int row, Qt::MouseButton button, const QRect &cell) {
+        board.HidePopupPanels();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        list->SelectedDriverRow = row;
+        if (button == Qt::LeftButton || row < 0 || row >= list->model().rowCount()) return;
+        // The driver's orders of the day in the driver-orders frame.
+        ShowSelectedDriverOrders(w, list->model().row(row).value(kDrvIdx).trimmed());
+        DriverExtInfoPanel *info = w.drivers.pan_DRV_Ext_info;
+        info->fill(functionDb(w), list->model().row(row), extContext());
+        QWidget *viewport = list->cxGrid_Drv0TableView1->viewport();
+        const QPoint cellBottom = w.parts.Panel_Main->mapFromGlobal(viewport->mapToGlobal(cell.bottomLeft()));
+        const QPoint listRight = w.parts.Panel_Main->mapFromGlobal(list->mapToGlobal(QPoint(list->width(), 0)));
+        const QPoint wanted(std::max(0, listRight.x()) + 10, cellBottom.y() + 2);
+        info->move(PlacePopupInside(wanted, info->size(), w.parts.Panel_Main->size()));
+        info->raise();
+        info->show();
+      });
   QObject::connect(w.drivers.pan_DRV_Ext_info, &DriverExtInfoPanel::showDriverMap, &w,
                    [&w](int drvNo) { ShowDriverMap(&w, drvNo, false, QString()); });
   // "저장": the work state and the ban as changed; the list shows the new state at once.
@@ -100,7 +101,8 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
     const DriverStatusOutcome out =
         SaveDriverStatus(functionDb(w), save, {app.ComInfoList[0], app.AllComKeys, app.AllComKeysNoTmp});
     if (out.outsideScope) return;
-    if (!out.writtenState.isEmpty()) list->model().setDriverValue(QString::number(save.drvNo), kDrvNow, out.writtenState);
+    if (!out.writtenState.isEmpty())
+      list->model().setDriverValue(QString::number(save.drvNo), kDrvNow, out.writtenState);
     info->pan_drv_acc_memo->hide();
     // A failed write keeps the panel, so that the operator can try again.
     if (!out.failed) info->hide();
@@ -127,8 +129,9 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
 
   // A board order dragged onto a driver at work: the direct dispatch of the main window.
   w.board->enableRowDrags(w);
-  QObject::connect(list, &DriverListPanel::boardOrderDropped, &w,
-                   [&w](int drvNo, const QString &drvId, const QString &drvName) { w.ConfirmDispatch(drvNo, drvId, drvName); });
+  QObject::connect(
+      list, &DriverListPanel::boardOrderDropped, &w,
+      [&w](int drvNo, const QString &drvId, const QString &drvName) { w.ConfirmDispatch(drvNo, drvId, drvName); });
 
   // The list's extras and its export.
   QObject::connect(list, &DriverListPanel::extrasClicked, &w, [&w] {
@@ -136,7 +139,8 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
       w.drivers.pan_DRV_ORDER->hide();
       return;
     }
-    w.drivers.pan_DRV_ORDER->move(PlacePopupInside(QPoint(4, 4), w.drivers.pan_DRV_ORDER->size(), w.parts.Panel_Main->size()));
+    w.drivers.pan_DRV_ORDER->move(
+        PlacePopupInside(QPoint(4, 4), w.drivers.pan_DRV_ORDER->size(), w.parts.Panel_Main->size()));
     w.drivers.pan_DRV_ORDER->raise();
     w.drivers.pan_DRV_ORDER->show();
   });

@@ -17,7 +17,8 @@ void ShowDbConnectFailure() {
 
 void DbOutageNotice::databaseUnreachable(const QString &, const QString &) {
   if (QCoreApplication *app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(app, [] { ShowDbConnectFailure(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [] { ShowDbConnectFailure(); }, Qt::QueuedConnection);
 }
 
 }  // namespace drav

@@ -33,13 +33,13 @@ struct ShellContext {
   // The order the waiting-order board has taken for this user (0 none); handed back on close.
   int HeldOrderNo = 0;
 
-  bool NotLoggedIn = true;  // from the main window's creation until the post-login initialisation ends
-  bool LoggedIn = false;    // set by the login
-  bool ForcedExit = false;  // another login has taken this one over
-  std::array<int, 5> DispatchIdx{};  // host index (0 or 1) of the services on the ports 2536..2540
-  int GeoKeyIndex = 0;               // access key in use of the address-to-coordinate service (0..3)
-  QString Today;                     // "yyyy-mm-dd", refreshed by the hourly clock step
-  int DbFailShownFor = 0;            // the database outage the connection-failure message was shown for
+  bool NotLoggedIn = true;              // from the main window's creation until the post-login initialisation ends
+  bool LoggedIn = false;                // set by the login
+  bool ForcedExit = false;              // another login has taken this one over
+  std::array<int, 5> DispatchIdx{};     // host index (0 or 1) of the services on the ports 2536..2540
+  int GeoKeyIndex = 0;                  // access key in use of the address-to-coordinate service (0..3)
+  QString Today;                        // "yyyy-mm-dd", refreshed by the hourly clock step
+  int DbFailShownFor = 0;               // the database outage the connection-failure message was shown for
   QVector<TChatUserList> ChatUserList;  // operators online in the messenger
   TBillType BillData;                   // the receipt the main window's receipt panel prints
 };

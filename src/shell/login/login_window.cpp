@@ -1,11 +1,12 @@
 #include "shell/login/login_window.h"
 #include "shell/update/self_updater.h"
 
+#include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/db/profiles.h"
-#include "core/app_context.h"
+#include "core/services/services.h"
 #include "core/settings.h"
 #include "core/system/system_info.h"
 #include "core/text/text_helpers.h"
@@ -15,15 +16,13 @@
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/login/login_flow.h"
 #include "shell/logic/login/login_service.h"
-#include "core/services/services.h"
 #include "shell/main/main_window.h"
 
-#include <QCoreApplication>
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -34,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace drav {
@@ -109,8 +109,9 @@ Tfrm_DRAV2_m_AUTH::Tfrm_DRAV2_m_AUTH(Tfrm_DRAV2_m_main &mainWindow, const Settin
   XiPanel3 = new QFrame(this);
   XiPanel3->setObjectName(QStringLiteral("XiPanel3"));
   auto *rp = new QVBoxLayout(XiPanel3);
-  for (const QString &t : {QStringLiteral("신규 회원사 입니다. 아래 내용을 입력하여"), QStringLiteral("대표 아이디를 생성해 주십시요."),
-                           QStringLiteral("대표 아이디를 생성후 다시 실행하여 정상적으로"), QStringLiteral("로그인 가능합니다.")})
+  for (const QString &t :
+       {QStringLiteral("신규 회원사 입니다. 아래 내용을 입력하여"), QStringLiteral("대표 아이디를 생성해 주십시요."),
+        QStringLiteral("대표 아이디를 생성후 다시 실행하여 정상적으로"), QStringLiteral("로그인 가능합니다.")})
     rp->addWidget(new QLabel(t, XiPanel3));
   auto *rform = new QFormLayout();
   edtRepID = new QLineEdit(XiPanel3);
@@ -242,8 +243,8 @@ void Tfrm_DRAV2_m_AUTH::btn_OKClick() {
   env.setMainCaption = [this](const QString &caption) { main_.setWindowTitle(caption); };
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const LoginOutcome outcome = RunLogin(env, edt_ID->text(), edt_PW->text(), FlatCheckBox1->isChecked(),
-                                        FlatCheckBox2->isChecked());
+  const LoginOutcome outcome =
+      RunLogin(env, edt_ID->text(), edt_PW->text(), FlatCheckBox1->isChecked(), FlatCheckBox2->isChecked());
   QApplication::restoreOverrideCursor();
   if (outcome != LoginOutcome::LoggedIn) {
     setButtonsEnabled(true);
@@ -255,18 +256,12 @@ void Tfrm_DRAV2_m_AUTH::btn_OKClick() {
 }
 
 void Tfrm_DRAV2_m_AUTH::FlatButton8Click() {
-  const RepIdResult r = CreateRepresentativeId(DRAVDB, App().CurUser.GrpNo, App().CurUser.ComNo, App().CurUser.ComsNo, edtRepID->text(),
-                                               edtRepPW->text(), edtRepPW2->text());
+  const RepIdResult r = CreateRepresentativeId(DRAVDB, App().CurUser.GrpNo, App().CurUser.ComNo, App().CurUser.ComsNo,
+                                               edtRepID->text(), edtRepPW->text(), edtRepPW2->text());
   switch (r) {
-    case RepIdResult::PasswordMismatch:
-      ShowInfo(kRepPasswordMismatch);
-      return;
-    case RepIdResult::AlreadyCreated:
-      ShowInfo(kRepAlreadyCreated);
-      return;
-    case RepIdResult::DatabaseError:
-      ErrorMessage(9, true);
-      return;
+    case RepIdResult::PasswordMismatch: ShowInfo(kRepPasswordMismatch); return;
+    case RepIdResult::AlreadyCreated: ShowInfo(kRepAlreadyCreated); return;
+    case RepIdResult::DatabaseError: ErrorMessage(9, true); return;
     case RepIdResult::Created:
       ShowInfo(kRepCreated);
       CancelClick();

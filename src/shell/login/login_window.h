@@ -35,7 +35,7 @@ class Tfrm_DRAV2_m_AUTH : public QDialog {
   QCheckBox *FlatCheckBox2 = nullptr;  // "PW 기억하기"
   QPushButton *btn_OK = nullptr;
   QPushButton *btn_CANCEL = nullptr;
-  QPushButton *Button1 = nullptr;      // takes the focus after the password; logs in when pressed
+  QPushButton *Button1 = nullptr;           // takes the focus after the password; logs in when pressed
   QPushButton *btnRemoteSupport = nullptr;  // "원격지원요청"
   QLabel *lblVersion = nullptr;
   QLabel *pnTest = nullptr;

@@ -30,11 +30,12 @@ BoardFilterBar::BoardFilterBar(QWidget *parent) : QFrame(parent) {
   filterLay->addWidget(AdvComboBox_Order);
   filterLay->addWidget(new QLabel(QStringLiteral("결제"), this));
   filterLay->addWidget(AdvComboBox_OrderGubun);
-  const QStringList kinds = {QStringLiteral("회사/사용자/기사"), QStringLiteral("부서명"), QStringLiteral("전화번호"),
-                             QStringLiteral("휴대전화"), QStringLiteral("출발지"), QStringLiteral("도착지"),
-                             QStringLiteral("고객번호"), QStringLiteral("그룹코드"), QStringLiteral("출발지회사명"),
-                             QStringLiteral("도착지회사명"), QStringLiteral("오더번호(당일)"), QStringLiteral("오더번호(전체)"),
-                             QStringLiteral("바코드"), QStringLiteral("송장번호"), QStringLiteral("최초접수일")};
+  const QStringList kinds = {
+      QStringLiteral("회사/사용자/기사"), QStringLiteral("부서명"),         QStringLiteral("전화번호"),
+      QStringLiteral("휴대전화"),         QStringLiteral("출발지"),         QStringLiteral("도착지"),
+      QStringLiteral("고객번호"),         QStringLiteral("그룹코드"),       QStringLiteral("출발지회사명"),
+      QStringLiteral("도착지회사명"),     QStringLiteral("오더번호(당일)"), QStringLiteral("오더번호(전체)"),
+      QStringLiteral("바코드"),           QStringLiteral("송장번호"),       QStringLiteral("최초접수일")};
   const char *const searchNames[] = {"M", "1", "2"};
   for (int i = 0; i < 3; ++i) {
     AdvComboBox_Search[i] = new QComboBox(this);

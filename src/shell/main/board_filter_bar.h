@@ -15,8 +15,8 @@ class BoardFilterBar : public QFrame {
  public:
   explicit BoardFilterBar(QWidget *parent);
 
-  QComboBox *AdvComboBox_Order = nullptr;       // order filter, starts on "자사오더"
-  QComboBox *AdvComboBox_OrderGubun = nullptr;  // payment filter
+  QComboBox *AdvComboBox_Order = nullptr;           // order filter, starts on "자사오더"
+  QComboBox *AdvComboBox_OrderGubun = nullptr;      // payment filter
   std::array<QComboBox *, 3> AdvComboBox_Search{};  // SearchM, Search1, Search2: search kinds
   std::array<QLineEdit *, 3> Edit_Search{};         // Edit_SearchM, Edit_Search1, Edit_Search2
 

@@ -86,9 +86,9 @@ void MainBoardRefresh::RefreshBoard() {
 }
 
 void MainBoardRefresh::AdvGlassButton_OrderListClick() {
-  const QString refused = CheckBoardRange(cond_.DateTimePicker1->date(), cond_.DateTimePicker2->date(), WaitBoardIdle(),
-                                          App().ComInfoList.isEmpty() ? QString() : QString(App().ComInfoList[0].f_com_no),
-                                          wideRangeCompany_);
+  const QString refused = CheckBoardRange(
+      cond_.DateTimePicker1->date(), cond_.DateTimePicker2->date(), WaitBoardIdle(),
+      App().ComInfoList.isEmpty() ? QString() : QString(App().ComInfoList[0].f_com_no), wideRangeCompany_);
   if (!refused.isEmpty()) {
     ShowInfo(refused);
     return;

@@ -110,7 +110,8 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   FlatButton8->setObjectName(QStringLiteral("FlatButton8"));
   FlatButton8->setToolTip(QStringLiteral("추가 기능"));
   condLay->addWidget(FlatButton8);
-  for (QPushButton *b : {XiButton_TransCar, btnCidSetup, btnCallList, AdvGlassButton2, FlatButton8}) ui::fitToCaption(b);
+  for (QPushButton *b : {XiButton_TransCar, btnCidSetup, btnCallList, AdvGlassButton2, FlatButton8})
+    ui::fitToCaption(b);
 }
 
 bool MainConditionBar::RangeIsToday() const {

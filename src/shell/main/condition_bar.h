@@ -24,9 +24,9 @@ class MainConditionBar : public QFrame {
   QComboBox *AdvComboBox_OrderCar = nullptr;
   QPushButton *XiButton_TransCar = nullptr;
   QLabel *FlatPanel_Car4 = nullptr;
-  QPushButton *btnCidSetup = nullptr;      // "CID / CIT 설정"
-  QPushButton *btnCallList = nullptr;      // "전화수신내역"
-  QPushButton *AdvGlassButton2 = nullptr;  // "신규접수"
+  QPushButton *btnCidSetup = nullptr;          // "CID / CIT 설정"
+  QPushButton *btnCallList = nullptr;          // "전화수신내역"
+  QPushButton *AdvGlassButton2 = nullptr;      // "신규접수"
   QLabel *FlatPanel74 = nullptr;               // "갱신": a double click toggles manual and 7 seconds
   QComboBox *AdvComboBox_MainTimer = nullptr;  // the board's refresh interval, starts on "수동"
   QProgressBar *AdvProgress1 = nullptr;        // seconds counted towards the next refresh

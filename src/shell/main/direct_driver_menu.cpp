@@ -97,13 +97,15 @@ void InstallDirectDriverMenu(DirectDriverMenu *menu, DbConnection &db, std::func
 void Tfrm_DRAV2_m_main::buildDirectDriverMenu() {
   drivers.M_N_DrctDrv = new DirectDriverMenu(this);
   // An order on radio dispatch is given to another driver only when the operator says so.
-  InstallDirectDriverMenu(drivers.M_N_DrctDrv, DRAVDB, [this] { return FocusedBoardOrderNo(); }, [this] {
-    if (!board) return true;
-    const QSqlRecord &o = board->interaction().ADOQuery_M_Sub.record;
-    const auto text = [&o](const char *name) { return o.value(QLatin1String(name)).toString().trimmed(); };
-    return ConfirmRadioDispatch(text("f_status"), text("f_wait_cd"), text("f_per_no").toInt(),
-                                rules_.radioDispatchDriverNo, Prompts(), this);
-  });
+  InstallDirectDriverMenu(
+      drivers.M_N_DrctDrv, DRAVDB, [this] { return FocusedBoardOrderNo(); },
+      [this] {
+        if (!board) return true;
+        const QSqlRecord &o = board->interaction().ADOQuery_M_Sub.record;
+        const auto text = [&o](const char *name) { return o.value(QLatin1String(name)).toString().trimmed(); };
+        return ConfirmRadioDispatch(text("f_status"), text("f_wait_cd"), text("f_per_no").toInt(),
+                                    rules_.radioDispatchDriverNo, Prompts(), this);
+      });
   if (!board) return;
   // The board's menus take the submenu "직권배차->" (M_N_101H, its state by the menu's rule) and
   // PopupMenu3 the same drivers, each time they are built.

@@ -42,14 +42,15 @@ ExtraOptionsPanel::ExtraOptionsPanel(QWidget *window, BoardPanel &board) : QFram
   connect(CheckBox1, &QCheckBox::toggled, this, [](bool on) { Shell().IniOpts.CallStar_InCheck = on; });
   ComboBox2 = new QComboBox(this);
   ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-  ComboBox2->addItems({QStringLiteral("오토바이"), QStringLiteral("짐받이"), QStringLiteral("차량"), QStringLiteral("지하철퀵"),
-                       QStringLiteral("지하철택배"), QStringLiteral("자전거"), QStringLiteral("화물"), QStringLiteral("문서수발"),
-                       QStringLiteral("심부름퀵")});
+  ComboBox2->addItems({QStringLiteral("오토바이"), QStringLiteral("짐받이"), QStringLiteral("차량"),
+                       QStringLiteral("지하철퀵"), QStringLiteral("지하철택배"), QStringLiteral("자전거"),
+                       QStringLiteral("화물"), QStringLiteral("문서수발"), QStringLiteral("심부름퀵")});
   ComboBox2->setCurrentIndex(VehicleBoxIndex(Shell().IniOpts.DefaultCarCode));
   connect(ComboBox2, &QComboBox::activated, this, [](int index) { SaveVehicleChoice(index); });
   CheckBox_NewAddrFirst = new QCheckBox(QStringLiteral("신주소 우선 검색"), this);
   CheckBox_NewAddrFirst->setObjectName(QStringLiteral("CheckBox_NewAddrFirst"));
-  connect(CheckBox_NewAddrFirst, &QCheckBox::toggled, this, [](bool on) { Shell().IniOpts.NewAddressSearchFirst = on; });
+  connect(CheckBox_NewAddrFirst, &QCheckBox::toggled, this,
+          [](bool on) { Shell().IniOpts.NewAddressSearchFirst = on; });
   CheckBox_WaitAllInsung = new QCheckBox(QStringLiteral("공유대기 인성연동"), this);
   CheckBox_WaitAllInsung->setObjectName(QStringLiteral("CheckBox_WaitAllInsung"));
   connect(CheckBox_WaitAllInsung, &QCheckBox::toggled, this, [](bool on) { Shell().IniOpts.WaitAllInsungCheck = on; });

@@ -21,11 +21,11 @@ class ExtraOptionsPanel : public QFrame {
   // window: the main window it floats over; board: whose option widgets it shows.
   ExtraOptionsPanel(QWidget *window, BoardPanel &board);
 
-  QLineEdit *Edit18 = nullptr;               // the operator's note; it takes the focus
-  QCheckBox *CheckBox_MGridOrder = nullptr;  // "오더변경시간 우선"
-  QCheckBox *CheckBox12 = nullptr;           // "접수창 자동삭제기능"
-  QCheckBox *CheckBox1 = nullptr;            // "간이CID 확인 후 접수"
-  QComboBox *ComboBox2 = nullptr;            // default vehicle of new orders
+  QLineEdit *Edit18 = nullptr;                   // the operator's note; it takes the focus
+  QCheckBox *CheckBox_MGridOrder = nullptr;      // "오더변경시간 우선"
+  QCheckBox *CheckBox12 = nullptr;               // "접수창 자동삭제기능"
+  QCheckBox *CheckBox1 = nullptr;                // "간이CID 확인 후 접수"
+  QComboBox *ComboBox2 = nullptr;                // default vehicle of new orders
   std::array<QLineEdit *, 3> FlatEdit_InLine{};  // the operator's caller-ID lines
   QCheckBox *CheckBox_NewAddrFirst = nullptr;    // "신주소 우선 검색"
   QCheckBox *CheckBox_WaitAllInsung = nullptr;   // "공유대기 인성연동"

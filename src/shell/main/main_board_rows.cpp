@@ -2,8 +2,8 @@
 // the re-read of the focused row when a board menu opens, and of a released order's row.
 #include "core/codes/code_tables.h"
 #include "shell/board/board_interaction.h"
-#include "shell/logic/board/board_model.h"
 #include "shell/board/board_panel.h"
+#include "shell/logic/board/board_model.h"
 #include "shell/logic/board/board_row_refresh.h"
 #include "shell/main/main_window.h"
 
@@ -15,8 +15,8 @@ bool Tfrm_DRAV2_m_main::RefreshBoardRow(int row, bool reload, bool redraw) {
   BoardModel &model = board->model();
   if (row < 0 || row >= model.rowCount()) return false;
   BoardInteraction &in = board->interaction();
-  const bool found =
-      drav::RefreshBoardRow(model, DRAVDB, row, model.record(row).value(0).toString(), reload, redraw, in.ADOQuery_M_Sub);
+  const bool found = drav::RefreshBoardRow(model, DRAVDB, row, model.record(row).value(0).toString(), reload, redraw,
+                                           in.ADOQuery_M_Sub);
   if (row == in.FocusedBoardRow) in.FocusedBoardRecord = model.record(row);
   return found;
 }

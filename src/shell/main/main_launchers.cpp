@@ -79,7 +79,8 @@ void Tfrm_DRAV2_m_main::FlatButton18Click() {
   QWidget *panel = frame->panel();
   QWidget *host = board;
   if (panel->parentWidget() != host) panel->setParent(host);
-  const QPoint at = host->mapFrom(this, QPoint(width() / 2 - panel->width() / 2, height() / 2 - 180 - panel->height() / 2));
+  const QPoint at =
+      host->mapFrom(this, QPoint(width() / 2 - panel->width() / 2, height() / 2 - 180 - panel->height() / 2));
   panel->move(std::max(0, at.x()), std::max(0, at.y()));
   frame->setDriverNo(0);
   frame->ShowDriverInfo();
@@ -104,7 +105,8 @@ void Tfrm_DRAV2_m_main::FlatButton_CallCntrSetClick() {
     frames_ << frame_CallCntrSet;  // the board does not refresh under it
   }
   QWidget *f = frame_CallCntrSet;
-  f->move(std::max(0, (parts.Panel_Main->width() - f->width()) / 2), std::max(0, (parts.Panel_Main->height() - f->height()) / 2));
+  f->move(std::max(0, (parts.Panel_Main->width() - f->width()) / 2),
+          std::max(0, (parts.Panel_Main->height() - f->height()) / 2));
   f->show();
   f->raise();
 }
@@ -121,7 +123,8 @@ void Tfrm_DRAV2_m_main::N3Click(int orderNo, int tableKind) {
   }
   orderAcc_->ShowOrderAccounts(orderNo, tableKind);
   QWidget *panel = orderAcc_->panel();
-  panel->move(std::max(0, host->width() / 2 - panel->width() / 2), std::max(0, host->height() / 2 - panel->height() / 2));
+  panel->move(std::max(0, host->width() / 2 - panel->width() / 2),
+              std::max(0, host->height() / 2 - panel->height() / 2));
 }
 
 void Tfrm_DRAV2_m_main::FlatButton_RemoteClick() {

@@ -1,66 +1,66 @@
 #include "shell/main/main_window.h"
 
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/company/company_env.h"
 #include "core/company/share_agreement.h"
 #include "core/data/dm.h"
 #include "core/db/profiles.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
+#include "core/openers/accounting.h"
+#include "core/openers/driver_control.h"
+#include "core/openers/order_commands.h"
+#include "core/openers/order_panels.h"
+#include "core/openers/partners.h"
+#include "core/openers/people.h"
+#include "core/openers/settings.h"
+#include "core/orders/order_lock.h"
+#include "core/orders/order_window.h"
 #include "core/services/services.h"
 #include "core/settings.h"
 #include "core/system/browser_emulation.h"
 #include "core/system/system_info.h"
-#include "core/openers/driver_control.h"
-#include "core/openers/order_commands.h"
-#include "core/openers/partners.h"
-#include "core/openers/order_panels.h"
-#include "core/openers/accounting.h"
-#include "core/openers/people.h"
-#include "core/openers/settings.h"
+#include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
-#include "shell/logic/board/radio_dispatch.h"
-#include "ui/desktop_keys.h"
-#include "ui/display_sign.h"
-#include "ui/sql_monitor.h"
+#include "shell/board/board_appearance.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/board/board_wait_panel.h"
-#include "shell/logic/board/board_settings.h"
-#include "shell/logic/board/refresh_timer.h"
-#include "shell/logic/calls/call_line.h"
+#include "shell/board/column_chooser_window.h"
 #include "shell/calls/cid_control.h"
 #include "shell/calls/cid_setup_panel.h"
-#include "shell/calls/recent_calls_panel.h"
-#include "shell/main/company_tab_bar.h"
-#include "shell/main/docked_register.h"
-#include "shell/logic/main/company_tabs.h"
 #include "shell/calls/make_call.h"
-#include "shell/logic/calls/telephony_receiver.h"
-#include "shell/logic/calls/telephony_settings.h"
-#include "core/orders/order_lock.h"
-#include "core/orders/order_window.h"
-#include "shell/logic/clock/clock_sync.h"
-#include "shell/logic/ini/board_layout.h"
-#include "shell/board/board_appearance.h"
-#include "shell/board/column_chooser_window.h"
-#include "core/ui/prompt.h"
+#include "shell/calls/recent_calls_panel.h"
 #include "shell/dispatch/alert_player.h"
-#include "shell/logic/dispatch/blinks.h"
-#include "shell/logic/dispatch/duplicate_login.h"
-#include "shell/logic/dispatch/poll_threads.h"
-#include "shell/logic/dispatch/scheduler.h"
 #include "shell/dispatch/status_line.h"
 #include "shell/drivers/driver_info_panels.h"
 #include "shell/drivers/driver_list_panel.h"
 #include "shell/drivers/driver_panels_wiring.h"
+#include "shell/logic/board/board_settings.h"
+#include "shell/logic/board/radio_dispatch.h"
+#include "shell/logic/board/refresh_timer.h"
+#include "shell/logic/calls/call_line.h"
+#include "shell/logic/calls/telephony_receiver.h"
+#include "shell/logic/calls/telephony_settings.h"
+#include "shell/logic/clock/clock_sync.h"
+#include "shell/logic/dispatch/blinks.h"
+#include "shell/logic/dispatch/duplicate_login.h"
+#include "shell/logic/dispatch/poll_threads.h"
+#include "shell/logic/dispatch/scheduler.h"
+#include "shell/logic/ini/board_layout.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/login/login_service.h"
-#include "shell/login/login_window.h"
-#include "shell/messenger/chat_link.h"
+#include "shell/logic/main/company_tabs.h"
 #include "shell/logic/main/main_hooks.h"
-#include "shell/logic/shell_globals.h"
 #include "shell/logic/shell_context.h"
+#include "shell/logic/shell_globals.h"
+#include "shell/login/login_window.h"
+#include "shell/main/company_tab_bar.h"
+#include "shell/main/docked_register.h"
+#include "shell/messenger/chat_link.h"
+#include "ui/desktop_keys.h"
+#include "ui/display_sign.h"
+#include "ui/sql_monitor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,16 +75,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QProgressBar>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTabBar>
-#include <QLocale>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -162,7 +162,7 @@ MainWindowRules MainWindowRules::fromSettings(const Settings &s) {
 }
 
 QStringList OrderCarItems(bool documentMode) {
-  QStringList items = {QStringLiteral("전체"), QStringLiteral("오토바이"), QStringLiteral("차량"),
+  QStringList items = {QStringLiteral("전체"),     QStringLiteral("오토바이"),   QStringLiteral("차량"),
                        QStringLiteral("지하철퀵"), QStringLiteral("지하철택배"), QStringLiteral("자전거")};
   items << (documentMode ? QStringLiteral("문서수발]") : QStringLiteral("심부름퀵")) << QStringLiteral("정기배송");
   return items;
@@ -248,7 +248,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
     // A new order without a call, for the company in view.
     if (!App().DRAV2_m_DM || App().ComInfoList.isEmpty()) return;
     TCallData call;
-    OpenOrderLocked(App().DRAV2_m_DM->DRAVDB_Func, call, nullptr, App().CurComIndex, 0, true, nullptr, false, 0, App().NoCallData, this);
+    OpenOrderLocked(App().DRAV2_m_DM->DRAVDB_Func, call, nullptr, App().CurComIndex, 0, true, nullptr, false, 0,
+                    App().NoCallData, this);
   });
   connect(cond->FlatButton_AddOnOff, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
   jobLay->addWidget(cond);
@@ -281,8 +282,9 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   board = new BoardPanel(DRAVDB, DRAVDB_2, parts.Panel_Main);
   Services().orderBoard = board;  // the order windows report their saved orders to it
   board->setCustomerTotalsExcept(settings_.list(QStringLiteral("Board/CustomerTotalsExceptCompanies")));
-  refresh_ = new MainBoardRefresh(*board, *parts.pan_Condition, *parts.pan_BoardFilter,
-                                  settings_.text(QStringLiteral("Board/WideRangeCompany"), QStringLiteral("6141")), this);
+  refresh_ =
+      new MainBoardRefresh(*board, *parts.pan_Condition, *parts.pan_BoardFilter,
+                           settings_.text(QStringLiteral("Board/WideRangeCompany"), QStringLiteral("6141")), this);
   refresh_->operatorAtWork = [this] { return operatorAtWork(); };
   // The driver list shows the board's waiting panel while it loads; a board refresh still
   // running keeps it up.
@@ -320,8 +322,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   parts.Panel_MainB->setMinimumWidth(250);
   // The window's pop-up panels that the board closes before each click and refresh.
   BoardPopupPanels &popups = board->interaction().popupPanels;
-  popups.add({parts.pan_Top->Edit17, parts.pan_Condition->pan_cnt_limit, parts.pan_ADD_func, drivers.pan_DRV_ORDER, drivers.pan_DRV_Ext_info,
-              parts.FlatPanel_SubMenu});
+  popups.add({parts.pan_Top->Edit17, parts.pan_Condition->pan_cnt_limit, parts.pan_ADD_func, drivers.pan_DRV_ORDER,
+              drivers.pan_DRV_Ext_info, parts.FlatPanel_SubMenu});
   popups.pan_DrvInfo = drivers.pan_DrvInfo;
   popups.Panel_MainB = parts.Panel_MainB;
   popups.Panel_Main = parts.Panel_Main;
@@ -333,7 +335,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
 
   parts.FlatPanel33 = new QLabel(kLoadingNotice, central);
   parts.FlatPanel33->setObjectName(QStringLiteral("FlatPanel33"));
-  parts.FlatPanel33->setStyleSheet(QStringLiteral("QLabel { background: #ffffc0; border: 1px solid #c0c000; padding: 6px; }"));
+  parts.FlatPanel33->setStyleSheet(
+      QStringLiteral("QLabel { background: #ffffc0; border: 1px solid #c0c000; padding: 6px; }"));
   parts.FlatPanel33->move(352, 8);
   parts.FlatPanel33->adjustSize();
   parts.FlatPanel33->setMinimumHeight(parts.FlatPanel33->height() + 10);
@@ -388,7 +391,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
 void Tfrm_DRAV2_m_main::FormCreate() {
   parts.pan_Top->pnTest->setVisible(TestBuild == 1);
   EnableBrowserEmulation(3, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-  if (App().ExeDir.isEmpty()) App().ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+  if (App().ExeDir.isEmpty())
+    App().ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
 
   SetDBConnection(0, DRAVDB);
   SetDBConnection(1, DRAVDB_2);
@@ -446,11 +450,13 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   host(drivers.FlatPanel16, drivers.frame_DrvOrderInfo);  // its grid
   // The main window's frame writes the driver's totals of its driver panel.
   if (ordersFrame_) ordersFrame_->setTotalsPanel(drivers.pan_DRV_Ext_info);
-  board->interaction().popupPanels.add({drivers.frame_PerDrvSearch, drivers.frame_DisplaySign, drivers.frame_OrderPass});
+  board->interaction().popupPanels.add(
+      {drivers.frame_PerDrvSearch, drivers.frame_DisplaySign, drivers.frame_OrderPass});
 
   parts.pan_Condition->DateTimePicker1->setDate(Clock::today());
   parts.pan_Condition->DateTimePicker2->setDate(Clock::today());
-  parts.pan_Condition->pan_grid_counter->setText(BoardRowLimitText(parts.pan_Condition->FlatComboBox_OrderLimit->currentText()));
+  parts.pan_Condition->pan_grid_counter->setText(
+      BoardRowLimitText(parts.pan_Condition->FlatComboBox_OrderLimit->currentText()));
   parts.pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
   tickClock();
 
@@ -527,8 +533,8 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
 
   parts.pan_Condition->SetVehicleList(UsesDocumentCarList(c0.MunseoSubal, c0.f_com_no, rules_));
 
-  parts.StatusBar1->StatusBar_Panel[3]->setText(App().CurUser.f_19 + QLatin1Char('/') + App().CurUser.f_user_ID + QLatin1Char(':') +
-                                          App().CurUser.f_user_nm);
+  parts.StatusBar1->StatusBar_Panel[3]->setText(App().CurUser.f_19 + QLatin1Char('/') + App().CurUser.f_user_ID +
+                                                QLatin1Char(':') + App().CurUser.f_user_nm);
 
   timers.clockTimer->start();
   parts.pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
@@ -571,7 +577,7 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
     }
   }
   parts.FlatPanel_SubMenu->setShown(parts.FlatPanel_SubMenu->btnDrvGroupDong,
-                              rules_.drvGroupDongCompanies.contains(c0.f_com_no.str()));
+                                    rules_.drvGroupDongCompanies.contains(c0.f_com_no.str()));
   parts.FlatPanel_SubMenu->LayoutSubMenu();
 
   if (!DebuggerAttached()) startSiblingPrograms();
@@ -670,11 +676,13 @@ void Tfrm_DRAV2_m_main::FlatButton_OrderClick(QPushButton *sender) {
 
 void Tfrm_DRAV2_m_main::HighlightActiveButton() {
   MainToolBar *bar = parts.pan_ToolBar;
-  const QList<std::pair<QPushButton *, QString>> buttons = {
-      {bar->FlatButton_Customer, kCustomerRegisterClass}, {bar->FlatButton_Driver, kDriverRegisterClass},
-      {bar->FlatButton_DrvBoard, kDispatchBoardClass},    {bar->FlatButton_Control, kControlBoardClass},
-      {bar->btnAccounting, kSettlementClass},             {bar->btnStatistics, kStatisticsClass},
-      {bar->btnSettings, kEnvSetupClass}};
+  const QList<std::pair<QPushButton *, QString>> buttons = {{bar->FlatButton_Customer, kCustomerRegisterClass},
+                                                            {bar->FlatButton_Driver, kDriverRegisterClass},
+                                                            {bar->FlatButton_DrvBoard, kDispatchBoardClass},
+                                                            {bar->FlatButton_Control, kControlBoardClass},
+                                                            {bar->btnAccounting, kSettlementClass},
+                                                            {bar->btnStatistics, kStatisticsClass},
+                                                            {bar->btnSettings, kEnvSetupClass}};
   QPushButton *lit = nullptr;
   QObject *active = ActiveWindow.data();
   const bool mainCurrent = active == this;
@@ -709,9 +717,9 @@ void Tfrm_DRAV2_m_main::FlatButton8Click() {
   const QString returnPickup = settings_.text(QStringLiteral("Board/ReturnPickupCompany")).trimmed();
   const TCom_Info *sharing = viewed ? viewed : scope.own();
   DbConnection &db = App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB;
-  parts.FlatPanel_SubMenu->ShowCompanyButtons(viewed && !returnPickup.isEmpty() && viewed->f_com_no.str() == returnPickup,
-                                              viewed != nullptr,
-                                              sharing && GetCompanyShareKind(db, sharing->f_com_no.str()) > 0);
+  parts.FlatPanel_SubMenu->ShowCompanyButtons(
+      viewed && !returnPickup.isEmpty() && viewed->f_com_no.str() == returnPickup, viewed != nullptr,
+      sharing && GetCompanyShareKind(db, sharing->f_com_no.str()) > 0);
   parts.FlatPanel_SubMenu->LayoutSubMenu();
   // At the right edge of the client area, one pixel in, just below the condition bar.
   QWidget *client = parts.FlatPanel_SubMenu->parentWidget();
@@ -733,8 +741,12 @@ bool Tfrm_DRAV2_m_main::operatorAtWork() const {
   // One of the pop-up panels shown: the window's own, the board's column search, and the panels
   // of the frames it hosts (pan_DATE_opt, pan_DRV_Direct, FlatPanel_PDA_Msg, pan_Sign,
   // pan_Direct_com2, ...).
-  const QWidget *const panels[] = {drivers.pan_DrvInfo,      parts.pan_ADD_func, parts.pan_Condition->pan_cnt_limit,
-                                   drivers.pan_DRV_ORDER,    drivers.pan_DRV_Ext_info, parts.FlatPanel_SubMenu,
+  const QWidget *const panels[] = {drivers.pan_DrvInfo,
+                                   parts.pan_ADD_func,
+                                   parts.pan_Condition->pan_cnt_limit,
+                                   drivers.pan_DRV_ORDER,
+                                   drivers.pan_DRV_Ext_info,
+                                   parts.FlatPanel_SubMenu,
                                    board->interaction().findPanelIfCreated()};
   for (const QWidget *w : panels)
     if (w && w->isVisible()) return true;
@@ -823,7 +835,8 @@ void Tfrm_DRAV2_m_main::wireBackgroundPolls() {
   });
   connect(polls_, &PollThreads::newOrderReplied, this, [this](const QString &reply) {
     newOrderAlerts_.handleReply(reply, newOrderAlertOn(), passCancelAlertOn(), *sound_);
-    if ((newOrderAlerts_.AlarmBlinkNew > 0 || newOrderAlerts_.AlarmBlinkPassCancel > 0) && !timers.Timer_Alarm->isActive())
+    if ((newOrderAlerts_.AlarmBlinkNew > 0 || newOrderAlerts_.AlarmBlinkPassCancel > 0) &&
+        !timers.Timer_Alarm->isActive())
       timers.Timer_Alarm->start();
   });
   connect(polls_, &PollThreads::accountReplied, this, [this](const QString &reply, int index, int mode) {
@@ -839,7 +852,8 @@ void Tfrm_DRAV2_m_main::setAlertSound(std::unique_ptr<AlertSound> sound) {
 void Tfrm_DRAV2_m_main::RefreshStatusLine() { drav::RefreshStatusLine(parts.StatusBar1->StatusBar_Panel); }
 
 void Tfrm_DRAV2_m_main::Timer_OutTimer() {
-  RunForcedExit(timers.Timer_Out, [this] { scheduler_->stop(); }, quitApplication, this);
+  RunForcedExit(
+      timers.Timer_Out, [this] { scheduler_->stop(); }, quitApplication, this);
 }
 
 void Tfrm_DRAV2_m_main::StartMessageBlink() {
@@ -849,7 +863,8 @@ void Tfrm_DRAV2_m_main::StartMessageBlink() {
 void Tfrm_DRAV2_m_main::Timer_MsgTimer() {
   timers.Timer_Msg->stop();
   QPushButton *button = parts.pan_Top->FlatButton_MSG_Status;
-  const MsgBlinkStep s = MessengerBlinkStep(timers.Timer_Msg->property("Tag").toInt(), button->property("Tag").toInt() == 1);
+  const MsgBlinkStep s =
+      MessengerBlinkStep(timers.Timer_Msg->property("Tag").toInt(), button->property("Tag").toInt() == 1);
   button->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(s.color.name()));
   timers.Timer_Msg->setInterval(s.intervalMs);
   timers.Timer_Msg->setProperty("Tag", s.nextTag);
@@ -889,8 +904,8 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   // After another login took this one over, the user row is that login's.
   if (!Shell().ForcedExit) Logout();
   stopSiblingPrograms();
-  ShutDownMessenger();  // "@Out", then at most about 1.2 s for its thread to end
-  calls.cid->Terminate();     // the caller-ID link
+  ShutDownMessenger();     // "@Out", then at most about 1.2 s for its thread to end
+  calls.cid->Terminate();  // the caller-ID link
   scheduler_->stop();
   timers.Timer_Out->stop();
   // The recurring orders, the registers, settlement, statistics and settings shown in the work area.
@@ -934,27 +949,33 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   calls.pan_TEL->openCallLog = [this] {  // through the sub-menu's "전화수신기록"
     parts.FlatPanel_SubMenu->btnCallLog->click();
   };
-  refresh_->sources.callListAuto = [this] { return calls.pan_TEL->CheckBox_CallLstAuto->isChecked() && calls.pan_TEL->isVisible(); };
+  refresh_->sources.callListAuto = [this] {
+    return calls.pan_TEL->CheckBox_CallLstAuto->isChecked() && calls.pan_TEL->isVisible();
+  };
   refresh_->sources.loadCallList = [this] { calls.pan_TEL->LoadCalls(); };
 
   // "화물패스": the board's command on the ticked orders.
-  connect(parts.pan_Condition->XiButton_TransCar, &QPushButton::clicked, this,
-          [this] { board->interaction().runCommand(QStringLiteral("XiButton_TransCar"), board->interaction().commandRows()); });
+  connect(parts.pan_Condition->XiButton_TransCar, &QPushButton::clicked, this, [this] {
+    board->interaction().runCommand(QStringLiteral("XiButton_TransCar"), board->interaction().commandRows());
+  });
 
   // Their buttons sit in the condition bar, before "신규접수".
   connect(parts.pan_Condition->btnCidSetup, &QPushButton::clicked, calls.pan_CID_Find, &CidSetupPanel::Open);
   connect(parts.pan_Condition->btnCallList, &QPushButton::clicked, calls.pan_TEL, &RecentCallsPanel::Toggle);
   // The telephony program on this workstation reports its calls as datagrams (CID kind 3), and
   // places the operator's calls (CTI kind 3); CTI kind 1 places them through the caller-ID link.
-  calls.MasulUDPSvr = new TelephonyReceiver(App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Tmp, DRAVDB, this);
+  calls.MasulUDPSvr =
+      new TelephonyReceiver(App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Tmp, DRAVDB, this);
   calls.MasulUDPSvr->setCidCompany([] { return Shell().CidServer.COM.str(); });
-  connect(calls.MasulUDPSvr, &TelephonyReceiver::callLine, this, [this](const QString &line) { ShowCallOrder(*this, line, 1); });
+  connect(calls.MasulUDPSvr, &TelephonyReceiver::callLine, this,
+          [this](const QString &line) { ShowCallOrder(*this, line, 1); });
   calls.cid->setTelephonyListener(calls.MasulUDPSvr);
   const TelephonySettings telephony = TelephonySettings::fromSettings(settings_);
   clickToCall_ = std::make_unique<ClickToCall>(Shell().CtiServer, telephony.callPort,
                                                [this](const QString &line) { return calls.cid->WriteCidLine(line); });
-  calls.ppMenuTel = new PhoneCallMenu(this, telephony.phoneOrderCompany, [this](const QString &n) { MakeCall(n); },
-                                      [this](int orderNo) { OpenReturnCallSheet(this, orderNo); });
+  calls.ppMenuTel = new PhoneCallMenu(
+      this, telephony.phoneOrderCompany, [this](const QString &n) { MakeCall(n); },
+      [this](int orderNo) { OpenReturnCallSheet(this, orderNo); });
 }
 
 // After login (timers.Timer_Start): the caller-ID link when it was on and a call-centre code is set up.

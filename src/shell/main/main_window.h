@@ -15,20 +15,20 @@
 #include "core/settings.h"
 
 #include "shell/board/board_commands.h"
+#include "shell/logic/calls/call_order.h"
 #include "shell/logic/dispatch/account_check.h"
+#include "shell/logic/dispatch/new_order_alerts.h"
 #include "shell/main/board_filter_bar.h"
 #include "shell/main/board_refresh.h"
 #include "shell/main/company_selector.h"
 #include "shell/main/company_tab_bar.h"
 #include "shell/main/condition_bar.h"
-#include "shell/main/status_bar.h"
 #include "shell/main/extra_options_panel.h"
+#include "shell/main/status_bar.h"
 #include "shell/main/sub_menu.h"
 #include "shell/main/tool_bar.h"
 #include "shell/main/top_bar.h"
 #include "shell/main/workspace.h"
-#include "shell/logic/calls/call_order.h"
-#include "shell/logic/dispatch/new_order_alerts.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -47,7 +47,6 @@ class QTimer;
 class QToolButton;
 
 namespace drav {
-
 
 class Tfrm_QRY_chk;
 class BoardPanel;
@@ -103,34 +102,34 @@ bool UsesDocumentCarList(bool munseoSubal, const QString &comNo, const MainWindo
 
 // The window's parts, each holding its widgets under the system's names.
 struct MainWindowParts {
-  MainTopBar *pan_Top = nullptr;              // company, alerts, caller ID, counters, date and clock
-  MainToolBar *pan_ToolBar = nullptr;         // "접수", "배차판", "관제", "기사", "고객", "정산", "통계", "설정"
+  MainTopBar *pan_Top = nullptr;       // company, alerts, caller ID, counters, date and clock
+  MainToolBar *pan_ToolBar = nullptr;  // "접수", "배차판", "관제", "기사", "고객", "정산", "통계", "설정"
   // The work area: the order-reception panel (Panel_JobOrder: the bars below, the sub-menu, the
   // driver list and the board) or, in its place, the MDI area of the registers and settlement.
   MainWorkspace *pan_Workspace = nullptr;
   QWidget *Panel_JobOrder = nullptr;
-  MainConditionBar *pan_Condition = nullptr;  // dates, vehicle filter, refresh interval, row limit
-  BoardFilterBar *pan_BoardFilter = nullptr;  // order and payment filters, search boxes
-  MainSubMenu *FlatPanel_SubMenu = nullptr;   // "추가 기능", shown by "Menu"
-  ExtraOptionsPanel *pan_ADD_func = nullptr;  // "추가 설정", opened by "기타 선택"
-  QLabel *FlatPanel33 = nullptr;              // the member-loading notice
-  QProgressBar *AdvProgress2 = nullptr;       // its progress
-  CompanyTabBar *AdvTabSet_Company = nullptr; // the same entries as the company box, as tabs above the board
+  MainConditionBar *pan_Condition = nullptr;   // dates, vehicle filter, refresh interval, row limit
+  BoardFilterBar *pan_BoardFilter = nullptr;   // order and payment filters, search boxes
+  MainSubMenu *FlatPanel_SubMenu = nullptr;    // "추가 기능", shown by "Menu"
+  ExtraOptionsPanel *pan_ADD_func = nullptr;   // "추가 설정", opened by "기타 선택"
+  QLabel *FlatPanel33 = nullptr;               // the member-loading notice
+  QProgressBar *AdvProgress2 = nullptr;        // its progress
+  CompanyTabBar *AdvTabSet_Company = nullptr;  // the same entries as the company box, as tabs above the board
   QFrame *Panel_Main = nullptr;
   QFrame *Panel_MainB = nullptr;
-  MainStatusBar *StatusBar1 = nullptr;        // the six status panels
+  MainStatusBar *StatusBar1 = nullptr;  // the six status panels
   Tfrm_QRY_chk *SqlMonitor = nullptr;
 };
 
 // The window's own timers (the board's refresh timer is its refresh's).
 struct MainWindowTimers {
-  QTimer *Timer_Start = nullptr;      // 500 ms once after login: company change, caller-ID link
-  QTimer *Timer_ComInfoSck = nullptr; // the background scheduler
-  QTimer *Timer_Out = nullptr;        // the forced exit after another login took this one over
-  QTimer *Timer_Msg = nullptr;        // blink of the messenger status button (Tag: step)
-  QTimer *Timer_Alarm = nullptr;      // blink of the alert lamps
-  QTimer *tmCallCnt = nullptr;        // 5000 ms: the operator's order count
-  QTimer *Timer_Env = nullptr;        // 1000 ms once: member settings and the list of all companies
+  QTimer *Timer_Start = nullptr;       // 500 ms once after login: company change, caller-ID link
+  QTimer *Timer_ComInfoSck = nullptr;  // the background scheduler
+  QTimer *Timer_Out = nullptr;         // the forced exit after another login took this one over
+  QTimer *Timer_Msg = nullptr;         // blink of the messenger status button (Tag: step)
+  QTimer *Timer_Alarm = nullptr;       // blink of the alert lamps
+  QTimer *tmCallCnt = nullptr;         // 5000 ms: the operator's order count
+  QTimer *Timer_Env = nullptr;         // 1000 ms once: member settings and the list of all companies
   QTimer *clockTimer = nullptr;
 };
 
@@ -148,18 +147,18 @@ struct MainCallParts {
 // creation (empty when a frame is not registered); shell/drivers/driver_frames.h reaches the
 // driver frames through their interfaces.
 struct MainDriverPanels {
-  DriverListPanel *pan_LEFT = nullptr;            // the driver list
-  DriverInfoPanel *pan_DrvInfo = nullptr;         // "접수점/운행점 정보" of a board order
-  DriverListExtras *pan_DRV_ORDER = nullptr;      // the driver list's extras
-  DriverExtInfoPanel *pan_DRV_Ext_info = nullptr; // a driver's details from the driver list
+  DriverListPanel *pan_LEFT = nullptr;             // the driver list
+  DriverInfoPanel *pan_DrvInfo = nullptr;          // "접수점/운행점 정보" of a board order
+  DriverListExtras *pan_DRV_ORDER = nullptr;       // the driver list's extras
+  DriverExtInfoPanel *pan_DRV_Ext_info = nullptr;  // a driver's details from the driver list
   QFrame *FlatPanel16 = nullptr;
   // The drivers recently given an order by hand ("직권배차->"): a click gives the board's focused
   // order to the driver (direct_driver_menu.cpp).
   DirectDriverMenu *M_N_DrctDrv = nullptr;
-  QPointer<QWidget> frame_PerDrvSearch;  // pan_DRV_Direct, floating over Panel_Main
-  QPointer<QWidget> frame_DrvSendMsg;    // FlatPanel_PDA_Msg, floating over the board
-  QPointer<QWidget> frame_DrvOrderInfo;  // a driver's orders, in FlatPanel16
-  QPointer<QWidget> frame_OrderPass;     // pan_Direct_com2, floating over Panel_Main
+  QPointer<QWidget> frame_PerDrvSearch;             // pan_DRV_Direct, floating over Panel_Main
+  QPointer<QWidget> frame_DrvSendMsg;               // FlatPanel_PDA_Msg, floating over the board
+  QPointer<QWidget> frame_DrvOrderInfo;             // a driver's orders, in FlatPanel16
+  QPointer<QWidget> frame_OrderPass;                // pan_Direct_com2, floating over Panel_Main
   Tframe_DisplaySign *frame_DisplaySign = nullptr;  // pan_Sign, floating over Panel_Main
 };
 
@@ -263,7 +262,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   void FormCreate();
   void buildLayout();
   void buildBoard();
-  void wireLaunchers();  // the sub-menu's launchers (main_launchers.cpp)
+  void wireLaunchers();        // the sub-menu's launchers (main_launchers.cpp)
   void wireBoardRowRefresh();  // row refresh, menus and share release
   void buildDirectDriverMenu();
   // What a new company selection changes in the window: "신규접수", the status line, then the
@@ -305,7 +304,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   // The date presets beside the range's pickers, over the button.
   void FlatButton9Click();
 
-  MainWindowTimers timers;  // each named as its member ("Timer_Out")
+  MainWindowTimers timers;   // each named as its member ("Timer_Out")
   MainDriverPanels drivers;  // the driver list "pan_LEFT"; the frames over Panel_Main
   friend void WireDriverPanels(Tfrm_DRAV2_m_main &window, const QStringList &docLabelCompanies,
                                const QString &driverCountScaleKey);
@@ -318,7 +317,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   MainCompanySelector *companies_ = nullptr;
   MainBoardRefresh *refresh_ = nullptr;
   QPointer<Tfrm_DRAV2_m_AUTH> login_;
-  QList<QPointer<QWidget>> frames_;  // the panels of the frames opened at creation
+  QList<QPointer<QWidget>> frames_;            // the panels of the frames opened at creation
   DatePresetFrameApi *datePresets_ = nullptr;  // Tframe_Date_Opt, a child of the window
   // The driver frames in `drivers` through their interfaces, as their openers made them; valid while
   // the frame is there (shell/drivers/driver_frames.h).

@@ -24,13 +24,20 @@ MainSubMenu::MainSubMenu(QWidget *parent) : QFrame(parent) {
   title->setStyleSheet(QStringLiteral("QLabel { background: #4a6fa5; color: white; font-weight: bold; }"));
   title->setGeometry(2, 2, kSubMenuWidth - 4, kFirstButtonTop - 6);
   const QList<std::pair<QString, QPushButton **>> subItems = {
-      {QStringLiteral("정기배송 오더 관리"), &btnRegularDelivery}, {QStringLiteral("대기오더 현황(F8)"), &btnWaitingOrders},
-      {QStringLiteral("기사 메시지 전송"), &btnDriverMessage},   {QStringLiteral("전화수신기록"), &btnCallLog},
-      {QStringLiteral("오더배차현황"), &btnDispatchInfo}, {QStringLiteral("카드결재관리"), &btnCardApproval},
-      {QStringLiteral("공지전송"), &btnNoticeSend},    {QStringLiteral("요금관리"), &btnFeeManage},
-      {QStringLiteral("일일차감관리"), &btnDailyDeduction}, {QStringLiteral("기사그룹동코드보기"), &btnDrvGroupDong},
-      {QStringLiteral("롯데반품접수 EXCEL"), &btnLotteExcel}, {QStringLiteral("접수 EXCEL"), &btnExcelImport},
-      {QStringLiteral("KMC 오더현황"), &btnKmcOrders},     {QStringLiteral("콜센터 설정"), &btnCallCntrSet},
+      {QStringLiteral("정기배송 오더 관리"), &btnRegularDelivery},
+      {QStringLiteral("대기오더 현황(F8)"), &btnWaitingOrders},
+      {QStringLiteral("기사 메시지 전송"), &btnDriverMessage},
+      {QStringLiteral("전화수신기록"), &btnCallLog},
+      {QStringLiteral("오더배차현황"), &btnDispatchInfo},
+      {QStringLiteral("카드결재관리"), &btnCardApproval},
+      {QStringLiteral("공지전송"), &btnNoticeSend},
+      {QStringLiteral("요금관리"), &btnFeeManage},
+      {QStringLiteral("일일차감관리"), &btnDailyDeduction},
+      {QStringLiteral("기사그룹동코드보기"), &btnDrvGroupDong},
+      {QStringLiteral("롯데반품접수 EXCEL"), &btnLotteExcel},
+      {QStringLiteral("접수 EXCEL"), &btnExcelImport},
+      {QStringLiteral("KMC 오더현황"), &btnKmcOrders},
+      {QStringLiteral("콜센터 설정"), &btnCallCntrSet},
       {QStringLiteral("원격요청"), &btnRemoteSupport}};
   for (const auto &[caption, slot] : subItems) {
     auto *b = new QPushButton(caption, this);

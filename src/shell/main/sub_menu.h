@@ -17,22 +17,22 @@ class MainSubMenu : public QFrame {
  public:
   explicit MainSubMenu(QWidget *parent);
 
-  QList<QPushButton *> subMenuButtons;  // in stacking order
-  QPushButton *btnRegularDelivery = nullptr; // "정기배송 오더 관리"
-  QPushButton *btnWaitingOrders = nullptr;   // " 대기오더 현황(F8)" (FlatButton19)
-  QPushButton *btnDriverMessage = nullptr;   // "기사 메시지 전송" (FlatButton18)
-  QPushButton *btnDailyDeduction = nullptr;  // "일일차감관리"
-  QPushButton *btnCallLog = nullptr;         // "전화수신기록"
-  QPushButton *btnDispatchInfo = nullptr;    // "오더배차현황" (FlatButton3)
-  QPushButton *btnCardApproval = nullptr;    // "카드결재관리" (FlatButton24)
-  QPushButton *btnNoticeSend = nullptr;      // "공지전송" (FlatButton26)
-  QPushButton *btnFeeManage = nullptr;       // "요금관리"
-  QPushButton *btnDrvGroupDong = nullptr;    // "기사그룹동코드보기"
-  QPushButton *btnLotteExcel = nullptr;      // "롯데반품접수 EXCEL" (FlatButton36): the return-pickup company
-  QPushButton *btnExcelImport = nullptr;     // "접수 EXCEL" (FlatButton38): a company selected
-  QPushButton *btnKmcOrders = nullptr;       // "KMC 오더현황" (FlatButton39): a company in partner sharing
-  QPushButton *btnCallCntrSet = nullptr;     // "콜센터 설정"
-  QPushButton *btnRemoteSupport = nullptr;   // "원격요청"
+  QList<QPushButton *> subMenuButtons;        // in stacking order
+  QPushButton *btnRegularDelivery = nullptr;  // "정기배송 오더 관리"
+  QPushButton *btnWaitingOrders = nullptr;    // " 대기오더 현황(F8)" (FlatButton19)
+  QPushButton *btnDriverMessage = nullptr;    // "기사 메시지 전송" (FlatButton18)
+  QPushButton *btnDailyDeduction = nullptr;   // "일일차감관리"
+  QPushButton *btnCallLog = nullptr;          // "전화수신기록"
+  QPushButton *btnDispatchInfo = nullptr;     // "오더배차현황" (FlatButton3)
+  QPushButton *btnCardApproval = nullptr;     // "카드결재관리" (FlatButton24)
+  QPushButton *btnNoticeSend = nullptr;       // "공지전송" (FlatButton26)
+  QPushButton *btnFeeManage = nullptr;        // "요금관리"
+  QPushButton *btnDrvGroupDong = nullptr;     // "기사그룹동코드보기"
+  QPushButton *btnLotteExcel = nullptr;       // "롯데반품접수 EXCEL" (FlatButton36): the return-pickup company
+  QPushButton *btnExcelImport = nullptr;      // "접수 EXCEL" (FlatButton38): a company selected
+  QPushButton *btnKmcOrders = nullptr;        // "KMC 오더현황" (FlatButton39): a company in partner sharing
+  QPushButton *btnCallCntrSet = nullptr;      // "콜센터 설정"
+  QPushButton *btnRemoteSupport = nullptr;    // "원격요청"
   // The small "." in the corner of the title: a double click opens the credit differences.
   QLabel *lbl_Dot = nullptr;
 

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-
 namespace drav {
 
 MainToolBar::MainToolBar(QWidget *parent) : QFrame(parent) {

@@ -2,13 +2,13 @@
 
 #include "core/db/profiles.h"
 #include "shell/logic/ini/ini_settings.h"
-#include "shell/messenger/chat_link.h"
 #include "shell/logic/shell_context.h"
+#include "shell/messenger/chat_link.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,12 +65,13 @@ MainTopBar::MainTopBar(QWidget *parent) : QFrame(parent) {
   lbl_DAY->setObjectName(QStringLiteral("lbl_DAY"));
   VrClock1 = new QLabel(AdvPanel_CLOCK);
   VrClock1->setObjectName(QStringLiteral("VrClock1"));
-  VrClock1->setStyleSheet(QStringLiteral("QLabel { color: #00c000; background: black; padding: 1px 6px;"
-                                         " font-weight: bold; }"));
+  VrClock1->setStyleSheet(
+      QStringLiteral("QLabel { color: #00c000; background: black; padding: 1px 6px;"
+                     " font-weight: bold; }"));
   clockLay->addWidget(lbl_DAY);
   clockLay->addWidget(VrClock1);
-  for (QWidget *w : {static_cast<QWidget *>(AdvPanel_CLOCK), static_cast<QWidget *>(lbl_DAY),
-                     static_cast<QWidget *>(VrClock1)})
+  for (QWidget *w :
+       {static_cast<QWidget *>(AdvPanel_CLOCK), static_cast<QWidget *>(lbl_DAY), static_cast<QWidget *>(VrClock1)})
     w->installEventFilter(this);
   topLay->addWidget(new QLabel(QStringLiteral("회원사"), this));
   topLay->addWidget(AdvComboBox_Company);

@@ -17,7 +17,7 @@ class MainTopBar : public QFrame {
   explicit MainTopBar(QWidget *parent);
 
   QComboBox *AdvComboBox_Company = nullptr;
-  QLineEdit *Edit17 = nullptr;   // the company quick search
+  QLineEdit *Edit17 = nullptr;  // the company quick search
   QLabel *FlatPanel_Alm_NewO = nullptr;
   QLabel *FlatPanel_Alm_PassC = nullptr;
   QLabel *FlatPanel_CIDStatus = nullptr;

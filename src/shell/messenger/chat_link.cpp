@@ -5,9 +5,9 @@
 #include "core/settings.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/messenger/chat_protocol.h"
+#include "shell/logic/shell_context.h"
 #include "shell/messenger/chat_registry.h"
 #include "shell/messenger/chat_windows.h"
-#include "shell/logic/shell_context.h"
 
 #include <QAbstractButton>
 #include <QTimer>
@@ -60,10 +60,9 @@ bool ChatLink::Start(const QString &host, quint16 port, const QString &loginLine
   connect(thread_, &TChat_Thread::messageReceived, this, &ChatLink::onMessage);
   connect(thread_, &TChat_Thread::messageSent, this,
           [this](const QString &k, const QString &id, const QString &text) { onSendResult(k, id, text, QString()); });
-  connect(thread_, &TChat_Thread::sendFailed, this,
-          [this](const QString &k, const QString &id, const QString &text) {
-            onSendResult(k, id, text, kChatSendFailed);
-          });
+  connect(thread_, &TChat_Thread::sendFailed, this, [this](const QString &k, const QString &id, const QString &text) {
+    onSendResult(k, id, text, kChatSendFailed);
+  });
   connect(thread_, &TChat_Thread::userOnline, this, &ChatLink::onUserOnline);
   connect(thread_, &TChat_Thread::userOffline, this, &ChatLink::onUserOffline);
   connect(thread_, &QThread::finished, this, &ChatLink::onThreadEnded);
@@ -227,7 +226,8 @@ void ChatLink::ShutDown(int waitMs) {
 ChatLink *StartMessenger(QWidget *mainWindow, QAbstractButton *statusButton) {
   if (!MessengerLink) {
     MessengerLink = new ChatLink(mainWindow, Shell().ChatUserList, mainWindow);
-    MessengerLink->setPeerDb([]() -> DbConnection * { return App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func : nullptr; });
+    MessengerLink->setPeerDb(
+        []() -> DbConnection * { return App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func : nullptr; });
   }
   MessengerLink->setStatusButton(statusButton);
   const QString line = BuildChatLoginLine(ChatLoginOf(App().CurUser, App().ComInfoList.value(0), adminCompanies));

@@ -1,8 +1,8 @@
 #include "shell/messenger/chat_registry.h"
 
 #include "core/ui/window_registry.h"
-#include "shell/messenger/chat_link.h"
 #include "shell/logic/messenger/chat_protocol.h"
+#include "shell/messenger/chat_link.h"
 #include "shell/messenger/chat_windows.h"
 
 #include <QWidget>

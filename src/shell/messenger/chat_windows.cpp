@@ -46,10 +46,9 @@ QString ChatCaption(const QString &name, const QString &userId, const QString &c
 }
 
 QString ChatPeerInfoLine(const ChatPeerInfo &p) {
-  return p.grpName + QLatin1Char('(') + QString::number(p.grpNo) + QStringLiteral(") ") + p.comName +
-         QLatin1Char('-') + p.comsName + QLatin1Char('(') + p.comNo + QLatin1Char('-') + p.comsNo +
-         QStringLiteral(") ") + p.dutyName + QLatin1Char(' ') + p.name + QStringLiteral(" (") + p.userId +
-         QLatin1Char(')');
+  return p.grpName + QLatin1Char('(') + QString::number(p.grpNo) + QStringLiteral(") ") + p.comName + QLatin1Char('-') +
+         p.comsName + QLatin1Char('(') + p.comNo + QLatin1Char('-') + p.comsNo + QStringLiteral(") ") + p.dutyName +
+         QLatin1Char(' ') + p.name + QStringLiteral(" (") + p.userId + QLatin1Char(')');
 }
 
 QString ChatPresenceText(const QString &time, const QString &name, bool left) {

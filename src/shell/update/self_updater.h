@@ -15,8 +15,8 @@
 // begin with, "/main4/"), PublicKey (Base64 DER public key; none: nothing is installed),
 // ProgramFile ("drav2") and RestartCopy ("_drav2"), SkipUpdate (above 0: off), DeveloperFolder
 // (a program folder beginning with it is not updated), TimeoutMs (15000).
-#include "shell/splash_window.h"
 #include "shell/logic/update/update_listing.h"
+#include "shell/splash_window.h"
 
 #include <QByteArray>
 #include <QString>

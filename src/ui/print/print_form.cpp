@@ -2,13 +2,13 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 namespace drav {
 

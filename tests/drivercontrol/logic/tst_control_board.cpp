@@ -35,10 +35,25 @@ QString replyLine(const QStringList &fields) {
 
 QStringList driverFields(const QString &no, const QString &id, const QString &name, const QString &amount,
                          const QString &car, const QString &carSub) {
-  return {no,   id,   name, QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("강남구 역삼동"),
-          QStringLiteral("010-1111-2222"), amount, QStringLiteral("25000"), QStringLiteral("01"),
-          QStringLiteral("0101"), car, QStringLiteral("127.03"), QStringLiteral("37.5"), QStringLiteral("번개퀵"),
-          QStringLiteral("1001100"), QStringLiteral("41"), carSub, QStringLiteral("98")};
+  return {no,
+          id,
+          name,
+          QStringLiteral("2"),
+          QStringLiteral("3"),
+          QStringLiteral("강남구 역삼동"),
+          QStringLiteral("010-1111-2222"),
+          amount,
+          QStringLiteral("25000"),
+          QStringLiteral("01"),
+          QStringLiteral("0101"),
+          car,
+          QStringLiteral("127.03"),
+          QStringLiteral("37.5"),
+          QStringLiteral("번개퀵"),
+          QStringLiteral("1001100"),
+          QStringLiteral("41"),
+          carSub,
+          QStringLiteral("98")};
 }
 
 QStringList row(const QString &drvNo, const QString &id, const QString &name) {
@@ -65,19 +80,26 @@ class TstControlBoard : public QObject {
     QTest::addColumn<QString>("line");
     const QString all11 = QStringLiteral("11111111111");
     // Fields: 01, -, vehicle, 00, -, -, groups, order company, -, driver company, group, start, destination.
-    QTest::newRow("own drivers, one company, every group")
-        << 1 << false << 4 << all11 << "" << "@5;01;;10;00;;;;;;1001100;;;;";
-    QTest::newRow("no group selected") << 1 << false << 4 << "00000000000" << "" << "@5;01;;10;00;;;;;;1001100;;;;";
-    QTest::newRow("some groups") << 1 << false << 4 << "10010000001" << ""
+    QTest::newRow("own drivers, one company, every group") << 1 << false << 4 << all11 << ""
+                                                           << "@5;01;;10;00;;;;;;1001100;;;;";
+    QTest::newRow("no group selected") << 1 << false << 4 << "00000000000"
+                                       << ""
+                                       << "@5;01;;10;00;;;;;;1001100;;;;";
+    QTest::newRow("some groups") << 1 << false << 4 << "10010000001"
+                                 << ""
                                  << "@5;01;;10;00;;;00,03,10;;;1001100;;;;";
     QTest::newRow("own drivers of every company") << 1 << true << 4 << all11 << ""
                                                   << "@5;01;;10;00;;;;;;1001100,1002100;;;;";
-    QTest::newRow("group drivers") << 0 << true << 4 << all11 << "" << "@5;01;;10;00;;;;;;;;;;";
-    QTest::newRow("own orders, system company, all") << 2 << true << 0 << all11 << "" << "@5;01;;10;00;;;;;;;;;;";
-    QTest::newRow("own orders, group master, all") << 2 << true << 1 << all11 << "" << "@5;01;;10;00;;;;;;;7;;;";
+    QTest::newRow("group drivers") << 0 << true << 4 << all11 << ""
+                                   << "@5;01;;10;00;;;;;;;;;;";
+    QTest::newRow("own orders, system company, all") << 2 << true << 0 << all11 << ""
+                                                     << "@5;01;;10;00;;;;;;;;;;";
+    QTest::newRow("own orders, group master, all") << 2 << true << 1 << all11 << ""
+                                                   << "@5;01;;10;00;;;;;;;7;;;";
     QTest::newRow("own orders, member") << 2 << true << 4 << all11 << ""
                                         << "@5;01;;10;00;;;;1001100,1002100;;;;;;";
-    QTest::newRow("own orders, one company") << 2 << false << 1 << all11 << "" << "@5;01;;10;00;;;;1001100;;;;;;";
+    QTest::newRow("own orders, one company") << 2 << false << 1 << all11 << ""
+                                             << "@5;01;;10;00;;;;1001100;;;;;;";
     QTest::newRow("start area, whole district") << 1 << false << 4 << all11 << "00000000"
                                                 << "@5;01;;10;00;;;;;;1001100;;11680;;";
     QTest::newRow("start area, one neighbourhood") << 1 << false << 4 << all11 << "101"
@@ -183,18 +205,30 @@ class TstControlBoard : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("file");
-    QTest::newRow("motorcycle") << "01" << "오토바이" << 0 << "moto.png";
-    QTest::newRow("car without kind") << "02" << "" << 11 << "damas.png";
-    QTest::newRow("van") << "02" << "승합밴" << 12 << "van.png";
-    QTest::newRow("labo") << "02" << "라보" << 13 << "truck_labo.png";
-    QTest::newRow("car 1 ton") << "02" << "1톤" << 14 << "truck1ton.png";
-    QTest::newRow("car other") << "02" << "5톤" << 15 << "truckbig.png";
-    QTest::newRow("truck 1.4") << "06" << "1.4톤" << 14 << "truck1ton.png";
-    QTest::newRow("truck part of the list") << "06" << ".4톤" << 14 << "truck1ton.png";
-    QTest::newRow("truck empty") << "06" << "" << 15 << "truckbig.png";
-    QTest::newRow("subway") << "03" << "" << 2 << "train.png";
-    QTest::newRow("bicycle") << "05" << "" << 3 << "bike.png";
-    QTest::newRow("same day") << "04" << "" << 1 << "truck.png";
+    QTest::newRow("motorcycle") << "01"
+                                << "오토바이" << 0 << "moto.png";
+    QTest::newRow("car without kind") << "02"
+                                      << "" << 11 << "damas.png";
+    QTest::newRow("van") << "02"
+                         << "승합밴" << 12 << "van.png";
+    QTest::newRow("labo") << "02"
+                          << "라보" << 13 << "truck_labo.png";
+    QTest::newRow("car 1 ton") << "02"
+                               << "1톤" << 14 << "truck1ton.png";
+    QTest::newRow("car other") << "02"
+                               << "5톤" << 15 << "truckbig.png";
+    QTest::newRow("truck 1.4") << "06"
+                               << "1.4톤" << 14 << "truck1ton.png";
+    QTest::newRow("truck part of the list") << "06"
+                                            << ".4톤" << 14 << "truck1ton.png";
+    QTest::newRow("truck empty") << "06"
+                                 << "" << 15 << "truckbig.png";
+    QTest::newRow("subway") << "03"
+                            << "" << 2 << "train.png";
+    QTest::newRow("bicycle") << "05"
+                             << "" << 3 << "bike.png";
+    QTest::newRow("same day") << "04"
+                              << "" << 1 << "truck.png";
   }
   void icons() {
     QFETCH(QString, code);
@@ -245,8 +279,10 @@ class TstControlBoard : public QObject {
     c.IconFile = QStringLiteral("moto.png");
     c.Lat = QStringLiteral("37.5);alert(1");
     c.Lon = QStringLiteral("127");
-    QCOMPARE(AddDriverMarkerCall(c),
-             QStringLiteral("addPOI(0,127,\"A15 오\\\"기사</script>\\\\[0건]\",\"moto.png\",\"A15 오\\\"기사</script>\\\\\",1500,1);"));
+    QCOMPARE(
+        AddDriverMarkerCall(c),
+        QStringLiteral(
+            "addPOI(0,127,\"A15 오\\\"기사</script>\\\\[0건]\",\"moto.png\",\"A15 오\\\"기사</script>\\\\\",1500,1);"));
     MapUserPoint p;
     p.no = QStringLiteral("7");
     p.title = QStringLiteral("본사\n\"정문\"");
@@ -320,17 +356,19 @@ class TstControlBoard : public QObject {
   void databaseReads() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    QVERIFY(tdb.exec(QStringLiteral(
-        "INSERT INTO q_add_code1 (f_add_code, f_add_sido, f_add_gugun) VALUES"
-        " ('11680', '서울', '강남구'), ('11650', '서울', '서초구'), ('41135', '경기', '분당구')")));
-    QVERIFY(tdb.exec(QStringLiteral(
-        "INSERT INTO q_add_code2 (f_add_code, f_add_dong_cd, f_add_dong, f_add_cd_2) VALUES"
-        " ('11680', '101', '역삼동', '09'), ('11680', '102', '개포동', '09')")));
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_init_val SET f_drv_g1_km = 3, f_drv_g7_km = 9"
-                                    " WHERE f_com_no = '1001' AND f_coms_no = '100'")));
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_map_point (f_no, f_point_knd, f_point_title, f_url, f_lat, f_lon)"
-                                    " VALUES (1, '02', '본사', 'https://a.example/', 37.5, 127.0),"
-                                    " (2, '01', '다른 종류', '', 37.5, 127.0)")));
+    QVERIFY(tdb.exec(
+        QStringLiteral("INSERT INTO q_add_code1 (f_add_code, f_add_sido, f_add_gugun) VALUES"
+                       " ('11680', '서울', '강남구'), ('11650', '서울', '서초구'), ('41135', '경기', '분당구')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_add_code2 (f_add_code, f_add_dong_cd, f_add_dong, f_add_cd_2) VALUES"
+                                " ('11680', '101', '역삼동', '09'), ('11680', '102', '개포동', '09')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_init_val SET f_drv_g1_km = 3, f_drv_g7_km = 9"
+                                " WHERE f_com_no = '1001' AND f_coms_no = '100'")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_map_point (f_no, f_point_knd, f_point_title, f_url, f_lat, f_lon)"
+                                " VALUES (1, '02', '본사', 'https://a.example/', 37.5, 127.0),"
+                                " (2, '01', '다른 종류', '', 37.5, 127.0)")));
     DbConnection &db = tdb.db();
     const AreaChoices provinces = ReadProvinces(db);
     QVERIFY(provinces.size() >= 2);

@@ -30,19 +30,21 @@ struct Seed {
 
 bool seedOrders(TestDatabase &tdb, const QList<Seed> &orders) {
   for (const Seed &o : orders)
-    if (!tdb.exec(QStringLiteral(
-                      "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status, f_reserve, f_cust_nm,"
-                      " f_cust_name, f_s_nm, f_s_cust_nm, f_s_lat, f_s_lon, f_e_nm, f_e_cust_nm, f_e_lat, f_e_lon,"
-                      " f_s_pos, f_e_pos, f_wait_cd, f_last_time, f_in_time, f_w_time, f_car, f_order_type,"
-                      " f_cust_tot_amt, f_cust_tel, f_cust_part, f_s_pos_drv, f_e_pos_drv, f_payment, f_box)"
-                      " VALUES (?, 1, ?, '100', ?, ?, '한빛상사 ', '김대리', '역삼역', ?, ?, 127.03, '서초역', '', ?, 127.01,"
-                      " '강남', '서초', '03', '09:00:00', '', '08:55:00', '02', '01', 23400, '02-555-1234', '총무부',"
-                      " '역삼동', '서초동', 'Z9', 'Z8')"),
-                  {o.no, QString::fromLatin1(o.com), QString::fromLatin1(o.status), QString::fromLatin1(o.reserve),
-                   QString::fromUtf8(o.sCustNm), o.sLat, o.eLat}))
+    if (!tdb.exec(
+            QStringLiteral(
+                "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status, f_reserve, f_cust_nm,"
+                " f_cust_name, f_s_nm, f_s_cust_nm, f_s_lat, f_s_lon, f_e_nm, f_e_cust_nm, f_e_lat, f_e_lon,"
+                " f_s_pos, f_e_pos, f_wait_cd, f_last_time, f_in_time, f_w_time, f_car, f_order_type,"
+                " f_cust_tot_amt, f_cust_tel, f_cust_part, f_s_pos_drv, f_e_pos_drv, f_payment, f_box)"
+                " VALUES (?, 1, ?, '100', ?, ?, '한빛상사 ', '김대리', '역삼역', ?, ?, 127.03, '서초역', '', ?, 127.01,"
+                " '강남', '서초', '03', '09:00:00', '', '08:55:00', '02', '01', 23400, '02-555-1234', '총무부',"
+                " '역삼동', '서초동', 'Z9', 'Z8')"),
+            {o.no, QString::fromLatin1(o.com), QString::fromLatin1(o.status), QString::fromLatin1(o.reserve),
+             QString::fromUtf8(o.sCustNm), o.sLat, o.eLat}))
       return false;
-  return tdb.exec(QStringLiteral("INSERT INTO q_common (f_cat_cd, f_sub_cd, f_sub_notice) VALUES ('05', 'Z9', '신용'),"
-                                 " ('04', 'Z8', '서류')"));
+  return tdb.exec(
+      QStringLiteral("INSERT INTO q_common (f_cat_cd, f_sub_cd, f_sub_notice) VALUES ('05', 'Z9', '신용'),"
+                     " ('04', 'Z8', '서류')"));
 }
 
 ControlListFilter ownCompany() {
@@ -119,7 +121,8 @@ class TstControlOrders : public QObject {
                              {910005, "00", "00", "2002", 37.54, 37.46, "다른회사"},  // another company
                              {910006, "02", "00", "1001", 37.55, 37.45, "배차"}}));   // dispatched: never
     bool ok = false;
-    const QVector<OrderMarkerRow> waiting = ours(ReadOrderMarkers(tdb.db(), ownCompany(), OrderMarkSet::WaitingOnly, &ok));
+    const QVector<OrderMarkerRow> waiting =
+        ours(ReadOrderMarkers(tdb.db(), ownCompany(), OrderMarkSet::WaitingOnly, &ok));
     QVERIFY(ok);
     QCOMPARE(OrderMarkerCalls(waiting, OrderMarkMode::Markers),
              QStringList({QStringLiteral("addPOI2(37.500000,127.030000,\"한빛빌딩-서초\",\"김대리\",910001,0);"),
@@ -153,12 +156,24 @@ class TstControlOrders : public QObject {
     QTest::addColumn<QString>("car");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("letters");
-    QTest::newRow("motorcycle, one way") << "00" << "00" << "오편";
-    QTest::newRow("car, return") << "02" << "01" << "차왕";
-    QTest::newRow("subway kinds") << "04" << "03" << "지찾";
-    QTest::newRow("driver service, other") << "08" << "04" << "대리";
-    QTest::newRow("truck, other") << "06" << "04" << "화타";
-    QTest::newRow("unknown both") << "99" << "09" << "";
+    QTest::newRow("motorcycle, one way") << "00"
+                                         << "00"
+                                         << "오편";
+    QTest::newRow("car, return") << "02"
+                                 << "01"
+                                 << "차왕";
+    QTest::newRow("subway kinds") << "04"
+                                  << "03"
+                                  << "지찾";
+    QTest::newRow("driver service, other") << "08"
+                                           << "04"
+                                           << "대리";
+    QTest::newRow("truck, other") << "06"
+                                  << "04"
+                                  << "화타";
+    QTest::newRow("unknown both") << "99"
+                                  << "09"
+                                  << "";
   }
   void pdaLetters() {
     QFETCH(QString, car);
@@ -185,9 +200,10 @@ class TstControlOrders : public QObject {
     QVERIFY(!ForcedDispatchAllowed(d, 0, true));
     QVERIFY(!ForcedDispatchAllowed(d, 3, false));  // without the forced-dispatch right
     QVERIFY(!ReadOrderDetails(tdb.db(), 999999).found);
-    QCOMPARE(ForcedDispatchQuestion(QStringLiteral("7002"), QStringLiteral("박기사"), d),
-             QStringLiteral("[7002/박기사] 기사님에게 직권배차(대기)하시겠습니까?\r\r**오더 정보** 한빛상사/김대리/총무부"
-                            " [역삼동] -> [서초동] etc."));
+    QCOMPARE(
+        ForcedDispatchQuestion(QStringLiteral("7002"), QStringLiteral("박기사"), d),
+        QStringLiteral("[7002/박기사] 기사님에게 직권배차(대기)하시겠습니까?\r\r**오더 정보** 한빛상사/김대리/총무부"
+                       " [역삼동] -> [서초동] etc."));
 
     ForcedDispatchInput in = dispatchInput(910011);
     // Without the right nothing is done.
@@ -197,7 +213,8 @@ class TstControlOrders : public QObject {
     QCOMPARE(dispatchState(tdb, 910011), QStringLiteral("00|03||0|09:00:00"));
     QCOMPARE(SaveForcedDispatch(tdb.db(), d, in), ForcedDispatchResult::Saved);
     const QVariant row = tdb.scalar(QStringLiteral(
-        "SELECT CONCAT(f_status, '|', f_wait_cd, '|', f_wait_text, '|', f_per_no, '|', f_per_ID, '|', f_list_order, '|',"
+        "SELECT CONCAT(f_status, '|', f_wait_cd, '|', f_wait_text, '|', f_per_no, '|', f_per_ID, '|', f_list_order, "
+        "'|',"
         " f_w_time, '|', f_in_time, '|', f_last_time, '|', f_ord_PDA, '|', COALESCE(f_drv_no, 0)) FROM q_process_h"
         " WHERE f_no = 910011"));
     QCOMPARE(row.toString(), QStringLiteral("00|00|직권대기|7002|drv7002|1|08:55:00|10:15|10:15:30|차왕|0"));
@@ -221,7 +238,8 @@ class TstControlOrders : public QObject {
     in.orderNo = 910012;
     QCOMPARE(SaveForcedDispatch(tdb.db(), shown, in), ForcedDispatchResult::Changed);
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT CONCAT(f_status, '|', f_drv_no, '|', COALESCE(f_per_no, 0))"
-                                       " FROM q_process_h WHERE f_no = 910012")).toString(),
+                                       " FROM q_process_h WHERE f_no = 910012"))
+                 .toString(),
              QStringLiteral("01|7003|0"));
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 910012")).toInt(), 0);
     // Edited since (same state, new stamp): refused as well.
@@ -379,8 +397,8 @@ class TstControlOrders : public QObject {
   }
 
   void trackingPage() {
-    const QString page = TrackingPageHtml({QStringLiteral("https://maps.example.com/api/js?v=3"),
-                                           QStringLiteral("http://img.example.com/")});
+    const QString page = TrackingPageHtml(
+        {QStringLiteral("https://maps.example.com/api/js?v=3"), QStringLiteral("http://img.example.com/")});
     QVERIFY(page.contains(QStringLiteral("<script src=\"https://maps.example.com/api/js?v=3\"></script>")));
     QVERIFY(page.contains(QStringLiteral("var IMG = \"http://img.example.com/Image/\";")));
     QVERIFY(page.contains(QStringLiteral("function SetMapTypeSelect(type)")));
@@ -403,7 +421,8 @@ class TstControlOrders : public QObject {
     QCOMPARE(t.today, QStringLiteral("-2℃/5℃"));
     QCOMPARE(t.now, QStringLiteral("맑음"));
     QCOMPARE(t.tomorrow, QStringLiteral("흐림 3℃/9℃"));
-    QCOMPARE(WeatherIconUrl(t.iconUrl), std::optional<QUrl>(QUrl(QStringLiteral("http://icons.example.com/k/clear.gif"))));
+    QCOMPARE(WeatherIconUrl(t.iconUrl),
+             std::optional<QUrl>(QUrl(QStringLiteral("http://icons.example.com/k/clear.gif"))));
     // A broken answer keeps what was read before the break.
     const WeatherTexts part = WeatherTextsOf(
         "{\"forecast\":{\"simpleforecast\":{\"forecastday\":["
@@ -420,8 +439,9 @@ class TstControlOrders : public QObject {
     WeatherSettings s;
     s.host = QStringLiteral("https://weather.example.com/");
     s.accessKey = QStringLiteral("0123456789abcdef");
-    QCOMPARE(WeatherForecastUrl(s, QStringLiteral("37.5"), QStringLiteral("127.03"))->toString(),
-             QStringLiteral("https://weather.example.com/api/0123456789abcdef/forecast10day/lang:KR/q/37.5,127.03.json"));
+    QCOMPARE(
+        WeatherForecastUrl(s, QStringLiteral("37.5"), QStringLiteral("127.03"))->toString(),
+        QStringLiteral("https://weather.example.com/api/0123456789abcdef/forecast10day/lang:KR/q/37.5,127.03.json"));
     QVERIFY(!WeatherForecastUrl(s, QStringLiteral("37.5/../x"), QStringLiteral("127")));
     s.accessKey.clear();
     QVERIFY(!WeatherForecastUrl(s, QStringLiteral("37.5"), QStringLiteral("127")));

@@ -37,25 +37,28 @@ bool SeedDrivers(TestDatabase &tdb) {
     const char *com, *id, *name, *now, *car, *allow;
   };
   const D drivers[] = {
-      {1501, "1001", "123", "김하나", "00", "00", "00"},     {1502, "1001", "A1234", "이김둘", "00", "01", "00"},
-      {1503, "1001", "B77", "박셋", "02", "00", "00"},       {1504, "1001", "C88", "최차량", "00", "02", "00"},
-      {1505, "1001", "D99", "김금지", "00", "00", "09"},     {1601, "3001", "1601", "김회원", "00", "00", "00"},
-      {1701, "3002", "1701", "남의기사", "00", "00", "00"},  {1801, "4001", "1801", "김잔고", "00", "00", "00"},
+      {1501, "1001", "123", "김하나", "00", "00", "00"},    {1502, "1001", "A1234", "이김둘", "00", "01", "00"},
+      {1503, "1001", "B77", "박셋", "02", "00", "00"},      {1504, "1001", "C88", "최차량", "00", "02", "00"},
+      {1505, "1001", "D99", "김금지", "00", "00", "09"},    {1601, "3001", "1601", "김회원", "00", "00", "00"},
+      {1701, "3002", "1701", "남의기사", "00", "00", "00"}, {1801, "4001", "1801", "김잔고", "00", "00", "00"},
   };
   int n = 0;
   for (const D &d : drivers) {
     ++n;
-    if (!tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                                 " f_duty_cd, f_stat_cd, f_now_cd, f_hp, f_drv_no) VALUES (1, ?, '100', ?, ?, ?, '03',"
-                                 " '00', ?, ?, ?)"),
-                  {d.com, QString::number(300 + n), d.id, d.name, d.now, QStringLiteral("010-9000-%1").arg(d.no), d.no}) ||
-        !tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
-                                 " f_car_cd, f_pda, f_drv_account, f_drv_level, f_DirectOrder_Allow)"
-                                 " VALUES (?, 1, ?, '100', ?, ?, ?, ?, 25000, 97, ?)"),
-                  {900 + n, d.com, QString::number(300 + n), d.no, d.car, QStringLiteral("011-700-%1").arg(d.no), d.allow}))
+    if (!tdb.exec(
+            QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                           " f_duty_cd, f_stat_cd, f_now_cd, f_hp, f_drv_no) VALUES (1, ?, '100', ?, ?, ?, '03',"
+                           " '00', ?, ?, ?)"),
+            {d.com, QString::number(300 + n), d.id, d.name, d.now, QStringLiteral("010-9000-%1").arg(d.no), d.no}) ||
+        !tdb.exec(
+            QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
+                           " f_car_cd, f_pda, f_drv_account, f_drv_level, f_DirectOrder_Allow)"
+                           " VALUES (?, 1, ?, '100', ?, ?, ?, ?, 25000, 97, ?)"),
+            {900 + n, d.com, QString::number(300 + n), d.no, d.car, QStringLiteral("011-700-%1").arg(d.no), d.allow}))
       return false;
   }
-  return tdb.exec(QStringLiteral("INSERT INTO mv002.q_drv_gps (f_drv_no, f_curr_address) VALUES (1501, '강남구 역삼동')")) &&
+  return tdb.exec(
+             QStringLiteral("INSERT INTO mv002.q_drv_gps (f_drv_no, f_curr_address) VALUES (1501, '강남구 역삼동')")) &&
          tdb.exec(QStringLiteral(
              "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status, f_drv_no, f_in_date, f_k_cd)"
              " VALUES (800001, 1, '1001', '100', '01', 1501, '2026-12-14', '00'),"
@@ -80,8 +83,26 @@ QStringList Ids(const DirectDriverRows &rows) {
 
 // A reply line of 20 fields at a position (degrees as text).
 QString NearbyLine(const QString &id, const QString &lon, const QString &lat, const QString &account = "12000") {
-  QStringList f = {id, id + QStringLiteral("기사"), "x", "y", "1", "3", "010-1111-2222", "5", account,
-                   "번개-본사", "1", "1001", "100", "20" + id, "00", "01", "", lon, lat, "011-222-3333"};
+  QStringList f = {id,
+                   id + QStringLiteral("기사"),
+                   "x",
+                   "y",
+                   "1",
+                   "3",
+                   "010-1111-2222",
+                   "5",
+                   account,
+                   "번개-본사",
+                   "1",
+                   "1001",
+                   "100",
+                   "20" + id,
+                   "00",
+                   "01",
+                   "",
+                   lon,
+                   lat,
+                   "011-222-3333"};
   return f.join(QStringLiteral(";t")) + QStringLiteral(";t");
 }
 
@@ -209,12 +230,19 @@ class TstDirectDispatch : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("bytes");
     QTest::addColumn<QString>("pages");
-    QTest::newRow("empty") << "" << "0 Bytes" << "1 Page";
-    QTest::newRow("79") << QString(79, QLatin1Char('a')) << "79 Bytes" << "1 Page";
-    QTest::newRow("80") << QString(80, QLatin1Char('a')) << "80 Bytes" << "1 Page";
-    QTest::newRow("81") << QString(81, QLatin1Char('a')) << "81 Bytes" << "2 Page";
-    QTest::newRow("hangul 40") << QString(40, QChar(0xAE40)) << "80 Bytes" << "1 Page";
-    QTest::newRow("straddling") << QString(79, QLatin1Char('a')) + QChar(0xAE40) << "81 Bytes" << "2 Page";
+    QTest::newRow("empty") << ""
+                           << "0 Bytes"
+                           << "1 Page";
+    QTest::newRow("79") << QString(79, QLatin1Char('a')) << "79 Bytes"
+                        << "1 Page";
+    QTest::newRow("80") << QString(80, QLatin1Char('a')) << "80 Bytes"
+                        << "1 Page";
+    QTest::newRow("81") << QString(81, QLatin1Char('a')) << "81 Bytes"
+                        << "2 Page";
+    QTest::newRow("hangul 40") << QString(40, QChar(0xAE40)) << "80 Bytes"
+                               << "1 Page";
+    QTest::newRow("straddling") << QString(79, QLatin1Char('a')) + QChar(0xAE40) << "81 Bytes"
+                                << "2 Page";
   }
   void smsCounters() {
     QFETCH(QString, text);
@@ -234,7 +262,8 @@ class TstDirectDispatch : public QObject {
     b = ReceiverButtonsOf(QStringLiteral("010-1234-5678"), QStringLiteral("0117"), false);
     QCOMPARE(b.hpCaption, QStringLiteral("HP:010-1234-5678"));
     QVERIFY(b.hpChosen && !b.pdaChosen);
-    QCOMPARE(SmsReceiverOf(b, QStringLiteral("010-1234-5678"), QStringLiteral("0117")), QStringLiteral("010-1234-5678"));
+    QCOMPARE(SmsReceiverOf(b, QStringLiteral("010-1234-5678"), QStringLiteral("0117")),
+             QStringLiteral("010-1234-5678"));
     b = ReceiverButtonsOf(QStringLiteral("010-1234-5678"), QStringLiteral("0117"), true);
     QVERIFY(!b.hpChosen && b.pdaChosen);
     QCOMPARE(b.pdaCaption, QStringLiteral("PDA:0117"));
@@ -265,11 +294,11 @@ class TstDirectDispatch : public QObject {
     o.endPos = QStringLiteral("서초");
     o.startContact = QStringLiteral("홍길동");
     const QStringList calls = DispatchMapCalls({moto, off}, o, 2);
-    QCOMPARE(calls, (QStringList{
-                        QStringLiteral("addPOI(37.5010,127.0010,\"A1 오\\\"기사\",\"moto.png\",\"1500 오토\",1500);"),
-                        QStringLiteral("addPOI2(37.500000,127.000000,\"홍길동\",\"->서초\",900001,2);"),
-                        QStringLiteral("MoveMap(37.500000,127.000000);"),
-                        QStringLiteral("DrawCircle(37.5000,127.0000,2000);")}));
+    QCOMPARE(calls,
+             (QStringList{QStringLiteral("addPOI(37.5010,127.0010,\"A1 오\\\"기사\",\"moto.png\",\"1500 오토\",1500);"),
+                          QStringLiteral("addPOI2(37.500000,127.000000,\"홍길동\",\"->서초\",900001,2);"),
+                          QStringLiteral("MoveMap(37.500000,127.000000);"),
+                          QStringLiteral("DrawCircle(37.5000,127.0000,2000);")}));
     o.endLon = 1270300;
     o.endLat = 374900;
     const QStringList withEnd = DispatchMapCalls({}, o, 10);

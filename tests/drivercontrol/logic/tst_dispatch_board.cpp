@@ -27,12 +27,14 @@ const Driver kDrivers[] = {{1500, "1001", "A1", "오기사", "01", "00", "00"},
 
 bool Seed(TestDatabase &tdb) {
   for (const Driver &d : kDrivers) {
-    if (!tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                                 " f_duty_cd, f_stat_cd, f_hp, f_drv_no, f_now_cd) VALUES (1, ?, '100', ?, ?, ?, '03', '00',"
-                                 " '010-1111-2222', ?, ?)"),
-                  {d.com, QString::number(d.no), d.id, d.name, d.no, d.now}) ||
-        !tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_car_cd,"
-                                 " f_car_code, f_drv_group, f_curr_pos_txt) VALUES (?, 1, ?, '100', ?, ?, ?, '31', ?, '역삼')"),
+    if (!tdb.exec(
+            QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                           " f_duty_cd, f_stat_cd, f_hp, f_drv_no, f_now_cd) VALUES (1, ?, '100', ?, ?, ?, '03', '00',"
+                           " '010-1111-2222', ?, ?)"),
+            {d.com, QString::number(d.no), d.id, d.name, d.no, d.now}) ||
+        !tdb.exec(QStringLiteral(
+                      "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_car_cd,"
+                      " f_car_code, f_drv_group, f_curr_pos_txt) VALUES (?, 1, ?, '100', ?, ?, ?, '31', ?, '역삼')"),
                   {d.no + 90000, d.com, QString::number(d.no), d.no, d.car, d.group}))
       return false;
   }
@@ -42,14 +44,15 @@ bool Seed(TestDatabase &tdb) {
     int no, drv;
     const char *status, *sDong;
   };
-  for (const O &o : {O{820001, 1500, "01", "11680101"}, O{820002, 1500, "02", "11680103"},
-                     O{820003, 1501, "01", "11680105"}, O{820004, 1600, "01", "11680101"},
-                     O{820005, 1501, "03", "11680101"}}) {
-    if (!tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_today_no, f_icom_no, f_icoms_no, f_in_date, f_in_time,"
-                                 " f_status, f_drv_no, f_s_dong_cd, f_e_dong_cd, f_tot_amt, f_s_time, f_e_time)"
-                                 " VALUES (?, 1, '1001', '100', '2026-12-14', '09:00', ?, ?, ?, '22000000', 12000,"
-                                 " '09:05', ?)"),
-                  {o.no, o.status, o.drv, o.sDong, QString::fromLatin1(o.status) == "03" ? "09:40" : ""}))
+  for (const O &o :
+       {O{820001, 1500, "01", "11680101"}, O{820002, 1500, "02", "11680103"}, O{820003, 1501, "01", "11680105"},
+        O{820004, 1600, "01", "11680101"}, O{820005, 1501, "03", "11680101"}}) {
+    if (!tdb.exec(
+            QStringLiteral("INSERT INTO q_process_h (f_no, f_today_no, f_icom_no, f_icoms_no, f_in_date, f_in_time,"
+                           " f_status, f_drv_no, f_s_dong_cd, f_e_dong_cd, f_tot_amt, f_s_time, f_e_time)"
+                           " VALUES (?, 1, '1001', '100', '2026-12-14', '09:00', ?, ?, ?, '22000000', 12000,"
+                           " '09:05', ?)"),
+            {o.no, o.status, o.drv, o.sDong, QString::fromLatin1(o.status) == "03" ? "09:40" : ""}))
       return false;
   }
   return true;
@@ -124,12 +127,8 @@ class TstDispatchBoard : public QObject {
     QCOMPARE(driversOf(tdb, f).size(), 4);
     f.groups.fill(true);
     // Names and numbers.
-    const QList<QPair<QString, QStringList>> names = {{"김", {"1501", "1502"}},
-                                                      {"0", {}},
-                                                      {"1234", {"1503"}},
-                                                      {"1500", {"1500"}},
-                                                      {"B2", {"1501"}},
-                                                      {"%", {}}};
+    const QList<QPair<QString, QStringList>> names = {{"김", {"1501", "1502"}}, {"0", {}},        {"1234", {"1503"}},
+                                                      {"1500", {"1500"}},       {"B2", {"1501"}}, {"%", {}}};
     for (const auto &[name, expected] : names) {
       f.name = name;
       QCOMPARE(driversOf(tdb, f), expected);
@@ -172,9 +171,10 @@ class TstDispatchBoard : public QObject {
     d.UserId = QStringLiteral("A1");
     d.UserName = QStringLiteral("오기사");
     const QList<std::tuple<QString, QString, QString, quint32>> cases = {
-        {"01", "", "오토", 0xFFF0D0}, {"02", "", "다마스", 0xB0FFB0}, {"06", "31", "3.5톤탑차", 0xB0FFB0},
+        {"01", "", "오토", 0xFFF0D0},     {"02", "", "다마스", 0xB0FFB0},     {"06", "31", "3.5톤탑차", 0xB0FFB0},
         {"06", "D0", "지게차", 0xB0FFB0}, {"06", "D3", "사다리차", 0xB0FFB0}, {"06", "A9", "25톤추레라", 0xB0FFB0},
-        {"03", "", "지철", 0xB6FCFE}, {"04", "", "당배", 0xFFC1C1}, {"05", "", "자전거", 0xBBBBFF}, {"09", "", "기타", 0xD0D0D0}};
+        {"03", "", "지철", 0xB6FCFE},     {"04", "", "당배", 0xFFC1C1},       {"05", "", "자전거", 0xBBBBFF},
+        {"09", "", "기타", 0xD0D0D0}};
     for (const auto &[car, code, word, colour] : cases) {
       d.CarCd = car;
       d.CarCode = code;
@@ -208,10 +208,11 @@ class TstDispatchBoard : public QObject {
     const auto rec = [](const QStringList &f) { return f.join(QStringLiteral(";t")) + QStringLiteral(";t;n"); };
     const QString data =
         rec({"1", "01", "서울강남구역삼동", "서초", "09:50", "09:59:40", "", "", "10000", "x1"}) +  // a minute ago
-        rec({"2", "01", "역삼", "서초", "09:50", "09:58:30", "", "", "12000", ""}) +          // two minutes ago
-        rec({"3", "03", "역삼", "서초", "09:10", "09:20", "09:30", "09:45", "15000", ""}) +   // completed
-        rec({"4", "04", "역삼", "서초", "09:00", "", "", "", "9000", ""}) +                   // cancelled
-        rec({"5", "09", "역삼", "서초", "09:00", "", "", "", "x", ""}) + rec({"", "01", "", "", "", "", "", "", "500", ""});
+        rec({"2", "01", "역삼", "서초", "09:50", "09:58:30", "", "", "12000", ""}) +                // two minutes ago
+        rec({"3", "03", "역삼", "서초", "09:10", "09:20", "09:30", "09:45", "15000", ""}) +         // completed
+        rec({"4", "04", "역삼", "서초", "09:00", "", "", "", "9000", ""}) +                         // cancelled
+        rec({"5", "09", "역삼", "서초", "09:00", "", "", "", "x", ""}) +
+        rec({"", "01", "", "", "", "", "", "", "500", ""});
     CardOrders o = ParseCardOrders(data, now, false);
     QCOMPARE(o.lines.size(), 4);
     QCOMPARE(o.lines[0].icon, 8);
@@ -254,11 +255,14 @@ class TstDispatchBoard : public QObject {
     const BoundSql sql = PaneOrdersSql(tdb.db().dialect(), QStringLiteral("2026-12-14"), 1501);
     QStringList orders;
     QString error;
-    QVERIFY2(ReadResultRows(tdb.db(), QStringLiteral("frm_DRAV_S4.set_Qry_drv_info"), sql.sql, sql.values,
-                           [&orders](const ResultRow &r) {
-                             orders << r.value(12).toString() + QLatin1Char('/') + r.value(14).toString();
-                             return r.count() == 20;
-                           }, &error) >= 0, qPrintable(error));
+    QVERIFY2(ReadResultRows(
+                 tdb.db(), QStringLiteral("frm_DRAV_S4.set_Qry_drv_info"), sql.sql, sql.values,
+                 [&orders](const ResultRow &r) {
+                   orders << r.value(12).toString() + QLatin1Char('/') + r.value(14).toString();
+                   return r.count() == 20;
+                 },
+                 &error) >= 0,
+             qPrintable(error));
     QCOMPARE(orders, QStringList({"820003/01", "820005/03"}));
   }
 };

@@ -79,11 +79,21 @@ class TstDriverMap : public QObject {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("lat");
     QTest::addColumn<QString>("lon");
-    QTest::newRow("position") << "7;t127.0276;t37.4979;t역삼동;t;t;t" << "37.4979" << "127.0276";
-    QTest::newRow("not a number") << "abc" << "37.6587978" << "126.9782936";
-    QTest::newRow("below 2") << "7;t1.5;t37.4979;t;t;t;t" << "37.6587978" << "126.9782936";
-    QTest::newRow("script in a field") << "7;t127);alert(1;t37.4979;t;t;t;t" << "37.6587978" << "126.9782936";
-    QTest::newRow("no data") << "@NODATA" << "37.6587978" << "126.9782936";
+    QTest::newRow("position") << "7;t127.0276;t37.4979;t역삼동;t;t;t"
+                              << "37.4979"
+                              << "127.0276";
+    QTest::newRow("not a number") << "abc"
+                                  << "37.6587978"
+                                  << "126.9782936";
+    QTest::newRow("below 2") << "7;t1.5;t37.4979;t;t;t;t"
+                             << "37.6587978"
+                             << "126.9782936";
+    QTest::newRow("script in a field") << "7;t127);alert(1;t37.4979;t;t;t;t"
+                                       << "37.6587978"
+                                       << "126.9782936";
+    QTest::newRow("no data") << "@NODATA"
+                             << "37.6587978"
+                             << "126.9782936";
   }
   void positionReply() {
     QFETCH(QString, reply);
@@ -101,7 +111,8 @@ class TstDriverMap : public QObject {
     d.f_car_code = QStringLiteral("01");
     QCOMPARE(OwnDriverMarkerCall({QStringLiteral("37.5"), QStringLiteral("127.1")}, d),
              QStringLiteral("addPOI(37.5,127.1,\"D1501 기사1501\",\"truck_labo.png\",\"1501 D1501\",1501);"));
-    QCOMPARE(MoveMapTextsCall({QStringLiteral("37.5"), QStringLiteral("127.1")}), QStringLiteral("MoveMap(37.5,127.1);"));
+    QCOMPARE(MoveMapTextsCall({QStringLiteral("37.5"), QStringLiteral("127.1")}),
+             QStringLiteral("MoveMap(37.5,127.1);"));
   }
 
   // "배차" with both points: two markers, the line to the pickup and the pickup to the arrival;
@@ -127,25 +138,28 @@ class TstDriverMap : public QObject {
   void partnerDriver() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_drv_telnum) VALUES (700001, '010-9999-88887'),"
-                                    " (700002, '1234')")));
-    QVERIFY(tdb.exec(QStringLiteral(
-        "INSERT INTO q_datapass (f_no, s_time, drv_num, drv_name, drv_tel, drv_lat, drv_lon) VALUES"
-        " (700001, '2026-12-14 09:00:00', 'I1', '옛기사', '010', 37.1, 127.1),"
-        " (700001, '2026-12-14 10:00:00', 'I2', '인성\"기사', '011', 0, 127.2),"
-        " (700002, '2026-12-14 10:00:00', 'I3', '안보임', '012', 37.3, 127.3)")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_drv_telnum) VALUES (700001, '010-9999-88887'),"
+                                " (700002, '1234')")));
+    QVERIFY(tdb.exec(
+        QStringLiteral("INSERT INTO q_datapass (f_no, s_time, drv_num, drv_name, drv_tel, drv_lat, drv_lon) VALUES"
+                       " (700001, '2026-12-14 09:00:00', 'I1', '옛기사', '010', 37.1, 127.1),"
+                       " (700001, '2026-12-14 10:00:00', 'I2', '인성\"기사', '011', 0, 127.2),"
+                       " (700002, '2026-12-14 10:00:00', 'I3', '안보임', '012', 37.3, 127.3)")));
     PartnerDriver p = ReadPartnerDriver(tdb.db(), QStringLiteral("700001"));
     QVERIFY(p.shown);
     QCOMPARE(p.id, QStringLiteral("I2"));
     QVERIFY(p.platformOrderId.isEmpty());
     const PartnerMarker m = PartnerMarkerCalls(p, 1501, QStringLiteral("D1501"));
-    QCOMPARE(m.markerCall, QStringLiteral("addPOI(37.658798,127.200000,\"외부/인성\\\"기사\",\"moto.png\",\"1501 D1501\",1501);"));
+    QCOMPARE(m.markerCall,
+             QStringLiteral("addPOI(37.658798,127.200000,\"외부/인성\\\"기사\",\"moto.png\",\"1501 D1501\",1501);"));
     QCOMPARE(m.moveCall, QStringLiteral("MoveMap(37.658798,127.200000);"));
     QVERIFY(!ReadPartnerDriver(tdb.db(), QStringLiteral("700002")).shown);  // an own driver's number
 
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_kmc_no, f_picker_id, f_picker_name, f_picker_tel,"
-                                    " f_picker_lat, f_picker_lon, f_process) VALUES"
-                                    " (700001, 'K-1', 'PK1', '픽커', '013', 37.4, 127.4, 1)")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_kmc_no, f_picker_id, f_picker_name, f_picker_tel,"
+                                " f_picker_lat, f_picker_lon, f_process) VALUES"
+                                " (700001, 'K-1', 'PK1', '픽커', '013', 37.4, 127.4, 1)")));
     p = ReadPartnerDriver(tdb.db(), QStringLiteral("700001"));
     QVERIFY(p.shown);
     QCOMPARE(p.platformOrderId, QStringLiteral("K-1"));

@@ -61,8 +61,9 @@ bool SeedDrivers(TestDatabase &tdb) {
                   {800 + n, d.grp, d.com, QString::number(200 + n), d.no, d.car, d.pda}))
       return false;
   }
-  return tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm, f_stat)"
-                                 " VALUES (2, '4001', '100', '먼퀵', '본사', '01')"));
+  return tdb.exec(
+      QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm, f_stat)"
+                     " VALUES (2, '4001', '100', '먼퀵', '본사', '01')"));
 }
 
 PdaNoticeRequest Request(const TCom_Info &own, const TCom_Info &sender) {
@@ -119,7 +120,8 @@ class TstDriverMessage : public QObject {
   void receiverAndTitle() {
     QCOMPARE(DefaultReceiver(QStringLiteral("010-1"), QStringLiteral("011-2"), QStringLiteral("010-3")),
              QStringLiteral("010-1"));
-    QCOMPARE(DefaultReceiver(QStringLiteral(" "), QStringLiteral("011-2"), QStringLiteral("010-3")), QStringLiteral("011-2"));
+    QCOMPARE(DefaultReceiver(QStringLiteral(" "), QStringLiteral("011-2"), QStringLiteral("010-3")),
+             QStringLiteral("011-2"));
     QCOMPARE(DefaultReceiver(QString(), QString(), QStringLiteral("010-3")), QStringLiteral("010-3"));
     QCOMPARE(NoticeTitleOf(QStringLiteral(" 제목 "), QStringLiteral("내용")), QStringLiteral("제목"));
     // "A" and Hangul: the 20th byte would be half a syllable, so the title ends one byte short.
@@ -168,8 +170,9 @@ class TstDriverMessage : public QObject {
       return;
     }
     QCOMPARE(Rows(tdb), 1);
-    QCOMPARE(Rows(tdb, where + QStringLiteral(" AND f_title = '배차 공지' AND f_com_no = '1001' AND f_user_nm = '이번개'")),
-             1);
+    QCOMPARE(
+        Rows(tdb, where + QStringLiteral(" AND f_title = '배차 공지' AND f_com_no = '1001' AND f_user_nm = '이번개'")),
+        1);
     QVERIFY(PdaNoticeMessage(out).isEmpty());
   }
 
@@ -207,16 +210,17 @@ class TstDriverMessage : public QObject {
     QTest::addColumn<int>("ownRole");
     QTest::addColumn<QList<int>>("drivers");
     const auto k = [](NoticeVehicleKind v) { return int(v); };
-    QTest::newRow("motorcycles of the sender") << k(NoticeVehicleKind::Motorcycle) << false << int(kRoleGroupMaster)
-                                               << QList<int>{1501, 1502, 1503};
-    QTest::newRow("cars of the sender") << k(NoticeVehicleKind::Car) << false << int(kRoleGroupMaster) << QList<int>{1506};
+    QTest::newRow("motorcycles of the sender")
+        << k(NoticeVehicleKind::Motorcycle) << false << int(kRoleGroupMaster) << QList<int>{1501, 1502, 1503};
+    QTest::newRow("cars of the sender") << k(NoticeVehicleKind::Car) << false << int(kRoleGroupMaster)
+                                        << QList<int>{1506};
     QTest::newRow("no subway driver") << k(NoticeVehicleKind::Subway) << false << int(kRoleGroupMaster) << QList<int>{};
-    QTest::newRow("--전체--, work group") << k(NoticeVehicleKind::Motorcycle) << true << int(kRoleGroupMaster)
-                                          << QList<int>{1501, 1502, 1503, 1601};
-    QTest::newRow("--전체--, system company") << k(NoticeVehicleKind::Motorcycle) << true << int(kRoleSystem)
-                                             << QList<int>{1501, 1502, 1503, 1601, 1701};
-    QTest::newRow("--전체--, member: the sender") << k(NoticeVehicleKind::Motorcycle) << true << int(kRoleMember)
-                                                 << QList<int>{1501, 1502, 1503};
+    QTest::newRow("--전체--, work group")
+        << k(NoticeVehicleKind::Motorcycle) << true << int(kRoleGroupMaster) << QList<int>{1501, 1502, 1503, 1601};
+    QTest::newRow("--전체--, system company")
+        << k(NoticeVehicleKind::Motorcycle) << true << int(kRoleSystem) << QList<int>{1501, 1502, 1503, 1601, 1701};
+    QTest::newRow("--전체--, member: the sender")
+        << k(NoticeVehicleKind::Motorcycle) << true << int(kRoleMember) << QList<int>{1501, 1502, 1503};
   }
   void perKind() {
     QFETCH(int, kind);
@@ -268,8 +272,8 @@ class TstDriverMessage : public QObject {
     QTest::newRow("/ name part") << QStringLiteral("/두") << int(kRoleMember) << QList<int>{1502};
     QTest::newRow("name beginning") << QStringLiteral("김") << int(kRoleMember) << QList<int>{1501, 1502};
     QTest::newRow("name inside only with /") << QStringLiteral("두리") << int(kRoleMember) << QList<int>{};
-    QTest::newRow("number: ID or letter+number") << QStringLiteral("150") << int(kRoleMember)
-                                                << QList<int>{1501, 1503, 1504, 1502, 1506};
+    QTest::newRow("number: ID or letter+number")
+        << QStringLiteral("150") << int(kRoleMember) << QList<int>{1501, 1503, 1504, 1502, 1506};
     QTest::newRow("one hit") << QStringLiteral("1503") << int(kRoleMember) << QList<int>{1503};
     QTest::newRow("work group") << QStringLiteral("16") << int(kRoleGroupMaster) << QList<int>{1601};
     QTest::newRow("own company only") << QStringLiteral("16") << int(kRoleMember) << QList<int>{};

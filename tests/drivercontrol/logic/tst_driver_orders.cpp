@@ -50,21 +50,22 @@ bool Seed(TestDatabase &tdb) {
     int drv, per;
     const char *last;
   };
-  const Order orders[] = {{900001, "01", "", kDriver, 0, "09:01:00"}, {900002, "02", "", kDriver, 0, "09:05:00"},
-                          {900003, "03", "", kDriver, 0, "09:03:00"}, {900004, "04", "", kDriver, 0, "08:00:00"},
+  const Order orders[] = {{900001, "01", "", kDriver, 0, "09:01:00"},   {900002, "02", "", kDriver, 0, "09:05:00"},
+                          {900003, "03", "", kDriver, 0, "09:03:00"},   {900004, "04", "", kDriver, 0, "08:00:00"},
                           {900005, "00", "00", 0, kDriver, "09:10:00"}, {900006, "01", "", 7001, 0, "09:20:00"},
-                          {900007, "00", "01", 0, 0, "09:21:00"},        {900008, "00", "00", 0, 7001, "09:22:00"},
+                          {900007, "00", "01", 0, 0, "09:21:00"},       {900008, "00", "00", 0, 7001, "09:22:00"},
                           {900009, "05", "", kDriver, 0, "09:23:00"}};
   for (const Order &o : orders)
-    if (!tdb.exec(QStringLiteral(
-                      "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_sgroup_no, f_status,"
-                      " f_wait_cd, f_drv_no, f_per_no, f_DRV_add_amt, f_car, f_car_code, f_order_type, f_reserve,"
-                      " f_last_time, f_calc_YN1, f_in_date, f_in_time, f_s_time, f_list_order, f_settle_YN, f_k_cd,"
-                      " f_s_pos, f_e_pos, f_s_lat, f_s_lon)"
-                      " VALUES (?, 1, '1001', '100', '번개퀵서비스', 0, ?, ?, ?, ?, 15000, '01', '', '00', '00', ?,"
-                      " '00', '2026-12-14', '08:50', '09:00', '9', '', '00', '강남', '서초', 37.5, 127.01)"),
-                  {o.no, QString::fromLatin1(o.status), QString::fromLatin1(o.wait), o.drv ? QVariant(o.drv) : QVariant(),
-                   o.per ? QVariant(o.per) : QVariant(), QString::fromLatin1(o.last)}))
+    if (!tdb.exec(
+            QStringLiteral(
+                "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_sgroup_no, f_status,"
+                " f_wait_cd, f_drv_no, f_per_no, f_DRV_add_amt, f_car, f_car_code, f_order_type, f_reserve,"
+                " f_last_time, f_calc_YN1, f_in_date, f_in_time, f_s_time, f_list_order, f_settle_YN, f_k_cd,"
+                " f_s_pos, f_e_pos, f_s_lat, f_s_lon)"
+                " VALUES (?, 1, '1001', '100', '번개퀵서비스', 0, ?, ?, ?, ?, 15000, '01', '', '00', '00', ?,"
+                " '00', '2026-12-14', '08:50', '09:00', '9', '', '00', '강남', '서초', 37.5, 127.01)"),
+            {o.no, QString::fromLatin1(o.status), QString::fromLatin1(o.wait), o.drv ? QVariant(o.drv) : QVariant(),
+             o.per ? QVariant(o.per) : QVariant(), QString::fromLatin1(o.last)}))
       return false;
   return true;
 }
@@ -87,7 +88,7 @@ DriverOrderMenuInput Row(const char *status, const char *state = "", bool ours =
 }
 
 QString Enabled(const DriverOrderMenuStates &on) {
-  static const char *const names[] = {"미배차", "그룹대기", "자사대기", "소그룹대기", "공유대기", "오더취소",
+  static const char *const names[] = {"미배차",   "그룹대기", "자사대기", "소그룹대기",   "공유대기",      "오더취소",
                                       "배차완료", "픽업완료", "오더완료", "오더이력보기", "싸인(Sign)보기"};
   QStringList out;
   for (int i = 0; i < kDriverOrderItems; ++i)
@@ -126,8 +127,8 @@ class TstDriverOrders : public QObject {
     fields[9] = QStringLiteral("12000");
     QStringList second = fields;
     second[0] = QStringLiteral("700002");
-    const QString row = fields.join(QStringLiteral(";t")) + QStringLiteral(";t;n") +
-                        second.join(QStringLiteral(";t")) + QStringLiteral(";t;n");
+    const QString row = fields.join(QStringLiteral(";t")) + QStringLiteral(";t;n") + second.join(QStringLiteral(";t")) +
+                        QStringLiteral(";t;n");
     server.answerAll(QStringLiteral("@S;3;30000;1;5000;2;20000;2;15000\r\n") + row + QStringLiteral("\r\n"));
     const DriverOrders orders = DriverOrdersOf(RunLineRequest(DriverOrdersLineRequest(QStringLiteral("1234"))));
     QCOMPARE(server.received(), QStringList{QStringLiteral("@7;0;1234;")});
@@ -162,9 +163,9 @@ class TstDriverOrders : public QObject {
         << Row("01", "배차", false, true, true) << "미배차,픽업완료,오더완료,오더이력보기";
     QTest::newRow("ours, handed over") << Row("01", "배차", true, true) << "오더이력보기";
     QTest::newRow("ours, handed over, completed") << Row("03", "완료", true, true) << "오더이력보기,싸인(Sign)보기";
-    QTest::newRow("direct wait") << Row("00", "직권대기")
-                                 << "미배차,그룹대기,자사대기,오더취소,배차완료,오더이력보기";
-    QTest::newRow("group wait: no 배차완료") << Row("00", "그룹대기") << "미배차,그룹대기,자사대기,오더취소,오더이력보기";
+    QTest::newRow("direct wait") << Row("00", "직권대기") << "미배차,그룹대기,자사대기,오더취소,배차완료,오더이력보기";
+    QTest::newRow("group wait: no 배차완료")
+        << Row("00", "그룹대기") << "미배차,그룹대기,자사대기,오더취소,오더이력보기";
     QTest::newRow("dispatched") << Row("01", "배차") << "미배차,오더취소,픽업완료,오더완료,오더이력보기";
     QTest::newRow("picked up") << Row("02", "픽업") << "미배차,오더취소,오더완료,오더이력보기,싸인(Sign)보기";
     QTest::newRow("completed") << Row("03", "완료") << "오더이력보기,싸인(Sign)보기";
@@ -173,8 +174,8 @@ class TstDriverOrders : public QObject {
     DriverOrderMenuInput small = Row("05", "미배차");
     small.smallGroup = true;
     small.sharePermit = true;
-    QTest::newRow("not dispatched, small group, sharing") << small
-                                                          << "그룹대기,자사대기,소그룹대기,공유대기,오더취소,오더이력보기";
+    QTest::newRow("not dispatched, small group, sharing")
+        << small << "그룹대기,자사대기,소그룹대기,공유대기,오더취소,오더이력보기";
   }
   void menuStates() {
     QFETCH(DriverOrderMenuInput, row);
@@ -293,22 +294,24 @@ class TstDriverOrders : public QObject {
     QFETCH(QStringList, ids);
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm, f_stat)"
-                                    " VALUES (1, '8001', '100', '닫힌회사', '본점', '02')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm, f_stat)"
+                                " VALUES (1, '8001', '100', '닫힌회사', '본점', '02')")));
     struct D {
       const char *id, *name, *com, *stat, *duty;
     };
-    const D drivers[] = {{"12", "가기사", "1001", "00", "03"},  {"120", "나기사", "1001", "02", "03"},
-                         {"A12", "다기사", "1001", "00", "03"}, {"b123", "라기사", "1001", "01", "03"},
+    const D drivers[] = {{"12", "가기사", "1001", "00", "03"},   {"120", "나기사", "1001", "02", "03"},
+                         {"A12", "다기사", "1001", "00", "03"},  {"b123", "라기사", "1001", "01", "03"},
                          {"AB12", "마기사", "1001", "00", "03"}, {"K9", "김기사", "1001", "00", "03"},
                          {"X12", "바기사", "8001", "00", "03"},  {"912", "12직원", "1001", "00", "02"},
                          {"Q7", "12번기사", "1001", "00", "03"}};
     int n = 0;
     for (const D &d : drivers)
-      QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID,"
-                                      " f_user_nm, f_duty_cd, f_stat_cd, f_drv_no) VALUES (1, ?, '100', ?, ?, ?, ?, ?, ?)"),
-                       {QString::fromLatin1(d.com), QString::number(500 + n), QString::fromLatin1(d.id),
-                        QString::fromUtf8(d.name), QString::fromLatin1(d.duty), QString::fromLatin1(d.stat), 8500 + n++}));
+      QVERIFY(
+          tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID,"
+                                  " f_user_nm, f_duty_cd, f_stat_cd, f_drv_no) VALUES (1, ?, '100', ?, ?, ?, ?, ?, ?)"),
+                   {QString::fromLatin1(d.com), QString::number(500 + n), QString::fromLatin1(d.id),
+                    QString::fromUtf8(d.name), QString::fromLatin1(d.duty), QString::fromLatin1(d.stat), 8500 + n++}));
     QStringList expected = ids;
     const DriverPicks picks = SearchDriverPicks(tdb.db(), text);
     QStringList found;

@@ -23,13 +23,15 @@ bool Seed(TestDatabase &tdb) {
     const char *com, *car, *pda;
   };
   for (const D &d : {D{1501, "1001", "01", "01012345678"}, D{1701, "3002", "02", "0101234"}}) {
-    if (!tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                                 " f_duty_cd, f_stat_cd, f_hp, f_drv_no) VALUES (1, ?, '100', ?, ?, '김기사', '03', '00',"
-                                 " '010-1111-2222', ?)"),
-                  {d.com, QString::number(d.no), QStringLiteral("A%1").arg(d.no), d.no}) ||
-        !tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_car_cd,"
-                                 " f_pda) VALUES (?, 1, ?, '100', ?, ?, ?, ?)"),
-                  {d.no + 90000, d.com, QString::number(d.no), d.no, d.car, d.pda}))
+    if (!tdb.exec(
+            QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                           " f_duty_cd, f_stat_cd, f_hp, f_drv_no) VALUES (1, ?, '100', ?, ?, '김기사', '03', '00',"
+                           " '010-1111-2222', ?)"),
+            {d.com, QString::number(d.no), QStringLiteral("A%1").arg(d.no), d.no}) ||
+        !tdb.exec(
+            QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_car_cd,"
+                           " f_pda) VALUES (?, 1, ?, '100', ?, ?, ?, ?)"),
+            {d.no + 90000, d.com, QString::number(d.no), d.no, d.car, d.pda}))
       return false;
   }
   struct O {
@@ -43,9 +45,10 @@ bool Seed(TestDatabase &tdb) {
                       {810004, "02", "08:00", "09:00", 1501},
                       {810005, "01", "09:55", "", 1501}};
   for (const O &o : orders)
-    if (!tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status, f_drv_no,"
-                                 " f_drv_nm, f_in_date, f_s_time, f_p_time, f_car, f_order_type, f_cust_nm, f_k_cd, f_today_no)"
-                                 " VALUES (?, 1, '1001', '100', ?, ?, '김기사', ?, ?, ?, '01', '00', '홍길동', '00', ?)"),
+    if (!tdb.exec(QStringLiteral(
+                      "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_status, f_drv_no,"
+                      " f_drv_nm, f_in_date, f_s_time, f_p_time, f_car, f_order_type, f_cust_nm, f_k_cd, f_today_no)"
+                      " VALUES (?, 1, '1001', '100', ?, ?, '김기사', ?, ?, ?, '01', '00', '홍길동', '00', ?)"),
                   {o.no, o.status, o.drv, kToday, o.sTime, o.pTime, o.no - 810000}))
       return false;
   return true;
@@ -137,9 +140,10 @@ class TstLateOrders : public QObject {
     a.start = QStringLiteral("역삼동");
     a.arrival = QStringLiteral("삼성동");
     a.pTime = QStringLiteral("09:40");
-    QCOMPARE(LatePanelMessage(a, LateList::Pickup, kNow),
-             QStringLiteral("A1 / 김기사 기사님, [홍길동] 고객님의 오더 [역삼동<->삼성동] 픽업이 40분 지연되고 있습니다. "
-                            "\r\r빠른 픽업 부탁드립니다. - Mirel soft."));
+    QCOMPARE(
+        LatePanelMessage(a, LateList::Pickup, kNow),
+        QStringLiteral("A1 / 김기사 기사님, [홍길동] 고객님의 오더 [역삼동<->삼성동] 픽업이 40분 지연되고 있습니다. "
+                       "\r\r빠른 픽업 부탁드립니다. - Mirel soft."));
     QVERIFY(LatePanelMessage(a, LateList::Delivery, kNow).startsWith(QStringLiteral("1501/ 김기사 기사님")));
     QVERIFY(LatePanelMessage(a, LateList::Delivery, kNow).contains(QStringLiteral("배송이 20분 지연")));
     QCOMPARE(LatePanelTitle(a), QStringLiteral("김기사 기사님, 이동 바랍니다."));

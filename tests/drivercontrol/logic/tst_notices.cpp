@@ -56,17 +56,51 @@ class TstNotices : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     const QString ok = QStringLiteral("안내");  // two syllables, 4 bytes
-    QTest::newRow("blank title") << QStringLiteral("   ") << "00" << "" << "01" << "" << "제목이 입력되지 않았습니다.";
-    QTest::newRow("one syllable") << QStringLiteral(" 안 ") << "00" << "" << "01" << "내용"
+    QTest::newRow("blank title") << QStringLiteral("   ") << "00"
+                                 << ""
+                                 << "01"
+                                 << ""
+                                 << "제목이 입력되지 않았습니다.";
+    QTest::newRow("one syllable") << QStringLiteral(" 안 ") << "00"
+                                  << ""
+                                  << "01"
+                                  << "내용"
                                   << "제목은 한글 2자(4Bytes) 이상 입력되어야 합니다.";
-    QTest::newRow("three letters") << QStringLiteral("abc") << "00" << "" << "01" << "내용"
+    QTest::newRow("three letters") << QStringLiteral("abc") << "00"
+                                   << ""
+                                   << "01"
+                                   << "내용"
                                    << "제목은 한글 2자(4Bytes) 이상 입력되어야 합니다.";
-    QTest::newRow("attachment without path") << ok << "01" << " " << "01" << "" << "첨부파일명을 입력하십시오.";
-    QTest::newRow("no attachment flag") << ok << "" << "" << "01" << "" << "첨부파일 여부를 선택하십시오.";
-    QTest::newRow("no kind") << ok << "00" << "" << "" << "" << "고지 구분을 선택하십시오.";
-    QTest::newRow("blank text") << ok << "01" << "/srv/a.pdf" << "03" << " \n" << "내용이 입력되지 않았습니다.";
-    QTest::newRow("two syllables pass") << ok << "00" << "" << "01" << "내용" << "";
-    QTest::newRow("four letters pass") << QStringLiteral("abcd") << "01" << "/srv/a.pdf" << "05" << "x" << "";
+    QTest::newRow("attachment without path") << ok << "01"
+                                             << " "
+                                             << "01"
+                                             << ""
+                                             << "첨부파일명을 입력하십시오.";
+    QTest::newRow("no attachment flag") << ok << ""
+                                        << ""
+                                        << "01"
+                                        << ""
+                                        << "첨부파일 여부를 선택하십시오.";
+    QTest::newRow("no kind") << ok << "00"
+                             << ""
+                             << ""
+                             << ""
+                             << "고지 구분을 선택하십시오.";
+    QTest::newRow("blank text") << ok << "01"
+                                << "/srv/a.pdf"
+                                << "03"
+                                << " \n"
+                                << "내용이 입력되지 않았습니다.";
+    QTest::newRow("two syllables pass") << ok << "00"
+                                        << ""
+                                        << "01"
+                                        << "내용"
+                                        << "";
+    QTest::newRow("four letters pass") << QStringLiteral("abcd") << "01"
+                                       << "/srv/a.pdf"
+                                       << "05"
+                                       << "x"
+                                       << "";
   }
   void entryChecksInOrder() {
     QFETCH(QString, title);
@@ -124,8 +158,7 @@ class TstNotices : public QObject {
     // The notice-administrator company lists the system notice with its kind's name; the master
     // without the setting does not, nor does any scope another company's notice.
     const auto titles = [&](const NoticeScope &scope) {
-      const NoticeRows read =
-          ReadNotices(tdb.db(), QStringLiteral("test"), NoticeListStatement(scope, kToday), codes);
+      const NoticeRows read = ReadNotices(tdb.db(), QStringLiteral("test"), NoticeListStatement(scope, kToday), codes);
       QStringList out;
       for (const NoticeRow &r : read.rows) out << r.title + QLatin1Char('|') + r.kindName;
       return out;
@@ -133,13 +166,14 @@ class TstNotices : public QObject {
     QCOMPARE(titles(masterScope(true)), QStringList{QStringLiteral("전체 공지|전체PDA")});
     QCOMPARE(titles(master), QStringList{});
     QCOMPARE(titles(member), QStringList{QStringLiteral("사내 안내|사내공지")});
-    QCOMPARE(ReadNotices(tdb.db(), QStringLiteral("test"), NoticeListStatement(masterScope(true), kToday.addDays(-1)),
-                         codes)
-                 .rows.size(),
-             0);
+    QCOMPARE(
+        ReadNotices(tdb.db(), QStringLiteral("test"), NoticeListStatement(masterScope(true), kToday.addDays(-1)), codes)
+            .rows.size(),
+        0);
 
     // Corrected: the kind list moves a customer notice to everyone; an internal one keeps its place.
-    NoticeRow stored = ReadNotices(tdb.db(), QStringLiteral("test"), NoticeListStatement(member, kToday), codes).rows[0];
+    NoticeRow stored =
+        ReadNotices(tdb.db(), QStringLiteral("test"), NoticeListStatement(member, kToday), codes).rows[0];
     NoticeEntry fix = EntryOfRow(stored);
     fix.text = QStringLiteral("회의 취소");
     QVERIFY(SaveNotice(tdb.db(), fix, member).applied());
@@ -174,8 +208,9 @@ class TstNotices : public QObject {
     QThread *b = QThread::create(writer, 2);
     a->start();
     b->start();
-    DriverNotice d{1, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("이번개"),
-                   7001, QStringLiteral("공지"), QStringLiteral("내용"), kNoticeOneDriver};
+    DriverNotice d{
+        1,    QStringLiteral("1001"), QStringLiteral("100"),  QStringLiteral("100"), QStringLiteral("이번개"),
+        7001, QStringLiteral("공지"), QStringLiteral("내용"), kNoticeOneDriver};
     QVERIFY(AddDriverNotice(tdb.db(), d));
     QVERIFY(a->wait(30000) && b->wait(30000));
     delete a;
@@ -198,9 +233,9 @@ class TstNotices : public QObject {
     const auto found = [&](NoticeSearch s) {
       s.comNo = QStringLiteral("1001");
       QList<int> nos;
-      for (const NoticeRow &r : ReadNotices(tdb.db(), QStringLiteral("test"),
-                                            NoticeSearchStatement(s, tdb.db().dialect()), CodeTable{})
-                                    .rows)
+      for (const NoticeRow &r :
+           ReadNotices(tdb.db(), QStringLiteral("test"), NoticeSearchStatement(s, tdb.db().dialect()), CodeTable{})
+               .rows)
         nos << r.no;
       return nos;
     };

@@ -60,21 +60,76 @@ class TstPickers : public QObject {
     QTest::addColumn<QString>("vehicle");
     QTest::addColumn<QString>("rack");
     QTest::addColumn<QString>("expected");  // empty: no question
-    QTest::newRow("box 01 x2 needs no rack") << "00" << "00" << "01" << 2 << "02" << "damas" << "" << "";
-    QTest::newRow("box 01 x3 needs a rack") << "00" << "00" << "01" << 3 << "02" << "motorcycle" << "none"
-                                             << question("짐받이", "오토바이");
-    QTest::newRow("box 01 x3 with rack") << "00" << "00" << "01" << 3 << "02" << "motorcycle" << "jimbaji" << "";
-    QTest::newRow("box 03 x2 needs a rack") << "00" << "00" << "03" << 2 << "02" << "ton" << "" << question("짐받이", "1톤");
-    QTest::newRow("permit motorcycle") << "00" << "00" << "00" << 0 << "00" << "passenger_car" << ""
-                                       << question("오토바이", "승용차");
-    QTest::newRow("permit 02 any vehicle") << "00" << "00" << "00" << 0 << "02" << "passenger_car" << "" << "";
-    QTest::newRow("jimbari order") << "01" << "00" << "00" << 0 << "02" << "motorcycle" << "" << question("짐받이", "오토바이");
-    QTest::newRow("damas order, ton picker") << "02" << "00" << "" << 0 << "" << "ton" << "" << "";
-    QTest::newRow("rabo order, damas picker") << "02" << "01" << "" << 0 << "" << "damas" << "" << question("라보", "다마스");
-    QTest::newRow("ton order, damas picker") << "02" << "02" << "" << 0 << "" << "damas" << "" << question("화물", "다마스");
-    QTest::newRow("truck 00, ton picker") << "06" << "00" << "" << 0 << "" << "ton" << "" << "";
-    QTest::newRow("car code 09 always asks") << "02" << "09" << "" << 0 << "" << "ton" << "" << question("", "1톤");
-    QTest::newRow("unknown picker vehicle") << "02" << "00" << "" << 0 << "" << "bus" << "" << question("다마스", "");
+    QTest::newRow("box 01 x2 needs no rack") << "00"
+                                             << "00"
+                                             << "01" << 2 << "02"
+                                             << "damas"
+                                             << ""
+                                             << "";
+    QTest::newRow("box 01 x3 needs a rack") << "00"
+                                            << "00"
+                                            << "01" << 3 << "02"
+                                            << "motorcycle"
+                                            << "none" << question("짐받이", "오토바이");
+    QTest::newRow("box 01 x3 with rack") << "00"
+                                         << "00"
+                                         << "01" << 3 << "02"
+                                         << "motorcycle"
+                                         << "jimbaji"
+                                         << "";
+    QTest::newRow("box 03 x2 needs a rack") << "00"
+                                            << "00"
+                                            << "03" << 2 << "02"
+                                            << "ton"
+                                            << "" << question("짐받이", "1톤");
+    QTest::newRow("permit motorcycle") << "00"
+                                       << "00"
+                                       << "00" << 0 << "00"
+                                       << "passenger_car"
+                                       << "" << question("오토바이", "승용차");
+    QTest::newRow("permit 02 any vehicle") << "00"
+                                           << "00"
+                                           << "00" << 0 << "02"
+                                           << "passenger_car"
+                                           << ""
+                                           << "";
+    QTest::newRow("jimbari order") << "01"
+                                   << "00"
+                                   << "00" << 0 << "02"
+                                   << "motorcycle"
+                                   << "" << question("짐받이", "오토바이");
+    QTest::newRow("damas order, ton picker") << "02"
+                                             << "00"
+                                             << "" << 0 << ""
+                                             << "ton"
+                                             << ""
+                                             << "";
+    QTest::newRow("rabo order, damas picker") << "02"
+                                              << "01"
+                                              << "" << 0 << ""
+                                              << "damas"
+                                              << "" << question("라보", "다마스");
+    QTest::newRow("ton order, damas picker") << "02"
+                                             << "02"
+                                             << "" << 0 << ""
+                                             << "damas"
+                                             << "" << question("화물", "다마스");
+    QTest::newRow("truck 00, ton picker") << "06"
+                                          << "00"
+                                          << "" << 0 << ""
+                                          << "ton"
+                                          << ""
+                                          << "";
+    QTest::newRow("car code 09 always asks") << "02"
+                                             << "09"
+                                             << "" << 0 << ""
+                                             << "ton"
+                                             << "" << question("", "1톤");
+    QTest::newRow("unknown picker vehicle") << "02"
+                                            << "00"
+                                            << "" << 0 << ""
+                                            << "bus"
+                                            << "" << question("다마스", "");
   }
   void vehicleCheck() {
     QFETCH(QString, car);
@@ -93,8 +148,9 @@ class TstPickers : public QObject {
   void vehicleCheckOnTheOrder() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_car, f_car_code, f_box, f_box_count,"
-                                    " f_pda_order_permit) VALUES (900001, '00', '00', '01', 3, '02')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_car, f_car_code, f_box, f_box_count,"
+                                " f_pda_order_permit) VALUES (900001, '00', '00', '01', 3, '02')")));
     QStringList asked;
     const auto answer = [&asked](bool yes) {
       return [&asked, yes](const QString &q) {
@@ -105,7 +161,9 @@ class TstPickers : public QObject {
     QCOMPARE(CheckPickerVehicle(tdb.db(), 900001, QStringLiteral("motorcycle"), QString(), answer(false)), 0);
     QCOMPARE(CheckPickerVehicle(tdb.db(), 900001, QStringLiteral("motorcycle"), QString(), answer(true)), 1);
     QCOMPARE(asked, QStringList({question("짐받이", "오토바이"), question("짐받이", "오토바이")}));
-    QCOMPARE(CheckPickerVehicle(tdb.db(), 900001, QStringLiteral("motorcycle"), QStringLiteral("jimbaji"), answer(false)), 1);
+    QCOMPARE(
+        CheckPickerVehicle(tdb.db(), 900001, QStringLiteral("motorcycle"), QStringLiteral("jimbaji"), answer(false)),
+        1);
     QVERIFY(tdb.exec(QStringLiteral("ALTER TABLE q_process_h RENAME COLUMN f_box_count TO f_box_count_x")));
     QVERIFY(CheckPickerVehicle(tdb.db(), 900001, QStringLiteral("motorcycle"), QString(), answer(true)) < 0);
   }
@@ -131,9 +189,10 @@ class TstPickers : public QObject {
     for (int i = 1; i <= 7; ++i) {
       const int no = 800000 + i;
       // Entry dates run against the numbers, so that "latest" by number differs from by date.
-      QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_process_hx (f_no, f_in_date, f_car, f_car_code, f_payment, f_tot_amt,"
-                                      " f_icom_nm) VALUES (?, ?, '02', '01', '01', 12000, '번개')"),
-                       {no, QStringLiteral("2026-12-%1").arg(20 - i, 2, 10, QLatin1Char('0'))}));
+      QVERIFY(
+          tdb.exec(QStringLiteral("INSERT INTO q_process_hx (f_no, f_in_date, f_car, f_car_code, f_payment, f_tot_amt,"
+                                  " f_icom_nm) VALUES (?, ?, '02', '01', '01', 12000, '번개')"),
+                   {no, QStringLiteral("2026-12-%1").arg(20 - i, 2, 10, QLatin1Char('0'))}));
       QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_picker_id) VALUES (?, ?)"),
                        {no, i == 7 ? QStringLiteral("OTHER") : QStringLiteral("P100")}));
     }
@@ -157,7 +216,8 @@ class TstPickers : public QObject {
     QVERIFY(tdb.exec(QStringLiteral(
         "INSERT INTO q_kmc_picker_block (pickerid, pickername, blocktype, startdate, enddate, blocklimit, blockcount)"
         " VALUES ('A', '가', 1, localtimestamp - interval '3 days', date_trunc('day', localtimestamp), 10, 0),"
-        " ('B', '나', 1, localtimestamp - interval '3 days', date_trunc('day', localtimestamp) - interval '1 second', 10, 0),"
+        " ('B', '나', 1, localtimestamp - interval '3 days', date_trunc('day', localtimestamp) - interval '1 second', "
+        "10, 0),"
         " ('C', '다', 2, NULL, NULL, 10, 10), ('D', '라', 2, NULL, NULL, 10, 9), ('E', '마', 3, NULL, NULL, 10, 0),"
         " ('F', '바', 1, localtimestamp + interval '1 day', localtimestamp + interval '2 days', 10, 0)")));
     const PickerBlocks blocks = ReadPickerBlocks(tdb.db());
@@ -225,7 +285,8 @@ class TstPickers : public QObject {
   void failedSaveLeavesNoHistory() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    QVERIFY(tdb.exec(QStringLiteral("ALTER TABLE q_kmc_picker_block ADD CONSTRAINT no_p100 CHECK (pickerid <> 'P100')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("ALTER TABLE q_kmc_picker_block ADD CONSTRAINT no_p100 CHECK (pickerid <> 'P100')")));
     const WriteResult refused = SavePickerBlock(tdb.db(), newBlock(kBlockPeriod));
     QVERIFY(!refused.applied());
     QCOMPARE(count(tdb, QStringLiteral("SELECT COUNT(*) FROM q_kmc_picker_block_history")), 0);

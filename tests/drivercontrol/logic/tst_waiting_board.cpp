@@ -21,11 +21,12 @@ namespace {
 // A waiting order of company `com` with the waiting code and text.
 bool AddWaitingOrder(TestDatabase &tdb, int no, const QString &com, const QString &waitCd, const QString &waitText,
                      const QString &lastTime = QStringLiteral("09:00:00")) {
-  return tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_status,"
-                                 " f_wait_cd, f_wait_text, f_in_date, f_reserve, f_last_time, f_w_time, f_car,"
-                                 " f_DRV_add_amt, f_k_cd) VALUES (?, 1, ?, '100', '번개', '00', ?, ?, '2026-12-14', '00', ?,"
-                                 " '09:10', '01', 12000, '00')"),
-                  {no, com, waitCd, waitText, lastTime});
+  return tdb.exec(
+      QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_status,"
+                     " f_wait_cd, f_wait_text, f_in_date, f_reserve, f_last_time, f_w_time, f_car,"
+                     " f_DRV_add_amt, f_k_cd) VALUES (?, 1, ?, '100', '번개', '00', ?, ?, '2026-12-14', '00', ?,"
+                     " '09:10', '01', 12000, '00')"),
+      {no, com, waitCd, waitText, lastTime});
 }
 
 QVariantMap OrderRow(TestDatabase &tdb, int no) {
@@ -55,16 +56,17 @@ class TstWaitingBoard : public QObject {
     QTest::newRow("all companies, member") << every << true << 4 << QStringLiteral("@7;7;1001100,3001100;1;1;0;");
     QTest::newRow("all companies, group master") << every << true << 1 << QStringLiteral("@7;7;;1;1;0;");
     QTest::newRow("one company") << every << false << 4 << QStringLiteral("@7;9;3001100;1;1;0;");
-    QTest::newRow("shared unticked, cars") << FeedFilter{true, false, false, false, 2} << false << 4
-                                           << QStringLiteral("@7;;3001100;0;0;2;");
-    QTest::newRow("own unticked") << FeedFilter{false, true, true, true, 5} << true << 4 << QStringLiteral("@7;7;;1;1;5;");
+    QTest::newRow("shared unticked, cars")
+        << FeedFilter{true, false, false, false, 2} << false << 4 << QStringLiteral("@7;;3001100;0;0;2;");
+    QTest::newRow("own unticked") << FeedFilter{false, true, true, true, 5} << true << 4
+                                  << QStringLiteral("@7;7;;1;1;5;");
   }
   void subscriptionLine() {
     QFETCH(FeedFilter, filter);
     QFETCH(bool, all);
     QFETCH(int, role);
-    FeedScope scope{all, 7, role, all ? 7 : 9, QStringLiteral("3001100"),
-                    {QStringLiteral("1001100"), QStringLiteral("3001100")}};
+    FeedScope scope{
+        all, 7, role, all ? 7 : 9, QStringLiteral("3001100"), {QStringLiteral("1001100"), QStringLiteral("3001100")}};
     QTEST(FeedSubscriptionLine(filter, scope), "line");
   }
 
@@ -73,8 +75,8 @@ class TstWaitingBoard : public QObject {
     QCOMPARE(FeedQueryLine(QStringLiteral("a;b"), {}, {}), QStringLiteral("*ab;;;"));
     QCOMPARE(FeedQueryLine(QStringLiteral(" 번개 "), QStringLiteral("역삼\r\n"), QStringLiteral("삼성")),
              QStringLiteral("*번개;역삼;삼성;"));
-    const QString a = QStringList{"500001", "1", "1001", "100", "번개", "09:10", "오편", "역삼동", "삼성동", "12000", "03",
-                                  "09:00:00", "x", "본사"}
+    const QString a = QStringList{"500001", "1",      "1001",  "100", "번개",     "09:10", "오편",
+                                  "역삼동", "삼성동", "12000", "03",  "09:00:00", "x",     "본사"}
                           .join(QStringLiteral(";tN")) +
                       QStringLiteral(";tN");
     const QString b = QStringLiteral("500002;tN1;tN3001;tN100;tN회원;tN;tN;tN;tN;tNabc;tN02;tN");
@@ -88,10 +90,10 @@ class TstWaitingBoard : public QObject {
     QCOMPARE(SharedWaitingCount(rows), 1);
     const FeedStatusCounts c = FeedStatusCountsOf(QStringLiteral("@S;12;3;40;55;"));
     QVERIFY(c.ok);
-    QCOMPARE(QStringList({c.dispatched, c.pickedUp, c.completed, c.total}),
-             QStringList({"12", "3", "40", "55"}));
+    QCOMPARE(QStringList({c.dispatched, c.pickedUp, c.completed, c.total}), QStringList({"12", "3", "40", "55"}));
     QVERIFY(!FeedStatusCountsOf(QStringLiteral("@NODATA")).ok);
-    QVERIFY(TakeOverQuestion(rows[0], QStringLiteral("우리-본사")).contains(QStringLiteral(" : 역삼동<->삼성동 : 12,000원] 오더를")));
+    QVERIFY(TakeOverQuestion(rows[0], QStringLiteral("우리-본사"))
+                .contains(QStringLiteral(" : 역삼동<->삼성동 : 12,000원] 오더를")));
   }
 
   // The thirteen rows of the view's conditions.
@@ -126,11 +128,11 @@ class TstWaitingBoard : public QObject {
                                      << " AND f_igrp_no = ? AND f_wait_cd IN ('00', '01', '05')" << QVariantList{5};
     QTest::newRow("none all member") << false << false << 4 << 0 << " AND " + keys + " AND f_wait_cd IN ('00', '01')"
                                      << keyValues;
-    QTest::newRow("none one, small group") << false << false << -1 << 3
-                                           << " AND f_igrp_no = ? AND f_sGROUP_NO > ? AND f_wait_cd IN ('01', '05')"
-                                           << QVariantList{9, 3};
-    QTest::newRow("none one, no small group") << false << false << -1 << 0
-                                              << " AND f_igrp_no = ? AND f_wait_cd IN ('01', '05')" << QVariantList{9};
+    QTest::newRow("none one, small group")
+        << false << false << -1 << 3 << " AND f_igrp_no = ? AND f_sGROUP_NO > ? AND f_wait_cd IN ('01', '05')"
+        << QVariantList{9, 3};
+    QTest::newRow("none one, no small group")
+        << false << false << -1 << 0 << " AND f_igrp_no = ? AND f_wait_cd IN ('01', '05')" << QVariantList{9};
   }
   void dbViewConditions() {
     QFETCH(bool, own);
@@ -181,14 +183,18 @@ class TstWaitingBoard : public QObject {
     QTest::addColumn<QStringList>("ownKeys");
     QTest::addColumn<int>("gate");
     const QStringList own = {QStringLiteral("1001100")};
-    QTest::newRow("not a partner") << "3001100" << 4 << "2001100" << "" << own << int(TakeOverGate::Nothing);
-    QTest::newRow("partner's order") << "1001100" << 4 << "2001100" << "" << own << int(TakeOverGate::Proceed);
-    QTest::newRow("transferred to the partner")
-        << "1001100" << 4 << "5001100" << "2001100" << own << int(TakeOverGate::Proceed);
-    QTest::newRow("another company's") << "1001100" << 4 << "5001100" << "" << own << int(TakeOverGate::Nothing);
-    QTest::newRow("group master") << "1001100" << 1 << "2001100" << "" << own << int(TakeOverGate::Nothing);
-    QTest::newRow("own order") << "1001100" << 4 << "2001100" << ""
-                               << QStringList{QStringLiteral("1001100"), QStringLiteral("2001100")}
+    QTest::newRow("not a partner") << "3001100" << 4 << "2001100"
+                                   << "" << own << int(TakeOverGate::Nothing);
+    QTest::newRow("partner's order") << "1001100" << 4 << "2001100"
+                                     << "" << own << int(TakeOverGate::Proceed);
+    QTest::newRow("transferred to the partner") << "1001100" << 4 << "5001100"
+                                                << "2001100" << own << int(TakeOverGate::Proceed);
+    QTest::newRow("another company's") << "1001100" << 4 << "5001100"
+                                       << "" << own << int(TakeOverGate::Nothing);
+    QTest::newRow("group master") << "1001100" << 1 << "2001100"
+                                  << "" << own << int(TakeOverGate::Nothing);
+    QTest::newRow("own order") << "1001100" << 4 << "2001100"
+                               << "" << QStringList{QStringLiteral("1001100"), QStringLiteral("2001100")}
                                << int(TakeOverGate::OwnOrder);
   }
   void takeOverGate() {
@@ -198,7 +204,8 @@ class TstWaitingBoard : public QObject {
     QFETCH(QString, transfer);
     QFETCH(QStringList, ownKeys);
     QFETCH(int, gate);
-    const TakeOverSubject s{own, role, {QStringLiteral("1001100"), QStringLiteral("2001100")}, ownKeys, rowKey, transfer};
+    const TakeOverSubject s{own,     role,   {QStringLiteral("1001100"), QStringLiteral("2001100")},
+                            ownKeys, rowKey, transfer};
     QCOMPARE(int(CheckTakeOver(s)), gate);
   }
 
@@ -234,8 +241,10 @@ class TstWaitingBoard : public QObject {
     QCOMPARE(TakeOverOrder(tdb.db(), 700010, QStringLiteral("09:00:00"), taker, user), TakeOverResult::Changed);
     QCOMPARE(histories(), 1);
     // The taking company's ban list names the row's company.
-    QVERIFY(TakeOverBanned(tdb.db(), QStringLiteral("3001,2001"), QStringLiteral("2001"), QStringLiteral("1001100"), 700010));
-    QVERIFY(!TakeOverBanned(tdb.db(), QStringLiteral("20011"), QStringLiteral("2001"), QStringLiteral("1001100"), 700010));
+    QVERIFY(TakeOverBanned(tdb.db(), QStringLiteral("3001,2001"), QStringLiteral("2001"), QStringLiteral("1001100"),
+                           700010));
+    QVERIFY(
+        !TakeOverBanned(tdb.db(), QStringLiteral("20011"), QStringLiteral("2001"), QStringLiteral("1001100"), 700010));
   }
 
   // Hold, return to the waiting the order had, give; a change from elsewhere touches nothing.
@@ -254,7 +263,9 @@ class TstWaitingBoard : public QObject {
       QCOMPARE(Field(row, "f_per_no"), QString::number(cfg.holdDriverNo));
       QCOMPARE(Field(row, "f_wait_cd"), QStringLiteral("00"));
       QCOMPARE(Field(row, "f_xcom_no"), QStringLiteral("6141"));
-      QCOMPARE(ReturnHeldOrder(tdb.db(), no, cfg.holdDriverNo, h.card.waitCd, h.card.waitText, QStringLiteral("09:32:00")), 1);
+      QCOMPARE(
+          ReturnHeldOrder(tdb.db(), no, cfg.holdDriverNo, h.card.waitCd, h.card.waitText, QStringLiteral("09:32:00")),
+          1);
     }
     QCOMPARE(Field(OrderRow(tdb, 700020), "f_wait_cd"), QStringLiteral("03"));
     QCOMPARE(Field(OrderRow(tdb, 700020), "f_wait_text"), QStringLiteral("공유대기"));
@@ -295,18 +306,20 @@ class TstWaitingBoard : public QObject {
       int no;
       const char *com, *id, *name, *now;
     };
-    const D drivers[] = {{12, "1001", "X9", "번호기사", "00"},  {1601, "1001", "12", "아이디기사", "00"},
+    const D drivers[] = {{12, "1001", "X9", "번호기사", "00"},     {1601, "1001", "12", "아이디기사", "00"},
                          {1602, "1001", "A123", "글자기사", "00"}, {1603, "1001", "AB12", "두글자", "00"},
                          {1604, "1001", "B12", "퇴근기사", "02"},  {1605, "3002", "C12", "남의기사", "00"}};
     int n = 0;
     for (const D &d : drivers) {
       ++n;
-      QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                                      " f_duty_cd, f_stat_cd, f_now_cd, f_drv_no) VALUES (1, ?, '100', ?, ?, ?, '03', '00', ?, ?)"),
-                       {d.com, QString::number(700 + n), d.id, d.name, d.now, d.no}));
-      QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
-                                      " f_car_cd, f_pda) VALUES (?, 1, ?, '100', ?, ?, '01', '01012345678')"),
-                       {9700 + n, d.com, QString::number(700 + n), d.no}));
+      QVERIFY(tdb.exec(
+          QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                         " f_duty_cd, f_stat_cd, f_now_cd, f_drv_no) VALUES (1, ?, '100', ?, ?, ?, '03', '00', ?, ?)"),
+          {d.com, QString::number(700 + n), d.id, d.name, d.now, d.no}));
+      QVERIFY(
+          tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
+                                  " f_car_cd, f_pda) VALUES (?, 1, ?, '100', ?, ?, '01', '01012345678')"),
+                   {9700 + n, d.com, QString::number(700 + n), d.no}));
     }
     const auto ids = [&tdb](const QString &text, bool own) {
       const HoldDriverHits found = SearchHoldDrivers(tdb.db(), text, own, {QStringLiteral("1001100")}, {});

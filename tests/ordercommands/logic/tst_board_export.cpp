@@ -127,10 +127,11 @@ class TstBoardExport : public QObject {
     QTest::newRow("split") << 79 << ga15 + ga5 << true << ga15 + ga5 + "," + ga15 + "," + ga5;
     QTest::newRow("split short") << 79 << "로비" << true << "로비,로비,";
     // a character across the 30th byte goes whole to the second part
-    QTest::newRow("split across a character") << 79 << "a" + ga15 << true
-                                              << "a" + ga15 + ",a" + QString(14, QChar(0xAC00)) + "," + QChar(0xAC00);
-    QTest::newRow("split part as formula") << 79 << QString(30, QLatin1Char('x')) + "=1" << true
-                                           << QString(30, QLatin1Char('x')) + "=1," + QString(30, QLatin1Char('x')) + ",'=1";
+    QTest::newRow("split across a character")
+        << 79 << "a" + ga15 << true << "a" + ga15 + ",a" + QString(14, QChar(0xAC00)) + "," + QChar(0xAC00);
+    QTest::newRow("split part as formula")
+        << 79 << QString(30, QLatin1Char('x')) + "=1" << true
+        << QString(30, QLatin1Char('x')) + "=1," + QString(30, QLatin1Char('x')) + ",'=1";
   }
   void line() {
     QFETCH(int, code);

@@ -31,13 +31,20 @@ class TstBoardSteps : public QObject {
     QTest::addColumn<int>("answer");  // -1: the default answer
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("result");
-    QTest::newRow("radio order, yes") << "00" << "00" << 9999 << 9999 << int(PromptAnswer::Yes) << true << true;
-    QTest::newRow("radio order, no") << "00" << "00" << 9999 << 9999 << int(PromptAnswer::No) << true << false;
-    QTest::newRow("radio order, enter") << "00" << "00" << 9999 << 9999 << -1 << true << false;
-    QTest::newRow("group wait") << "00" << "01" << 9999 << 9999 << -1 << false << true;
-    QTest::newRow("dispatched") << "01" << "00" << 9999 << 9999 << -1 << false << true;
-    QTest::newRow("another driver") << "00" << "00" << 7001 << 9999 << -1 << false << true;
-    QTest::newRow("no radio driver set up") << "00" << "00" << 0 << 0 << -1 << false << true;
+    QTest::newRow("radio order, yes") << "00"
+                                      << "00" << 9999 << 9999 << int(PromptAnswer::Yes) << true << true;
+    QTest::newRow("radio order, no") << "00"
+                                     << "00" << 9999 << 9999 << int(PromptAnswer::No) << true << false;
+    QTest::newRow("radio order, enter") << "00"
+                                        << "00" << 9999 << 9999 << -1 << true << false;
+    QTest::newRow("group wait") << "00"
+                                << "01" << 9999 << 9999 << -1 << false << true;
+    QTest::newRow("dispatched") << "01"
+                                << "00" << 9999 << 9999 << -1 << false << true;
+    QTest::newRow("another driver") << "00"
+                                    << "00" << 7001 << 9999 << -1 << false << true;
+    QTest::newRow("no radio driver set up") << "00"
+                                            << "00" << 0 << 0 << -1 << false << true;
   }
   void radioDispatchCheck() {
     QFETCH(QString, status);
@@ -65,12 +72,18 @@ class TstBoardSteps : public QObject {
     QTest::addColumn<QString>("number");
     QTest::addColumn<bool>("right");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("at work") << "00" << "1234" << true << true;
-    QTest::newRow("off duty") << "02" << "1234" << true << false;
-    QTest::newRow("sent off duty") << "04" << "1234" << true << false;
-    QTest::newRow("number below 100") << "00" << "99" << true << false;
-    QTest::newRow("number not a number") << "00" << "D12" << true << false;
-    QTest::newRow("no forced-dispatch right") << "00" << "1234" << false << false;
+    QTest::newRow("at work") << "00"
+                             << "1234" << true << true;
+    QTest::newRow("off duty") << "02"
+                              << "1234" << true << false;
+    QTest::newRow("sent off duty") << "04"
+                                   << "1234" << true << false;
+    QTest::newRow("number below 100") << "00"
+                                      << "99" << true << false;
+    QTest::newRow("number not a number") << "00"
+                                         << "D12" << true << false;
+    QTest::newRow("no forced-dispatch right") << "00"
+                                              << "1234" << false << false;
   }
   void dropTarget() {
     QFETCH(QString, drvnow);
@@ -213,7 +226,7 @@ class TstBoardSteps : public QObject {
     QVERIFY(half.drag);
     QCOMPARE(DraggedEdge(-10, 50, 80, -400), std::optional<int>(-40));
     QCOMPARE(DraggedEdge(-10, 80, 50, -400), std::optional<int>());  // would leave the left edge
-    QCOMPARE(DraggedEdge(-390, 0, 30, -400), std::optional<int>());   // would pass the limit
+    QCOMPARE(DraggedEdge(-390, 0, 30, -400), std::optional<int>());  // would pass the limit
   }
 };
 

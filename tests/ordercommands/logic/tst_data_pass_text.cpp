@@ -16,17 +16,38 @@ using namespace drav;
 namespace {
 
 QVariantMap baseOrder() {
-  return {{"f_no", 4512345},          {"f_cust_nm", "한빛상사 "},   {"f_cust_name", "김주문"},
-          {"f_cust_tel", "02-555-1234"}, {"f_cust_hp", "010-1111-2222"}, {"f_etc", "문앞"},
-          {"f_s_cust_nm", "출발상사"},  {"f_s_nm", "박출발"},       {"f_s_tel", "02-111-2222"},
-          {"f_s_addr", ""},             {"f_s_pos_drv", "역삼동"},   {"f_s_address", "서울 강남구 역삼동 123"},
-          {"f_s_addr_x", "2층"},        {"f_s_lon", 127.25},         {"f_s_lat", 37.5},
-          {"f_e_cust_nm", "도착상사"},  {"f_e_nm", "최도착"},        {"f_e_tel", "02-333-4444"},
-          {"f_e_addr", ""},             {"f_e_pos_drv", "명동"},     {"f_e_address", "서울 중구 명동 1"},
-          {"f_e_addr_x", ""},           {"f_e_lon", 0},              {"f_e_lat", 0},
-          {"f_2way_YN", "00"},          {"f_order_type", "00"},      {"f_car", "00"},
-          {"f_car_code", ""},           {"f_rapid_YN", "00"},        {"f_payment", "01"},
-          {"f_tot_amt", 18000},         {"f_ex_pay", 500}};
+  return {{"f_no", 4512345},
+          {"f_cust_nm", "한빛상사 "},
+          {"f_cust_name", "김주문"},
+          {"f_cust_tel", "02-555-1234"},
+          {"f_cust_hp", "010-1111-2222"},
+          {"f_etc", "문앞"},
+          {"f_s_cust_nm", "출발상사"},
+          {"f_s_nm", "박출발"},
+          {"f_s_tel", "02-111-2222"},
+          {"f_s_addr", ""},
+          {"f_s_pos_drv", "역삼동"},
+          {"f_s_address", "서울 강남구 역삼동 123"},
+          {"f_s_addr_x", "2층"},
+          {"f_s_lon", 127.25},
+          {"f_s_lat", 37.5},
+          {"f_e_cust_nm", "도착상사"},
+          {"f_e_nm", "최도착"},
+          {"f_e_tel", "02-333-4444"},
+          {"f_e_addr", ""},
+          {"f_e_pos_drv", "명동"},
+          {"f_e_address", "서울 중구 명동 1"},
+          {"f_e_addr_x", ""},
+          {"f_e_lon", 0},
+          {"f_e_lat", 0},
+          {"f_2way_YN", "00"},
+          {"f_order_type", "00"},
+          {"f_car", "00"},
+          {"f_car_code", ""},
+          {"f_rapid_YN", "00"},
+          {"f_payment", "01"},
+          {"f_tot_amt", 18000},
+          {"f_ex_pay", 500}};
 }
 
 }  // namespace
@@ -39,9 +60,10 @@ class TstDataPassText : public QObject {
   void fields_data() {
     QTest::addColumn<QVariantMap>("change");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << QVariantMap{}
-                           << "0=한빛상사 김주문|1=025551234|2=01011112222|5=021112222|9=강남구|11=서울 강남구 역삼동 123 2층"
-                              "|12=45810000|13=13500000|16=023334444|23=0|24=0|25=[2345] 문앞|26=1|27=1|28=|31=3|32=18000|33=0|34=500";
+    QTest::newRow("plain")
+        << QVariantMap{}
+        << "0=한빛상사 김주문|1=025551234|2=01011112222|5=021112222|9=강남구|11=서울 강남구 역삼동 123 2층"
+           "|12=45810000|13=13500000|16=023334444|23=0|24=0|25=[2345] 문앞|26=1|27=1|28=|31=3|32=18000|33=0|34=500";
     QTest::newRow("no orderer phone") << QVariantMap{{"f_cust_tel", ""}} << "1=01011112222|2=";
     QTest::newRow("no arrival phones") << QVariantMap{{"f_e_tel", ""}, {"f_e_addr", " "}} << "16=0|17=";
     QTest::newRow("short order number") << QVariantMap{{"f_no", 123}} << "25=[123] 문앞";
@@ -100,11 +122,15 @@ class TstDataPassText : public QObject {
     const QString format = QStringLiteral("시간 표시형식을 맞춰주십시오.\r\r형식 : [hh:mm]");
     const QString hour = QStringLiteral("시간(hour)위치에 숫자 이외의 문자등 올바르지 않은 데이터가 있습니다.");
     const QString minute = QStringLiteral("분(minute)위치에 숫자 이외의 문자등 올바르지 않은 데이터가 있습니다.");
-    QTest::newRow("empty") << " " << "";
-    QTest::newRow("fine") << "09:30" << "";
-    QTest::newRow("last minute") << "23:59" << "";
+    QTest::newRow("empty") << " "
+                           << "";
+    QTest::newRow("fine") << "09:30"
+                          << "";
+    QTest::newRow("last minute") << "23:59"
+                                 << "";
     QTest::newRow("one hour digit") << "9:30" << format;
-    QTest::newRow("too long") << "09:300" << QStringLiteral("시간 표시형식의 길이가 맞지 않습니다.\r\r길이 [hh:mm] -> 5자리");
+    QTest::newRow("too long") << "09:300"
+                              << QStringLiteral("시간 표시형식의 길이가 맞지 않습니다.\r\r길이 [hh:mm] -> 5자리");
     QTest::newRow("letters") << "a9:30" << hour;
     QTest::newRow("hour 24") << "24:75" << hour;
     QTest::newRow("minute 60") << "12:60" << minute;
@@ -126,7 +152,8 @@ class TstDataPassText : public QObject {
     t = ReservationMarked(t.start, t.note, QStringLiteral("15:00"));
     QCOMPARE(t.start, QStringLiteral("15:00)역삼동"));
     QCOMPARE(t.note, QStringLiteral("(예약:15:00)문앞"));
-    t = ReservationMarked(QStringLiteral("14:35)역삼동"), QStringLiteral("(예약:07-15 14:35)문앞"), QStringLiteral("16:10"));
+    t = ReservationMarked(QStringLiteral("14:35)역삼동"), QStringLiteral("(예약:07-15 14:35)문앞"),
+                          QStringLiteral("16:10"));
     QCOMPARE(t.start, QStringLiteral("16:10)역삼동"));
     QCOMPARE(t.note, QStringLiteral("(예약:16:10)문앞"));
     t = ReservationMarked(QStringLiteral("14:30)역삼동"), QStringLiteral("(예약:14:30)문앞"), QString());

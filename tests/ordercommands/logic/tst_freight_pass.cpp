@@ -17,10 +17,12 @@ namespace {
 
 // An order of 1001/100 with its status, vehicle and daily number.
 bool seedOrder(TestDatabase &tdb, int no, const QString &status, const QString &car, const QString &docKind = {},
-               int todayNo = 0, const QString &date = QStringLiteral("2026-12-16"), const QString &com = QStringLiteral("1001")) {
-  return tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_car, f_car_code,"
-                                 " f_today_no, f_in_date, f_order_type, f_cust_no) VALUES (?, ?, '100', ?, ?, ?, ?, ?, '01', 10)"),
-                  {no, com, status, car, docKind, todayNo, date});
+               int todayNo = 0, const QString &date = QStringLiteral("2026-12-16"),
+               const QString &com = QStringLiteral("1001")) {
+  return tdb.exec(
+      QStringLiteral("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_car, f_car_code,"
+                     " f_today_no, f_in_date, f_order_type, f_cust_no) VALUES (?, ?, '100', ?, ?, ?, ?, ?, '01', 10)"),
+      {no, com, status, car, docKind, todayNo, date});
 }
 
 BoardRecord row(int no, const QString &status, int kind = 0) {
@@ -47,15 +49,18 @@ CommandSubject subjectOf(const QString &comNo, bool docDispatch, const QList<Boa
 }
 
 QString handedTo(TestDatabase &tdb, int no) {
-  return tdb.scalar(QStringLiteral("SELECT COALESCE(f_k_cd, '') || ':' || COALESCE(f_kcom_no, '') FROM q_process_h WHERE f_no = ?"),
-                    {no})
+  return tdb
+      .scalar(QStringLiteral(
+                  "SELECT COALESCE(f_k_cd, '') || ':' || COALESCE(f_kcom_no, '') FROM q_process_h WHERE f_no = ?"),
+              {no})
       .toString()
       .trimmed();
 }
 
 // The copies the test made at a company (the seeded orders are numbered below 700000 there).
 int copiesAt(TestDatabase &tdb, const QString &com) {
-  return tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_process_h WHERE f_icom_no = ? AND f_no > 700000"), {com}).toInt();
+  return tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_process_h WHERE f_icom_no = ? AND f_no > 700000"), {com})
+      .toInt();
 }
 
 class PanelViews : public BoardCommandViews {
@@ -66,7 +71,9 @@ class PanelViews : public BoardCommandViews {
   void OpenDirectDispatch(QWidget *, const DirectDispatchOrder &, bool, bool) override {}
   void OpenOrderPass(const CommandEnv &, const CommandSubject &) override {}
   void OpenHandOver(const CommandEnv &, const CommandSubject &) override {}
-  void OpenBatchHandOverPanel(const CommandEnv &, const CommandSubject &, const FreightPassSettings &) override { ++opened; }
+  void OpenBatchHandOverPanel(const CommandEnv &, const CommandSubject &, const FreightPassSettings &) override {
+    ++opened;
+  }
 };
 
 }  // namespace
@@ -131,7 +138,8 @@ class TstFreightPass : public QObject {
     const QList<BoardRecord> ticked{row(700001, "00"), row(700002, "05"), row(700003, "03"), row(700004, "00", 1),
                                     row(700005, "00")};
     const CommandSubject s = subjectOf(QStringLiteral("1001"), false, ticked);
-    QCOMPARE(HandOverTickedOrders(tdb.db(), s.user, ticked, freight ? HandOverTarget::Freight : HandOverTarget::OrderPass, f),
+    QCOMPARE(HandOverTickedOrders(tdb.db(), s.user, ticked,
+                                  freight ? HandOverTarget::Freight : HandOverTarget::OrderPass, f),
              count);
     QStringList got;
     for (int no = 700001; no <= 700005; ++no) got << handedTo(tdb, no);
@@ -144,9 +152,11 @@ class TstFreightPass : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     // 신속퀵 (3002/100) takes the mail runs of the call centre 2001/100 for its customer 880.
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_MunseoSubal = '01', f_MunseoSubal_cd = '20' WHERE f_com_no = '3002'")));
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_MunseoSubal)"
-                                    " VALUES (1, '3002', '100', 880, '문서수발', '01')")));
+    QVERIFY(tdb.exec(
+        QStringLiteral("UPDATE q_company SET f_MunseoSubal = '01', f_MunseoSubal_cd = '20' WHERE f_com_no = '3002'")));
+    QVERIFY(tdb.exec(
+        QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_MunseoSubal)"
+                       " VALUES (1, '3002', '100', 880, '문서수발', '01')")));
     const QString cc = QStringLiteral("2001");
     QVERIFY(seedOrder(tdb, 700001, "00", "07", "20", 11, "2026-12-16", cc));  // linked
     QVERIFY(seedOrder(tdb, 700002, "00", "01", "20", 12, "2026-12-16", cc));  // not a document run
@@ -186,10 +196,9 @@ class TstFreightPass : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     FreightPass().linkCompanies = {QStringLiteral("1001100")};
-    FreightPass().routes = ParseLinkRoutes({QStringLiteral("1001100|20|1|3001|100|다온우편|0"),
-                                            QStringLiteral("2001100||1|3002|100|남의것|0"),
-                                            QStringLiteral("1001100||4|3002|100|신속퀵|0"),
-                                            QStringLiteral("broken|row")});
+    FreightPass().routes = ParseLinkRoutes(
+        {QStringLiteral("1001100|20|1|3001|100|다온우편|0"), QStringLiteral("2001100||1|3002|100|남의것|0"),
+         QStringLiteral("1001100||4|3002|100|신속퀵|0"), QStringLiteral("broken|row")});
     QCOMPARE(FreightPass().routes.size(), 3);
     QVERIFY(seedOrder(tdb, 700001, "00", "07", "20", 21));
     QVERIFY(seedOrder(tdb, 700002, "00", "01", "", 22));
@@ -201,7 +210,8 @@ class TstFreightPass : public QObject {
     XiButton_TransCarClick(env, subjectOf(QStringLiteral("1001"), false, {row(700001, "00"), row(700002, "00")}));
     QCOMPARE(copiesAt(tdb, QStringLiteral("3001")), 1);
     QCOMPARE(copiesAt(tdb, QStringLiteral("3002")), 1);
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_icom_nm FROM q_process_h WHERE f_icom_no = '3001' AND f_no > 700002")).toString(),
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_icom_nm FROM q_process_h WHERE f_icom_no = '3001' AND f_no > 700002"))
+                 .toString(),
              QStringLiteral("다온우편"));
   }
 };

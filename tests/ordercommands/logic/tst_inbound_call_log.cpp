@@ -21,10 +21,22 @@ class TstInboundCallLog : public QObject {
     QTest::addColumn<QString>("storedLine");
     QTest::addColumn<QString>("caller");
     QTest::addColumn<QString>("storedCaller");
-    QTest::newRow("short") << " 5001 " << "5001" << "010-9876-5432" << "010-9876-5432";
-    QTest::newRow("14 bytes cut to 10") << "ABCDEFGHIJKLMN" << "ABCDEFGHIJ" << "02-1234-5678" << "02-1234-5678";
-    QTest::newRow("Korean not split") << "회선번호12345" << "회선번호12" << "0" << "0";
-    QTest::newRow("long caller cut to 20") << "5001" << "5001" << "0101234567801012345678" << "01012345678010123456";
+    QTest::newRow("short") << " 5001 "
+                           << "5001"
+                           << "010-9876-5432"
+                           << "010-9876-5432";
+    QTest::newRow("14 bytes cut to 10") << "ABCDEFGHIJKLMN"
+                                        << "ABCDEFGHIJ"
+                                        << "02-1234-5678"
+                                        << "02-1234-5678";
+    QTest::newRow("Korean not split") << "회선번호12345"
+                                      << "회선번호12"
+                                      << "0"
+                                      << "0";
+    QTest::newRow("long caller cut to 20") << "5001"
+                                           << "5001"
+                                           << "0101234567801012345678"
+                                           << "01012345678010123456";
   }
   void appendsOneRow() {
     QFETCH(QString, line);
@@ -34,9 +46,9 @@ class TstInboundCallLog : public QObject {
     TestDatabase tdb;
     DbConnection db(QStringLiteral("DRAVDB"));
     QVERIFY(SetDBConnection(0, db));
-    const int first = AppendInboundCall(db, QStringLiteral("3001"), line, caller, QStringLiteral("0021"),
-                                        QStringLiteral("0022"), 10007, QStringLiteral("홍길동"), 0,
-                                        QStringLiteral("0"), QStringLiteral("*"));
+    const int first =
+        AppendInboundCall(db, QStringLiteral("3001"), line, caller, QStringLiteral("0021"), QStringLiteral("0022"),
+                          10007, QStringLiteral("홍길동"), 0, QStringLiteral("0"), QStringLiteral("*"));
     QVERIFY(first > 0);
     const int second = AppendInboundCall(db, QString(), line, caller, QString(), QString(), 0, QString(), 1103,
                                          QStringLiteral("bgdriver"), QStringLiteral("한기사"));

@@ -23,17 +23,19 @@ CodeTable codesWith(int category, const QString &code, const QString &name) {
 }
 
 bool history(TestDatabase &tdb, const QString &values) {
-  return tdb.exec(QStringLiteral("INSERT INTO q_order_history (f_order_no, f_date, f_time, f_drv_no, f_drv_id, f_drv_nm,"
-                                 " f_drv_hp, f_status, f_com_no, f_coms_no, f_com_nm, f_user, f_user_cd, f_memo, f_etc,"
-                                 " f_cancel_cd, f_cancel_txt) VALUES ") +
-                  values);
+  return tdb.exec(
+      QStringLiteral("INSERT INTO q_order_history (f_order_no, f_date, f_time, f_drv_no, f_drv_id, f_drv_nm,"
+                     " f_drv_hp, f_status, f_com_no, f_coms_no, f_com_nm, f_user, f_user_cd, f_memo, f_etc,"
+                     " f_cancel_cd, f_cancel_txt) VALUES ") +
+      values);
 }
 
 // A driver 9501 of 1001-100 with its extra row, and order 700001 waiting since today.
 bool seedDriverAndOrder(TestDatabase &tdb, const QString &status, const QString &inDate, int evalFlag = 0) {
   return SeedDriver(tdb, 9501) &&
-         tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_drv_no, f_per_no,"
-                                 " f_drvno_eval, f_in_date, f_list_order) VALUES (700001, '1001', '100', ?, 0, 0, ?, ?, '5')"),
+         tdb.exec(QStringLiteral(
+                      "INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_drv_no, f_per_no,"
+                      " f_drvno_eval, f_in_date, f_list_order) VALUES (700001, '1001', '100', ?, 0, 0, ?, ?, '5')"),
                   {status, evalFlag, inDate});
 }
 
@@ -68,14 +70,16 @@ class TstOrderHistoryView : public QObject {
     main.configure(0, mainDb.target());
     second.configure(1, secondDb.target());
     QVERIFY(mainDb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 9501 WHERE f_user_ID = 'bgdriver'")));
-    QVERIFY(history(mainDb, QStringLiteral(
-        "(700001, '2026-12-15', '09:00:00', 0, '', '', '', '00', '1001', '100', '', '이번개', 'bgadmin', '접수', '', '', ''),"
-        "(700001, '2026-12-15', '09:20:00', 9501, '', '한기사', '', '04', '1001', '100', '', '이번개', 'bgadmin', '취소', '', '01', '고객 사정')")));
-    QVERIFY(history(secondDb, QStringLiteral(
-        "(700001, '2026-12-15', '09:10:00', 9501, 'K-77', '외부김', '010-7', '07', '', '', '다온퀵-본사', '최다온', 'daon', '상담', '', '09', ''),"
-        "(700001, '2026-12-15', '09:30:00', 0, '', '', '', '99', '', '', '', '최다온', 'daon', '?', '', '42', '')")));
-    QVERIFY(history(mainDb, QStringLiteral(
-        "(700002, '2026-12-15', '08:00:00', 0, '', '', '', '00', '1001', '100', '', 'x', 'x', 'other order', '', '', '')")));
+    QVERIFY(history(mainDb, QStringLiteral("(700001, '2026-12-15', '09:00:00', 0, '', '', '', '00', '1001', '100', '', "
+                                           "'이번개', 'bgadmin', '접수', '', '', ''),"
+                                           "(700001, '2026-12-15', '09:20:00', 9501, '', '한기사', '', '04', '1001', "
+                                           "'100', '', '이번개', 'bgadmin', '취소', '', '01', '고객 사정')")));
+    QVERIFY(history(secondDb, QStringLiteral("(700001, '2026-12-15', '09:10:00', 9501, 'K-77', '외부김', '010-7', "
+                                             "'07', '', '', '다온퀵-본사', '최다온', 'daon', '상담', '', '09', ''),"
+                                             "(700001, '2026-12-15', '09:30:00', 0, '', '', '', '99', '', '', '', "
+                                             "'최다온', 'daon', '?', '', '42', '')")));
+    QVERIFY(history(mainDb, QStringLiteral("(700002, '2026-12-15', '08:00:00', 0, '', '', '', '00', '1001', '100', '', "
+                                           "'x', 'x', 'other order', '', '', '')")));
 
     const CodeTable codes = codesWith(kCatStatusNames, QStringLiteral("04"), QStringLiteral("취소"));
     const OrderHistoryList list = ReadOrderHistoryLines(main, &second, 700001, codes);
@@ -90,7 +94,7 @@ class TstOrderHistoryView : public QObject {
     QCOMPARE(first.when, QStringLiteral("2026-12-15 09:00:00"));
     QCOMPARE(first.drvCompany, QStringLiteral("번개퀵서비스-본사"));
     const OrderHistoryLine &mainCancel = list.lines[2];
-    QCOMPARE(mainCancel.drvId, QString());  // the main database's rows carry no driver ID
+    QCOMPARE(mainCancel.drvId, QString());                        // the main database's rows carry no driver ID
     QCOMPARE(mainCancel.drvHp, QStringLiteral("010-2000-1004"));  // the driver's own phone
     QCOMPARE(mainCancel.cancelText, QStringLiteral("고객 사정"));
     const OrderHistoryLine &secondRow = list.lines[1];
@@ -157,21 +161,24 @@ class TstOrderHistoryView : public QObject {
     r.own = ownCompany();
     r.now = QDateTime(QDate(2026, 12, 15), QTime(10, 11, 12));
     QCOMPARE(int(PutOnDirectStandby(db, r)), outcome);
-    const int histories = tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 700001")).toInt();
+    const int histories =
+        tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 700001")).toInt();
     if (outcome != int(DirectStandbyOutcome::Done)) {
       QCOMPARE(histories, 0);
       QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = 700001")).toString(), status);
       return;
     }
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status || '|' || f_in_date || '|' || f_disp_date || '|' || f_per_no ||"
-                                       " '|' || f_per_id || '|' || f_drv_nm || '|' || f_list_order || '|' || f_wait_text ||"
-                                       " '|' || f_xcom_no || '|' || f_last_time FROM q_process_h WHERE f_no = 700001"))
-                 .toString(),
-             QStringLiteral("00|2026-12-15|12-15|9501|bgdriver|한기사|1|직권대기|1001|10:11:12"));
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_memo || '|' || f_etc || '|' || f_drv_no || '|' || f_user || '|' || f_com_no"
-                                       " FROM q_order_history WHERE f_order_no = 700001"))
-                 .toString(),
-             QStringLiteral("직권대기 [상황실 수동조작]|직권대기|9501|이번개|1001"));
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT f_status || '|' || f_in_date || '|' || f_disp_date || '|' || f_per_no ||"
+                                  " '|' || f_per_id || '|' || f_drv_nm || '|' || f_list_order || '|' || f_wait_text ||"
+                                  " '|' || f_xcom_no || '|' || f_last_time FROM q_process_h WHERE f_no = 700001"))
+            .toString(),
+        QStringLiteral("00|2026-12-15|12-15|9501|bgdriver|한기사|1|직권대기|1001|10:11:12"));
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT f_memo || '|' || f_etc || '|' || f_drv_no || '|' || f_user || '|' || f_com_no"
+                                  " FROM q_order_history WHERE f_order_no = 700001"))
+            .toString(),
+        QStringLiteral("직권대기 [상황실 수동조작]|직권대기|9501|이번개|1001"));
     // Dispatched meanwhile: a second standby is refused.
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '01' WHERE f_no = 700001")));
     QCOMPARE(PutOnDirectStandby(db, r), DirectStandbyOutcome::NotWaiting);

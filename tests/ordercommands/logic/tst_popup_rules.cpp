@@ -55,17 +55,19 @@ class TstPopupRules : public QObject {
     QTest::addColumn<PopupInputs>("inputs");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("own waiting order") << BoardMenu::Main << ownOrder(0, QStringLiteral("02"))
+    QTest::newRow("own waiting order")
+        << BoardMenu::Main << ownOrder(0, QStringLiteral("02"))
         << "M_N_001=E M_N_003=D M_N_005=E M_N_006=E M_N_301=D M_N_302=D M_N_303=D M_N_401=E M_N_000=E M_N_501=D "
            "M_N_101=E M_N_502=E M_N_704=D M_N_005_1=H M_N_005:";
     QTest::newRow("own direct wait") << BoardMenu::Main << ownOrder(0, QStringLiteral("00"))
-        << "M_N_301=E M_N_003=E M_N_001=E";
+                                     << "M_N_301=E M_N_003=E M_N_001=E";
     QTest::newRow("own dispatched") << BoardMenu::Main << ownOrder(1)
-        << "M_N_302=E M_N_303=E M_N_201=E M_N_001=E M_N_003=E M_N_101=D M_N_402=E";
+                                    << "M_N_302=E M_N_303=E M_N_201=E M_N_001=E M_N_003=E M_N_101=D M_N_402=E";
     {
       PopupInputs x = ownOrder(0, QStringLiteral("01"));
       x.passed = true;  // passed to a company that is not ours
-      QTest::newRow("passed to another company") << BoardMenu::Main << x
+      QTest::newRow("passed to another company")
+          << BoardMenu::Main << x
           << "M_N_001=D M_N_003=D M_N_005=D M_N_401=D M_N_000=D M_N_301=D M_N_502=E M_N_701=E M_N_704=E M_N_202=E";
     }
     {
@@ -73,7 +75,8 @@ class TstPopupRules : public QObject {
       x.own = false;
       x.passed = true;
       x.toUs = true;  // received from another company
-      QTest::newRow("received from another company") << BoardMenu::Main << x
+      QTest::newRow("received from another company")
+          << BoardMenu::Main << x
           << "M_N_001=E M_N_005=E M_N_104=E M_N_401=D M_N_501=D M_N_000=D M_N_000_1=D M_N_502=D M_N_202=E";
       x.S = 5;
       QTest::newRow("received, not dispatched") << BoardMenu::Main << x << "M_N_501=D M_N_401=D M_N_000=D";
@@ -82,8 +85,8 @@ class TstPopupRules : public QObject {
       PopupInputs x = ownOrder(5);
       x.K = 1;
       x.reserve = QStringLiteral("01");
-      QTest::newRow("older table, reserved not dispatched") << BoardMenu::Main << x
-          << "M_N_001=E M_N_003=D M_N_005=D M_N_006=H M_N_401=D M_N_201=D M_N_502=E";
+      QTest::newRow("older table, reserved not dispatched")
+          << BoardMenu::Main << x << "M_N_001=E M_N_003=D M_N_005=D M_N_006=H M_N_401=D M_N_201=D M_N_502=E";
       QTest::newRow("older table, status menu") << BoardMenu::Status << x << "M_N_001=E M_N_003=D M_N_401=D M_N_201=D";
       x.reserve = QStringLiteral("00");
       QTest::newRow("older table, not reserved") << BoardMenu::Main << x << "M_N_001=D";
@@ -93,41 +96,45 @@ class TstPopupRules : public QObject {
       x.shareClass = 1;
       x.kmcState = 1;  // the order is on the partner platform
       x.kmcProcess = 1;
-      QTest::newRow("platform row") << BoardMenu::Main << x
+      QTest::newRow("platform row")
+          << BoardMenu::Main << x
           << "M_N_001=D M_N_003=D M_N_005=D M_N_006=H M_N_401=E M_N_201=E M_N_503=E M_N_502=D mnOpenOrdCancel=E "
              "mnPickerCancel=E mnPickerCancelFee=D mnCustAddAmt=E nmOpenOrdAutoUp=D M_N_Per_Picker=E";
       x.kmcPickedUp = true;
       x.kmcState = 4;
       QTest::newRow("platform row, picker started") << BoardMenu::Main << x << "mnPickerCancelFee=E mnCustAddAmt=D";
-      QTest::newRow("platform row, status menu") << BoardMenu::Status << x
-          << "M_N_001=D M_N_005=D M_N_401=E M_N_201=E mnPickerCancelFee=E M_N_301=D";
+      QTest::newRow("platform row, status menu")
+          << BoardMenu::Status << x << "M_N_001=D M_N_005=D M_N_401=E M_N_201=E mnPickerCancelFee=E M_N_301=D";
     }
     {
       PopupInputs x = ownOrder(5);
       x.shareClass = 1;
       x.kmcAuto = 1;  // the platform raises the fare by itself
-      QTest::newRow("automatic up-charge") << BoardMenu::Main << x
+      QTest::newRow("automatic up-charge")
+          << BoardMenu::Main << x
           << "M_N_001=D M_N_401=D M_N_502=D M_N_505=D M_N_602=D M_N_503=E M_N_202=E mnOpenOrdAutoUpStop=E "
              "nmOpenOrdAutoUp=D M_N_006=H";
-      QTest::newRow("automatic up-charge, status menu") << BoardMenu::Status << x
-          << "M_N_001=D M_N_401=D mnOpenOrdAutoUpStop=E";
+      QTest::newRow("automatic up-charge, status menu")
+          << BoardMenu::Status << x << "M_N_001=D M_N_401=D mnOpenOrdAutoUpStop=E";
       x.kmcAuto = 0;
-      QTest::newRow("picker share with up-charge offered") << BoardMenu::Main << x
-          << "nmOpenOrdAutoUp=E mnOpenOrdAutoUpStop=D";
+      QTest::newRow("picker share with up-charge offered")
+          << BoardMenu::Main << x << "nmOpenOrdAutoUp=E mnOpenOrdAutoUpStop=D";
     }
     {
       PopupInputs x = ownOrder(-1);  // f_status not a number
-      QTest::newRow("status not numeric") << BoardMenu::Main << x
+      QTest::newRow("status not numeric")
+          << BoardMenu::Main << x
           << "M_N_001=D M_N_003=D M_N_005=D M_N_301=D M_N_302=D M_N_303=D M_N_401=D M_N_501=D M_N_503=E M_N_502=E";
     }
     {
       PopupInputs x = ownOrder(0, QStringLiteral("02"));
       x.shareClass = 2;
-      QTest::newRow("share class on") << BoardMenu::Main << x
+      QTest::newRow("share class on")
+          << BoardMenu::Main << x
           << "M_N_005:미렐공유 M_N_005_1:픽커공유 M_N_005_1=E mnOpenOrdCancel=D M_N_Per_Picker=D nmOpenOrdAutoUp=D";
       x.shareClass = 0;
       QTest::newRow("share class off") << BoardMenu::Main << x
-          << "M_N_005: M_N_005_1=H mnOpenOrdCancel=H M_N_Per_Picker=H nmOpenOrdAutoUp=H";
+                                       << "M_N_005: M_N_005_1=H mnOpenOrdCancel=H M_N_Per_Picker=H nmOpenOrdAutoUp=H";
       x.permitted = false;
       x.insungLinked = true;
       x.waitAllInsungCheck = true;

@@ -17,11 +17,12 @@ const QDateTime kNow(QDate(2026, 12, 16), QTime(14, 5, 9));
 
 // An order in q_process_h ("h") or q_process_hx ("hx") with its charge and start label.
 bool seedOrder(TestDatabase &tdb, const QString &table, int no, int charge, const QString &label, int fare = 20000) {
-  return tdb.exec(QStringLiteral("INSERT INTO q_process_") + table +
-                      QStringLiteral(" (f_no, f_icom_no, f_icoms_no, f_status, f_cust_tot_amt, f_cust_add_amt, f_add_amt,"
-                                     " f_tot_amt, f_s_pos_drv, f_last_date, f_last_time) VALUES (?, '1001', '100', '05', ?, 500,"
-                                     " 1000, ?, ?, '2026-12-01', '09:00:00')"),
-                  {no, charge, fare, label});
+  return tdb.exec(
+      QStringLiteral("INSERT INTO q_process_") + table +
+          QStringLiteral(" (f_no, f_icom_no, f_icoms_no, f_status, f_cust_tot_amt, f_cust_add_amt, f_add_amt,"
+                         " f_tot_amt, f_s_pos_drv, f_last_date, f_last_time) VALUES (?, '1001', '100', '05', ?, 500,"
+                         " 1000, ?, ?, '2026-12-01', '09:00:00')"),
+      {no, charge, fare, label});
 }
 
 // A board row of the order from the table of its kind (0 current, 1 older).
@@ -47,24 +48,27 @@ struct Money {
 Money moneyOf(TestDatabase &tdb, const QString &table, int no) {
   Money m;
   DbQuery q(tdb.db(), QStringLiteral("test"));
-  if (!q.exec(QStringLiteral("SELECT * FROM q_process_") + table + QStringLiteral(" WHERE f_no = ?"), {no}) || !q.next())
+  if (!q.exec(QStringLiteral("SELECT * FROM q_process_") + table + QStringLiteral(" WHERE f_no = ?"), {no}) ||
+      !q.next())
     return m;
   m.cust = q.toInt64(QStringLiteral("f_cust_tot_amt"));
   m.custAdd = q.toInt64(QStringLiteral("f_cust_add_amt"));
   m.add = q.toInt64(QStringLiteral("f_add_amt"));
   m.fare = q.toInt64(QStringLiteral("f_tot_amt"));
   m.label = q.str(QStringLiteral("f_s_pos_drv")).trimmed();
-  m.stamp = q.str(QStringLiteral("f_last_date")).trimmed() + QLatin1Char(' ') + q.str(QStringLiteral("f_last_time")).trimmed();
+  m.stamp = q.str(QStringLiteral("f_last_date")).trimmed() + QLatin1Char(' ') +
+            q.str(QStringLiteral("f_last_time")).trimmed();
   return m;
 }
 
 // An order the fare-support copy reads: its arrival place, the driver's arrival text and fare.
 bool seedTrip(TestDatabase &tdb, int no, const QString &place, const QString &driverPlace, int fare) {
-  return tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_cust_no, f_cust_nm,"
-                                 " f_e_pos, f_e_pos_drv, f_e_address, f_tot_amt, f_cust_tot_amt, f_add_amt, f_car,"
-                                 " f_drv_nm, f_per_no, f_last_time) VALUES (?, '1001', '100', '04', 77, '한빛상사', ?, ?,"
-                                 " '서울 강남구 역삼동 1 ', ?, ?, 3000, '01', '김기사', 9501, '10:00:00')"),
-                  {no, place, driverPlace, fare, fare});
+  return tdb.exec(
+      QStringLiteral("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_cust_no, f_cust_nm,"
+                     " f_e_pos, f_e_pos_drv, f_e_address, f_tot_amt, f_cust_tot_amt, f_add_amt, f_car,"
+                     " f_drv_nm, f_per_no, f_last_time) VALUES (?, '1001', '100', '04', 77, '한빛상사', ?, ?,"
+                     " '서울 강남구 역삼동 1 ', ?, ?, 3000, '01', '김기사', 9501, '10:00:00')"),
+      {no, place, driverPlace, fare, fare});
 }
 
 }  // namespace
@@ -76,8 +80,8 @@ class TstSurcharges : public QObject {
     QTest::addColumn<int>("tag");
     QTest::addColumn<QStringList>("orders");  // "table:number:label" of each selected row
     QTest::addColumn<int>("runs");
-    QTest::addColumn<QString>("suffixes");    // what the labels gain
-    QTest::addColumn<int>("added");           // what each charge column gains
+    QTest::addColumn<QString>("suffixes");  // what the labels gain
+    QTest::addColumn<int>("added");         // what each charge column gains
     // The focused row's kind says where it is, whatever day the board's picker shows.
     QTest::newRow("holiday, current") << 101 << QStringList{"h:600001:역삼역"} << 1 << "/휴일" << 7000;
     QTest::newRow("late night, older") << 104 << QStringList{"hx:600001:역삼역"} << 1 << "/심야" << 12000;
@@ -155,10 +159,12 @@ class TstSurcharges : public QObject {
     QTest::addColumn<qint64>("fare");
     QTest::addColumn<QList<int>>("queue");
     QTest::newRow("three, anchored on the second")
-        << QList<int>{700001, 700002, 700003} << 700002 << "선릉역외2곳" << "서울 강남구 역삼동 1 / 총 3건"
+        << QList<int>{700001, 700002, 700003} << 700002 << "선릉역외2곳"
+        << "서울 강남구 역삼동 1 / 총 3건"
         << "선릉/역삼/삼성" << qint64(10000 + 20000 + 30000) << QList<int>{700002, 700001, 700003};
-    QTest::newRow("one row") << QList<int>{700002} << 700002 << "선릉" << "서울 강남구 역삼동 1" << "" << qint64(20000)
-                             << QList<int>{700002};
+    QTest::newRow("one row") << QList<int>{700002} << 700002 << "선릉"
+                             << "서울 강남구 역삼동 1"
+                             << "" << qint64(20000) << QList<int>{700002};
   }
   void fareSupportCopy() {
     QFETCH(QList<int>, selected);
@@ -185,7 +191,9 @@ class TstSurcharges : public QObject {
 
     const FareSupportCopy copy = BuildFareSupportCopy(tdb.db(), anchor, selected, f, user, kNow);
     QVERIFY(copy.error.isEmpty());
-    const auto value = [&copy](const char *column) { return copy.values.value(QLatin1String(column)).toString().trimmed(); };
+    const auto value = [&copy](const char *column) {
+      return copy.values.value(QLatin1String(column)).toString().trimmed();
+    };
     QCOMPARE(copy.queue, queue);
     // The anchor's order, addressed to the fare-support customer as a new, undispatched order.
     QCOMPARE(value("f_no"), QStringLiteral("-1"));

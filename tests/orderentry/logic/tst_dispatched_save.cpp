@@ -10,8 +10,8 @@
 #include "core/db/query.h"
 #include "orderentry/logic/dispatched_save.h"
 #include "orderentry/logic/order_open.h"
-#include "orderentry/logic/order_session.h"
 #include "orderentry/logic/order_record.h"
+#include "orderentry/logic/order_session.h"
 #include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
@@ -28,13 +28,29 @@ namespace {
 
 OrderRecord dispatched() {
   OrderRecord r;
-  const QList<QPair<QString, QVariant>> values = {
-      {"f_status", "02"}, {"f_drv_no", 1500}, {"f_drv_ID", "d1500"}, {"f_per_no", 0}, {"f_per_ID", ""},
-      {"f_tot_amt", 20000}, {"f_money_trans", 0}, {"f_ex_pay", 0}, {"f_ex_pay_before", 0}, {"f_payment", "00"},
-      {"f_calc_type", "01"}, {"f_drv_coupone_amt", 0}, {"f_car", "01"}, {"f_car_code", ""},
-      {"f_order_memo", "메모"}, {"f_p_time", "10:05"}, {"f_s_time", "10:00"}, {"f_cust_nm", " 한국전자 "},
-      {"f_cust_name", "김민수"}, {"f_s_pos", "역삼동"}, {"f_e_pos", "여의도동"}, {"f_icom_tel", "02-555-1001"},
-      {"f_icom_nm", "번개퀵서비스"}};
+  const QList<QPair<QString, QVariant>> values = {{"f_status", "02"},
+                                                  {"f_drv_no", 1500},
+                                                  {"f_drv_ID", "d1500"},
+                                                  {"f_per_no", 0},
+                                                  {"f_per_ID", ""},
+                                                  {"f_tot_amt", 20000},
+                                                  {"f_money_trans", 0},
+                                                  {"f_ex_pay", 0},
+                                                  {"f_ex_pay_before", 0},
+                                                  {"f_payment", "00"},
+                                                  {"f_calc_type", "01"},
+                                                  {"f_drv_coupone_amt", 0},
+                                                  {"f_car", "01"},
+                                                  {"f_car_code", ""},
+                                                  {"f_order_memo", "메모"},
+                                                  {"f_p_time", "10:05"},
+                                                  {"f_s_time", "10:00"},
+                                                  {"f_cust_nm", " 한국전자 "},
+                                                  {"f_cust_name", "김민수"},
+                                                  {"f_s_pos", "역삼동"},
+                                                  {"f_e_pos", "여의도동"},
+                                                  {"f_icom_tel", "02-555-1001"},
+                                                  {"f_icom_nm", "번개퀵서비스"}};
   for (const auto &v : values) r.setValue(v.first, v.second);
   return r;
 }
@@ -198,7 +214,8 @@ class TstDispatchedSave : public QObject {
     const AfterSaveLinks links = linksOn(tdb.db(), tdb.db());
     const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links);
     QVERIFY2(out.saved, qPrintable(out.message));
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = ?"), {kOrder}).toString(), status);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = ?"), {kOrder}).toString(),
+             status);
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1500")).toInt(), notices);
     if (notices > 0)
       QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_txt FROM q_vacant_h WHERE f_drv_no = 1500 AND f_up_cd = '02'"))
@@ -284,18 +301,20 @@ class TstDispatchedSave : public QObject {
     QTest::newRow("stamp check reply lost: looked at again")
         << QStringList{"SELECT f_status, f_last_time, f_last_date"} << 0 << "" << true << 1 << "" << false;
     QTest::newRow("UPDATE reply lost") << QStringList{"UPDATE q_process_h"} << 0 << "" << true << 1 << "" << false;
-    QTest::newRow("notice number reply lost") << QStringList{"svr_get_vacant_no"} << 0 << "" << true << 1 << "" << false;
-    QTest::newRow("notice INSERT reply lost") << QStringList{"INSERT INTO q_vacant_h"} << 0 << "" << true << 1 << ""
-                                              << false;
-    QTest::newRow("notice COMMIT reply lost: read back") << QStringList{"^COMMIT"} << 0 << "" << true << 1 << "" << false;
+    QTest::newRow("notice number reply lost")
+        << QStringList{"svr_get_vacant_no"} << 0 << "" << true << 1 << "" << false;
+    QTest::newRow("notice INSERT reply lost")
+        << QStringList{"INSERT INTO q_vacant_h"} << 0 << "" << true << 1 << "" << false;
+    QTest::newRow("notice COMMIT reply lost: read back")
+        << QStringList{"^COMMIT"} << 0 << "" << true << 1 << "" << false;
     // The notice goes with the row: a database gone before the notice is numbered, or while both
     // are written, saves neither.
     QTest::newRow("backend killed on the notice number")
         << QStringList{"svr_get_vacant_no"} << 5 << "" << false << 0 << "" << true;
     QTest::newRow("backend killed on the notice INSERT")
         << QStringList{"INSERT INTO q_vacant_h"} << 5 << "" << false << 0 << "" << true;
-    QTest::newRow("notice number refused: saved, said") << QStringList{} << 0 << "no number" << true << 0 << noNotice
-                                                         << false;
+    QTest::newRow("notice number refused: saved, said")
+        << QStringList{} << 0 << "no number" << true << 0 << noNotice << false;
     QTest::newRow("slow notice INSERT") << QStringList{} << 0 << "slow notice" << true << 1 << "" << false;
     QTest::newRow("silent database") << QStringList{} << 0 << "silent" << false << 0 << "" << true;
     QTest::newRow("someone else's change first")
@@ -318,15 +337,16 @@ class TstDispatchedSave : public QObject {
     if (special == QLatin1String("slow notice")) {
       // The first notice INSERT takes 1.5 s, past the read bound of 1 s.
       QVERIFY(tdb.exec(QStringLiteral("CREATE SEQUENCE slow_once")));
-      QVERIFY(tdb.exec(QStringLiteral(
-          "CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-          "IF nextval('slow_once') = 1 THEN PERFORM pg_sleep(1.5); END IF; RETURN NEW; END $$")));
+      QVERIFY(tdb.exec(
+          QStringLiteral("CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                         "IF nextval('slow_once') = 1 THEN PERFORM pg_sleep(1.5); END IF; RETURN NEW; END $$")));
       QVERIFY(tdb.exec(QStringLiteral(
           "CREATE TRIGGER slow_once BEFORE INSERT ON q_vacant_h FOR EACH ROW EXECUTE FUNCTION slow_once()")));
     }
     if (special == QLatin1String("no number"))
-      QVERIFY(tdb.exec(QStringLiteral("CREATE OR REPLACE FUNCTION svr_get_vacant_no() RETURNS TABLE (no integer)"
-                                      " LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'no numbers'; END $$")));
+      QVERIFY(
+          tdb.exec(QStringLiteral("CREATE OR REPLACE FUNCTION svr_get_vacant_no() RETURNS TABLE (no integer)"
+                                  " LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'no numbers'; END $$")));
     if (special == QLatin1String("changed"))
       QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_last_time = '09:29:59' WHERE f_no = ?"),
                        {kDispatchedOrder}));

@@ -55,25 +55,63 @@ class TstDriverTexts : public QObject {
     QTest::addColumn<QString>("car");
     QTest::addColumn<QString>("carCode");
     QTest::addColumn<QString>("tag");
-    QTest::newRow("freight 11 ton wing") << "06" << "92" << "11톤윙";
-    QTest::newRow("freight 25 ton letter A") << "06" << "A5" << "25톤노";
-    QTest::newRow("freight D0") << "06" << "D0" << "지";
-    QTest::newRow("freight other D: no body") << "06" << "D3" << "사";
-    QTest::newRow("freight other letter with body") << "06" << "B1" << "사탑";
-    QTest::newRow("freight unknown body") << "06" << "3X" << "3.5톤추";
-    QTest::newRow("freight 5 ton long") << "06" << "74" << "5톤장리";
-    QTest::newRow("car van") << "02" << "06" << "밴";
-    QTest::newRow("car damas") << "02" << "00" << "다";
-    QTest::newRow("car 3.5 ton") << "02" << "07" << "3.5톤";
-    QTest::newRow("car other size") << "02" << "09" << "8톤";
-    QTest::newRow("motorcycle") << "00" << "00" << "";
-    QTest::newRow("motorcycle with rack") << "01" << "00" << "짐";
-    QTest::newRow("subway quick") << "03" << "00" << "지";
-    QTest::newRow("subway parcel") << "04" << "00" << "지";
-    QTest::newRow("bicycle") << "05" << "00" << "자";
-    QTest::newRow("document run") << "07" << "00" << "";
-    QTest::newRow("proxy driving") << "08" << "00" << "대리";
-    QTest::newRow("unknown kind") << "99" << "00" << "";
+    QTest::newRow("freight 11 ton wing") << "06"
+                                         << "92"
+                                         << "11톤윙";
+    QTest::newRow("freight 25 ton letter A") << "06"
+                                             << "A5"
+                                             << "25톤노";
+    QTest::newRow("freight D0") << "06"
+                                << "D0"
+                                << "지";
+    QTest::newRow("freight other D: no body") << "06"
+                                              << "D3"
+                                              << "사";
+    QTest::newRow("freight other letter with body") << "06"
+                                                    << "B1"
+                                                    << "사탑";
+    QTest::newRow("freight unknown body") << "06"
+                                          << "3X"
+                                          << "3.5톤추";
+    QTest::newRow("freight 5 ton long") << "06"
+                                        << "74"
+                                        << "5톤장리";
+    QTest::newRow("car van") << "02"
+                             << "06"
+                             << "밴";
+    QTest::newRow("car damas") << "02"
+                               << "00"
+                               << "다";
+    QTest::newRow("car 3.5 ton") << "02"
+                                 << "07"
+                                 << "3.5톤";
+    QTest::newRow("car other size") << "02"
+                                    << "09"
+                                    << "8톤";
+    QTest::newRow("motorcycle") << "00"
+                                << "00"
+                                << "";
+    QTest::newRow("motorcycle with rack") << "01"
+                                          << "00"
+                                          << "짐";
+    QTest::newRow("subway quick") << "03"
+                                  << "00"
+                                  << "지";
+    QTest::newRow("subway parcel") << "04"
+                                   << "00"
+                                   << "지";
+    QTest::newRow("bicycle") << "05"
+                             << "00"
+                             << "자";
+    QTest::newRow("document run") << "07"
+                                  << "00"
+                                  << "";
+    QTest::newRow("proxy driving") << "08"
+                                   << "00"
+                                   << "대리";
+    QTest::newRow("unknown kind") << "99"
+                                  << "00"
+                                  << "";
   }
   void carTag() {
     QFETCH(QString, car);
@@ -99,11 +137,16 @@ class TstDriverTexts : public QObject {
   void stripCarTags_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stripped");
-    QTest::newRow("11 ton tag whole") << "11톤카:강남" << "강남";
-    QTest::newRow("1 ton tag") << "1톤카:강남" << "강남";
-    QTest::newRow("plain tag not eaten by a shorter one") << "다마스:역삼" << "역삼";
-    QTest::newRow("every mark, every occurrence") << "무/강남/야간:왕복/왕복:퀵" << "강남";
-    QTest::newRow("text without marks") << "강남역 1번" << "강남역 1번";
+    QTest::newRow("11 ton tag whole") << "11톤카:강남"
+                                      << "강남";
+    QTest::newRow("1 ton tag") << "1톤카:강남"
+                               << "강남";
+    QTest::newRow("plain tag not eaten by a shorter one") << "다마스:역삼"
+                                                          << "역삼";
+    QTest::newRow("every mark, every occurrence") << "무/강남/야간:왕복/왕복:퀵"
+                                                  << "강남";
+    QTest::newRow("text without marks") << "강남역 1번"
+                                        << "강남역 1번";
   }
   void stripCarTags() {
     QFETCH(QString, text);
@@ -119,39 +162,101 @@ class TstDriverTexts : public QObject {
     QTest::addColumn<DriverTextInput>("in");
     QTest::addColumn<QString>("newStart");
     QTest::addColumn<QString>("newArrival");
-    QTest::newRow("vehicle tag") << " 강남 " << " 역삼 " << "00" << "00" << In("다") << "강남" << "다:역삼";
-    QTest::newRow("vehicle changed") << "강남" << "다:역삼" << "00" << "00" << In("11톤윙") << "강남" << "11톤윙:역삼";
-    QTest::newRow("old 11 ton tag stripped whole") << "11톤카:강남" << "11톤카:역삼" << "00" << "00" << In("")
-                                                   << "강남" << "역삼";
-    QTest::newRow("no fee added") << "강남" << "역삼" << "01" << "00" << In("") << "무/강남" << "역삼";
-    QTest::newRow("no fee removed") << "무/강남" << "역삼" << "00" << "00" << In("") << "강남" << "역삼";
-    QTest::newRow("surcharge") << "강남" << "역삼" << "00" << "00" << In("", {}, {}, 4, "야간 ") << "강남/야간"
+    QTest::newRow("vehicle tag") << " 강남 "
+                                 << " 역삼 "
+                                 << "00"
+                                 << "00" << In("다") << "강남"
+                                 << "다:역삼";
+    QTest::newRow("vehicle changed") << "강남"
+                                     << "다:역삼"
+                                     << "00"
+                                     << "00" << In("11톤윙") << "강남"
+                                     << "11톤윙:역삼";
+    QTest::newRow("old 11 ton tag stripped whole") << "11톤카:강남"
+                                                   << "11톤카:역삼"
+                                                   << "00"
+                                                   << "00" << In("") << "강남"
+                                                   << "역삼";
+    QTest::newRow("no fee added") << "강남"
+                                  << "역삼"
+                                  << "01"
+                                  << "00" << In("") << "무/강남"
+                                  << "역삼";
+    QTest::newRow("no fee removed") << "무/강남"
+                                    << "역삼"
+                                    << "00"
+                                    << "00" << In("") << "강남"
+                                    << "역삼";
+    QTest::newRow("surcharge") << "강남"
+                               << "역삼"
+                               << "00"
+                               << "00" << In("", {}, {}, 4, "야간 ") << "강남/야간"
                                << "역삼";
-    QTest::newRow("surcharge replaced") << "강남/급송" << "역삼" << "00" << "00" << In("", {}, {}, 4, "야간")
-                                        << "강남/야간" << "역삼";
-    QTest::newRow("index 0 no mark") << "강남/야간" << "역삼" << "00" << "00" << In("", {}, {}, 0, "-") << "강남"
+    QTest::newRow("surcharge replaced") << "강남/급송"
+                                        << "역삼"
+                                        << "00"
+                                        << "00" << In("", {}, {}, 4, "야간") << "강남/야간"
+                                        << "역삼";
+    QTest::newRow("index 0 no mark") << "강남/야간"
+                                     << "역삼"
+                                     << "00"
+                                     << "00" << In("", {}, {}, 0, "-") << "강남"
                                      << "역삼";
-    QTest::newRow("index 2 no mark") << "강남/야간" << "역삼" << "00" << "00" << In("", {}, {}, 2, "할증")
-                                     << "강남" << "역삼";
-    QTest::newRow("mark outside the table not doubled") << "강남/우천" << "역삼" << "00" << "00"
-                                                        << In("", {}, {}, 10, "우천") << "강남/우천" << "역삼";
-    QTest::newRow("round trip order") << "강남" << "역삼" << "00" << "01" << In("", {}, {}, 0, "-", true)
-                                      << "강남:왕복" << "역삼";
-    QTest::newRow("round trip box") << "강남:왕복" << "역삼" << "00" << "00" << In("", {}, {}, 0, "-", true)
-                                    << "강남/왕복" << "역삼";
-    QTest::newRow("all start marks in order") << "강남" << "역삼" << "01" << "01" << In("", {}, {}, 1, "급송")
-                                              << "무/강남/급송:왕복" << "역삼";
-    QTest::newRow("vias") << "강남" << "역삼" << "00" << "00" << In("다", "서초", "잠실") << "강남-서초"
+    QTest::newRow("index 2 no mark") << "강남/야간"
+                                     << "역삼"
+                                     << "00"
+                                     << "00" << In("", {}, {}, 2, "할증") << "강남"
+                                     << "역삼";
+    QTest::newRow("mark outside the table not doubled") << "강남/우천"
+                                                        << "역삼"
+                                                        << "00"
+                                                        << "00" << In("", {}, {}, 10, "우천") << "강남/우천"
+                                                        << "역삼";
+    QTest::newRow("round trip order") << "강남"
+                                      << "역삼"
+                                      << "00"
+                                      << "01" << In("", {}, {}, 0, "-", true) << "강남:왕복"
+                                      << "역삼";
+    QTest::newRow("round trip box") << "강남:왕복"
+                                    << "역삼"
+                                    << "00"
+                                    << "00" << In("", {}, {}, 0, "-", true) << "강남/왕복"
+                                    << "역삼";
+    QTest::newRow("all start marks in order") << "강남"
+                                              << "역삼"
+                                              << "01"
+                                              << "01" << In("", {}, {}, 1, "급송") << "무/강남/급송:왕복"
+                                              << "역삼";
+    QTest::newRow("vias") << "강남"
+                          << "역삼"
+                          << "00"
+                          << "00" << In("다", "서초", "잠실") << "강남-서초"
                           << "다:잠실-역삼";
-    QTest::newRow("vias already there") << "강남-서초/야간" << "다:잠실-역삼" << "00" << "00"
-                                        << In("다", "서초", "잠실", 4, "야간") << "강남/야간-서초" << "다:잠실-역삼";
-    QTest::newRow("empty start gets only the via") << "" << "역삼" << "01" << "01"
-                                                   << In("", "서초", {}, 4, "야간", true) << "-서초" << "역삼";
-    QTest::newRow("empty start, no via") << "" << "역삼" << "01" << "01" << In("", {}, {}, 4, "야간") << ""
+    QTest::newRow("vias already there") << "강남-서초/야간"
+                                        << "다:잠실-역삼"
+                                        << "00"
+                                        << "00" << In("다", "서초", "잠실", 4, "야간") << "강남/야간-서초"
+                                        << "다:잠실-역삼";
+    QTest::newRow("empty start gets only the via") << ""
+                                                   << "역삼"
+                                                   << "01"
+                                                   << "01" << In("", "서초", {}, 4, "야간", true) << "-서초"
+                                                   << "역삼";
+    QTest::newRow("empty start, no via") << ""
+                                         << "역삼"
+                                         << "01"
+                                         << "01" << In("", {}, {}, 4, "야간") << ""
                                          << "역삼";
-    QTest::newRow("empty arrival gets via and tag") << "강남" << "" << "00" << "00" << In("밴", {}, "잠실")
-                                                    << "강남" << "밴:잠실-";
-    QTest::newRow("empty arrival stays empty") << "강남" << " " << "00" << "00" << In("밴") << "강남" << " ";
+    QTest::newRow("empty arrival gets via and tag") << "강남"
+                                                    << ""
+                                                    << "00"
+                                                    << "00" << In("밴", {}, "잠실") << "강남"
+                                                    << "밴:잠실-";
+    QTest::newRow("empty arrival stays empty") << "강남"
+                                               << " "
+                                               << "00"
+                                               << "00" << In("밴") << "강남"
+                                               << " ";
   }
   void rebuild() {
     QFETCH(QString, start);
@@ -176,17 +281,46 @@ class TstDriverTexts : public QObject {
     QTest::addColumn<QString>("twoWay");
     QTest::addColumn<bool>("reserved");
     QTest::addColumn<DriverTextInput>("in");
-    QTest::newRow("all marks") << "06" << "92" << "강남" << "01" << "01" << false
-                               << In("", "서초", "잠실", 4, "야간", true);
-    QTest::newRow("reserved no-fee order") << "02" << "00" << "강남" << "01" << "00" << true
-                                           << In("", {}, {}, 1, "급송", true);
-    QTest::newRow("empty start with arrival via") << "00" << "00" << "" << "00" << "00" << false
-                                                  << In("", {}, "잠실");
-    QTest::newRow("bicycle") << "05" << "00" << "강남" << "00" << "01" << false << In("");
-    QTest::newRow("3.5 ton car") << "02" << "07" << "강남" << "00" << "01" << false << In("");
-    QTest::newRow("other freight with body") << "06" << "B1" << "강남" << "00" << "01" << false << In("");
-    QTest::newRow("other freight without body") << "06" << "D3" << "강남" << "00" << "01" << false << In("");
-    QTest::newRow("proxy driving") << "08" << "00" << "강남" << "00" << "01" << false << In("", "서초", "잠실");
+    QTest::newRow("all marks") << "06"
+                               << "92"
+                               << "강남"
+                               << "01"
+                               << "01" << false << In("", "서초", "잠실", 4, "야간", true);
+    QTest::newRow("reserved no-fee order") << "02"
+                                           << "00"
+                                           << "강남"
+                                           << "01"
+                                           << "00" << true << In("", {}, {}, 1, "급송", true);
+    QTest::newRow("empty start with arrival via") << "00"
+                                                  << "00"
+                                                  << ""
+                                                  << "00"
+                                                  << "00" << false << In("", {}, "잠실");
+    QTest::newRow("bicycle") << "05"
+                             << "00"
+                             << "강남"
+                             << "00"
+                             << "01" << false << In("");
+    QTest::newRow("3.5 ton car") << "02"
+                                 << "07"
+                                 << "강남"
+                                 << "00"
+                                 << "01" << false << In("");
+    QTest::newRow("other freight with body") << "06"
+                                             << "B1"
+                                             << "강남"
+                                             << "00"
+                                             << "01" << false << In("");
+    QTest::newRow("other freight without body") << "06"
+                                                << "D3"
+                                                << "강남"
+                                                << "00"
+                                                << "01" << false << In("");
+    QTest::newRow("proxy driving") << "08"
+                                   << "00"
+                                   << "강남"
+                                   << "00"
+                                   << "01" << false << In("", "서초", "잠실");
   }
   void rebuildIsStable() {
     QFETCH(QString, car);
@@ -219,25 +353,72 @@ class TstDriverTexts : public QObject {
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("newStart");
     QTest::addColumn<QString>("newNote");
-    QTest::newRow("put") << "강남" << "메모" << "2026-07-15" << "14:30" << "14:30)강남" << "(예약:07-15 14:30)메모";
-    QTest::newRow("replaced") << "14:30)강남" << "(예약:07-15 14:30)메모" << "2026-07-16" << "15:00"
-                              << "15:00)강남" << "(예약:07-16 15:00)메모";
-    QTest::newRow("removed when not reserved") << "14:30)강남" << "앞 (예약:07-15 14:30) 뒤" << "" << ""
-                                               << "강남" << "앞  뒤";
-    QTest::newRow("time of other length puts nothing") << "14:30)강남" << "(예약:07-15 14:30)" << "2026-07-15"
-                                                       << "9:30" << "강남" << "";
-    QTest::newRow("empty start") << "" << "" << "2026-07-15" << "14:30" << "14:30)" << "(예약:07-15 14:30)";
-    QTest::newRow("time behind the no-fee mark") << "무/14:30)강남" << "" << "2026-07-15" << "14:30"
-                                                 << "14:30)무/강남" << "(예약:07-15 14:30)";
-    QTest::newRow("minute off the ten-minute steps") << "14:35)강남" << "(예약:07-15 14:35)메모" << "2026-07-15"
-                                                     << "14:35" << "14:35)강남" << "(예약:07-15 14:35)메모";
-    QTest::newRow("doubled marks of an earlier rewrite") << "14:35)14:35)강남" << "(예약:07-15 14:35)(예약:07-15 14:35)메모"
-                                                         << "2026-07-15" << "14:35" << "14:35)강남"
+    QTest::newRow("put") << "강남"
+                         << "메모"
+                         << "2026-07-15"
+                         << "14:30"
+                         << "14:30)강남"
+                         << "(예약:07-15 14:30)메모";
+    QTest::newRow("replaced") << "14:30)강남"
+                              << "(예약:07-15 14:30)메모"
+                              << "2026-07-16"
+                              << "15:00"
+                              << "15:00)강남"
+                              << "(예약:07-16 15:00)메모";
+    QTest::newRow("removed when not reserved") << "14:30)강남"
+                                               << "앞 (예약:07-15 14:30) 뒤"
+                                               << ""
+                                               << ""
+                                               << "강남"
+                                               << "앞  뒤";
+    QTest::newRow("time of other length puts nothing") << "14:30)강남"
+                                                       << "(예약:07-15 14:30)"
+                                                       << "2026-07-15"
+                                                       << "9:30"
+                                                       << "강남"
+                                                       << "";
+    QTest::newRow("empty start") << ""
+                                 << ""
+                                 << "2026-07-15"
+                                 << "14:30"
+                                 << "14:30)"
+                                 << "(예약:07-15 14:30)";
+    QTest::newRow("time behind the no-fee mark") << "무/14:30)강남"
+                                                 << ""
+                                                 << "2026-07-15"
+                                                 << "14:30"
+                                                 << "14:30)무/강남"
+                                                 << "(예약:07-15 14:30)";
+    QTest::newRow("minute off the ten-minute steps") << "14:35)강남"
+                                                     << "(예약:07-15 14:35)메모"
+                                                     << "2026-07-15"
+                                                     << "14:35"
+                                                     << "14:35)강남"
+                                                     << "(예약:07-15 14:35)메모";
+    QTest::newRow("doubled marks of an earlier rewrite") << "14:35)14:35)강남"
+                                                         << "(예약:07-15 14:35)(예약:07-15 14:35)메모"
+                                                         << "2026-07-15"
+                                                         << "14:35"
+                                                         << "14:35)강남"
                                                          << "(예약:07-15 14:35)메모";
-    QTest::newRow("area text that only looks like a time") << "14:3a)강남" << "" << "" << "" << "14:3a)강남" << "";
-    QTest::newRow("unclosed note mark: 12 bytes") << "강남" << "(예약:가나다라마" << "" << "" << "강남" << "라마";
-    QTest::newRow("unclosed note mark: whole characters") << "강남" << "메모(예약:a가나다라" << "" << ""
-                                                          << "강남" << "메모다라";
+    QTest::newRow("area text that only looks like a time") << "14:3a)강남"
+                                                           << ""
+                                                           << ""
+                                                           << ""
+                                                           << "14:3a)강남"
+                                                           << "";
+    QTest::newRow("unclosed note mark: 12 bytes") << "강남"
+                                                  << "(예약:가나다라마"
+                                                  << ""
+                                                  << ""
+                                                  << "강남"
+                                                  << "라마";
+    QTest::newRow("unclosed note mark: whole characters") << "강남"
+                                                          << "메모(예약:a가나다라"
+                                                          << ""
+                                                          << ""
+                                                          << "강남"
+                                                          << "메모다라";
   }
   void reservationMarks() {
     QFETCH(QString, start);
@@ -284,17 +465,28 @@ class TstDriverTexts : public QObject {
     QTest::addColumn<QString>("car");
     QTest::addColumn<QString>("carCode");
     QTest::addColumn<int>("slot");
-    QTest::newRow("motorcycle") << "00" << "00" << 0;
-    QTest::newRow("motorcycle with rack") << "01" << "00" << 0;
-    QTest::newRow("damas") << "02" << "00" << 1;
-    QTest::newRow("labo") << "02" << "01" << 1;
-    QTest::newRow("van") << "02" << "06" << 2;
-    QTest::newRow("1 ton car") << "02" << "02" << 3;
-    QTest::newRow("freight") << "06" << "06" << 3;
-    QTest::newRow("subway quick") << "03" << "00" << 4;
-    QTest::newRow("subway parcel") << "04" << "00" << 4;
-    QTest::newRow("bicycle") << "05" << "00" << 5;
-    QTest::newRow("proxy driving") << "08" << "00" << 5;
+    QTest::newRow("motorcycle") << "00"
+                                << "00" << 0;
+    QTest::newRow("motorcycle with rack") << "01"
+                                          << "00" << 0;
+    QTest::newRow("damas") << "02"
+                           << "00" << 1;
+    QTest::newRow("labo") << "02"
+                          << "01" << 1;
+    QTest::newRow("van") << "02"
+                         << "06" << 2;
+    QTest::newRow("1 ton car") << "02"
+                               << "02" << 3;
+    QTest::newRow("freight") << "06"
+                             << "06" << 3;
+    QTest::newRow("subway quick") << "03"
+                                  << "00" << 4;
+    QTest::newRow("subway parcel") << "04"
+                                   << "00" << 4;
+    QTest::newRow("bicycle") << "05"
+                             << "00" << 5;
+    QTest::newRow("proxy driving") << "08"
+                                   << "00" << 5;
   }
   void autoGroupSlot() {
     QFETCH(QString, car);

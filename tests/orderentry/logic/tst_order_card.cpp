@@ -47,34 +47,113 @@ class TstOrderCard : public QObject {
     const QString number = QStringLiteral("카드번호를 정확히 입력해 주십시요.");
     const QString expiry = QStringLiteral("카드유효기간을 정확히 입력해 주십시요.");
     const int none = int(CardEntryField::None), no = int(CardEntryField::CardNumber), amt = int(CardEntryField::Amount);
-    QTest::newRow("14 digits") << "12345678901234" << "25" << "3" << "1000" << "1001" << "1001" << number << no;
-    QTest::newRow("15 digits") << "123456789012345" << "25" << "3" << "1000" << "1001" << "1001" << ok << none;
-    QTest::newRow("16 digits") << "1234567890123456" << "25" << "3" << "1000" << "1001" << "1001" << ok << none;
-    QTest::newRow("no amount") << "1234567890123456" << "25" << "3" << "x" << "1001" << "1001"
+    QTest::newRow("14 digits") << "12345678901234"
+                               << "25"
+                               << "3"
+                               << "1000"
+                               << "1001"
+                               << "1001" << number << no;
+    QTest::newRow("15 digits") << "123456789012345"
+                               << "25"
+                               << "3"
+                               << "1000"
+                               << "1001"
+                               << "1001" << ok << none;
+    QTest::newRow("16 digits") << "1234567890123456"
+                               << "25"
+                               << "3"
+                               << "1000"
+                               << "1001"
+                               << "1001" << ok << none;
+    QTest::newRow("no amount") << "1234567890123456"
+                               << "25"
+                               << "3"
+                               << "x"
+                               << "1001"
+                               << "1001"
                                << "금액 정확히 입력해 주십시요." << amt;
-    QTest::newRow("year 11") << "1234567890123456" << "11" << "3" << "1000" << "1001" << "1001" << expiry
-                             << int(CardEntryField::Year);
-    QTest::newRow("year 12") << "1234567890123456" << "12" << "3" << "1000" << "1001" << "1001" << ok << none;
-    QTest::newRow("year 50") << "1234567890123456" << "50" << "3" << "1000" << "1001" << "1001" << ok << none;
-    QTest::newRow("year 51") << "1234567890123456" << "51" << "3" << "1000" << "1001" << "1001" << expiry
-                             << int(CardEntryField::Year);
-    QTest::newRow("month 0") << "1234567890123456" << "25" << "0" << "1000" << "1001" << "1001" << expiry
-                             << int(CardEntryField::Month);
-    QTest::newRow("month 13") << "1234567890123456" << "25" << "13" << "1000" << "1001" << "1001" << expiry
-                              << int(CardEntryField::Month);
-    QTest::newRow("month 12") << "1234567890123456" << "25" << "12" << "1000" << "1001" << "1001" << ok << none;
+    QTest::newRow("year 11") << "1234567890123456"
+                             << "11"
+                             << "3"
+                             << "1000"
+                             << "1001"
+                             << "1001" << expiry << int(CardEntryField::Year);
+    QTest::newRow("year 12") << "1234567890123456"
+                             << "12"
+                             << "3"
+                             << "1000"
+                             << "1001"
+                             << "1001" << ok << none;
+    QTest::newRow("year 50") << "1234567890123456"
+                             << "50"
+                             << "3"
+                             << "1000"
+                             << "1001"
+                             << "1001" << ok << none;
+    QTest::newRow("year 51") << "1234567890123456"
+                             << "51"
+                             << "3"
+                             << "1000"
+                             << "1001"
+                             << "1001" << expiry << int(CardEntryField::Year);
+    QTest::newRow("month 0") << "1234567890123456"
+                             << "25"
+                             << "0"
+                             << "1000"
+                             << "1001"
+                             << "1001" << expiry << int(CardEntryField::Month);
+    QTest::newRow("month 13") << "1234567890123456"
+                              << "25"
+                              << "13"
+                              << "1000"
+                              << "1001"
+                              << "1001" << expiry << int(CardEntryField::Month);
+    QTest::newRow("month 12") << "1234567890123456"
+                              << "25"
+                              << "12"
+                              << "1000"
+                              << "1001"
+                              << "1001" << ok << none;
     // The ceilings: equal passes, one won more shows the deciding entry's text.
     const QString c = "1234567890123456";
-    QTest::newRow("default, equal") << c << "25" << "3" << "1000000" << "1001" << "1001" << ok << none;
-    QTest::newRow("default, above") << c << "25" << "3" << "1000001" << "1001" << "1001"
+    QTest::newRow("default, equal") << c << "25"
+                                    << "3"
+                                    << "1000000"
+                                    << "1001"
+                                    << "1001" << ok << none;
+    QTest::newRow("default, above") << c << "25"
+                                    << "3"
+                                    << "1000001"
+                                    << "1001"
+                                    << "1001"
                                     << "1,000,000원 이하만 이하 소액 결제만 가능합니다." << amt;
-    QTest::newRow("call's company") << c << "25" << "3" << "1000001" << "2001" << "3001"
+    QTest::newRow("call's company") << c << "25"
+                                    << "3"
+                                    << "1000001"
+                                    << "2001"
+                                    << "3001"
                                     << "1,000,000원이하만 결제만 가능합니다." << amt;
-    QTest::newRow("own company, equal") << c << "25" << "3" << "5000000" << "1001" << "3001" << ok << none;
-    QTest::newRow("own company, above") << c << "25" << "3" << "5000001" << "1001" << "3001"
+    QTest::newRow("own company, equal") << c << "25"
+                                        << "3"
+                                        << "5000000"
+                                        << "1001"
+                                        << "3001" << ok << none;
+    QTest::newRow("own company, above") << c << "25"
+                                        << "3"
+                                        << "5000001"
+                                        << "1001"
+                                        << "3001"
                                         << "5,000,000원이하만 결제만 가능합니다." << amt;
-    QTest::newRow("second of two, equal") << c << "25" << "3" << "2000000" << "4002" << "1001" << ok << none;
-    QTest::newRow("second of two, above") << c << "25" << "3" << "2000001" << "4002" << "1001"
+    QTest::newRow("second of two, equal") << c << "25"
+                                          << "3"
+                                          << "2000000"
+                                          << "4002"
+                                          << "1001" << ok << none;
+    QTest::newRow("second of two, above") << c << "25"
+                                          << "3"
+                                          << "2000001"
+                                          << "4002"
+                                          << "1001"
                                           << "2,000,000원 이하만 결제만 가능합니다." << amt;
   }
   void approvalChecks() {
@@ -86,7 +165,8 @@ class TstOrderCard : public QObject {
     QFETCH(QString, ownCom);
     const QVector<CardCeilingEntry> entries = ParseCardCeilings(kShipped);
     QCOMPARE(entries.size(), 3);
-    const CardApprovalCheck c = CheckCardApproval(card(number, year, month, amount), CardCeilingFor(entries, callCom, ownCom));
+    const CardApprovalCheck c =
+        CheckCardApproval(card(number, year, month, amount), CardCeilingFor(entries, callCom, ownCom));
     QTEST(c.message, "message");
     QTEST(int(c.field), "field");
     if (c.message.isEmpty()) {
@@ -121,12 +201,18 @@ class TstOrderCard : public QObject {
   void cardRef_data() {
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("ref");
-    QTest::newRow("19 digits: the month gets its zero") << "카드 1234-5678-9012-3456 25/3" << "12345678901234562503";
-    QTest::newRow("20 digits") << "1234567890123456 25 12" << "12345678901234562512";
-    QTest::newRow("22 digits: the year's century goes") << "1234567890123456 2025 12" << "12345678901234562512";
-    QTest::newRow("23 digits: the first 20") << "12345678901234562512999" << "12345678901234562512";
-    QTest::newRow("21 digits: none") << "123456789012345625129" << "";
-    QTest::newRow("no digits") << "단골 고객" << "";
+    QTest::newRow("19 digits: the month gets its zero") << "카드 1234-5678-9012-3456 25/3"
+                                                        << "12345678901234562503";
+    QTest::newRow("20 digits") << "1234567890123456 25 12"
+                               << "12345678901234562512";
+    QTest::newRow("22 digits: the year's century goes") << "1234567890123456 2025 12"
+                                                        << "12345678901234562512";
+    QTest::newRow("23 digits: the first 20") << "12345678901234562512999"
+                                             << "12345678901234562512";
+    QTest::newRow("21 digits: none") << "123456789012345625129"
+                                     << "";
+    QTest::newRow("no digits") << "단골 고객"
+                               << "";
   }
   void cardRef() {
     QFETCH(QString, note);
@@ -138,8 +224,9 @@ class TstOrderCard : public QObject {
   void cardPaymentAllowed() {
     TestDatabase tdb;
     if (!tdb.isValid()) QSKIP("no test database");
-    QVERIFY(tdb.exec("UPDATE q_init_val SET f_card_app_com_no = '1001', f_card_app_coms_no = '100' "
-                     "WHERE f_com_no = '1001'"));
+    QVERIFY(
+        tdb.exec("UPDATE q_init_val SET f_card_app_com_no = '1001', f_card_app_coms_no = '100' "
+                 "WHERE f_com_no = '1001'"));
     DbConnection c("card");
     QVERIFY(SetDBConnection(0, c));
     QVERIFY(tdb.exec("UPDATE q_company SET f_com_amount = 49999 WHERE f_com_no = '1001' AND f_coms_no = '100'"));

@@ -28,10 +28,26 @@ class TstOrderConveniences : public QObject {
     QTest::addColumn<QString>("permit");
     QTest::addColumn<QString>("gubun");
     QTest::addColumn<bool>("goodsVisible");
-    QTest::newRow("motorcycle to freight") << "00" << "01" << true << "06" << "00" << "06" << "01" << false;
-    QTest::newRow("freight keeps its tonnage") << "06" << "32" << true << "06" << "32" << "06" << "01" << false;
-    QTest::newRow("freight back to quick") << "06" << "00" << false << "06" << "00" << "" << "00" << false;
-    QTest::newRow("car back to quick shows goods") << "02" << "01" << false << "02" << "01" << "" << "00" << true;
+    QTest::newRow("motorcycle to freight") << "00"
+                                           << "01" << true << "06"
+                                           << "00"
+                                           << "06"
+                                           << "01" << false;
+    QTest::newRow("freight keeps its tonnage") << "06"
+                                               << "32" << true << "06"
+                                               << "32"
+                                               << "06"
+                                               << "01" << false;
+    QTest::newRow("freight back to quick") << "06"
+                                           << "00" << false << "06"
+                                           << "00"
+                                           << ""
+                                           << "00" << false;
+    QTest::newRow("car back to quick shows goods") << "02"
+                                                   << "01" << false << "02"
+                                                   << "01"
+                                                   << ""
+                                                   << "00" << true;
   }
   void layoutSwitch() {
     QFETCH(QString, car);
@@ -56,11 +72,26 @@ class TstOrderConveniences : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("marked");
     QTest::addColumn<QString>("newStart");
-    QTest::newRow("normal to no commission") << "00" << "역삼동" << "01" << "수수료무" << true << "무/역삼동";
-    QTest::newRow("no commission to no settlement") << "01" << "무/역삼동무/" << "02" << "정산무" << true << "역삼동";
-    QTest::newRow("no settlement to normal") << "02" << "무/역삼동" << "00" << "수수료무" << false << "역삼동";
-    QTest::newRow("other value counts as normal") << "07" << "역삼동" << "01" << "수수료무" << true << "무/역삼동";
-    QTest::newRow("empty counts as normal") << "" << "" << "01" << "수수료무" << true << "무/";
+    QTest::newRow("normal to no commission") << "00"
+                                             << "역삼동"
+                                             << "01"
+                                             << "수수료무" << true << "무/역삼동";
+    QTest::newRow("no commission to no settlement") << "01"
+                                                    << "무/역삼동무/"
+                                                    << "02"
+                                                    << "정산무" << true << "역삼동";
+    QTest::newRow("no settlement to normal") << "02"
+                                             << "무/역삼동"
+                                             << "00"
+                                             << "수수료무" << false << "역삼동";
+    QTest::newRow("other value counts as normal") << "07"
+                                                  << "역삼동"
+                                                  << "01"
+                                                  << "수수료무" << true << "무/역삼동";
+    QTest::newRow("empty counts as normal") << ""
+                                            << ""
+                                            << "01"
+                                            << "수수료무" << true << "무/";
   }
   void commissionCycle() {
     QFETCH(QString, calc);
@@ -86,7 +117,8 @@ class TstOrderConveniences : public QObject {
     r.setValue("f_amt_limit_check", "");
     QVERIFY(ToggleAmountLimitCheck(r));
 
-    for (const auto &[typed, level] : {std::pair{"", "-100"}, {" 12 ", "12"}, {"abc", "-100"}, {"-5", "-5"}, {"3.5", "-100"}})
+    for (const auto &[typed, level] :
+         {std::pair{"", "-100"}, {" 12 ", "12"}, {"abc", "-100"}, {"-5", "-5"}, {"3.5", "-100"}})
       QCOMPARE(DriverLevelText(QString::fromUtf8(typed)), QString::fromUtf8(level));
 
     r.setValue("f_icom_no", "1001");
@@ -109,14 +141,38 @@ class TstOrderConveniences : public QObject {
     QTest::addColumn<QString>("carCode");
     QTest::addColumn<QString>("arrivalCode");
     QTest::addColumn<QString>("group");  // "xx": unchanged
-    QTest::newRow("over midnight, late") << 22 << 6 << 23 << "00" << "" << "11650102" << "03";
-    QTest::newRow("over midnight, early") << 22 << 6 << 5 << "00" << "" << "11650102" << "03";
-    QTest::newRow("over midnight, at its end") << 22 << 6 << 6 << "00" << "" << "11650102" << "xx";
-    QTest::newRow("equal hours always") << 9 << 9 << 14 << "00" << "" << "11650102" << "03";
-    QTest::newRow("vehicle flag off") << 9 << 9 << 14 << "02" << "06" << "11650102" << "xx";
-    QTest::newRow("vehicle flag on") << 9 << 9 << 14 << "02" << "00" << "11650102" << "03";
-    QTest::newRow("no arrival code") << 9 << 9 << 14 << "00" << "" << "" << "xx";
-    QTest::newRow("pair without group") << 9 << 9 << 14 << "00" << "" << "11680999" << "00";
+    QTest::newRow("over midnight, late") << 22 << 6 << 23 << "00"
+                                         << ""
+                                         << "11650102"
+                                         << "03";
+    QTest::newRow("over midnight, early") << 22 << 6 << 5 << "00"
+                                          << ""
+                                          << "11650102"
+                                          << "03";
+    QTest::newRow("over midnight, at its end") << 22 << 6 << 6 << "00"
+                                               << ""
+                                               << "11650102"
+                                               << "xx";
+    QTest::newRow("equal hours always") << 9 << 9 << 14 << "00"
+                                        << ""
+                                        << "11650102"
+                                        << "03";
+    QTest::newRow("vehicle flag off") << 9 << 9 << 14 << "02"
+                                      << "06"
+                                      << "11650102"
+                                      << "xx";
+    QTest::newRow("vehicle flag on") << 9 << 9 << 14 << "02"
+                                     << "00"
+                                     << "11650102"
+                                     << "03";
+    QTest::newRow("no arrival code") << 9 << 9 << 14 << "00"
+                                     << ""
+                                     << ""
+                                     << "xx";
+    QTest::newRow("pair without group") << 9 << 9 << 14 << "00"
+                                        << ""
+                                        << "11680999"
+                                        << "00";
   }
   void autoDriverGroup() {
     QFETCH(int, startHour);
@@ -197,9 +253,18 @@ class TstOrderConveniences : public QObject {
     QTest::addColumn<QString>("posCd");
     QTest::addColumn<int>("geocoded");  // 0 nothing found, 1 the customer's own point, 2 another one
     QTest::addColumn<bool>("distanceReset");
-    QTest::newRow("code kept, same point") << "역삼" << "09010001" << "역삼" << "09010001" << 1 << false;
-    QTest::newRow("code looked up, other point") << "삼성" << "" << "삼성동" << "09010002" << 2 << true;
-    QTest::newRow("unknown place cleared, no point") << "없는동네" << "" << "" << "" << 0 << false;
+    QTest::newRow("code kept, same point") << "역삼"
+                                           << "09010001"
+                                           << "역삼"
+                                           << "09010001" << 1 << false;
+    QTest::newRow("code looked up, other point") << "삼성"
+                                                 << ""
+                                                 << "삼성동"
+                                                 << "09010002" << 2 << true;
+    QTest::newRow("unknown place cleared, no point") << "없는동네"
+                                                     << ""
+                                                     << ""
+                                                     << "" << 0 << false;
   }
   void customerIntoBlock() {
     QFETCH(QString, point);

@@ -1,10 +1,10 @@
 // Taking a customer into the order, the route distance and its bands, and the block copy and swap,
 // against the seeded test database (customer 10001 한국전자 of 1001/100, master of group G001,
 // with the extra phone 02-555-0102).
-#include "core/db/query.h"
-#include "customer_row.h"
 #include "core/app_context.h"
+#include "core/db/query.h"
 #include "core/settings.h"
+#include "customer_row.h"
 #include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_distance.h"
 #include "support/test_db.h"
@@ -28,7 +28,8 @@ OrderRecord newOrder(const QString &orderType) {
   o.setValue(QStringLiteral("f_car"), QStringLiteral("00"));
   o.setValue(QStringLiteral("f_distans"), 0.0);
   o.setValue(QStringLiteral("f_cust_no"), 0);
-  for (const char *p : {"f_s_pos_drv", "f_e_pos_drv", "f_s_address", "f_e_address"}) o.setValue(QLatin1String(p), QString());
+  for (const char *p : {"f_s_pos_drv", "f_e_pos_drv", "f_s_address", "f_e_address"})
+    o.setValue(QLatin1String(p), QString());
   return o;
 }
 
@@ -82,19 +83,42 @@ class TstOrderCustomer : public QObject {
     QTest::addColumn<QString>("captionOut");
     QTest::addColumn<QString>("filled");  // "start", "arrival" or "" (no block copied)
     QTest::addColumn<QString>("note");    // f_etc after
-    QTest::newRow("5 % discount, one-way: start block")
-        << "5" << "01" << "" << QVariant() << "[신규접수]" << "[신규접수]DC : 5%" << "start" << "문 앞에 두세요";
-    QTest::newRow("rate 0 removes the mark")
-        << "0" << "01" << "" << QVariant() << "[신규접수]DC : 5%" << "[신규접수]" << "start" << "문 앞에 두세요";
-    QTest::newRow("second discount replaces the first")
-        << "10" << "02" << "" << QVariant() << "[신규접수]DC : 5%" << "[신규접수]DC : 10%" << "start"
-        << "문 앞에 두세요";
-    QTest::newRow("fetch order: arrival block, start left alone")
-        << "5" << "03" << "" << QVariant() << "[신규접수]" << "[신규접수]DC : 5%" << "arrival" << "문 앞에 두세요";
-    QTest::newRow("start block already entered")
-        << "0" << "01" << "서초동" << QVariant() << "[신규접수]" << "[신규접수]" << "" << "문 앞에 두세요";
-    QTest::newRow("saved order keeps its note")
-        << "0" << "01" << "" << QVariant(7) << "[접수]" << "[접수]" << "start" << "기존 메모";
+    QTest::newRow("5 % discount, one-way: start block") << "5"
+                                                        << "01"
+                                                        << "" << QVariant() << "[신규접수]"
+                                                        << "[신규접수]DC : 5%"
+                                                        << "start"
+                                                        << "문 앞에 두세요";
+    QTest::newRow("rate 0 removes the mark") << "0"
+                                             << "01"
+                                             << "" << QVariant() << "[신규접수]DC : 5%"
+                                             << "[신규접수]"
+                                             << "start"
+                                             << "문 앞에 두세요";
+    QTest::newRow("second discount replaces the first") << "10"
+                                                        << "02"
+                                                        << "" << QVariant() << "[신규접수]DC : 5%"
+                                                        << "[신규접수]DC : 10%"
+                                                        << "start"
+                                                        << "문 앞에 두세요";
+    QTest::newRow("fetch order: arrival block, start left alone") << "5"
+                                                                  << "03"
+                                                                  << "" << QVariant() << "[신규접수]"
+                                                                  << "[신규접수]DC : 5%"
+                                                                  << "arrival"
+                                                                  << "문 앞에 두세요";
+    QTest::newRow("start block already entered") << "0"
+                                                 << "01"
+                                                 << "서초동" << QVariant() << "[신규접수]"
+                                                 << "[신규접수]"
+                                                 << ""
+                                                 << "문 앞에 두세요";
+    QTest::newRow("saved order keeps its note") << "0"
+                                                << "01"
+                                                << "" << QVariant(7) << "[접수]"
+                                                << "[접수]"
+                                                << "start"
+                                                << "기존 메모";
   }
   void applyCustomer() {
     QFETCH(QString, dcRate);
@@ -164,9 +188,10 @@ class TstOrderCustomer : public QObject {
 
   void ratesByCustomerNumber() {
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_customer SET F_car_rate = 7, F_IIway_rate = 30, F_dc_min_amt = 20000, "
-                                    "f_DRV_add_rate = 2, f_const_DC = 1000, f_const_DC_limit = 50000, "
-                                    "f_const_add_rate = 4, F_dc_amt = 500, f_etc = ' 메모 ' WHERE f_cust_no = 10002")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_customer SET F_car_rate = 7, F_IIway_rate = 30, F_dc_min_amt = 20000, "
+                                "f_DRV_add_rate = 2, f_const_DC = 1000, f_const_DC_limit = 50000, "
+                                "f_const_add_rate = 4, F_dc_amt = 500, f_etc = ' 메모 ' WHERE f_cust_no = 10002")));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, c);
     TCallData call;
@@ -187,8 +212,9 @@ class TstOrderCustomer : public QObject {
     const QString path = dir.filePath(QStringLiteral("drav2.conf"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("[OrderEntry]\nDistancePricingCompanies=1001, 2001\nRegionalPricingCompanies=3001\n"
-            "RequiredEntryGroups=1001:3,2001:7,broken\n");
+    f.write(
+        "[OrderEntry]\nDistancePricingCompanies=1001, 2001\nRegionalPricingCompanies=3001\n"
+        "RequiredEntryGroups=1001:3,2001:7,broken\n");
     f.close();
     const Settings settings(path);
     const DistanceSettings d = LoadDistanceSettings(settings);
@@ -208,10 +234,26 @@ class TstOrderCustomer : public QObject {
     QTest::addColumn<QString>("storedFeeType");
     QTest::addColumn<bool>("pickup");
     QTest::addColumn<bool>("dispatch");
-    QTest::newRow("fee type 3, pickup SMS only") << "3" << "10" << "03" << "기본요금C" << "3" << true << false;
-    QTest::newRow("fee type 0, dispatch SMS only") << "0" << "01" << "00" << "기본요금" << "00" << false << true;
-    QTest::newRow("empty fee type") << "" << "00" << "01" << "기본요금" << "00" << false << false;
-    QTest::newRow("fee type above 8 has no letter") << "9" << "11" << "00" << "기본요금" << "9" << true << true;
+    QTest::newRow("fee type 3, pickup SMS only") << "3"
+                                                 << "10"
+                                                 << "03"
+                                                 << "기본요금C"
+                                                 << "3" << true << false;
+    QTest::newRow("fee type 0, dispatch SMS only") << "0"
+                                                   << "01"
+                                                   << "00"
+                                                   << "기본요금"
+                                                   << "00" << false << true;
+    QTest::newRow("empty fee type") << ""
+                                    << "00"
+                                    << "01"
+                                    << "기본요금"
+                                    << "00" << false << false;
+    QTest::newRow("fee type above 8 has no letter") << "9"
+                                                    << "11"
+                                                    << "00"
+                                                    << "기본요금"
+                                                    << "9" << true << true;
   }
   void customerFlags() {
     QFETCH(QString, feeType);
@@ -250,9 +292,18 @@ class TstOrderCustomer : public QObject {
     QTest::addColumn<QString>("pointCd");
     QTest::addColumn<QString>("area");
     QTest::addColumn<QString>("areaCd");
-    QTest::newRow("area without code is looked up") << "삼성" << "" << "삼성동" << "09010002";
-    QTest::newRow("unknown area is dropped") << "없는동네" << "" << "" << "";
-    QTest::newRow("area with a code stays") << "역삼" << "09010001" << "역삼" << "09010001";
+    QTest::newRow("area without code is looked up") << "삼성"
+                                                    << ""
+                                                    << "삼성동"
+                                                    << "09010002";
+    QTest::newRow("unknown area is dropped") << "없는동네"
+                                             << ""
+                                             << ""
+                                             << "";
+    QTest::newRow("area with a code stays") << "역삼"
+                                            << "09010001"
+                                            << "역삼"
+                                            << "09010001";
   }
   void baseArea() {
     QFETCH(QString, point);
@@ -297,8 +348,9 @@ class TstOrderCustomer : public QObject {
     const CustomerApplyResult r = ApplyCustomer(c, order, customer, QString(), call, rates, {}, DistanceEnv());
     QCOMPARE(r.offerCallerNumber, offered);
     if (!offered) return;
-    QCOMPARE(r.offerText, QStringLiteral("수신 전화번호와 현재 고객의 전화번호가 일치하지 않습니다.\r\r전화번호 [02-777-1234]을 "
-                                         "현재 고객의 전화번호로 추가하시겠습니까?"));
+    QCOMPARE(r.offerText,
+             QStringLiteral("수신 전화번호와 현재 고객의 전화번호가 일치하지 않습니다.\r\r전화번호 [02-777-1234]을 "
+                            "현재 고객의 전화번호로 추가하시겠습니까?"));
     // Cancel stores nothing: the window only calls the store on Yes.
     const QString count = QStringLiteral("SELECT COUNT(*) FROM q_tel_h WHERE f_cust_no = 10001 AND f_tel = ?");
     QCOMPARE(tdb.scalar(count, {callerNo}).toInt(), 0);
@@ -326,21 +378,30 @@ class TstOrderCustomer : public QObject {
     QTest::addColumn<double>("distans");
     QTest::addColumn<int>("calls");
     QTest::addColumn<int>("mode");
-    QTest::newRow("14.3 raised") << "1001" << "00" << 0.0 << 14300 << 0 << 0 << 1 << 15.3 << 1 << 5;
-    QTest::newRow("14.0 stays") << "1001" << "01" << 0.0 << 14000 << 0 << 0 << 1 << 14.0 << 1 << 5;
-    QTest::newRow("14.9 raised") << "1001" << "03" << 0.0 << 14900 << 0 << 0 << 1 << 15.9 << 1 << 3;
-    QTest::newRow("14.95 km reads 15.0, stays") << "1001" << "03" << 0.0 << 14950 << 0 << 0 << 1 << 15.0 << 1 << 3;
-    QTest::newRow("19.9 raised") << "1001" << "00" << 0.0 << 19900 << 0 << 0 << 1 << 20.9 << 1 << 5;
-    QTest::newRow("20.0 stays") << "1001" << "00" << 0.0 << 20000 << 0 << 0 << 1 << 20.0 << 1 << 5;
-    QTest::newRow("points when the addresses find no route")
-        << "1001" << "00" << 0.0 << 0 << 19050 << 0 << 1 << 20.1 << 2 << 5;
-    QTest::newRow("raise set to 0") << "1001" << "00" << 0.0 << 14300 << 0 << 0 << 0 << 14.3 << 1 << 5;
-    QTest::newRow("stored distance kept, no service asked")
-        << "1001" << "00" << 12.0 << 14300 << 0 << 0 << 1 << 12.0 << 0 << 0;
-    QTest::newRow("other company: second service, no raise")
-        << "2001" << "05" << 0.0 << 0 << 0 << 14300 << 1 << 14.3 << 1 << 3;
-    QTest::newRow("regional company measures itself") << "3001" << "00" << 0.0 << 0 << 0 << 14300 << 1 << 0.0 << 0 << 0;
-    QTest::newRow("nothing found stays 0") << "1001" << "00" << 0.0 << 0 << 0 << 0 << 1 << 0.0 << 2 << 5;
+    QTest::newRow("14.3 raised") << "1001"
+                                 << "00" << 0.0 << 14300 << 0 << 0 << 1 << 15.3 << 1 << 5;
+    QTest::newRow("14.0 stays") << "1001"
+                                << "01" << 0.0 << 14000 << 0 << 0 << 1 << 14.0 << 1 << 5;
+    QTest::newRow("14.9 raised") << "1001"
+                                 << "03" << 0.0 << 14900 << 0 << 0 << 1 << 15.9 << 1 << 3;
+    QTest::newRow("14.95 km reads 15.0, stays") << "1001"
+                                                << "03" << 0.0 << 14950 << 0 << 0 << 1 << 15.0 << 1 << 3;
+    QTest::newRow("19.9 raised") << "1001"
+                                 << "00" << 0.0 << 19900 << 0 << 0 << 1 << 20.9 << 1 << 5;
+    QTest::newRow("20.0 stays") << "1001"
+                                << "00" << 0.0 << 20000 << 0 << 0 << 1 << 20.0 << 1 << 5;
+    QTest::newRow("points when the addresses find no route") << "1001"
+                                                             << "00" << 0.0 << 0 << 19050 << 0 << 1 << 20.1 << 2 << 5;
+    QTest::newRow("raise set to 0") << "1001"
+                                    << "00" << 0.0 << 14300 << 0 << 0 << 0 << 14.3 << 1 << 5;
+    QTest::newRow("stored distance kept, no service asked") << "1001"
+                                                            << "00" << 12.0 << 14300 << 0 << 0 << 1 << 12.0 << 0 << 0;
+    QTest::newRow("other company: second service, no raise") << "2001"
+                                                             << "05" << 0.0 << 0 << 0 << 14300 << 1 << 14.3 << 1 << 3;
+    QTest::newRow("regional company measures itself") << "3001"
+                                                      << "00" << 0.0 << 0 << 0 << 14300 << 1 << 0.0 << 0 << 0;
+    QTest::newRow("nothing found stays 0") << "1001"
+                                           << "00" << 0.0 << 0 << 0 << 0 << 1 << 0.0 << 2 << 5;
   }
   void routeDistance() {
     QFETCH(QString, icom);
@@ -402,7 +463,8 @@ class TstOrderCustomer : public QObject {
     QTest::addColumn<int>("lookups");
     QTest::newRow("no point: the area's point") << QVariant() << 37.514 << 127.0565 << 37.514 << true << 1;
     QTest::newRow("area point below 1 is not taken") << QVariant(0.0) << 0.5 << 127.0 << 0.0 << false << 1;
-    QTest::newRow("text that is no number") << QVariant(QStringLiteral("x")) << 37.514 << 127.0565 << 37.514 << true << 1;
+    QTest::newRow("text that is no number")
+        << QVariant(QStringLiteral("x")) << 37.514 << 127.0565 << 37.514 << true << 1;
     QTest::newRow("a usable point is kept") << QVariant(37.6) << 37.514 << 127.0565 << 37.6 << true << 0;
   }
   void areaPoint() {
@@ -434,8 +496,8 @@ class TstOrderCustomer : public QObject {
 
   void swapTwice() {
     OrderRecord order = routedOrder(QStringLiteral("2001"), QStringLiteral("00"), 3.2);
-    const QStringList suffixes = {"_no",  "_pos_drv", "_cust_nm", "_tel",     "_nm",  "_addr",   "_pos",  "_dong_cd",
-                                  "_part", "_xtel",   "_address", "_lat",     "_lon", "_addr_x", "_spec", "_etc"};
+    const QStringList suffixes = {"_no",   "_pos_drv", "_cust_nm", "_tel", "_nm",  "_addr",   "_pos",  "_dong_cd",
+                                  "_part", "_xtel",    "_address", "_lat", "_lon", "_addr_x", "_spec", "_etc"};
     for (int i = 0; i < suffixes.size(); ++i) {
       if (suffixes[i] == QLatin1String("_lat") || suffixes[i] == QLatin1String("_lon")) continue;
       order.setValue(QStringLiteral("f_s") + suffixes[i], QStringLiteral("s%1").arg(i));

@@ -9,8 +9,8 @@
 
 #include <QtTest>
 
-#include "core/db/query.h"
 #include "core/app_context.h"
+#include "core/db/query.h"
 #include "core/pricing/std_fee.h"
 #include "core/settings.h"
 #include "orderentry/logic/order_fee.h"
@@ -130,24 +130,34 @@ class TstOrderFee : public QObject {
     QTest::addColumn<int>("group");  // the order's f_cust_group_cd
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("applied");  // 0: no previous order found
-    QTest::newRow("current order beats the table") << "00" << "" << 0 << 0 << QStringList{"h:4000:00::15000"} << 15000;
+    QTest::newRow("current order beats the table") << "00"
+                                                   << "" << 0 << 0 << QStringList{"h:4000:00::15000"} << 15000;
     QTest::newRow("newest current order")
-        << "00" << "" << 0 << 0 << QStringList{"h:4000:00::15000", "h:4100:00::16000", "hx:4200:00::17000"} << 16000;
-    QTest::newRow("older orders when no current one")
-        << "00" << "" << 0 << 0 << QStringList{"hx:3000:00::14000"} << 14000;
+        << "00"
+        << "" << 0 << 0 << QStringList{"h:4000:00::15000", "h:4100:00::16000", "hx:4200:00::17000"} << 16000;
+    QTest::newRow("older orders when no current one") << "00"
+                                                      << "" << 0 << 0 << QStringList{"hx:3000:00::14000"} << 14000;
     QTest::newRow("order 5000 ignores 5000 and later")
-        << "00" << "" << 5000 << 0 << QStringList{"h:5000:00::16000", "h:5001:00::17000", "h:4999:00::13000"} << 13000;
-    QTest::newRow("car 04 finds freight 10") << "02" << "04" << 0 << 0 << QStringList{"h:4000:06:10:18000"} << 18000;
-    QTest::newRow("freight 10 finds car 04") << "06" << "10" << 0 << 0 << QStringList{"hx:4000:02:04:18000"} << 18000;
-    QTest::newRow("car 04 does not take freight 20")
-        << "02" << "04" << 0 << 0 << QStringList{"h:4000:06:20:18000"} << 0;
+        << "00"
+        << "" << 5000 << 0 << QStringList{"h:5000:00::16000", "h:5001:00::17000", "h:4999:00::13000"} << 13000;
+    QTest::newRow("car 04 finds freight 10") << "02"
+                                             << "04" << 0 << 0 << QStringList{"h:4000:06:10:18000"} << 18000;
+    QTest::newRow("freight 10 finds car 04") << "06"
+                                             << "10" << 0 << 0 << QStringList{"hx:4000:02:04:18000"} << 18000;
+    QTest::newRow("car 04 does not take freight 20") << "02"
+                                                     << "04" << 0 << 0 << QStringList{"h:4000:06:20:18000"} << 0;
     QTest::newRow("car 07 matches its own sub-code only")
-        << "02" << "07" << 0 << 0 << QStringList{"h:4000:06:10:18000", "h:4001:02:08:19000", "h:3000:02:07:9000"} << 9000;
-    QTest::newRow("other vehicle kind not taken") << "00" << "" << 0 << 0 << QStringList{"h:4000:01::15000"} << 0;
-    QTest::newRow("other goods not taken") << "00" << "" << 0 << 0 << QStringList{"h:4000:00::15000:10001:02"} << 0;
-    QTest::newRow("another customer not taken") << "00" << "" << 0 << 0 << QStringList{"h:4000:00::15000:10002"} << 0;
+        << "02"
+        << "07" << 0 << 0 << QStringList{"h:4000:06:10:18000", "h:4001:02:08:19000", "h:3000:02:07:9000"} << 9000;
+    QTest::newRow("other vehicle kind not taken") << "00"
+                                                  << "" << 0 << 0 << QStringList{"h:4000:01::15000"} << 0;
+    QTest::newRow("other goods not taken") << "00"
+                                           << "" << 0 << 0 << QStringList{"h:4000:00::15000:10001:02"} << 0;
+    QTest::newRow("another customer not taken") << "00"
+                                                << "" << 0 << 0 << QStringList{"h:4000:00::15000:10002"} << 0;
     QTest::newRow("group member's order taken for a group customer")
-        << "00" << "" << 0 << 1 << QStringList{"h:4000:00::15000:10002"} << 15000;
+        << "00"
+        << "" << 0 << 1 << QStringList{"h:4000:00::15000:10002"} << 15000;
   }
   void previousOrder() {
     QFETCH(QString, car);
@@ -215,32 +225,44 @@ class TstOrderFee : public QObject {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("applied");
     QTest::newRow("goods 04 rides with cargo rack; 14.5 -> 15.5")
-        << "00" << "04" << 10001 << 14500 << 0 << 0 << false << 0 << "01" << 15.5 << 5 << 16000;
+        << "00"
+        << "04" << 10001 << 14500 << 0 << 0 << false << 0 << "01" << 15.5 << 5 << 16000;
     QTest::newRow("goods 02 rides with cargo rack")
-        << "00" << "02" << 10001 << 4000 << 0 << 0 << false << 0 << "01" << 4.0 << 5 << 8000;
-    QTest::newRow("14.0 stays") << "00" << "00" << 10001 << 14000 << 0 << 0 << false << 0 << "00" << 14.0 << 5 << 16000;
+        << "00"
+        << "02" << 10001 << 4000 << 0 << 0 << false << 0 << "01" << 4.0 << 5 << 8000;
+    QTest::newRow("14.0 stays") << "00"
+                                << "00" << 10001 << 14000 << 0 << 0 << false << 0 << "00" << 14.0 << 5 << 16000;
     QTest::newRow("14.95 reads 15.0 and stays")
-        << "00" << "00" << 10001 << 14950 << 0 << 0 << false << 0 << "00" << 15.0 << 5 << 16000;
-    QTest::newRow("15.0 stays") << "00" << "00" << 10001 << 15000 << 0 << 0 << false << 0 << "00" << 15.0 << 5 << 16000;
-    QTest::newRow("19.9 -> 20.9")
-        << "00" << "00" << 10001 << 19900 << 0 << 0 << false << 0 << "00" << 20.9 << 5 << 22000;
+        << "00"
+        << "00" << 10001 << 14950 << 0 << 0 << false << 0 << "00" << 15.0 << 5 << 16000;
+    QTest::newRow("15.0 stays") << "00"
+                                << "00" << 10001 << 15000 << 0 << 0 << false << 0 << "00" << 15.0 << 5 << 16000;
+    QTest::newRow("19.9 -> 20.9") << "00"
+                                  << "00" << 10001 << 19900 << 0 << 0 << false << 0 << "00" << 20.9 << 5 << 22000;
     QTest::newRow("route by points when the addresses give none")
-        << "00" << "00" << 10001 << 0 << 8000 << 0 << false << 0 << "00" << 8.0 << 5 << 11000;
-    QTest::newRow("cars by mode 3")
-        << "02" << "00" << 10001 << 8000 << 0 << 0 << false << 0 << "02" << 8.0 << 3 << 21000;
+        << "00"
+        << "00" << 10001 << 0 << 8000 << 0 << false << 0 << "00" << 8.0 << 5 << 11000;
+    QTest::newRow("cars by mode 3") << "02"
+                                    << "00" << 10001 << 8000 << 0 << 0 << false << 0 << "02" << 8.0 << 3 << 21000;
     QTest::newRow("distance fee beats the previous order")
-        << "00" << "00" << 10001 << 4000 << 0 << 0 << false << 15000 << "00" << 4.0 << 5 << 8000;
+        << "00"
+        << "00" << 10001 << 4000 << 0 << 0 << false << 15000 << "00" << 4.0 << 5 << 8000;
     QTest::newRow("no distance fee: the previous order stands")
-        << "00" << "00" << 10001 << 0 << 0 << 0 << false << 15000 << "00" << 0.0 << 5 << 15000;
+        << "00"
+        << "00" << 10001 << 0 << 0 << 0 << false << 15000 << "00" << 0.0 << 5 << 15000;
     QTest::newRow("no distance fee: the older order of the motorcycle stands")
-        << "00" << "04" << 10001 << 0 << 0 << 0 << false << -15000 << "01" << 0.0 << 5 << 15000;
-    QTest::newRow("starts today") << "00" << "00" << 10001 << 4000 << 0 << 0 << false << 0 << "00" << 4.0 << 5 << 8000;
+        << "00"
+        << "04" << 10001 << 0 << 0 << 0 << false << -15000 << "01" << 0.0 << 5 << 15000;
+    QTest::newRow("starts today") << "00"
+                                  << "00" << 10001 << 4000 << 0 << 0 << false << 0 << "00" << 4.0 << 5 << 8000;
     QTest::newRow("before the start date: previous order")
-        << "00" << "00" << 10001 << 4000 << 0 << 1 << false << 15000 << "00" << 4.0 << 5 << 15000;
-    QTest::newRow("exempt customer: no fee")
-        << "00" << "00" << 10001 << 4000 << 0 << 0 << true << 0 << "00" << 4.0 << 5 << 0;
+        << "00"
+        << "00" << 10001 << 4000 << 0 << 1 << false << 15000 << "00" << 4.0 << 5 << 15000;
+    QTest::newRow("exempt customer: no fee") << "00"
+                                             << "00" << 10001 << 4000 << 0 << 0 << true << 0 << "00" << 4.0 << 5 << 0;
     QTest::newRow("no customer: neither fee nor table")
-        << "00" << "04" << 0 << 4000 << 0 << 0 << false << 15000 << "00" << 0.0 << 0 << 0;
+        << "00"
+        << "04" << 0 << 4000 << 0 << 0 << false << 15000 << "00" << 0.0 << 0 << 0;
   }
   void distancePricing() {
     QFETCH(QString, car);
@@ -258,11 +280,10 @@ class TstOrderFee : public QObject {
     FeeDatabase d;
     QVERIFY(d.ready());
     const QString table = previous < 0 ? QStringLiteral("hx") : QStringLiteral("h");
-    QVERIFY(insertPrevious(d.tdb, previous ? QStringList{QStringLiteral("%1:4000:%2::%3:10001:%4")
-                                                             .arg(table, car)
-                                                             .arg(qAbs(previous))
-                                                             .arg(box)}
-                                           : QStringList()));
+    QVERIFY(insertPrevious(
+        d.tdb, previous
+                   ? QStringList{QStringLiteral("%1:4000:%2::%3:10001:%4").arg(table, car).arg(qAbs(previous)).arg(box)}
+                   : QStringList()));
     OrderRecord order = orderOf(QStringLiteral("1001"), car, QStringLiteral("00"), box);
     order.setValue(QStringLiteral("f_cust_no"), custNo);
     int asked = 0;
@@ -357,24 +378,42 @@ class TstOrderFee : public QObject {
     QTest::addColumn<int>("carRate");
     QTest::addColumn<int>("amount");   // f_amount
     QTest::addColumn<int>("applied");  // f_aply_amt
-    QTest::newRow("no switch: f_amount only") << "00" << "" << "00" << kFrom << 0 << false << false << 0 << 12000 << 0;
-    QTest::newRow("default fee switch") << "00" << "" << "00" << kFrom << 0 << true << false << 0 << 12000 << 12000;
-    QTest::newRow("grade B") << "00" << "" << "01" << kFrom << 0 << true << false << 0 << 11000 << 11000;
-    QTest::newRow("grade not a number reads 0")
-        << "00" << "" << "x" << kFrom << 0 << true << false << 0 << 12000 << 12000;
-    QTest::newRow("call centre: the call centre's table")
-        << "00" << "" << "00" << kFrom << 0 << false << true << 0 << 13000 << 13000;
-    QTest::newRow("call centre: car without rate")
-        << "02" << "00" << "00" << kFrom << 0 << false << true << 0 << 23000 << 23000;
-    QTest::newRow("call centre: car with rate")
-        << "02" << "00" << "00" << kFrom << 0 << false << true << 10 << 23000 << 0;
-    QTest::newRow("call centre: never freight")
-        << "06" << "00" << "00" << kFrom << 0 << false << true << 0 << 38000 << 0;
-    QTest::newRow("call centre: motorcycle with rate")
-        << "00" << "" << "00" << kFrom << 0 << false << true << 10 << 13000 << 13000;
+    QTest::newRow("no switch: f_amount only") << "00"
+                                              << ""
+                                              << "00" << kFrom << 0 << false << false << 0 << 12000 << 0;
+    QTest::newRow("default fee switch") << "00"
+                                        << ""
+                                        << "00" << kFrom << 0 << true << false << 0 << 12000 << 12000;
+    QTest::newRow("grade B") << "00"
+                             << ""
+                             << "01" << kFrom << 0 << true << false << 0 << 11000 << 11000;
+    QTest::newRow("grade not a number reads 0") << "00"
+                                                << ""
+                                                << "x" << kFrom << 0 << true << false << 0 << 12000 << 12000;
+    QTest::newRow("call centre: the call centre's table") << "00"
+                                                          << ""
+                                                          << "00" << kFrom << 0 << false << true << 0 << 13000 << 13000;
+    QTest::newRow("call centre: car without rate") << "02"
+                                                   << "00"
+                                                   << "00" << kFrom << 0 << false << true << 0 << 23000 << 23000;
+    QTest::newRow("call centre: car with rate") << "02"
+                                                << "00"
+                                                << "00" << kFrom << 0 << false << true << 10 << 23000 << 0;
+    QTest::newRow("call centre: never freight") << "06"
+                                                << "00"
+                                                << "00" << kFrom << 0 << false << true << 0 << 38000 << 0;
+    QTest::newRow("call centre: motorcycle with rate") << "00"
+                                                       << ""
+                                                       << "00" << kFrom << 0 << false << true << 10 << 13000 << 13000;
     QTest::newRow("group: older table when the newer has none")
-        << "00" << "" << "00" << "09020003" << 1 << true << false << 0 << 11500 << 11500;
-    QTest::newRow("no group: no older table") << "00" << "" << "00" << "09020003" << 0 << true << false << 0 << 0 << 0;
+        << "00"
+        << ""
+        << "00"
+        << "09020003" << 1 << true << false << 0 << 11500 << 11500;
+    QTest::newRow("no group: no older table") << "00"
+                                              << ""
+                                              << "00"
+                                              << "09020003" << 0 << true << false << 0 << 0 << 0;
   }
   void standardFee() {
     QFETCH(QString, car);
@@ -458,18 +497,42 @@ class TstOrderFee : public QObject {
     QTest::addColumn<bool>("distanceCompany");
     QTest::addColumn<bool>("campaignCompany");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("association's fee") << "00" << kTo << "봄맞이 행사장" << "신규고객 센터" << true << true << "12,000";
-    QTest::newRow("association's fee for a freight order") << "06" << kTo << "" << "" << false << false << "37,000";
-    QTest::newRow("no arrival code") << "00" << "" << "" << "" << false << false << "0";
-    QTest::newRow("no fee: campaign cost") << "00" << "09040003" << " 봄맞이 행사장" << "신규고객 센터" << true << true << "2,500";
-    QTest::newRow("no arrival code: campaign cost") << "00" << "" << "봄맞이 행사장" << "신규고객 센터" << true << true << "2,500";
-    QTest::newRow("campaign cost only under distance pricing")
-        << "00" << "09040003" << "봄맞이 행사장" << "신규고객 센터" << false << true << "0";
-    QTest::newRow("no campaign cost for a company in NoCampCostCompanies")
-        << "00" << "09040003" << "봄맞이 행사장" << "신규고객 센터" << true << false << "0";
-    QTest::newRow("no campaign key") << "00" << "09040003" << "행사장" << "신규고객 센터" << true << true << "0";
-    QTest::newRow("blank name") << "00" << "09040003" << "봄맞이 행사장" << " " << true << true << "0";
-    QTest::newRow("no campaign row") << "00" << "09040003" << "신규고객 센터" << "봄맞이 행사장" << true << true << "0";
+    QTest::newRow("association's fee") << "00" << kTo << "봄맞이 행사장"
+                                       << "신규고객 센터" << true << true << "12,000";
+    QTest::newRow("association's fee for a freight order") << "06" << kTo << ""
+                                                           << "" << false << false << "37,000";
+    QTest::newRow("no arrival code") << "00"
+                                     << ""
+                                     << ""
+                                     << "" << false << false << "0";
+    QTest::newRow("no fee: campaign cost") << "00"
+                                           << "09040003"
+                                           << " 봄맞이 행사장"
+                                           << "신규고객 센터" << true << true << "2,500";
+    QTest::newRow("no arrival code: campaign cost") << "00"
+                                                    << ""
+                                                    << "봄맞이 행사장"
+                                                    << "신규고객 센터" << true << true << "2,500";
+    QTest::newRow("campaign cost only under distance pricing") << "00"
+                                                               << "09040003"
+                                                               << "봄맞이 행사장"
+                                                               << "신규고객 센터" << false << true << "0";
+    QTest::newRow("no campaign cost for a company in NoCampCostCompanies") << "00"
+                                                                           << "09040003"
+                                                                           << "봄맞이 행사장"
+                                                                           << "신규고객 센터" << true << false << "0";
+    QTest::newRow("no campaign key") << "00"
+                                     << "09040003"
+                                     << "행사장"
+                                     << "신규고객 센터" << true << true << "0";
+    QTest::newRow("blank name") << "00"
+                                << "09040003"
+                                << "봄맞이 행사장"
+                                << " " << true << true << "0";
+    QTest::newRow("no campaign row") << "00"
+                                     << "09040003"
+                                     << "신규고객 센터"
+                                     << "봄맞이 행사장" << true << true << "0";
   }
   void referenceFee() {
     QFETCH(QString, car);
@@ -581,16 +644,20 @@ class TstOrderFee : public QObject {
     QTest::newRow("blank fee") << " " << kFrom << kTo << "" << false << int(StdFeeSaveOutcome::Ended) << "";
     QTest::newRow("fee 0") << "0" << kFrom << kTo << "" << false << int(StdFeeSaveOutcome::Ended) << "";
     QTest::newRow("negative fee") << "-1,000" << kFrom << kTo << "" << false << int(StdFeeSaveOutcome::Ended) << "";
-    QTest::newRow("no start area")
-        << "9000" << " " << kTo << "" << false << int(StdFeeSaveOutcome::FocusStartArea) << "";
-    QTest::newRow("no arrival area")
-        << "9000" << kFrom << "" << "" << false << int(StdFeeSaveOutcome::FocusArrivalArea) << "";
+    QTest::newRow("no start area") << "9000"
+                                   << " " << kTo << "" << false << int(StdFeeSaveOutcome::FocusStartArea) << "";
+    QTest::newRow("no arrival area") << "9000" << kFrom << ""
+                                     << "" << false << int(StdFeeSaveOutcome::FocusArrivalArea) << "";
     QTest::newRow("no start area before no arrival area")
-        << "9000" << "" << "" << "" << false << int(StdFeeSaveOutcome::FocusStartArea) << "";
+        << "9000"
+        << ""
+        << ""
+        << "" << false << int(StdFeeSaveOutcome::FocusStartArea) << "";
     QTest::newRow("second database down")
         << "9000" << kFrom << kTo << "" << true << int(StdFeeSaveOutcome::Failed) << "";
-    QTest::newRow("new row refused")
-        << "9000" << "09040003" << kTo << longPlace << false << int(StdFeeSaveOutcome::Refused) << kStdFeeRefusedText;
+    QTest::newRow("new row refused") << "9000"
+                                     << "09040003" << kTo << longPlace << false << int(StdFeeSaveOutcome::Refused)
+                                     << kStdFeeRefusedText;
   }
   void saveStdFeeOutcomes() {
     QFETCH(QString, feeText);

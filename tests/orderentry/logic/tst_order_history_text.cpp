@@ -39,16 +39,41 @@ CodeTable testCodes() {
 
 // An order as the frame holds it; changes are applied on top.
 OrderRecord order(const QVariantMap &changes = {}) {
-  const QVariantMap base{
-      {"f_no", 900001},         {"f_icom_no", "1001"},    {"f_icoms_no", "100"},      {"f_icom_nm", "번개퀵"},
-      {"f_today_no", 7},        {"f_in_date", "2026-11-25"}, {"f_kcom_no", ""},       {"f_kcoms_no", ""},
-      {"f_kcom_nm", ""},        {"f_tot_amt", 12000},     {"f_money_trans", 0},       {"f_payment", "00"},
-      {"f_status", "05"},       {"f_wait_text", "미배차"}, {"f_order_type", "00"},     {"f_car", "00"},
-      {"f_car_code", "00"},     {"f_s_cust_nm", "한국전자"}, {"f_s_nm", "김철수"},       {"f_s_addr", "역삼동"},
-      {"f_s_tel", "0255550001"}, {"f_e_cust_nm", "서울상사"}, {"f_e_nm", "이영희"},       {"f_e_addr", "여의도동"},
-      {"f_e_tel", "0255550002"}, {"f_s_pos_drv", "역삼동"}, {"f_e_pos_drv", "여의도동"}, {"f_etc", ""},
-      {"f_per_no", 0},          {"f_per_id", ""},         {"f_drv_nm", ""},           {"f_drv_no", 0},
-      {"f_drv_id", ""},         {"f_cancel_cd", ""},      {"f_cancel_txt", ""}};
+  const QVariantMap base{{"f_no", 900001},
+                         {"f_icom_no", "1001"},
+                         {"f_icoms_no", "100"},
+                         {"f_icom_nm", "번개퀵"},
+                         {"f_today_no", 7},
+                         {"f_in_date", "2026-11-25"},
+                         {"f_kcom_no", ""},
+                         {"f_kcoms_no", ""},
+                         {"f_kcom_nm", ""},
+                         {"f_tot_amt", 12000},
+                         {"f_money_trans", 0},
+                         {"f_payment", "00"},
+                         {"f_status", "05"},
+                         {"f_wait_text", "미배차"},
+                         {"f_order_type", "00"},
+                         {"f_car", "00"},
+                         {"f_car_code", "00"},
+                         {"f_s_cust_nm", "한국전자"},
+                         {"f_s_nm", "김철수"},
+                         {"f_s_addr", "역삼동"},
+                         {"f_s_tel", "0255550001"},
+                         {"f_e_cust_nm", "서울상사"},
+                         {"f_e_nm", "이영희"},
+                         {"f_e_addr", "여의도동"},
+                         {"f_e_tel", "0255550002"},
+                         {"f_s_pos_drv", "역삼동"},
+                         {"f_e_pos_drv", "여의도동"},
+                         {"f_etc", ""},
+                         {"f_per_no", 0},
+                         {"f_per_id", ""},
+                         {"f_drv_nm", ""},
+                         {"f_drv_no", 0},
+                         {"f_drv_id", ""},
+                         {"f_cancel_cd", ""},
+                         {"f_cancel_txt", ""}};
   OrderRecord r;
   for (auto it = base.begin(); it != base.end(); ++it) r.setValue(it.key(), changes.value(it.key(), it.value()));
   for (auto it = changes.begin(); it != changes.end(); ++it)
@@ -85,22 +110,21 @@ class TstOrderHistoryText : public QObject {
                                       << QVariantMap{{"f_car", "06"}, {"f_car_code", "05"}} << "[1톤->5톤]";
     QTest::newRow("small van sub-code") << QVariantMap{{"f_car", "02"}, {"f_car_code", "00"}}
                                         << QVariantMap{{"f_car", "02"}, {"f_car_code", "06"}} << "[다마스->라보]";
-    QTest::newRow("sub-code under a motorcycle") << QVariantMap{} << QVariantMap{{"f_car_code", "01"}}
-                                                 << "[오토바이->오토바이]";
+    QTest::newRow("sub-code under a motorcycle")
+        << QVariantMap{} << QVariantMap{{"f_car_code", "01"}} << "[오토바이->오토바이]";
     QTest::newRow("trailing blank typed is no change") << QVariantMap{} << QVariantMap{{"f_s_nm", "김철수 "}} << "";
-    QTest::newRow("loaded trailing blank counts") << QVariantMap{{"f_s_nm", "김철수 "}} << QVariantMap{}
-                                                  << "[김철수 ->김철수]";
+    QTest::newRow("loaded trailing blank counts")
+        << QVariantMap{{"f_s_nm", "김철수 "}} << QVariantMap{} << "[김철수 ->김철수]";
     QTest::newRow("hand-over") << QVariantMap{}
                                << QVariantMap{{"f_kcom_no", "3001"}, {"f_kcoms_no", "100"}, {"f_kcom_nm", " 다온퀵 "}}
                                << "[오더이관:다온퀵]";
     QTest::newRow("named driver") << QVariantMap{}
                                   << QVariantMap{{"f_per_no", 1234}, {"f_per_id", "s1234 "}, {"f_drv_nm", "홍기사"}}
                                   << "[직권배차:s1234:홍기사]";
-    QTest::newRow("several, in order")
-        << QVariantMap{}
-        << QVariantMap{{"f_etc", "문 앞"}, {"f_s_addr", "서초동"}, {"f_payment", "01"}, {"f_tot_amt", 15000},
-                       {"f_kcom_no", "3001"}, {"f_kcom_nm", "다온퀵"}}
-        << "[오더이관:다온퀵][12,000원->15,000원] [현금->신용][역삼동->서초동][->문 앞]";
+    QTest::newRow("several, in order") << QVariantMap{} << QVariantMap{{"f_etc", "문 앞"},    {"f_s_addr", "서초동"},
+                                                                       {"f_payment", "01"},   {"f_tot_amt", 15000},
+                                                                       {"f_kcom_no", "3001"}, {"f_kcom_nm", "다온퀵"}}
+                                       << "[오더이관:다온퀵][12,000원->15,000원] [현금->신용][역삼동->서초동][->문 앞]";
   }
 
   void changeText() {
@@ -115,9 +139,12 @@ class TstOrderHistoryText : public QObject {
   void historyRow_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("memo");
-    QTest::newRow("change text") << "" << "[12,000원->15,000원] [미배차->배차]";
-    QTest::newRow("blank text") << "  " << "[12,000원->15,000원] [미배차->배차]";
-    QTest::newRow("caller's text") << "인성해제 버튼 클릭" << "인성해제 버튼 클릭";
+    QTest::newRow("change text") << ""
+                                 << "[12,000원->15,000원] [미배차->배차]";
+    QTest::newRow("blank text") << "  "
+                                << "[12,000원->15,000원] [미배차->배차]";
+    QTest::newRow("caller's text") << "인성해제 버튼 클릭"
+                                   << "인성해제 버튼 클릭";
   }
 
   void historyRow() {
@@ -137,17 +164,17 @@ class TstOrderHistoryText : public QObject {
     Clock::freeze(QDateTime(QDate(2026, 11, 25), QTime(10, 15, 30)));
     PromptGuard prompts;
 
-    const OrderRecord saved = order({{"f_tot_amt", 15000}, {"f_status", "01"}, {"f_drv_no", 1004},
-                                     {"f_drv_id", "s1004"}, {"f_drv_nm", "한기사"}});
+    const OrderRecord saved = order(
+        {{"f_tot_amt", 15000}, {"f_status", "01"}, {"f_drv_no", 1004}, {"f_drv_id", "s1004"}, {"f_drv_nm", "한기사"}});
     QVERIFY(WriteOrderHistory(db, second, order(), saved, input));
     QVERIFY(prompts->shown.isEmpty());
     DbQuery q(tdb.db(), "check");
     QVERIFY(q.exec("SELECT * FROM q_order_history WHERE f_order_no = 900001"));
     QVERIFY(q.next());
     QCOMPARE(q.str("f_memo"), memo);
-    const QStringList row{q.str("f_date"),   q.str("f_time"),    q.str("f_drv_no"),  q.str("f_drv_id"),
-                          q.str("f_drv_hp"), q.str("f_status"),  q.str("f_com_no"),  q.str("f_coms_no"),
-                          q.str("f_com_nm"), q.str("f_user"),    q.str("f_user_cd"), q.str("f_drv_nm"),
+    const QStringList row{q.str("f_date"),   q.str("f_time"),      q.str("f_drv_no"),    q.str("f_drv_id"),
+                          q.str("f_drv_hp"), q.str("f_status"),    q.str("f_com_no"),    q.str("f_coms_no"),
+                          q.str("f_com_nm"), q.str("f_user"),      q.str("f_user_cd"),   q.str("f_drv_nm"),
                           q.str("f_etc"),    q.str("f_cancel_cd"), q.str("f_cancel_txt")};
     QCOMPARE(row, (QStringList{"2026-11-25", "10:15:30", "1004", "s1004", "010-2000-1004", "01", "1001", "100",
                                "번개퀵", "송접수", "102", "한기사", "상황실 수동 조작", "", ""}));
@@ -191,11 +218,12 @@ class TstOrderHistoryText : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     // The twin's orders: daily number 7 on the order's day, on the day before, and number 8.
-    QVERIFY(tdb.exec("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no, f_tot_amt,"
-                     " f_payment, f_last_time) VALUES"
-                     " (900011, '2001', '100', '2026-11-25', 7, 12000, '00', '09:00:00'),"
-                     " (900012, '2001', '100', '2026-11-24', 7, 12000, '00', '09:00:00'),"
-                     " (900013, '2001', '100', '2026-11-25', 8, 12000, '00', '09:00:00')"));
+    QVERIFY(
+        tdb.exec("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no, f_tot_amt,"
+                 " f_payment, f_last_time) VALUES"
+                 " (900011, '2001', '100', '2026-11-25', 7, 12000, '00', '09:00:00'),"
+                 " (900012, '2001', '100', '2026-11-24', 7, 12000, '00', '09:00:00'),"
+                 " (900013, '2001', '100', '2026-11-25', 8, 12000, '00', '09:00:00')"));
     SetTwinComNo("1001", ownTwin);
     SetDocTwinComNo("2001");
     DbConnection db("DRAVDB"), second("DRAVDB2");
@@ -213,8 +241,8 @@ class TstOrderHistoryText : public QObject {
     const QString untouched = "12000|00|09:00:00";
     const QString twin = QString("%1|%2|10:15:30").arg(after.str("f_tot_amt"), after.str("f_payment"));
     auto state = [&tdb](int no) {
-      return tdb.scalar("SELECT CONCAT(f_tot_amt, '|', f_payment, '|', f_last_time) FROM q_process_h WHERE f_no = ?",
-                        {no})
+      return tdb
+          .scalar("SELECT CONCAT(f_tot_amt, '|', f_payment, '|', f_last_time) FROM q_process_h WHERE f_no = ?", {no})
           .toString();
     };
     QCOMPARE(state(900011), mirrored ? twin : untouched);

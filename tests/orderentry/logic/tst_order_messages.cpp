@@ -75,8 +75,7 @@ class TstOrderMessages : public QObject {
     QTest::addColumn<QStringList>("numbers");
     QTest::newRow("two") << "123456789012,555566667777" << QStringList{"123456789012", "555566667777"};
     QTest::newRow("blanks outside quotes separate") << "111 222,333" << QStringList{"111", "222", "333"};
-    QTest::newRow("quoted with a blank and a quote")
-        << R"("A 1","B""2",C)" << QStringList{"A 1", "B\"2", "C"};
+    QTest::newRow("quoted with a blank and a quote") << R"("A 1","B""2",C)" << QStringList{"A 1", "B\"2", "C"};
     QTest::newRow("empty") << "" << QStringList{};
   }
   void waybills() {

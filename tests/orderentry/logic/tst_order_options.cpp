@@ -46,17 +46,61 @@ class TstOrderOptions : public QObject {
     QTest::addColumn<QString>("permit");
     QTest::addColumn<QString>("caption");  // the toggled button's caption, if any
     using B = VehicleButton;
-    QTest::newRow("subway from motorcycle") << "00" << "00" << B::FB203 << "03" << "00" << "04" << "지하철퀵";
-    QTest::newRow("subway again") << "03" << "00" << B::FB203 << "04" << "00" << "03" << "지하철택배";
-    QTest::newRow("subway third time") << "04" << "00" << B::FB203 << "03" << "00" << "04" << "지하철퀵";
-    QTest::newRow("motorcycle to rack") << "00" << "00" << B::FB201 << "01" << "00" << "00" << "짐받이";
-    QTest::newRow("rack to motorcycle") << "01" << "00" << B::FB201 << "00" << "00" << "00" << "오토바이";
-    QTest::newRow("car from freight") << "06" << "12" << B::FB202 << "02" << "00" << "02" << "";
-    QTest::newRow("car keeps its size") << "02" << "06" << B::FB202 << "02" << "06" << "02" << "";
-    QTest::newRow("freight from car") << "02" << "06" << B::FB206 << "06" << "00" << "06" << "";
-    QTest::newRow("freight keeps its code") << "06" << "12" << B::FB206 << "06" << "12" << "06" << "";
-    QTest::newRow("document run") << "06" << "12" << B::FB207 << "07" << "00" << "02" << "";
-    QTest::newRow("proxy") << "02" << "01" << B::FB207A << "08" << "00" << "03" << "";
+    QTest::newRow("subway from motorcycle") << "00"
+                                            << "00" << B::FB203 << "03"
+                                            << "00"
+                                            << "04"
+                                            << "지하철퀵";
+    QTest::newRow("subway again") << "03"
+                                  << "00" << B::FB203 << "04"
+                                  << "00"
+                                  << "03"
+                                  << "지하철택배";
+    QTest::newRow("subway third time") << "04"
+                                       << "00" << B::FB203 << "03"
+                                       << "00"
+                                       << "04"
+                                       << "지하철퀵";
+    QTest::newRow("motorcycle to rack") << "00"
+                                        << "00" << B::FB201 << "01"
+                                        << "00"
+                                        << "00"
+                                        << "짐받이";
+    QTest::newRow("rack to motorcycle") << "01"
+                                        << "00" << B::FB201 << "00"
+                                        << "00"
+                                        << "00"
+                                        << "오토바이";
+    QTest::newRow("car from freight") << "06"
+                                      << "12" << B::FB202 << "02"
+                                      << "00"
+                                      << "02"
+                                      << "";
+    QTest::newRow("car keeps its size") << "02"
+                                        << "06" << B::FB202 << "02"
+                                        << "06"
+                                        << "02"
+                                        << "";
+    QTest::newRow("freight from car") << "02"
+                                      << "06" << B::FB206 << "06"
+                                      << "00"
+                                      << "06"
+                                      << "";
+    QTest::newRow("freight keeps its code") << "06"
+                                            << "12" << B::FB206 << "06"
+                                            << "12"
+                                            << "06"
+                                            << "";
+    QTest::newRow("document run") << "06"
+                                  << "12" << B::FB207 << "07"
+                                  << "00"
+                                  << "02"
+                                  << "";
+    QTest::newRow("proxy") << "02"
+                           << "01" << B::FB207A << "08"
+                           << "00"
+                           << "03"
+                           << "";
   }
   void vehicleButtons() {
     QFETCH(QString, car);
@@ -90,14 +134,30 @@ class TstOrderOptions : public QObject {
     QTest::addColumn<QString>("car");
     QTest::addColumn<QString>("carCode");
     QTest::addColumn<QString>("permit");
-    QTest::newRow("다마스") << 0 << "02" << "00" << "02";
-    QTest::newRow("라보") << 1 << "02" << "01" << "02";
-    QTest::newRow("1톤") << 2 << "06" << "00" << "06";
-    QTest::newRow("1.4톤") << 3 << "06" << "10" << "06";
-    QTest::newRow("5톤") << 5 << "06" << "40" << "06";
-    QTest::newRow("승합밴") << 6 << "02" << "06" << "02";
-    QTest::newRow("3.5톤") << 7 << "06" << "30" << "06";
-    QTest::newRow("8톤") << 8 << "06" << "80" << "06";
+    QTest::newRow("다마스") << 0 << "02"
+                            << "00"
+                            << "02";
+    QTest::newRow("라보") << 1 << "02"
+                          << "01"
+                          << "02";
+    QTest::newRow("1톤") << 2 << "06"
+                         << "00"
+                         << "06";
+    QTest::newRow("1.4톤") << 3 << "06"
+                           << "10"
+                           << "06";
+    QTest::newRow("5톤") << 5 << "06"
+                         << "40"
+                         << "06";
+    QTest::newRow("승합밴") << 6 << "02"
+                            << "06"
+                            << "02";
+    QTest::newRow("3.5톤") << 7 << "06"
+                           << "30"
+                           << "06";
+    QTest::newRow("8톤") << 8 << "06"
+                         << "80"
+                         << "06";
   }
   void carSizes() {
     QFETCH(int, index);
@@ -181,16 +241,56 @@ class TstOrderOptions : public QObject {
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("replace tag") << "00" << "03" << "서류3개 정문 앞" << "5개초과" << "사과박스5개초과 정문 앞";
-    QTest::newRow("count none") << "00" << "03" << "서류3개 정문 앞" << "-" << "정문 앞";
-    QTest::newRow("no selection") << "00" << "03" << "서류3개 정문 앞" << "" << "정문 앞";
-    QTest::newRow("old long suffix") << "00" << "02" << "A4 박스5개초과/정문" << "1개" << "짐1개 정문";
-    QTest::newRow("tag alone") << "00" << "00" << "짐2개" << "2개" << "서류2개";
-    QTest::newRow("no old tag") << "00" << "00" << " 정문 앞 " << "1개" << "서류1개 정문 앞";
-    QTest::newRow("goods word, no count") << "00" << "00" << "서류 봉투" << "1개" << "서류1개 서류 봉투";
-    QTest::newRow("count beyond 5") << "00" << "00" << "짐6개 정문" << "1개" << "서류1개 짐6개 정문";
-    QTest::newRow("subway goods") << "03" << "06" << "꽃1개 x" << "2개" << "케잌2개 x";
-    QTest::newRow("freight untouched") << "06" << "00" << "서류3개 정문 앞" << "1개" << "서류3개 정문 앞";
+    QTest::newRow("replace tag") << "00"
+                                 << "03"
+                                 << "서류3개 정문 앞"
+                                 << "5개초과"
+                                 << "사과박스5개초과 정문 앞";
+    QTest::newRow("count none") << "00"
+                                << "03"
+                                << "서류3개 정문 앞"
+                                << "-"
+                                << "정문 앞";
+    QTest::newRow("no selection") << "00"
+                                  << "03"
+                                  << "서류3개 정문 앞"
+                                  << ""
+                                  << "정문 앞";
+    QTest::newRow("old long suffix") << "00"
+                                     << "02"
+                                     << "A4 박스5개초과/정문"
+                                     << "1개"
+                                     << "짐1개 정문";
+    QTest::newRow("tag alone") << "00"
+                               << "00"
+                               << "짐2개"
+                               << "2개"
+                               << "서류2개";
+    QTest::newRow("no old tag") << "00"
+                                << "00"
+                                << " 정문 앞 "
+                                << "1개"
+                                << "서류1개 정문 앞";
+    QTest::newRow("goods word, no count") << "00"
+                                          << "00"
+                                          << "서류 봉투"
+                                          << "1개"
+                                          << "서류1개 서류 봉투";
+    QTest::newRow("count beyond 5") << "00"
+                                    << "00"
+                                    << "짐6개 정문"
+                                    << "1개"
+                                    << "서류1개 짐6개 정문";
+    QTest::newRow("subway goods") << "03"
+                                  << "06"
+                                  << "꽃1개 x"
+                                  << "2개"
+                                  << "케잌2개 x";
+    QTest::newRow("freight untouched") << "06"
+                                       << "00"
+                                       << "서류3개 정문 앞"
+                                       << "1개"
+                                       << "서류3개 정문 앞";
   }
   void goodsCountTag() {
     QFETCH(QString, car);
@@ -231,7 +331,8 @@ class TstOrderOptions : public QObject {
     QCOMPARE(o.totalsOnly, !refused);
     QVERIFY(!o.reprice);
     QCOMPARE(prompts->shown.size(), refused ? 1 : 0);
-    if (refused) QCOMPARE(prompts->shown.first().text, QStringLiteral("충전금이 5만원 미만으로 카드결제를 할 수 없습니다"));
+    if (refused)
+      QCOMPARE(prompts->shown.first().text, QStringLiteral("충전금이 5만원 미만으로 카드결제를 할 수 없습니다"));
     // The payment row drawn from the record agrees with the outcome.
     CodeButtonStates st;
     DeriveCodeButtons(r, 4, Ctx(), st);
@@ -294,11 +395,16 @@ class TstOrderOptions : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("rapid");
     QTest::addColumn<QString>("night");
-    QTest::newRow("-") << 0 << "00" << "00";
-    QTest::newRow("급송") << 1 << "01" << "00";
-    QTest::newRow("할증") << 2 << "00" << "02";
-    QTest::newRow("야간") << 4 << "00" << "01";
-    QTest::newRow("심야") << 6 << "00" << "00";
+    QTest::newRow("-") << 0 << "00"
+                       << "00";
+    QTest::newRow("급송") << 1 << "01"
+                          << "00";
+    QTest::newRow("할증") << 2 << "00"
+                          << "02";
+    QTest::newRow("야간") << 4 << "00"
+                          << "01";
+    QTest::newRow("심야") << 6 << "00"
+                          << "00";
   }
   void surchargeKind() {
     QFETCH(int, index);
@@ -310,8 +416,13 @@ class TstOrderOptions : public QObject {
 
   void buttonsFromCodes() {
     // Empty codes are written back as "00" by the redraw itself.
-    OrderRecord r = Order({{"f_reserve", " "}, {"f_order_type", ""}, {"f_car", "00"}, {"f_car_code", ""},
-                           {"f_box", ""}, {"f_payment", ""}, {"f_status", "05"}});
+    OrderRecord r = Order({{"f_reserve", " "},
+                           {"f_order_type", ""},
+                           {"f_car", "00"},
+                           {"f_car_code", ""},
+                           {"f_box", ""},
+                           {"f_payment", ""},
+                           {"f_status", "05"}});
     CodeButtonStates st = DeriveAllCodeButtons(r, Ctx());
     for (const char *c : {"f_reserve", "f_order_type", "f_car_code", "f_box", "f_payment"})
       QCOMPARE(r.str(QLatin1String(c)), QStringLiteral("00"));
@@ -324,8 +435,14 @@ class TstOrderOptions : public QObject {
     QVERIFY(st.driverDeleteEnabled && st.statusPanelEnabled);
 
     // A subway order with a goods code of the other list shows 서류 and rewrites the code.
-    r = Order({{"f_car", "04"}, {"f_box", "02"}, {"f_order_type", "02"}, {"f_reserve", "01"}, {"f_calc_type", "02"},
-               {"f_status", "00"}, {"f_wait_cd", "04"}, {"f_payment", "03"}});
+    r = Order({{"f_car", "04"},
+               {"f_box", "02"},
+               {"f_order_type", "02"},
+               {"f_reserve", "01"},
+               {"f_calc_type", "02"},
+               {"f_status", "00"},
+               {"f_wait_cd", "04"},
+               {"f_payment", "03"}});
     st = DeriveAllCodeButtons(r, Ctx(true, false));
     QCOMPARE(st.goodsChosen, 0);
     QCOMPARE(r.str("f_box"), QStringLiteral("00"));

@@ -27,10 +27,11 @@ class TstOrderSaveFaults : public QObject {
     constexpr int kSaves = 120;
     const SaveFaultOutcomes o = RunSaveFaults(tdb, kWorkstations, kSaves, 20261215);
     const SaveFaultCheck c = CheckSaveFaults(tdb, o);
-    qInfo("%d workstations x %d saves, %d faults: %lld saved, %lld unreachable with numbers (%d stored after all), "
-          "%d without numbers, %d updates saved, %d unknown; longest save %lld ms",
-          kWorkstations, kSaves, o.faults, qint64(o.posted.size()), qint64(o.held.size()), c.storedAfterAll,
-          o.unreachableWithoutNumbers, o.updates, o.updatesUnknown, o.longestMs);
+    qInfo(
+        "%d workstations x %d saves, %d faults: %lld saved, %lld unreachable with numbers (%d stored after all), "
+        "%d without numbers, %d updates saved, %d unknown; longest save %lld ms",
+        kWorkstations, kSaves, o.faults, qint64(o.posted.size()), qint64(o.held.size()), c.storedAfterAll,
+        o.unreachableWithoutNumbers, o.updates, o.updatesUnknown, o.longestMs);
     QCOMPARE(c.missing, 0);
     QCOMPARE(c.duplicated, 0);
     QCOMPARE(c.wrongRow, 0);
@@ -46,8 +47,9 @@ class TstOrderSaveFaults : public QObject {
     constexpr int kSaves = 25;
     const DriverFaultOutcomes o = RunDriverSaveFaults(tdb, kStations, kSaves, 20261217);
     const DriverFaultCheck c = CheckDriverSaveFaults(tdb, o);
-    qInfo("%d stations x %d drivers, %d faults: %lld saved, %lld failed, %lld unknown; longest press %lld ms", kStations,
-          kSaves, o.faults, qint64(o.saved.size()), qint64(o.failed.size()), qint64(o.unknown.size()), o.longestMs);
+    qInfo("%d stations x %d drivers, %d faults: %lld saved, %lld failed, %lld unknown; longest press %lld ms",
+          kStations, kSaves, o.faults, qint64(o.saved.size()), qint64(o.failed.size()), qint64(o.unknown.size()),
+          o.longestMs);
     QCOMPARE(c.duplicated, 0);
     QVERIFY2(c.failedButStored == 0, qPrintable(c.failedButStoredWhy.join(QLatin1String("; "))));
     QCOMPARE(c.savedIncomplete, 0);

@@ -80,23 +80,38 @@ class TstOrderTotals : public QObject {
     const QVariantMap truck{{QStringLiteral("f_car"), QStringLiteral("02")}};
     const QVariantMap twoWay{{QStringLiteral("f_2way_YN"), QStringLiteral("01")}};
     const QVariantMap dc10{{QStringLiteral("f_discount"), 10}};
-    QTest::newRow("express 499 is a percentage") << rapid << qint64(499) << qint64(0) << qint64(0) << qint64(0) << qint64(59900);
-    QTest::newRow("express 500 is an amount") << rapid << qint64(500) << qint64(0) << qint64(0) << qint64(0) << qint64(10500);
-    QTest::newRow("express flag off") << QVariantMap() << qint64(500) << qint64(0) << qint64(0) << qint64(0) << qint64(10000);
-    QTest::newRow("vehicle 299 is a percentage") << truck << qint64(0) << qint64(299) << qint64(0) << qint64(0) << qint64(39900);
-    QTest::newRow("vehicle 300 is an amount") << truck << qint64(0) << qint64(300) << qint64(0) << qint64(0) << qint64(10300);
-    QTest::newRow("vehicle rate not for motorcycles") << QVariantMap() << qint64(0) << qint64(300) << qint64(0) << qint64(0) << qint64(10000);
-    QTest::newRow("round trip 299 is a percentage") << twoWay << qint64(0) << qint64(0) << qint64(299) << qint64(0) << qint64(39900);
-    QTest::newRow("round trip 300 is an amount") << twoWay << qint64(0) << qint64(0) << qint64(300) << qint64(0) << qint64(10300);
-    QTest::newRow("discount 299 is a percentage") << QVariantMap{{QStringLiteral("f_discount"), 299}} << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(-19900);
-    QTest::newRow("discount 300 is an amount") << QVariantMap{{QStringLiteral("f_discount"), 300}} << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(9700);
-    QTest::newRow("discount below the customer's minimum") << dc10 << qint64(0) << qint64(0) << qint64(0) << qint64(10001) << qint64(10000);
-    QTest::newRow("discount at the customer's minimum") << dc10 << qint64(0) << qint64(0) << qint64(0) << qint64(10000) << qint64(9000);
-    QVariantMap all{{QStringLiteral("f_rapid_YN"), QStringLiteral("01")}, {QStringLiteral("f_car"), QStringLiteral("06")},
-                    {QStringLiteral("f_2way_YN"), QStringLiteral("01")}, {QStringLiteral("f_discount"), 10},
+    QTest::newRow("express 499 is a percentage")
+        << rapid << qint64(499) << qint64(0) << qint64(0) << qint64(0) << qint64(59900);
+    QTest::newRow("express 500 is an amount")
+        << rapid << qint64(500) << qint64(0) << qint64(0) << qint64(0) << qint64(10500);
+    QTest::newRow("express flag off") << QVariantMap() << qint64(500) << qint64(0) << qint64(0) << qint64(0)
+                                      << qint64(10000);
+    QTest::newRow("vehicle 299 is a percentage")
+        << truck << qint64(0) << qint64(299) << qint64(0) << qint64(0) << qint64(39900);
+    QTest::newRow("vehicle 300 is an amount")
+        << truck << qint64(0) << qint64(300) << qint64(0) << qint64(0) << qint64(10300);
+    QTest::newRow("vehicle rate not for motorcycles")
+        << QVariantMap() << qint64(0) << qint64(300) << qint64(0) << qint64(0) << qint64(10000);
+    QTest::newRow("round trip 299 is a percentage")
+        << twoWay << qint64(0) << qint64(0) << qint64(299) << qint64(0) << qint64(39900);
+    QTest::newRow("round trip 300 is an amount")
+        << twoWay << qint64(0) << qint64(0) << qint64(300) << qint64(0) << qint64(10300);
+    QTest::newRow("discount 299 is a percentage") << QVariantMap{{QStringLiteral("f_discount"), 299}} << qint64(0)
+                                                  << qint64(0) << qint64(0) << qint64(0) << qint64(-19900);
+    QTest::newRow("discount 300 is an amount") << QVariantMap{{QStringLiteral("f_discount"), 300}} << qint64(0)
+                                               << qint64(0) << qint64(0) << qint64(0) << qint64(9700);
+    QTest::newRow("discount below the customer's minimum")
+        << dc10 << qint64(0) << qint64(0) << qint64(0) << qint64(10001) << qint64(10000);
+    QTest::newRow("discount at the customer's minimum")
+        << dc10 << qint64(0) << qint64(0) << qint64(0) << qint64(10000) << qint64(9000);
+    QVariantMap all{{QStringLiteral("f_rapid_YN"), QStringLiteral("01")},
+                    {QStringLiteral("f_car"), QStringLiteral("06")},
+                    {QStringLiteral("f_2way_YN"), QStringLiteral("01")},
+                    {QStringLiteral("f_discount"), 10},
                     {QStringLiteral("f_add_amt"), 1000}};
     // 10000 +10% 11000 +10% 12100 +10% 13310 -10% 11979 +1000
-    QTest::newRow("each on the running amount") << all << qint64(10) << qint64(10) << qint64(10) << qint64(0) << qint64(12979);
+    QTest::newRow("each on the running amount")
+        << all << qint64(10) << qint64(10) << qint64(10) << qint64(0) << qint64(12979);
   }
   void ratesAndThresholds() {
     QFETCH(QVariantMap, cols);
@@ -131,33 +146,40 @@ class TstOrderTotals : public QObject {
     QTest::addColumn<qint64>("driver");
     QTest::addColumn<QString>("hint");
     const QString cash = QStringLiteral("00"), credit = QStringLiteral("03");
-    QTest::newRow("weighted fee in the customer's total") << false << qint64(2000) << qint64(10) << qint64(0) << cash << qint64(0)
-                                                          << qint64(14500) << qint64(11500) << qint64(11500) << QString();
-    QTest::newRow("new mode: hint, out of the totals") << true << qint64(2000) << qint64(10) << qint64(0) << cash << qint64(0)
-                                                       << qint64(12500) << qint64(9500) << qint64(9500)
-                                                       << QStringLiteral("가중요금 : 2,000");
-    QTest::newRow("weighted rate 100 is a percentage") << false << qint64(0) << qint64(100) << qint64(0) << cash << qint64(0)
-                                                       << qint64(21500) << qint64(11500) << qint64(11500) << QString();
-    QTest::newRow("weighted rate 101 is an amount") << false << qint64(0) << qint64(101) << qint64(0) << cash << qint64(0)
-                                                    << qint64(11601) << qint64(11500) << qint64(11500) << QString();
-    QTest::newRow("weighted rate below 0 is a percentage") << false << qint64(0) << qint64(-10) << qint64(0) << cash << qint64(0)
-                                                           << qint64(10500) << qint64(11500) << qint64(11500) << QString();
-    QTest::newRow("driver rate 100 is a percentage") << false << qint64(0) << qint64(0) << qint64(100) << cash << qint64(0)
-                                                     << qint64(11500) << qint64(11500) << qint64(21500) << QString();
+    QTest::newRow("weighted fee in the customer's total")
+        << false << qint64(2000) << qint64(10) << qint64(0) << cash << qint64(0) << qint64(14500) << qint64(11500)
+        << qint64(11500) << QString();
+    QTest::newRow("new mode: hint, out of the totals")
+        << true << qint64(2000) << qint64(10) << qint64(0) << cash << qint64(0) << qint64(12500) << qint64(9500)
+        << qint64(9500) << QStringLiteral("가중요금 : 2,000");
+    QTest::newRow("weighted rate 100 is a percentage")
+        << false << qint64(0) << qint64(100) << qint64(0) << cash << qint64(0) << qint64(21500) << qint64(11500)
+        << qint64(11500) << QString();
+    QTest::newRow("weighted rate 101 is an amount")
+        << false << qint64(0) << qint64(101) << qint64(0) << cash << qint64(0) << qint64(11601) << qint64(11500)
+        << qint64(11500) << QString();
+    QTest::newRow("weighted rate below 0 is a percentage")
+        << false << qint64(0) << qint64(-10) << qint64(0) << cash << qint64(0) << qint64(10500) << qint64(11500)
+        << qint64(11500) << QString();
+    QTest::newRow("driver rate 100 is a percentage")
+        << false << qint64(0) << qint64(0) << qint64(100) << cash << qint64(0) << qint64(11500) << qint64(11500)
+        << qint64(21500) << QString();
     QTest::newRow("driver rate 101 is an amount") << false << qint64(0) << qint64(0) << qint64(101) << cash << qint64(0)
                                                   << qint64(11500) << qint64(11500) << qint64(11601) << QString();
     QTest::newRow("non-cash percentage") << false << qint64(0) << qint64(0) << qint64(0) << credit << qint64(10)
                                          << qint64(11500) << qint64(10500) << qint64(10500) << QString();
-    QTest::newRow("non-cash 100 is a percentage") << false << qint64(0) << qint64(0) << qint64(0) << credit << qint64(100)
-                                                  << qint64(11500) << qint64(1500) << qint64(1500) << QString();
+    QTest::newRow("non-cash 100 is a percentage")
+        << false << qint64(0) << qint64(0) << qint64(0) << credit << qint64(100) << qint64(11500) << qint64(1500)
+        << qint64(1500) << QString();
     QTest::newRow("non-cash 101 is an amount") << false << qint64(0) << qint64(0) << qint64(0) << credit << qint64(101)
                                                << qint64(11500) << qint64(11399) << qint64(11399) << QString();
     QTest::newRow("non-cash -10 adds") << false << qint64(0) << qint64(0) << qint64(0) << credit << qint64(-10)
                                        << qint64(11500) << qint64(12500) << qint64(12500) << QString();
     QTest::newRow("no non-cash discount for cash") << false << qint64(0) << qint64(0) << qint64(0) << cash << qint64(10)
                                                    << qint64(11500) << qint64(11500) << qint64(11500) << QString();
-    QTest::newRow("no non-cash discount on delivery") << false << qint64(0) << qint64(0) << qint64(0) << QStringLiteral("02")
-                                                      << qint64(10) << qint64(11500) << qint64(11500) << qint64(11500) << QString();
+    QTest::newRow("no non-cash discount on delivery")
+        << false << qint64(0) << qint64(0) << qint64(0) << QStringLiteral("02") << qint64(10) << qint64(11500)
+        << qint64(11500) << qint64(11500) << QString();
   }
   void weightedDriverAndNonCash() {
     QFETCH(bool, newMode);
@@ -170,8 +192,10 @@ class TstOrderTotals : public QObject {
     QFETCH(qint64, total);
     QFETCH(qint64, driver);
     QFETCH(QString, hint);
-    OrderRecord o = baseOrder({{QStringLiteral("f_ex_pay"), 1000}, {QStringLiteral("f_ex_pay_before"), 500},
-                               {QStringLiteral("f_cust_add_amt"), wf}, {QStringLiteral("f_payment"), payment}});
+    OrderRecord o = baseOrder({{QStringLiteral("f_ex_pay"), 1000},
+                               {QStringLiteral("f_ex_pay_before"), 500},
+                               {QStringLiteral("f_cust_add_amt"), wf},
+                               {QStringLiteral("f_payment"), payment}});
     OrderTotalsInput in;
     in.newCustAddAmt = newMode;
     in.rates.f_const_add_rate = g;
@@ -236,29 +260,31 @@ class TstOrderTotals : public QObject {
     QTest::addColumn<qint64>("coupon");
     const QVariantMap basic12{{QStringLiteral("f_amount"), 12000}};
     QTest::newRow("call-centre fee") << basic12 << true << qint64(10000) << qint64(12000) << qint64(12000) << qint64(0);
-    QTest::newRow("company without the fee") << basic12 << false << qint64(10000) << qint64(10000) << qint64(10000) << qint64(0);
+    QTest::newRow("company without the fee")
+        << basic12 << false << qint64(10000) << qint64(10000) << qint64(10000) << qint64(0);
     QTest::newRow("no fee without an applied fee")
-        << QVariantMap{{QStringLiteral("f_amount"), 12000}, {QStringLiteral("f_aply_amt"), 0}} << true << qint64(0) << qint64(0)
-        << qint64(0) << qint64(0);
+        << QVariantMap{{QStringLiteral("f_amount"), 12000}, {QStringLiteral("f_aply_amt"), 0}} << true << qint64(0)
+        << qint64(0) << qint64(0) << qint64(0);
     // K = (11000 - 1000) x 10% = 1000
-    QTest::newRow("partner commission")
-        << QVariantMap{{QStringLiteral("f_k_susuryo"), 10}, {QStringLiteral("f_ex_pay"), 1000}} << false << qint64(11000)
-        << qint64(11000) << qint64(10000) << qint64(0);
+    QTest::newRow("partner commission") << QVariantMap{{QStringLiteral("f_k_susuryo"), 10},
+                                                       {QStringLiteral("f_ex_pay"), 1000}}
+                                        << false << qint64(11000) << qint64(11000) << qint64(10000) << qint64(0);
     QTest::newRow("coupon of a freight order")
-        << QVariantMap{{QStringLiteral("f_car"), QStringLiteral("06")}, {QStringLiteral("f_drv_coupone_amt"), 500}} << false
-        << qint64(10000) << qint64(10000) << qint64(9500) << qint64(500);
-    QTest::newRow("coupon of a truck")
-        << QVariantMap{{QStringLiteral("f_car"), QStringLiteral("02")}, {QStringLiteral("f_car_code"), QStringLiteral("08")},
-                       {QStringLiteral("f_drv_coupone_amt"), 500}}
+        << QVariantMap{{QStringLiteral("f_car"), QStringLiteral("06")}, {QStringLiteral("f_drv_coupone_amt"), 500}}
         << false << qint64(10000) << qint64(10000) << qint64(9500) << qint64(500);
-    QTest::newRow("no coupon for a damas")
-        << QVariantMap{{QStringLiteral("f_car"), QStringLiteral("02")}, {QStringLiteral("f_car_code"), QStringLiteral("00")},
-                       {QStringLiteral("f_drv_coupone_amt"), 500}}
-        << false << qint64(10000) << qint64(10000) << qint64(10000) << qint64(0);
+    QTest::newRow("coupon of a truck") << QVariantMap{{QStringLiteral("f_car"), QStringLiteral("02")},
+                                                      {QStringLiteral("f_car_code"), QStringLiteral("08")},
+                                                      {QStringLiteral("f_drv_coupone_amt"), 500}}
+                                       << false << qint64(10000) << qint64(10000) << qint64(9500) << qint64(500);
+    QTest::newRow("no coupon for a damas") << QVariantMap{{QStringLiteral("f_car"), QStringLiteral("02")},
+                                                          {QStringLiteral("f_car_code"), QStringLiteral("00")},
+                                                          {QStringLiteral("f_drv_coupone_amt"), 500}}
+                                           << false << qint64(10000) << qint64(10000) << qint64(10000) << qint64(0);
     QTest::newRow("no coupon for a motorcycle") << QVariantMap{{QStringLiteral("f_drv_coupone_amt"), 500}} << false
                                                 << qint64(10000) << qint64(10000) << qint64(10000) << qint64(0);
     QTest::newRow("unreadable amounts count as 0")
-        << QVariantMap{{QStringLiteral("f_ex_pay"), QStringLiteral("abc")}, {QStringLiteral("f_add_amt"), QString()},
+        << QVariantMap{{QStringLiteral("f_ex_pay"), QStringLiteral("abc")},
+                       {QStringLiteral("f_add_amt"), QString()},
                        {QStringLiteral("f_ex_pay_before"), QStringLiteral(" 700 ")}}
         << false << qint64(10700) << qint64(10700) << qint64(10700) << qint64(0);
   }
@@ -295,26 +321,31 @@ class TstOrderTotals : public QObject {
     QTest::addColumn<int>("kindOut");
     QTest::addColumn<QString>("memo");
     const QString memo = QStringLiteral("문앞[휴일할증]");
-    QTest::newRow("new order") << true << QStringLiteral("00") << qint64(0) << 0 << qint64(1000) << QStringLiteral("야간")
-                               << QStringLiteral("야간") << qint64(1000) << 4 << QStringLiteral("문앞[야간할증]");
-    QTest::newRow("several kinds") << true << QStringLiteral("00") << qint64(0) << 0 << qint64(3000) << QStringLiteral("할증")
-                                   << QStringLiteral("야간/우천") << qint64(3000) << 2 << QStringLiteral("문앞[야간/우천할증]");
-    QTest::newRow("weather alone has no item") << true << QStringLiteral("00") << qint64(0) << 0 << qint64(2000)
-                                               << QStringLiteral("우천") << QStringLiteral("우천") << qint64(2000) << -1
-                                               << QStringLiteral("문앞[우천할증]");
-    QTest::newRow("hand-chosen kind kept") << true << QStringLiteral("00") << qint64(0) << 1 << qint64(1000) << QStringLiteral("야간")
-                                           << QStringLiteral("야간") << qint64(1000) << 1 << QStringLiteral("문앞[야간할증]");
-    QTest::newRow("none any more") << true << QStringLiteral("00") << qint64(0) << 7 << qint64(0) << QString() << QString()
-                                   << qint64(0) << 0 << QStringLiteral("문앞");
-    QTest::newRow("typed surcharge stays") << true << QStringLiteral("00") << qint64(5000) << 0 << qint64(1000)
-                                           << QStringLiteral("야간") << QStringLiteral("야간") << qint64(5000) << 4
-                                           << QStringLiteral("문앞[야간할증]");
-    QTest::newRow("typed surcharge dropped without one") << true << QStringLiteral("00") << qint64(5000) << 0 << qint64(0)
-                                                         << QString() << QString() << qint64(0) << 0 << QStringLiteral("문앞");
-    QTest::newRow("completed order re-evaluated") << false << QStringLiteral("03") << qint64(0) << 7 << qint64(1000)
-                                                  << QStringLiteral("야간") << QStringLiteral("야간") << qint64(1000) << 7 << memo;
-    QTest::newRow("dispatched order kept") << false << QStringLiteral("02") << qint64(5000) << 7 << qint64(0) << QString()
-                                           << QString() << qint64(5000) << 7 << memo;
+    QTest::newRow("new order") << true << QStringLiteral("00") << qint64(0) << 0 << qint64(1000)
+                               << QStringLiteral("야간") << QStringLiteral("야간") << qint64(1000) << 4
+                               << QStringLiteral("문앞[야간할증]");
+    QTest::newRow("several kinds") << true << QStringLiteral("00") << qint64(0) << 0 << qint64(3000)
+                                   << QStringLiteral("할증") << QStringLiteral("야간/우천") << qint64(3000) << 2
+                                   << QStringLiteral("문앞[야간/우천할증]");
+    QTest::newRow("weather alone has no item")
+        << true << QStringLiteral("00") << qint64(0) << 0 << qint64(2000) << QStringLiteral("우천")
+        << QStringLiteral("우천") << qint64(2000) << -1 << QStringLiteral("문앞[우천할증]");
+    QTest::newRow("hand-chosen kind kept")
+        << true << QStringLiteral("00") << qint64(0) << 1 << qint64(1000) << QStringLiteral("야간")
+        << QStringLiteral("야간") << qint64(1000) << 1 << QStringLiteral("문앞[야간할증]");
+    QTest::newRow("none any more") << true << QStringLiteral("00") << qint64(0) << 7 << qint64(0) << QString()
+                                   << QString() << qint64(0) << 0 << QStringLiteral("문앞");
+    QTest::newRow("typed surcharge stays")
+        << true << QStringLiteral("00") << qint64(5000) << 0 << qint64(1000) << QStringLiteral("야간")
+        << QStringLiteral("야간") << qint64(5000) << 4 << QStringLiteral("문앞[야간할증]");
+    QTest::newRow("typed surcharge dropped without one")
+        << true << QStringLiteral("00") << qint64(5000) << 0 << qint64(0) << QString() << QString() << qint64(0) << 0
+        << QStringLiteral("문앞");
+    QTest::newRow("completed order re-evaluated")
+        << false << QStringLiteral("03") << qint64(0) << 7 << qint64(1000) << QStringLiteral("야간")
+        << QStringLiteral("야간") << qint64(1000) << 7 << memo;
+    QTest::newRow("dispatched order kept") << false << QStringLiteral("02") << qint64(5000) << 7 << qint64(0)
+                                           << QString() << QString() << qint64(5000) << 7 << memo;
   }
   void automaticSurcharge() {
     QFETCH(bool, newOrder);

@@ -64,7 +64,8 @@ class TstTransferPartners : public QObject {
     QCOMPARE(c->f_k_orderFee_TransYN, QStringLiteral("01"));
 
     QVERIFY(!OrderPassConsign(1, QString(), QString(), QString(), 3000));
-    const auto pass = OrderPassConsign(1, QStringLiteral("3001"), QStringLiteral("100"), QStringLiteral("다온퀵"), 3000);
+    const auto pass =
+        OrderPassConsign(1, QStringLiteral("3001"), QStringLiteral("100"), QStringLiteral("다온퀵"), 3000);
     QVERIFY(pass);
     QCOMPARE(pass->f_k_cd, QStringLiteral("03"));
     QCOMPARE(pass->f_k_susuryo, 0);

@@ -44,9 +44,10 @@ class TstAddressToolRules : public QObject {
     const QString start = R"(addPOI(37.500000,127.030000,"출발지","flagS.png","출발지",0);)";
     const QString arrival = R"(addPOI(37.560000,126.970000,"도착지","flagE.png","도착지",0);)";
     const QString line = "Draw_Line(37.500000,127.030000,37.560000,126.970000,3);";
-    QTest::newRow("start, both points")
-        << 1 << QStringList{"0", "0", "37.5", "127.03", "37.56", "126.97"}
-        << QStringList{"RemovePOIs1();", start, arrival, "MoveMap(37.500000,127.030000);"} << line;
+    QTest::newRow("start, both points") << 1 << QStringList{"0", "0", "37.5", "127.03", "37.56", "126.97"}
+                                        << QStringList{"RemovePOIs1();", start, arrival,
+                                                       "MoveMap(37.500000,127.030000);"}
+                                        << line;
     QTest::newRow("orderer marked, centred on it, no arrival")
         << 0 << QStringList{"37.4", "127.1", "37.5", "127.03", "20", "126.97"}
         << QStringList{"RemovePOIs1();", R"(addPOI(37.400000,127.100000,"주문지","flag03.png","주문",0);)", start,

@@ -15,15 +15,16 @@ using namespace drav::test;
 namespace {
 
 bool seed(TestDatabase &tdb) {
-  return tdb.exec(QStringLiteral(
-      "INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_ID, f_cust_nm, f_cust_tel, f_cust_tel_1,"
-      " f_group_cd, f_c_cust_no, f_cust_PW) VALUES"
-      " (1, '1001', '100', 70001, 'owner', '본사상사', '02-111-1111', '1111111', 12, 0, 'secret'),"
-      " (1, '1001', '100', 70002, 'sister', '지점상사', '02-222-2222', '2222222', 12, 0, ''),"
-      " (1, '1001', '100', 70010, 'c10', '가나상사', '02-876-0101', '8760101', 0, 70001, ''),"
-      " (1, '1001', '100', 70011, 'c11', '다라물산', '031-777-0000', '7770000', 0, 70002, ''),"
-      " (1, '1001', '100', 70012, 'c12', '가나물산', '02-999-0000', '9990000', 0, 0, ''),"
-      " (1, '3001', '100', 70013, 'c13', '가나유통', '02-555-0102', '5550102', 0, 70001, '')"));
+  return tdb.exec(
+      QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_ID, f_cust_nm, "
+                     "f_cust_tel, f_cust_tel_1,"
+                     " f_group_cd, f_c_cust_no, f_cust_PW) VALUES"
+                     " (1, '1001', '100', 70001, 'owner', '본사상사', '02-111-1111', '1111111', 12, 0, 'secret'),"
+                     " (1, '1001', '100', 70002, 'sister', '지점상사', '02-222-2222', '2222222', 12, 0, ''),"
+                     " (1, '1001', '100', 70010, 'c10', '가나상사', '02-876-0101', '8760101', 0, 70001, ''),"
+                     " (1, '1001', '100', 70011, 'c11', '다라물산', '031-777-0000', '7770000', 0, 70002, ''),"
+                     " (1, '1001', '100', 70012, 'c12', '가나물산', '02-999-0000', '9990000', 0, 0, ''),"
+                     " (1, '3001', '100', 70013, 'c13', '가나유통', '02-555-0102', '5550102', 0, 70001, '')"));
 }
 
 QList<int> listed(TestDatabase &tdb, const ContactSearchRequest &r) {
@@ -109,7 +110,8 @@ class TstContactBook : public QObject {
     card.setValue(QStringLiteral("f_cust_ID"), QStringLiteral("c10"));  // another customer's ID
     QCOMPARE(CheckContactCard(tdb.db(), card, owner.comNo, owner.comsNo).message, kIdTakenText);
     card.setValue(QStringLiteral("f_cust_ID"), QString());
-    QCOMPARE(CheckContactCard(tdb.db(), card, owner.comNo, owner.comsNo).message, QStringLiteral("회사명을 확인하십시오."));
+    QCOMPARE(CheckContactCard(tdb.db(), card, owner.comNo, owner.comsNo).message,
+             QStringLiteral("회사명을 확인하십시오."));
     card.setValue(QStringLiteral("f_cust_nm"), QStringLiteral("새거래처"));
     QCOMPARE(CheckContactCard(tdb.db(), card, owner.comNo, owner.comsNo).focus, QStringLiteral("f_s_point"));
     card.setValue(QStringLiteral("f_s_point"), QStringLiteral("역삼동"));  // typed, not picked
@@ -123,7 +125,8 @@ class TstContactBook : public QObject {
     QVERIFY(out.saved);
     QVERIFY(out.custNo > 0);
     QCOMPARE(tdb.scalar("SELECT CONCAT(TRIM(f_cust_ID), '|', f_c_cust_no, '|', TRIM(f_cust_tel), '|', f_com_no)"
-                        " FROM q_customer WHERE f_cust_no = ?", {out.custNo})
+                        " FROM q_customer WHERE f_cust_no = ?",
+                        {out.custNo})
                  .toString(),
              QStringLiteral("%1|70001|02-1234-5678|1001").arg(out.custNo));
     // A typed ID stays, and an edit of a stored contact keeps its number.

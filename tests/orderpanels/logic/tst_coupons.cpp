@@ -120,15 +120,17 @@ class TstCoupons : public QObject {
     const CouponPayoutResult r = PayCoupon(tdb.db(), filter(), p);
     QVERIFY(r.stored);
     QCOMPARE(r.marked.count, 5);
-    QCOMPARE(tdb.scalar("SELECT STRING_AGG(f_no::text, ',' ORDER BY f_no) FROM q_process_hx WHERE f_coupon_check = '01' "
-                        "AND f_no BETWEEN 9101 AND 9108")
-                 .toString(),
-             QStringLiteral("9101,9102,9103,9104,9105"));
-    QCOMPARE(tdb.scalar("SELECT CONCAT_WS('|', f_process_count, f_order_amt, f_process_amt, f_time, f_user_nm, f_gubun) "
-                        "FROM q_cust_acc_h WHERE f_cust_no = ?",
-                        {kCust})
-                 .toString(),
-             QStringLiteral("5|60000|5000|09:30|이번개(bgadmin)|01"));
+    QCOMPARE(
+        tdb.scalar("SELECT STRING_AGG(f_no::text, ',' ORDER BY f_no) FROM q_process_hx WHERE f_coupon_check = '01' "
+                   "AND f_no BETWEEN 9101 AND 9108")
+            .toString(),
+        QStringLiteral("9101,9102,9103,9104,9105"));
+    QCOMPARE(
+        tdb.scalar("SELECT CONCAT_WS('|', f_process_count, f_order_amt, f_process_amt, f_time, f_user_nm, f_gubun) "
+                   "FROM q_cust_acc_h WHERE f_cust_no = ?",
+                   {kCust})
+            .toString(),
+        QStringLiteral("5|60000|5000|09:30|이번개(bgadmin)|01"));
     p.orders = 10;
     QCOMPARE(PayCoupon(tdb.db(), filter(), p).marked.count, 3);
     QCOMPARE(tdb.scalar("SELECT COUNT(*) FROM q_cust_acc_h WHERE f_cust_no = ?", {kCust}).toInt(), 2);

@@ -46,8 +46,9 @@ OrderRecord readyCard(DbConnection &db, const QString &name) {
 
 // The last customer number handed out or taken (the counter starts from the highest number).
 int lastCustNo(TestDatabase &tdb) {
-  return tdb.scalar(QStringLiteral("SELECT GREATEST((SELECT MAX(f_last_no) FROM q_number_counter WHERE f_kind = 'CUST'),"
-                                   " (SELECT MAX(f_cust_no) FROM q_customer WHERE f_cust_nm <> '먼저온고객'))"))
+  return tdb
+      .scalar(QStringLiteral("SELECT GREATEST((SELECT MAX(f_last_no) FROM q_number_counter WHERE f_kind = 'CUST'),"
+                             " (SELECT MAX(f_cust_no) FROM q_customer WHERE f_cust_nm <> '먼저온고객'))"))
       .toInt();
 }
 
@@ -135,10 +136,15 @@ class TestCustomerCard : public QObject {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("ID of another customer") << 10003 << "10001" << "강남치과의원" << kIdTakenText;
-    QTest::newRow("own ID") << 10003 << "10003" << "강남치과의원" << QString();
-    QTest::newRow("blank ID") << 10003 << "" << "강남치과의원" << QString();
-    QTest::newRow("no name") << 10003 << "" << " " << "회사명(고객명)을 입력하세요.";
+    QTest::newRow("ID of another customer") << 10003 << "10001"
+                                            << "강남치과의원" << kIdTakenText;
+    QTest::newRow("own ID") << 10003 << "10003"
+                            << "강남치과의원" << QString();
+    QTest::newRow("blank ID") << 10003 << ""
+                              << "강남치과의원" << QString();
+    QTest::newRow("no name") << 10003 << ""
+                             << " "
+                             << "회사명(고객명)을 입력하세요.";
   }
   void checks() {
     QFETCH(int, custNo);
@@ -171,8 +177,9 @@ class TestCustomerCard : public QObject {
     QFETCH(QString, dong);
     QFETCH(int, fields);
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_customer SET f_spec = '24시간', f_addr_ext = '정문', F_dc_rate = 7,"
-                                    " F_upjong = '전자' WHERE f_cust_no = 10001")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_customer SET f_spec = '24시간', f_addr_ext = '정문', F_dc_rate = 7,"
+                                " F_upjong = '전자' WHERE f_cust_no = 10001")));
     OrderRecord card = LoadCustomerCard(tdb.db(), 10003);
     card.setValue(QStringLiteral("f_group_code"), QStringLiteral("G001"));
     card.setValue(QStringLiteral("f_s_point_cd"), dong);
@@ -216,12 +223,13 @@ class TestCustomerCard : public QObject {
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("stored");  // customers of that name afterwards
     QTest::addColumn<int>("outcome");
-    QTest::addColumn<int>("drawn");   // numbers drawn from the counter
+    QTest::addColumn<int>("drawn");  // numbers drawn from the counter
     const int applied = int(WriteOutcome::Applied), unreachable = int(WriteOutcome::Unreachable);
     QTest::newRow("no fault") << int(WriteFault::None) << 1 << applied << 1;
     QTest::newRow("insert reply lost") << int(WriteFault::StatementReplyLost) << 1 << applied << 1;
     QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << 1 << applied << 1;
-    QTest::newRow("commit reply lost, no reconnect") << int(WriteFault::CommitReplyLostNoReconnect) << 1 << unreachable << 1;
+    QTest::newRow("commit reply lost, no reconnect")
+        << int(WriteFault::CommitReplyLostNoReconnect) << 1 << unreachable << 1;
     QTest::newRow("first release lost") << int(WriteFault::FirstReleaseLost) << 1 << applied << 1;
     QTest::newRow("second release lost") << int(WriteFault::SecondReleaseLost) << 1 << applied << 1;
     QTest::newRow("killed backend") << int(WriteFault::KilledBackend) << 1 << applied << 1;
@@ -274,9 +282,9 @@ class TestCustomerCard : public QObject {
     QCOMPARE(lastCustNo(tdb) - before, drawn);
     if (out.saved) {
       QCOMPARE(out.custNo, before + drawn);
-      QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_cust_id FROM q_customer WHERE f_cust_no = ?"), {out.custNo})
-                   .toString(),
-               QString::number(out.custNo));
+      QCOMPARE(
+          tdb.scalar(QStringLiteral("SELECT f_cust_id FROM q_customer WHERE f_cust_no = ?"), {out.custNo}).toString(),
+          QString::number(out.custNo));
     }
     if (fault == -1) QCOMPARE(count(QStringLiteral("먼저온고객")), 1);
     if (f == WriteFault::KilledBackend)
@@ -305,9 +313,9 @@ class TestCustomerCard : public QObject {
       QCOMPARE(again.custNo, before + 1);
       QCOMPARE(count(QStringLiteral("새고객상사")), 1);
       QCOMPARE(lastCustNo(tdb), before + 1);
-      QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_cust_tel FROM q_customer WHERE f_cust_no = ?"), {before + 1})
-                   .toString(),
-               QStringLiteral("02-555-7001"));
+      QCOMPARE(
+          tdb.scalar(QStringLiteral("SELECT f_cust_tel FROM q_customer WHERE f_cust_no = ?"), {before + 1}).toString(),
+          QStringLiteral("02-555-7001"));
     }
   }
 

@@ -33,9 +33,10 @@ QList<int> numbers(const CustomerSearchResult &r) {
 }
 
 bool addCustomer(TestDatabase &tdb, int no, const QString &id, const QString &name) {
-  return tdb.exec(QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_ID, f_cust_nm)"
-                                 " VALUES (1, '1001', '100', ?, ?, ?)"),
-                  {no, id, name});
+  return tdb.exec(
+      QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_ID, f_cust_nm)"
+                     " VALUES (1, '1001', '100', ?, ?, ?)"),
+      {no, id, name});
 }
 
 }  // namespace
@@ -57,8 +58,7 @@ class TestCustomerSearch : public QObject {
     QTest::newRow("digits only are not the number as delivered") << "025550101" << QList<int>{};
     // 02-3453-2875 is 강남치과의원's telephone, also on its own extra phones, an extra phone of
     // 서초법무법인 and one filed under the company for 다온상사, a customer of another company.
-    QTest::newRow("phone and extra phones: each own customer once")
-        << "02-3453-2875" << QList<int>{10003, 10004};
+    QTest::newRow("phone and extra phones: each own customer once") << "02-3453-2875" << QList<int>{10003, 10004};
   }
   void callerNumber() {
     QFETCH(QString, caller);
@@ -66,9 +66,10 @@ class TestCustomerSearch : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     for (int custNo : {10003, 10004, 10006})
-      QVERIFY(tdb.exec("INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_tel) "
-                       "VALUES (1, '1001', '100', ?, '02-3453-2875')",
-                       {custNo}));
+      QVERIFY(
+          tdb.exec("INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_tel) "
+                   "VALUES (1, '1001', '100', ?, '02-3453-2875')",
+                   {custNo}));
     CustomerSearchRequest r = request(caller);
     r.callerNo = caller;
     r.callerSearch = true;
@@ -84,20 +85,28 @@ class TestCustomerSearch : public QObject {
     QTest::addColumn<QString>("t2");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QList<int>>("found");
-    QTest::newRow("IDs beginning with abc") << "-abc" << "" << int(CustomerSearchKind::Id) << QList<int>{20001, 20002};
-    QTest::newRow("phone with dashes") << "010-3100-0101" << "" << int(CustomerSearchKind::Phone) << QList<int>{10001};
-    QTest::newRow("phone and a syllable: a name") << "010-3100-0101가" << "" << int(CustomerSearchKind::Name)
-                                                  << QList<int>{};
-    QTest::newRow("extra phone of the company") << "02-555-0102" << "" << int(CustomerSearchKind::Phone)
-                                                << QList<int>{10001};
-    QTest::newRow("customer number") << "10003" << "" << int(CustomerSearchKind::Phone) << QList<int>{10003};
-    QTest::newRow("name contains") << "전자" << "" << int(CustomerSearchKind::Name) << QList<int>{10001, 10002};
-    QTest::newRow("name and user") << "전자" << "이서" << int(CustomerSearchKind::Name) << QList<int>{10002};
-    QTest::newRow("name and department") << "전자" << "기획" << int(CustomerSearchKind::Name) << QList<int>{10002};
-    QTest::newRow("apostrophe") << "O'Brien" << "" << int(CustomerSearchKind::Name) << QList<int>{20004};
-    QTest::newRow("a quote cannot leave its value") << "x' OR '1'='1" << "" << int(CustomerSearchKind::Name)
-                                                    << QList<int>{};
-    QTest::newRow("second box alone") << "" << "김민" << int(CustomerSearchKind::All) << QList<int>{10001};
+    QTest::newRow("IDs beginning with abc") << "-abc"
+                                            << "" << int(CustomerSearchKind::Id) << QList<int>{20001, 20002};
+    QTest::newRow("phone with dashes") << "010-3100-0101"
+                                       << "" << int(CustomerSearchKind::Phone) << QList<int>{10001};
+    QTest::newRow("phone and a syllable: a name") << "010-3100-0101가"
+                                                  << "" << int(CustomerSearchKind::Name) << QList<int>{};
+    QTest::newRow("extra phone of the company") << "02-555-0102"
+                                                << "" << int(CustomerSearchKind::Phone) << QList<int>{10001};
+    QTest::newRow("customer number") << "10003"
+                                     << "" << int(CustomerSearchKind::Phone) << QList<int>{10003};
+    QTest::newRow("name contains") << "전자"
+                                   << "" << int(CustomerSearchKind::Name) << QList<int>{10001, 10002};
+    QTest::newRow("name and user") << "전자"
+                                   << "이서" << int(CustomerSearchKind::Name) << QList<int>{10002};
+    QTest::newRow("name and department") << "전자"
+                                         << "기획" << int(CustomerSearchKind::Name) << QList<int>{10002};
+    QTest::newRow("apostrophe") << "O'Brien"
+                                << "" << int(CustomerSearchKind::Name) << QList<int>{20004};
+    QTest::newRow("a quote cannot leave its value") << "x' OR '1'='1"
+                                                    << "" << int(CustomerSearchKind::Name) << QList<int>{};
+    QTest::newRow("second box alone") << ""
+                                      << "김민" << int(CustomerSearchKind::All) << QList<int>{10001};
   }
   void manual() {
     QFETCH(QString, t1);
@@ -132,11 +141,16 @@ class TestCustomerSearch : public QObject {
     QTest::addColumn<QString>("t1");
     QTest::addColumn<QString>("t2");
     QTest::addColumn<int>("start");
-    QTest::newRow("one Latin letter") << "a" << "" << int(SearchStart::TooShort);
-    QTest::newRow("one letter in the second box") << "" << "b" << int(SearchStart::TooShort);
-    QTest::newRow("one Hangul syllable") << "가" << "" << int(SearchStart::Run);
-    QTest::newRow("two letters") << "ab" << "" << int(SearchStart::Run);
-    QTest::newRow("two blanks") << "  " << "" << int(SearchStart::Empty);
+    QTest::newRow("one Latin letter") << "a"
+                                      << "" << int(SearchStart::TooShort);
+    QTest::newRow("one letter in the second box") << ""
+                                                  << "b" << int(SearchStart::TooShort);
+    QTest::newRow("one Hangul syllable") << "가"
+                                         << "" << int(SearchStart::Run);
+    QTest::newRow("two letters") << "ab"
+                                 << "" << int(SearchStart::Run);
+    QTest::newRow("two blanks") << "  "
+                                << "" << int(SearchStart::Empty);
   }
   void start() {
     QFETCH(QString, t1);

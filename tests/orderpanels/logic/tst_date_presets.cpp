@@ -49,7 +49,8 @@ class TstDatePresets : public QObject {
     QCOMPARE(DatePresetPeriod(4, now)->start.time(), QTime(0, 0));
     QCOMPARE(DatePresetPeriod(4, now)->end.time(), QTime(23, 59, 59, 999));
     QCOMPARE(DatePresetPeriod(33, now)->end.time(), QTime(0, 0));
-    for (int code : {5, 10, 16, 20, 36, 41, -1}) QVERIFY2(!DatePresetPeriod(code, now), qPrintable(QString::number(code)));
+    for (int code : {5, 10, 16, 20, 36, 41, -1})
+      QVERIFY2(!DatePresetPeriod(code, now), qPrintable(QString::number(code)));
     QCOMPARE(DatePresets().size(), 20);
   }
 

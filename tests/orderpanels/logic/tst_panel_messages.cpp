@@ -51,7 +51,7 @@ class TstPanelMessages : public QObject {
     QTest::newRow("himself left out") << "57;t나;t내선 200;n58;t김접수;t201;n" << QStringList{"김접수 : 201"}
                                       << QStringList{"58"};
     QTest::newRow("one ;t: skipped") << "58;t김접수;n60;t이상담;t202;n" << QStringList{"이상담 : 202"}
-                                    << QStringList{"60"};
+                                     << QStringList{"60"};
     QTest::newRow("no ;t: skipped") << "58;n" << QStringList{} << QStringList{};
     QTest::newRow("a third field holding ;t kept whole")
         << "58;t김접수;t201;t야간;n" << QStringList{"김접수 : 201;t야간"} << QStringList{"58"};

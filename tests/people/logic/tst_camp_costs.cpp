@@ -19,8 +19,9 @@ class TestCampCosts : public QObject {
 
   // Every row as "key>to=cost", ordered.
   QString rows() {
-    return tdb_->scalar(QStringLiteral("SELECT coalesce(string_agg(f_camp_key || '>' || coalesce(f_camp_to, 'NULL') || '='"
-                                       " || f_camp_cost, ' ' ORDER BY f_camp_key, f_camp_to), '') FROM q_camp_cost"))
+    return tdb_
+        ->scalar(QStringLiteral("SELECT coalesce(string_agg(f_camp_key || '>' || coalesce(f_camp_to, 'NULL') || '='"
+                                " || f_camp_cost, ' ' ORDER BY f_camp_key, f_camp_to), '') FROM q_camp_cost"))
         .toString();
   }
   CampAddResult add(const QString &name) { return AddCampRows(*db_, name, LoadCampNames(*db_)); }
@@ -48,7 +49,9 @@ class TestCampCosts : public QObject {
     QCOMPARE(add(QStringLiteral("D")), CampAddResult::Added);
     QCOMPARE(tdb_->scalar(QStringLiteral("SELECT count(*) FROM q_camp_cost")).toInt() - before, 6);
     QCOMPARE(tdb_->scalar(QStringLiteral("SELECT count(*) FROM q_camp_cost WHERE (f_camp_key = 'D' OR f_camp_to = 'D')"
-                                         " AND f_camp_cost = 0")).toInt(), 6);
+                                         " AND f_camp_cost = 0"))
+                 .toInt(),
+             6);
     QCOMPARE(LoadCampNames(*db_), (QStringList{"A", "B", "C", "D"}));
   }
 

@@ -30,11 +30,13 @@ struct Fixture {
         " (7, '7001', '100', 20003, '주문고객', '', 0, 0, '2026-03-01', '01'),"
         " (7, '7001', '100', 20004, '자유1', '', 0, 0, '2008-01-01', '00'),"
         " (7, '7001', '100', 20005, '자유2', 'G20', 20, 0, '2008-01-01', '00')"));
-    tdb.exec(QStringLiteral("INSERT INTO q_group (f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm,"
-                            " f_group_level, f_groups_cd, f_mst_no, f_mst_nm) VALUES"
-                            " ('7001', '100', 20, 'G20', '대표', 1, 1, 20001, '관리자')"));
-    tdb.exec(QStringLiteral("INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_tel)"
-                            " VALUES (7, '7001', '100', 20004, '02-777-7777')"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_group (f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm,"
+                       " f_group_level, f_groups_cd, f_mst_no, f_mst_nm) VALUES"
+                       " ('7001', '100', 20, 'G20', '대표', 1, 1, 20001, '관리자')"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_tel)"
+                       " VALUES (7, '7001', '100', 20004, '02-777-7777')"));
   }
   // The rows as the customer list reads them.
   QVector<BulkCustomerRow> rows(int first = 0, int last = 4) {
@@ -54,8 +56,9 @@ struct Fixture {
     return RunBulkCustomerAction(db, action, rows, stop);
   }
   QString statuses() {
-    return tdb.scalar(QStringLiteral("SELECT string_agg(f_cust_no || ':' || f_status, ' ' ORDER BY f_cust_no)"
-                                     " FROM q_customer WHERE f_com_no = '7001'"))
+    return tdb
+        .scalar(QStringLiteral("SELECT string_agg(f_cust_no || ':' || f_status, ' ' ORDER BY f_cust_no)"
+                               " FROM q_customer WHERE f_com_no = '7001'"))
         .toString();
   }
 };
@@ -79,8 +82,9 @@ class TstCustomerBulk : public QObject {
     // 20005 orders after the list was read.
     f.tdb.exec(QStringLiteral("UPDATE q_customer SET f_last_ord_date = '2026-12-01' WHERE f_cust_no = 20005"));
     QCOMPARE(f.run(BulkCustomerAction::Delete, rows), 1);
-    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT string_agg(f_cust_no::text, ' ' ORDER BY f_cust_no) FROM q_customer"
-                                         " WHERE f_com_no = '7001'"))
+    QCOMPARE(f.tdb
+                 .scalar(QStringLiteral("SELECT string_agg(f_cust_no::text, ' ' ORDER BY f_cust_no) FROM q_customer"
+                                        " WHERE f_com_no = '7001'"))
                  .toString(),
              QStringLiteral("20001 20002 20003 20005"));
     // The deleted customer's extra numbers go with it and its contact stands alone.
@@ -113,12 +117,14 @@ class TstCustomerBulk : public QObject {
 
   void texts() {
     QCOMPARE(BulkResultText(BulkCustomerAction::Dormant, 2),
-             QStringLiteral("총 2건의 데이터를 휴면고객으로 전환했습니다.\r\r변경된 내용의 반영을 위해 다시 검색해 주십시요."));
+             QStringLiteral(
+                 "총 2건의 데이터를 휴면고객으로 전환했습니다.\r\r변경된 내용의 반영을 위해 다시 검색해 주십시요."));
     QCOMPARE(BulkQuestionText(BulkCustomerAction::Normal, 5),
              QStringLiteral("총 5건의 고객 데이타를 \r\r정상고객으로 전환하시겠습니까?"));
-    QCOMPARE(BulkQuestionText(BulkCustomerAction::Delete, 3),
-             QStringLiteral("총 3건의 고객 데이타를 \r\r삭제 하시겠습니까?\r\r(그룹 관리자 및 주요거래처 대상, 이미 오더를 "
-                            "발생시킨 고객은 삭제되지 않습니다.)"));
+    QCOMPARE(
+        BulkQuestionText(BulkCustomerAction::Delete, 3),
+        QStringLiteral("총 3건의 고객 데이타를 \r\r삭제 하시겠습니까?\r\r(그룹 관리자 및 주요거래처 대상, 이미 오더를 "
+                       "발생시킨 고객은 삭제되지 않습니다.)"));
     PromptGuard prompts;
     // Refused while a customer is open, without a question.
     QVERIFY(!ConfirmBulkCustomerAction(BulkCustomerAction::Delete, true, 3));

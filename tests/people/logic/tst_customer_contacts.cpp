@@ -192,14 +192,17 @@ class TstCustomerContacts : public QObject {
   void extraPhones() {
     Fixture f;
     const ExtraPhoneOwner owner{7, QStringLiteral("7001"), QStringLiteral("100"), 20001, QStringLiteral("대한물산")};
-    const auto count = [&f] { return f.tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_tel_h WHERE f_com_no = '7001'")).toInt(); };
+    const auto count = [&f] {
+      return f.tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_tel_h WHERE f_com_no = '7001'")).toInt();
+    };
     QCOMPARE(AddExtraPhone(f.db, owner, QStringLiteral(" 123456 ")), PhoneAddResult::TooShort);
     QCOMPARE(count(), 0);
     QString formatted;
     QCOMPARE(AddExtraPhone(f.db, owner, QStringLiteral("(02)1234-5678"), &formatted), PhoneAddResult::Stored);
     QCOMPARE(formatted, QStringLiteral("02-1234-5678"));
-    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_tel_1 || '/' || f_tel_2 || '/' || f_cid_YN || '/' || f_cust_nm"
-                                         " FROM q_tel_h WHERE f_cust_no = 20001"))
+    QCOMPARE(f.tdb
+                 .scalar(QStringLiteral("SELECT f_tel_1 || '/' || f_tel_2 || '/' || f_cid_YN || '/' || f_cust_nm"
+                                        " FROM q_tel_h WHERE f_cust_no = 20001"))
                  .toString(),
              QStringLiteral("12345678/5678/00/대한물산"));
     QStringList phones;

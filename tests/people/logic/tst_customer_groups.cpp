@@ -46,14 +46,14 @@ struct Fixture {
   // A customer with its group, base dong, terms (payment, discount) and name.
   void customer(int no, int family, int level, int number, const QString &code, const QString &dong = "09010001",
                 const QString &payment = "00", int dc = 0, const QString &name = "회원") {
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_ID,"
-                                    " f_cust_PW, f_cust_nm, f_cust_name, f_s_point, f_s_point_cd, f_group_cd,"
-                                    " f_group_level, f_groups_cd, f_group_code, F_payment_cd, F_dc_rate, f_lat, f_lon,"
-                                    " f_status, f_last_ord_date)"
-                                    " VALUES (7, '7001', '100', ?, ?, 'pw99', ?, ?, '역삼동', ?, ?, ?, ?, ?, ?, ?, 0, 0,"
-                                    " '00', '2024-01-01')"),
-                     {no, QString::number(no), name, name + QString::number(no), dong, family, level, number, code,
-                      payment, dc}));
+    QVERIFY(tdb.exec(
+        QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_ID,"
+                       " f_cust_PW, f_cust_nm, f_cust_name, f_s_point, f_s_point_cd, f_group_cd,"
+                       " f_group_level, f_groups_cd, f_group_code, F_payment_cd, F_dc_rate, f_lat, f_lon,"
+                       " f_status, f_last_ord_date)"
+                       " VALUES (7, '7001', '100', ?, ?, 'pw99', ?, ?, '역삼동', ?, ?, ?, ?, ?, ?, ?, 0, 0,"
+                       " '00', '2024-01-01')"),
+        {no, QString::number(no), name, name + QString::number(no), dong, family, level, number, code, payment, dc}));
   }
   QVariant cust(int no, const QString &column) {
     return tdb.scalar(QStringLiteral("SELECT %1 FROM q_customer WHERE f_cust_no = ?").arg(column), {no});
@@ -432,7 +432,8 @@ class TstCustomerGroups : public QObject {
 
   void addingTakesTheTermsOfAManagerInTheGroup() {
     Fixture f;
-    f.group(12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("가나"), QStringLiteral("영업"), 30001, QStringLiteral("관리"));
+    f.group(12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("가나"), QStringLiteral("영업"), 30001,
+            QStringLiteral("관리"));
     f.group(12, 1, 2, QStringLiteral("12-1-2"), QStringLiteral("가나"), QStringLiteral("총무"));
     f.customer(30001, 12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("09010001"), QStringLiteral("01"), 15);
     f.customer(30002, 0, 0, 0, QString());
@@ -449,7 +450,8 @@ class TstCustomerGroups : public QObject {
 
   void releasingKeepsTheManagerAndOneManagerOnly() {
     Fixture f;
-    f.group(12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("가나"), QStringLiteral("영업"), 30001, QStringLiteral("관리"));
+    f.group(12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("가나"), QStringLiteral("영업"), 30001,
+            QStringLiteral("관리"));
     f.group(12, 1, 2, QStringLiteral("12-1-2"), QStringLiteral("가나"), QStringLiteral("총무"));
     for (int no : {30001, 30002, 30003}) f.customer(no, 12, 1, 1, QStringLiteral("12-1-1"));
     const QString code = QStringLiteral("12-1-1");
@@ -467,11 +469,13 @@ class TstCustomerGroups : public QObject {
 
   void savingAMemberAsksThenCopiesTheCommonTerms() {
     Fixture f;
-    f.group(12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("가나"), QStringLiteral("영업"), 30001, QStringLiteral("관리"));
+    f.group(12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("가나"), QStringLiteral("영업"), 30001,
+            QStringLiteral("관리"));
     f.customer(30001, 12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("09010001"), QStringLiteral("01"), 15,
                QStringLiteral("관리상사"));
     f.customer(30002, 12, 1, 1, QStringLiteral("12-1-1"));
-    QVERIFY(f.tdb.exec(QStringLiteral("UPDATE q_customer SET f_spec = '특징', f_SMS_B_YN = '11' WHERE f_cust_no = 30001")));
+    QVERIFY(
+        f.tdb.exec(QStringLiteral("UPDATE q_customer SET f_spec = '특징', f_SMS_B_YN = '11' WHERE f_cust_no = 30001")));
     RecordEditor record = MakeCustomerRecord();
     QVERIFY(record.read(f.db, QStringLiteral("test"), CustomerRecordKey(30002)) && record.startEdit());
     CustomerSaveInput in;
@@ -501,15 +505,17 @@ class TstCustomerGroups : public QObject {
 
   void bulkCopyFollowsBaseDongAndCaptions() {
     Fixture f;
-    f.group(12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("가나"), QStringLiteral("영업"), 30001, QStringLiteral("관리"));
+    f.group(12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("가나"), QStringLiteral("영업"), 30001,
+            QStringLiteral("관리"));
     f.group(12, 1, 2, QStringLiteral("12-1-2"), QStringLiteral("가나"), QStringLiteral("총무"));
     f.customer(30001, 12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("09010001"), QStringLiteral("01"), 15,
                QStringLiteral("관리상사"));
     f.customer(30002, 12, 1, 1, QStringLiteral("12-1-1"));                              // same dong
     f.customer(30003, 12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("02010003"));  // another dong
     f.customer(30004, 12, 1, 2, QStringLiteral("12-1-2"));                              // another group
-    QVERIFY(f.tdb.exec(QStringLiteral("UPDATE q_customer SET f_lat = 37.123456, f_lon = 127.5, f_etc = '메모',"
-                                      " f_cust_nm_1 = '리상사' WHERE f_cust_no = 30001")));
+    QVERIFY(
+        f.tdb.exec(QStringLiteral("UPDATE q_customer SET f_lat = 37.123456, f_lon = 127.5, f_etc = '메모',"
+                                  " f_cust_nm_1 = '리상사' WHERE f_cust_no = 30001")));
     ManagedGroup g;
     QVERIFY(FindManagedGroup(f.db, kCom, kComs, 30001, 12, 1, 1, g));
     QCOMPARE(g.managerDong, QStringLiteral("09010001"));
@@ -541,7 +547,8 @@ class TstCustomerGroups : public QObject {
 
   void failingSecondStatementLeavesMembersAsTheyWere() {
     Fixture f;
-    f.group(12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("가나"), QStringLiteral("영업"), 30001, QStringLiteral("관리"));
+    f.group(12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("가나"), QStringLiteral("영업"), 30001,
+            QStringLiteral("관리"));
     f.customer(30001, 12, 1, 1, QStringLiteral("12-1-1"), QStringLiteral("09010001"), QStringLiteral("01"), 15);
     f.customer(30002, 12, 1, 1, QStringLiteral("12-1-1"));
     QVERIFY(f.tdb.exec(QStringLiteral("UPDATE q_customer SET f_etc = 'FAIL' WHERE f_cust_no = 30001")));
@@ -549,8 +556,9 @@ class TstCustomerGroups : public QObject {
         "CREATE FUNCTION test_refuse_fail() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
         " IF NEW.f_etc = 'FAIL' AND OLD.f_etc IS DISTINCT FROM 'FAIL' THEN RAISE EXCEPTION 'refused'; END IF;"
         " RETURN NEW; END $$")));
-    QVERIFY(f.tdb.exec(QStringLiteral("CREATE TRIGGER test_refuse BEFORE UPDATE ON q_customer FOR EACH ROW"
-                                      " EXECUTE FUNCTION test_refuse_fail()")));
+    QVERIFY(
+        f.tdb.exec(QStringLiteral("CREATE TRIGGER test_refuse BEFORE UPDATE ON q_customer FOR EACH ROW"
+                                  " EXECUTE FUNCTION test_refuse_fail()")));
     ManagedGroup g;
     QVERIFY(FindManagedGroup(f.db, kCom, kComs, 30001, 12, 1, 1, g));
     RecordEditor manager = MakeCustomerRecord();

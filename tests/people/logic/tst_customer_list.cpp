@@ -36,13 +36,13 @@ CompanyScope Scope(int role, int viewIndex) {
   TCom_Info all;
   all.ComRole = kRoleAllEntry;
   all.f_com_no = QStringLiteral("-");
-  return CompanyScope::FromCompanies({Company(role, 7, "7001100"), all, Company(kRoleMember, 7, "7101100"),
-                                      Company(kRoleTransferred, 7, "7102100")},
-                                     viewIndex);
+  return CompanyScope::FromCompanies(
+      {Company(role, 7, "7001100"), all, Company(kRoleMember, 7, "7101100"), Company(kRoleTransferred, 7, "7102100")},
+      viewIndex);
 }
 
 CustomerListRequest Request(CustomerListKind kind = CustomerListKind::Name, const QString &text = {},
-                              int role = kRoleMember, int viewIndex = 0) {
+                            int role = kRoleMember, int viewIndex = 0) {
   CustomerListRequest r;
   r.companies = Scope(role, viewIndex);
   r.kind = kind;
@@ -60,8 +60,7 @@ CustomerListRequest With(CustomerListRequest r, auto apply) {
 // code, registered, last order
 struct Customer {
   int no;
-  const char *key, *name, *part, *user, *tel, *hp, *id, *address, *status, *payment, *form, *group, *inDate,
-      *lastOrder;
+  const char *key, *name, *part, *user, *tel, *hp, *id, *address, *status, *payment, *form, *group, *inDate, *lastOrder;
 };
 
 struct Fixture {
@@ -81,24 +80,42 @@ struct Fixture {
          "00", "", "2024-02-15", "2008-01-01"},
         {20205, "7102100", "임시상사", "", "최유진", "", "", "tmp", "", "00", "00", "00", "", "2024-01-01",
          "2024-01-01"},
-        {30306, "7201100", "외부전자", "", "남궁", "", "", "out", "", "00", "00", "00", "", "2024-01-01",
-         "2024-01-01"},
+        {30306, "7201100", "외부전자", "", "남궁", "", "", "out", "", "00", "00", "00", "", "2024-01-01", "2024-01-01"},
     };
     for (const Customer &c : customers) {
       const QString key = QString::fromLatin1(c.key);
       const QString name = QString::fromUtf8(c.name), part = QString::fromUtf8(c.part);
       const NameSearchKeysRow keys = Keys(name, part, QString::fromLatin1(c.tel), QString::fromLatin1(c.hp));
-      tdb.exec(QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cust_part,"
-                              " f_cust_name, f_cust_tel, f_cust_hp, f_cust_ID, f_address, f_status, F_payment_cd,"
-                              " F_int_YN, f_group_code, f_in_date, f_last_ord_date, f_cust_nm_1, f_cust_nm_2,"
-                              " f_cust_part_1, f_cust_tel_1, f_cust_tel_2, f_cust_hp_1, f_cust_hp_2)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {key.startsWith(QLatin1String("72")) ? 8 : 7, key.left(4), key.mid(4), c.no, name, part,
-                QString::fromUtf8(c.user), QString::fromLatin1(c.tel), QString::fromLatin1(c.hp),
-                QString::fromLatin1(c.id), QString::fromUtf8(c.address), QString::fromLatin1(c.status),
-                QString::fromLatin1(c.payment), QString::fromLatin1(c.form), QString::fromLatin1(c.group),
-                QString::fromLatin1(c.inDate), QString::fromLatin1(c.lastOrder), keys.nm1, keys.nm2, keys.part1,
-                keys.tel1, keys.tel2, keys.hp1, keys.hp2});
+      tdb.exec(
+          QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cust_part,"
+                         " f_cust_name, f_cust_tel, f_cust_hp, f_cust_ID, f_address, f_status, F_payment_cd,"
+                         " F_int_YN, f_group_code, f_in_date, f_last_ord_date, f_cust_nm_1, f_cust_nm_2,"
+                         " f_cust_part_1, f_cust_tel_1, f_cust_tel_2, f_cust_hp_1, f_cust_hp_2)"
+                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          {key.startsWith(QLatin1String("72")) ? 8 : 7,
+           key.left(4),
+           key.mid(4),
+           c.no,
+           name,
+           part,
+           QString::fromUtf8(c.user),
+           QString::fromLatin1(c.tel),
+           QString::fromLatin1(c.hp),
+           QString::fromLatin1(c.id),
+           QString::fromUtf8(c.address),
+           QString::fromLatin1(c.status),
+           QString::fromLatin1(c.payment),
+           QString::fromLatin1(c.form),
+           QString::fromLatin1(c.group),
+           QString::fromLatin1(c.inDate),
+           QString::fromLatin1(c.lastOrder),
+           keys.nm1,
+           keys.nm2,
+           keys.part1,
+           keys.tel1,
+           keys.tel2,
+           keys.hp1,
+           keys.hp2});
     }
   }
   // The keys the register stores (only those the searches below reach).
@@ -112,8 +129,8 @@ struct Fixture {
       if (parts.size() < 2) return QString();
       return last ? parts.last() : parts.mid(1).join(QString());
     };
-    return {after(name, 1), after(name, 2), after(part, 1), phone(tel, false), phone(tel, true), phone(hp, false),
-            phone(hp, true)};
+    return {after(name, 1),   after(name, 2),   after(part, 1), phone(tel, false),
+            phone(tel, true), phone(hp, false), phone(hp, true)};
   }
   ListRows read(const ListStatement &s) {
     ListRows rows(s.fields);
@@ -204,13 +221,12 @@ class TstCustomerList : public QObject {
     QTest::newRow("telephone") << With(Request(), [](auto &r) { r.customerClass = CustomerClass::Phone; })
                                << QList<int>{20001};
     // Registered before 2024-02-16 and never ordered: 20002 registered on the cut-off day is not.
-    QTest::newRow("idle") << With(Request({}, {}, kRoleSystem, 1), [](auto &r) { r.idle = true; })
-                          << QList<int>{20104};
+    QTest::newRow("idle") << With(Request({}, {}, kRoleSystem, 1), [](auto &r) { r.idle = true; }) << QList<int>{20104};
     // "--전체--" by the own company's role.
     QTest::newRow("system: everything") << Request({}, {}, kRoleSystem, 1)
                                         << QList<int>{20001, 20002, 20104, 20205, 30306};
-    QTest::newRow("group master: its group") << Request({}, {}, kRoleGroupMaster, 1)
-                                             << QList<int>{20001, 20002, 20104, 20205};
+    QTest::newRow("group master: its group")
+        << Request({}, {}, kRoleGroupMaster, 1) << QList<int>{20001, 20002, 20104, 20205};
     QTest::newRow("member: own and members, not the transferred")
         << Request({}, {}, kRoleMember, 1) << QList<int>{20001, 20002, 20104};
     QTest::newRow("one member chosen") << Request({}, {}, kRoleMember, 2) << QList<int>{20104};
@@ -231,8 +247,8 @@ class TstCustomerList : public QObject {
 
   void totalCount() {
     Fixture f;
-    for (auto [role, view, n] : {std::tuple{kRoleMember, 1, 4}, std::tuple{kRoleSystem, 1, 6},
-                                 std::tuple{kRoleMember, 0, 3}}) {
+    for (auto [role, view, n] :
+         {std::tuple{kRoleMember, 1, 4}, std::tuple{kRoleSystem, 1, 6}, std::tuple{kRoleMember, 0, 3}}) {
       const ListRows rows = f.read(CustomerCountStatement(Scope(role, view)));
       QCOMPARE(rows.value(0, QStringLiteral("n")).toInt(), n);
     }
@@ -256,8 +272,8 @@ class TstCustomerList : public QObject {
     ListRows rows({"f_cust_no", "F_payment_cd", "F_jangbu_cd", "F_int_YN", "F_cust_grade", "f_status",
                    "f_last_ord_date", "f_lat", "f_lon", "f_c_cust_no", "f_cust_nm"});
     rows.append({20001, "01", "03", "01", "02", "00", "2024-04-01", 37.5, 127.0, 0, "한국"});  // credit, ordered
-    rows.append({20002, "00", "", "", "", "01", "2008-01-01", 0.0, 0.0, 0, "잠자는"});        // dormant, never
-    rows.append({20003, "00", "", "", "", "00", "2024-04-01", 0.5, 127.0, 5, "없음"});        // no position
+    rows.append({20002, "00", "", "", "", "01", "2008-01-01", 0.0, 0.0, 0, "잠자는"});         // dormant, never
+    rows.append({20003, "00", "", "", "", "00", "2024-04-01", 0.5, 127.0, 5, "없음"});         // no position
     model.setRows(rows);
     const auto text = [&](int row, int col) { return model.data(model.index(row, col), Qt::DisplayRole).toString(); };
     const auto fg = [&](int row, int col) {

@@ -27,19 +27,21 @@ struct Fixture {
   CustomerSaveInput in;
   Fixture() {
     SetDBConnection(0, db);
-    tdb.exec(QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_ID, f_cust_PW,"
-                            " f_cust_nm, f_s_point, f_s_point_cd, f_group_cd, f_group_level, f_groups_cd, f_group_code)"
-                            " VALUES (7, '7001', '100', 20001, 'kor01', '9999', '한국상사', '역삼동', '09010001',"
-                            "  0, 0, 0, ''),"
-                            " (7, '7001', '100', 20002, 'boss', '9999', '대표상사', '역삼동', '09010001',"
-                            "  20, 1, 1, 'G20'),"
-                            " (7, '7001', '100', 20003, 'member', '9999', '회원상사', '역삼동', '09010001',"
-                            "  20, 1, 1, 'G20')"));
-    tdb.exec(QStringLiteral("INSERT INTO q_group (f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm,"
-                            " f_group_level, f_groups_cd, f_mst_no, f_mst_nm) VALUES"
-                            " ('7001', '100', 20, 'G20', '대표', 1, 1, 20002, '대표상사'),"
-                            " ('7001', '100', 30, 'G30', '관리자없음', 0, 0, 0, ''),"
-                            " ('7001', '100', 40, 'G40', '다른층', 2, 1, 0, '')"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_ID, f_cust_PW,"
+                       " f_cust_nm, f_s_point, f_s_point_cd, f_group_cd, f_group_level, f_groups_cd, f_group_code)"
+                       " VALUES (7, '7001', '100', 20001, 'kor01', '9999', '한국상사', '역삼동', '09010001',"
+                       "  0, 0, 0, ''),"
+                       " (7, '7001', '100', 20002, 'boss', '9999', '대표상사', '역삼동', '09010001',"
+                       "  20, 1, 1, 'G20'),"
+                       " (7, '7001', '100', 20003, 'member', '9999', '회원상사', '역삼동', '09010001',"
+                       "  20, 1, 1, 'G20')"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_group (f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm,"
+                       " f_group_level, f_groups_cd, f_mst_no, f_mst_nm) VALUES"
+                       " ('7001', '100', 20, 'G20', '대표', 1, 1, 20002, '대표상사'),"
+                       " ('7001', '100', 30, 'G30', '관리자없음', 0, 0, 0, ''),"
+                       " ('7001', '100', 40, 'G40', '다른층', 2, 1, 0, '')"));
     in.defaultPassword = QStringLiteral("1234");
   }
   void edit(int custNo) {
@@ -163,8 +165,8 @@ class TstCustomerRecord : public QObject {
                                 << int(CustomerField::Id);
     QTest::newRow("ID of another") << 20001 << "f_cust_ID" << QVariant("boss") << kCustomerIdTakenText
                                    << int(CustomerField::Id);
-    QTest::newRow("family below 10 with a code") << 20001 << "f_group_cd" << QVariant(5) << kCustomerBadGroupText
-                                                 << int(CustomerField::GroupCode);
+    QTest::newRow("family below 10 with a code")
+        << 20001 << "f_group_cd" << QVariant(5) << kCustomerBadGroupText << int(CustomerField::GroupCode);
     QTest::newRow("no name") << 20001 << "f_cust_nm" << QVariant(" ") << kCustomerNoNameText
                              << int(CustomerField::Name);
     QTest::newRow("no base dong") << 20001 << "f_s_point_cd" << QVariant("") << kCustomerNoDongText
@@ -263,11 +265,21 @@ class TstCustomerRecord : public QObject {
     QTest::addColumn<QString>("dong");
     QTest::addColumn<QString>("payment");
     QTest::addColumn<int>("rate");
-    QTest::newRow("contains, outside the area") << "서울대치과" << "02010001" << "00" << -20;
-    QTest::newRow("contains, inside the area") << "서울대치과" << "09010001" << "00" << 0;
-    QTest::newRow("begins, credit") << "현대상사" << "09010001" << "01" << -20;
-    QTest::newRow("begins, cash") << "현대상사" << "09010001" << "00" << 0;
-    QTest::newRow("contains only at the start") << "상사현대" << "09010001" << "01" << 0;
+    QTest::newRow("contains, outside the area") << "서울대치과"
+                                                << "02010001"
+                                                << "00" << -20;
+    QTest::newRow("contains, inside the area") << "서울대치과"
+                                               << "09010001"
+                                               << "00" << 0;
+    QTest::newRow("begins, credit") << "현대상사"
+                                    << "09010001"
+                                    << "01" << -20;
+    QTest::newRow("begins, cash") << "현대상사"
+                                  << "09010001"
+                                  << "00" << 0;
+    QTest::newRow("contains only at the start") << "상사현대"
+                                                << "09010001"
+                                                << "01" << 0;
   }
   void surchargeRules() {
     QFETCH(QString, name);
@@ -440,8 +452,9 @@ class TstCustomerRecord : public QObject {
 
   void deleteTakesPhonesAndReleasesContacts() {
     Fixture f;
-    f.tdb.exec(QStringLiteral("INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_tel, f_cust_no, f_tel_1, f_tel_2)"
-                              " VALUES (7, '7001', '100', '02-777-8888', 20001, '7778888', '8888')"));
+    f.tdb.exec(
+        QStringLiteral("INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_tel, f_cust_no, f_tel_1, f_tel_2)"
+                       " VALUES (7, '7001', '100', '02-777-8888', 20001, '7778888', '8888')"));
     f.tdb.exec(QStringLiteral("UPDATE q_customer SET f_c_cust_no = 20001 WHERE f_cust_no = 20003"));
     QVERIFY(DeleteCustomer(f.db, 20001));
     QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT count(*) FROM q_customer WHERE f_cust_no = 20001")).toInt(), 0);

@@ -26,17 +26,20 @@ struct Fixture {
         "INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cust_name, f_group_code,"
         " f_group_cd, f_group_level, f_groups_cd, f_live, f_in_date, F_payment_cd, F_int_YN, F_dc_rate, F_dc_min_amt,"
         " F_dc_amt, F_coupon_min, f_coupon_unit) VALUES"
-        " (7, '7001', '100', 30001, '할인상사', '김', '', 0, 0, 0, '1', '2024-05-02', '00', '00', 10, 20000, 1000, 0, 0),"
+        " (7, '7001', '100', 30001, '할인상사', '김', '', 0, 0, 0, '1', '2024-05-02', '00', '00', 10, 20000, 1000, 0, "
+        "0),"
         " (7, '7001', '100', 30002, '정액상사', '이', '', 0, 0, 0, '1', '2024-04-01', '01', '01', 3000, 0, 0, 0, 0),"
         " (7, '7001', '100', 30003, '그룹원', '박', 'G1', 11, 2, 1, '1', '2024-05-03', '01', '00', 5, 0, 0, 0, 0),"
         " (7, '7001', '100', 30004, '그룹장', '최', 'G1', 11, 1, 1, '1', '2024-04-01', '01', '00', 5, 0, 0, 0, 0),"
         " (7, '7001', '100', 30005, '할인없음', '정', '', 0, 0, 0, '1', '2024-05-04', '01', '00', 0, 0, 0, 0, 0),"
         " (7, '7001', '100', 30006, '휴면상사', '강', '', 0, 0, 0, '0', '2024-04-01', '00', '00', 7, 0, 0, 0, 0),"
-        " (7, '7001', '100', 30007, '쿠폰상사', '조', 'G2', 12, 1, 1, '1', '2024-04-01', '00', '00', 0, 0, 0, 0, 500)"));
-    tdb.exec(QStringLiteral("INSERT INTO q_group (f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm, f_group_level,"
-                            " f_groups_cd, f_mst_no, f_mst_nm) VALUES"
-                            " ('7001', '100', 11, 'G1', '관리그룹', 1, 1, 30004, '그룹장'),"
-                            " ('7001', '100', 12, 'G2', '무관리그룹', 1, 1, 0, '')"));
+        " (7, '7001', '100', 30007, '쿠폰상사', '조', 'G2', 12, 1, 1, '1', '2024-04-01', '00', '00', 0, 0, 0, 0, "
+        "500)"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_group (f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm, f_group_level,"
+                       " f_groups_cd, f_mst_no, f_mst_nm) VALUES"
+                       " ('7001', '100', 11, 'G1', '관리그룹', 1, 1, 30004, '그룹장'),"
+                       " ('7001', '100', 12, 'G2', '무관리그룹', 1, 1, 0, '')"));
     // 30001: five orders, 200,000 won, three of them at 20,000 or more; one cash order in April
     // outside the period; one recorded at rate 5 (the customer is at 10 now).
     tdb.exec(QStringLiteral(
@@ -69,7 +72,9 @@ struct Fixture {
     for (int i = 0; i < rows.size(); ++i) out << rows.text(i, QStringLiteral("f_cust_no"));
     return out;
   }
-  ReportScope scope(const QString &name = {}) { return {QStringLiteral("7001"), QStringLiteral("100"), kFrom, kTo, name}; }
+  ReportScope scope(const QString &name = {}) {
+    return {QStringLiteral("7001"), QStringLiteral("100"), kFrom, kTo, name};
+  }
 };
 
 }  // namespace

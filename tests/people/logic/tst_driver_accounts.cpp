@@ -19,18 +19,21 @@ struct Fixture {
   RecordEditor record = MakeDriverRecord();
   Fixture() {
     SetDBConnection(0, db);
-    tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd,"
-                            " f_stat_cd, f_hp, f_ssno, f_drv_no) VALUES"
-                            " (1, '1001', '100', '401', 'D401', '최기사', '03', '00', '010-4444-0001', '19700101', 9401),"
-                            " (1, '2001', '100', '402', 'S402', '정접수', '02', '00', '010-4444-0009', '', NULL)"));
-    tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_duty_cd,"
-                            " f_pda, f_ssno, f_vbank_no, f_drv_account) VALUES"
-                            " (401, 1, '1001', '100', '401', 9401, '03', '010-4444-0001', '700101-1', '', 20000)"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd,"
+                       " f_stat_cd, f_hp, f_ssno, f_drv_no) VALUES"
+                       " (1, '1001', '100', '401', 'D401', '최기사', '03', '00', '010-4444-0001', '19700101', 9401),"
+                       " (1, '2001', '100', '402', 'S402', '정접수', '02', '00', '010-4444-0009', '', NULL)"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_duty_cd,"
+                       " f_pda, f_ssno, f_vbank_no, f_drv_account) VALUES"
+                       " (401, 1, '1001', '100', '401', 9401, '03', '010-4444-0001', '700101-1', '', 20000)"));
   }
   bool read() { return record.read(db, QStringLiteral("test"), DriverRecordKey(9401, QStringLiteral("03"))); }
   QString stored(const QString &expr) {
     return tdb
-        .scalar(QStringLiteral("SELECT %1 FROM q_user u JOIN q_user_ext e ON e.f_drv_no = u.f_drv_no WHERE u.f_drv_no = 9401")
+        .scalar(QStringLiteral(
+                    "SELECT %1 FROM q_user u JOIN q_user_ext e ON e.f_drv_no = u.f_drv_no WHERE u.f_drv_no = 9401")
                     .arg(expr))
         .toString();
   }
@@ -78,11 +81,16 @@ class TstDriverAccounts : public QObject {
   }
 
   void ledgerText() {
-    DriverChargeText t{.id = QStringLiteral(" D401 "), .name = QStringLiteral("최기사 "), .amount = -12000,
-                       .userName = QStringLiteral("이번개"), .virtualAccounts = true, .today = QDate(2026, 12, 15),
+    DriverChargeText t{.id = QStringLiteral(" D401 "),
+                       .name = QStringLiteral("최기사 "),
+                       .amount = -12000,
+                       .userName = QStringLiteral("이번개"),
+                       .virtualAccounts = true,
+                       .today = QDate(2026, 12, 15),
                        .memo = QStringLiteral(" 사고 공제 ")};
-    QCOMPARE(DriverChargeLedgerText(t),
-             QStringLiteral("기사충전금 입금(D401(D401)/최기사:-12,000 ) [id:이번개] [가지급]-(2026-12-15) : 사고 공제"));
+    QCOMPARE(
+        DriverChargeLedgerText(t),
+        QStringLiteral("기사충전금 입금(D401(D401)/최기사:-12,000 ) [id:이번개] [가지급]-(2026-12-15) : 사고 공제"));
     t.virtualAccounts = false;
     // 60 Hangul (120 bytes): the memo keeps 80 bytes, then the whole is cut to 150 bytes (71 before
     // the memo) without splitting a character.
@@ -95,7 +103,8 @@ class TstDriverAccounts : public QObject {
   void balancesMove() {
     Fixture f;
     const auto company = [&] {
-      return f.tdb.scalar(QStringLiteral("SELECT f_com_amount FROM q_company WHERE f_com_no = '1001' AND f_coms_no = '100'"))
+      return f.tdb
+          .scalar(QStringLiteral("SELECT f_com_amount FROM q_company WHERE f_com_no = '1001' AND f_coms_no = '100'"))
           .toLongLong();
     };
     const qint64 before = company();
@@ -105,19 +114,23 @@ class TstDriverAccounts : public QObject {
     QVERIFY(PostDriverCharge(f.db, -2000, QStringLiteral("1001"), QStringLiteral("100"), 9401, QStringLiteral("공제")));
     QCOMPARE(company(), before - 3000);
     QCOMPARE(f.stored(QStringLiteral("e.f_drv_account")).toInt(), 23000);
-    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT string_agg(f_in_amount || '/' || f_out_amount || '/' || f_drv_amount || '/' ||"
-                                         " f_etc, ',' ORDER BY f_no) FROM q_user_acc_h WHERE f_drv_no = 9401"))
+    QCOMPARE(f.tdb
+                 .scalar(QStringLiteral(
+                     "SELECT string_agg(f_in_amount || '/' || f_out_amount || '/' || f_drv_amount || '/' ||"
+                     " f_etc, ',' ORDER BY f_no) FROM q_user_acc_h WHERE f_drv_no = 9401"))
                  .toString(),
              QStringLiteral("5000/0/25000/입금,0/2000/23000/공제"));
   }
 
   void virtualAccount() {
     Fixture f;
-    f.tdb.exec(QStringLiteral("INSERT INTO q_vBank_No (f_acc_no, f_gubun, f_use_YN) VALUES ('DRV-001', '01', '00'),"
-                              " ('ORD-001', '02', '00')"));
+    f.tdb.exec(
+        QStringLiteral("INSERT INTO q_vBank_No (f_acc_no, f_gubun, f_use_YN) VALUES ('DRV-001', '01', '00'),"
+                       " ('ORD-001', '02', '00')"));
     QVERIFY(CreateDriverVirtualAccount(f.db, 9401));
     QCOMPARE(f.stored(QStringLiteral("e.f_vbank_no")), QStringLiteral("DRV-001"));
-    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_use_YN || f_com_no FROM q_vBank_No WHERE f_acc_no = 'DRV-001'")).toString(),
+    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_use_YN || f_com_no FROM q_vBank_No WHERE f_acc_no = 'DRV-001'"))
+                 .toString(),
              QStringLiteral("011001"));
     QVERIFY(!CreateDriverVirtualAccount(f.db, 9401));  // the pool holds no other driver account
     QVERIFY(DeleteDriverVirtualAccount(f.db, 9401, QStringLiteral("03")));
@@ -133,11 +146,14 @@ class TstDriverAccounts : public QObject {
     QVERIFY(f.record.startEdit());
     ApplyRetirement(f.record, QStringLiteral(" 개인사정 "), false, QDate(2026, 12, 15));
     QVERIFY(f.record.save(f.db, QStringLiteral("test")).ok());
-    QVERIFY(AddJoinLeaveMemo(f.db, f.record, false, QStringLiteral("이번개"), QDateTime(QDate(2026, 12, 15), QTime(9, 0))));
-    QCOMPARE(f.stored(QStringLiteral("u.f_stat_cd || '|' || u.f_out_date || '|' || u.f_etc || '|' || u.f_hp || '|' ||"
-                                     " e.f_pda || '|' || u.f_ssno || '|' || e.f_ssno")),
-             QStringLiteral("02|2026-12-15|개인사정|010-4444-0001:|") + full30 + QStringLiteral("|19700101:|700101-1:"));
-    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_memo || '|' || f_R_Only FROM q_drv_memo WHERE f_drv_no = 9401")).toString(),
+    QVERIFY(
+        AddJoinLeaveMemo(f.db, f.record, false, QStringLiteral("이번개"), QDateTime(QDate(2026, 12, 15), QTime(9, 0))));
+    QCOMPARE(
+        f.stored(QStringLiteral("u.f_stat_cd || '|' || u.f_out_date || '|' || u.f_etc || '|' || u.f_hp || '|' ||"
+                                " e.f_pda || '|' || u.f_ssno || '|' || e.f_ssno")),
+        QStringLiteral("02|2026-12-15|개인사정|010-4444-0001:|") + full30 + QStringLiteral("|19700101:|700101-1:"));
+    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_memo || '|' || f_R_Only FROM q_drv_memo WHERE f_drv_no = 9401"))
+                 .toString(),
              QStringLiteral("[기사 퇴사처리]|1"));
 
     // Re-hire removes every marker, also one inside a value.
@@ -146,9 +162,10 @@ class TstDriverAccounts : public QObject {
     QVERIFY(f.record.startEdit());
     ApplyRehire(f.record, QDate(2026, 12, 16));
     QVERIFY(f.record.save(f.db, QStringLiteral("test")).ok());
-    QCOMPARE(f.stored(QStringLiteral("u.f_stat_cd || '|' || u.f_in_date || '|' || u.f_out_date || '|' || u.f_hp || '|' ||"
-                                     " u.f_ssno || '|' || e.f_ssno")),
-             QStringLiteral("00|2026-12-16||010-4444-0001|19700101|700101-1"));
+    QCOMPARE(
+        f.stored(QStringLiteral("u.f_stat_cd || '|' || u.f_in_date || '|' || u.f_out_date || '|' || u.f_hp || '|' ||"
+                                " u.f_ssno || '|' || e.f_ssno")),
+        QStringLiteral("00|2026-12-16||010-4444-0001|19700101|700101-1"));
 
     // "타회사 입사 금지": the numbers stay as they are.
     QVERIFY(f.read());
@@ -180,13 +197,15 @@ class TstDriverAccounts : public QObject {
     QFETCH(int, amount);
     QFETCH(bool, refused);
     Fixture f;
-    f.tdb.exec(QStringLiteral("UPDATE q_user_ext SET f_Phone_Lease_Date = ?, f_Phone_Lease_Amt = ? WHERE f_drv_no = 9401"),
-               {date, amount});
+    f.tdb.exec(
+        QStringLiteral("UPDATE q_user_ext SET f_Phone_Lease_Date = ?, f_Phone_Lease_Amt = ? WHERE f_drv_no = 9401"),
+        {date, amount});
     QVERIFY(f.read());
     const std::optional<QString> r = LeaseRefusal(f.record, QStringLiteral("폰임대"), QStringLiteral("02-123-4567"));
     QCOMPARE(r.has_value(), refused);
     if (r)
-      QCOMPARE(*r, QStringLiteral("PDA를 임대한 기사는 퇴사시킬수 없습니다.\r\r[폰임대]로 문의 바랍니다.(02-123-4567)"));
+      QCOMPARE(*r,
+               QStringLiteral("PDA를 임대한 기사는 퇴사시킬수 없습니다.\r\r[폰임대]로 문의 바랍니다.(02-123-4567)"));
   }
 };
 

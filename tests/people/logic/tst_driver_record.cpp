@@ -21,17 +21,20 @@ struct Fixture {
   RecordEditor record = MakeDriverRecord();
   Fixture() {
     SetDBConnection(0, db);
-    tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                            " f_duty_cd, f_stat_cd, f_ssno2, f_drv_no) VALUES"
-                            " (1, '1001', '100', '301', 'D1', '김철수', '03', '01', '19750412', 9001)"));
-    tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
-                            " f_car_cd, f_pda, f_dev_gubun, f_drv_acc_grp_no, f_drv_acc_grp, f_drv_acc_grp_month,"
-                            " f_manFeeEndDate_1, f_drv_level) VALUES (101, 1, '1001', '100', '301', 9001, '02',"
-                            " '010-1111-2222', '01', 1, 'A', 30000, '2026-12-01', 103)"));
-    tdb.exec(QStringLiteral("UPDATE q_init_val SET f_drv_acc_grp_nm2 = 'A', f_drv_acc_grp_month2 = 30000,"
-                            " f_drv_acc_grp_cash2 = 10, f_drv_acc_grp_nm5 = 'B', f_drv_acc_grp_month5 = 50000,"
-                            " f_drv_acc_grp_cash5 = 15, f_drv_acc_grp_credit5 = 20, f_drv_acc_grp_coupon5 = 5,"
-                            " f_drv_acc_grp_outdate5 = 25 WHERE f_com_no = '1001' AND f_coms_no = '100'"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                       " f_duty_cd, f_stat_cd, f_ssno2, f_drv_no) VALUES"
+                       " (1, '1001', '100', '301', 'D1', '김철수', '03', '01', '19750412', 9001)"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
+                       " f_car_cd, f_pda, f_dev_gubun, f_drv_acc_grp_no, f_drv_acc_grp, f_drv_acc_grp_month,"
+                       " f_manFeeEndDate_1, f_drv_level) VALUES (101, 1, '1001', '100', '301', 9001, '02',"
+                       " '010-1111-2222', '01', 1, 'A', 30000, '2026-12-01', 103)"));
+    tdb.exec(
+        QStringLiteral("UPDATE q_init_val SET f_drv_acc_grp_nm2 = 'A', f_drv_acc_grp_month2 = 30000,"
+                       " f_drv_acc_grp_cash2 = 10, f_drv_acc_grp_nm5 = 'B', f_drv_acc_grp_month5 = 50000,"
+                       " f_drv_acc_grp_cash5 = 15, f_drv_acc_grp_credit5 = 20, f_drv_acc_grp_coupon5 = 5,"
+                       " f_drv_acc_grp_outdate5 = 25 WHERE f_com_no = '1001' AND f_coms_no = '100'"));
   }
   bool read() { return record.read(db, QStringLiteral("test"), DriverRecordKey(9001, QStringLiteral("03"))); }
   TDrvSusuryoGrp groups(const QString &com) {
@@ -59,7 +62,7 @@ class TstDriverRecord : public QObject {
     QCOMPARE(v.birthMonth, QStringLiteral("04"));
     QCOMPARE(v.levelText, QStringLiteral("3"));
     QVERIFY(!v.levelEditable);
-    QCOMPARE(v.pdaFeeLabel, QColor(0xFF, 0xCB, 0x97));  // passed
+    QCOMPARE(v.pdaFeeLabel, QColor(0xFF, 0xCB, 0x97));    // passed
     QCOMPARE(v.cargoFeeLabel, QColor(0xD2, 0xFF, 0xD2));  // none
     QCOMPARE(v.subKinds, QStringLiteral("02"));
     QVERIFY(!v.nameLocked);  // on leave, no leased handset
@@ -71,10 +74,12 @@ class TstDriverRecord : public QObject {
     QCOMPARE(f.record.text(kDriverPart, QUserExt::f_dev_gubun), QStringLiteral("01"));
     f.record.setValue(kPersonPart, QUser::f_user_nm, QStringLiteral("김철민"));
     QVERIFY(f.record.save(f.db, QStringLiteral("test")).ok());
-    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT u.f_user_nm || '/' || e.f_pda FROM q_user u JOIN q_user_ext e"
-                                         " ON e.f_user_no = u.f_user_no AND e.f_com_no = u.f_com_no WHERE u.f_drv_no = 9001"))
-                 .toString(),
-             QStringLiteral("김철민/010-1234-5678*"));
+    QCOMPARE(
+        f.tdb
+            .scalar(QStringLiteral("SELECT u.f_user_nm || '/' || e.f_pda FROM q_user u JOIN q_user_ext e"
+                                   " ON e.f_user_no = u.f_user_no AND e.f_com_no = u.f_com_no WHERE u.f_drv_no = 9001"))
+            .toString(),
+        QStringLiteral("김철민/010-1234-5678*"));
 
     QVERIFY(f.record.startEdit());
     ApplyPdaEntry(f.record, QString());
@@ -88,10 +93,14 @@ class TstDriverRecord : public QObject {
     QTest::addColumn<bool>("nameLocked");
     QTest::addColumn<bool>("outDateLocked");
     QTest::addColumn<bool>("rehire");
-    QTest::newRow("working") << "00" << "" << int(kRoleMember) << false << false << false;
-    QTest::newRow("leased handset") << "00" << "2026-01-01" << int(kRoleMember) << true << true << false;
-    QTest::newRow("leased, system company") << "00" << "2026-01-01" << int(kRoleSystem) << false << true << false;
-    QTest::newRow("retired") << "02" << "2026-01-01" << int(kRoleMember) << false << true << true;
+    QTest::newRow("working") << "00"
+                             << "" << int(kRoleMember) << false << false << false;
+    QTest::newRow("leased handset") << "00"
+                                    << "2026-01-01" << int(kRoleMember) << true << true << false;
+    QTest::newRow("leased, system company") << "00"
+                                            << "2026-01-01" << int(kRoleSystem) << false << true << false;
+    QTest::newRow("retired") << "02"
+                             << "2026-01-01" << int(kRoleMember) << false << true << true;
   }
   void panelRules() {
     QFETCH(QString, state);
@@ -102,8 +111,9 @@ class TstDriverRecord : public QObject {
     QFETCH(bool, rehire);
     Fixture f;
     f.tdb.exec(QStringLiteral("UPDATE q_user SET f_stat_cd = ? WHERE f_drv_no = 9001"), {state});
-    f.tdb.exec(QStringLiteral("UPDATE q_user_ext SET f_Phone_Lease_Date = ?, f_Phone_Lease_Amt = 1500 WHERE f_drv_no = 9001"),
-               {leaseDate});
+    f.tdb.exec(
+        QStringLiteral("UPDATE q_user_ext SET f_Phone_Lease_Date = ?, f_Phone_Lease_Amt = 1500 WHERE f_drv_no = 9001"),
+        {leaseDate});
     QVERIFY(f.read());
     const DriverPanelView v = DriverPanelViewOf(f.record, role, kToday);
     QCOMPARE(v.nameLocked, nameLocked);
@@ -118,9 +128,12 @@ class TstDriverRecord : public QObject {
     QTest::addColumn<QString>("cardKey");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("verified") << "9410-1234" << "K1" << QColor(Qt::white) << "카드번호 인증완료";
-    QTest::newRow("unverified") << "9410-1234" << "" << QColor(Qt::red) << "카드번호 미인증";
-    QTest::newRow("no card") << "" << "" << QColor(Qt::white) << "카드번호 미인증";
+    QTest::newRow("verified") << "9410-1234"
+                              << "K1" << QColor(Qt::white) << "카드번호 인증완료";
+    QTest::newRow("unverified") << "9410-1234"
+                                << "" << QColor(Qt::red) << "카드번호 미인증";
+    QTest::newRow("no card") << ""
+                             << "" << QColor(Qt::white) << "카드번호 미인증";
   }
   void chargeCard() {
     QFETCH(QString, cardNo);
@@ -156,9 +169,9 @@ class TstDriverRecord : public QObject {
     QCOMPARE(f.record.value(kDriverPart, QUserExt::f_drv_acc_grp_outdate).toInt(), 25);
     ApplySettlementGroup(f.record, g, 0);  // "--없음--"
     QCOMPARE(f.record.text(kDriverPart, QUserExt::f_drv_acc_grp), QString());
-    for (const ColumnDef *c : {&QUserExt::f_drv_acc_grp_no, &QUserExt::f_drv_acc_grp_month, &QUserExt::f_drv_acc_grp_cash,
-                               &QUserExt::f_drv_acc_grp_credit, &QUserExt::f_drv_acc_grp_coupon,
-                               &QUserExt::f_drv_acc_grp_outdate})
+    for (const ColumnDef *c :
+         {&QUserExt::f_drv_acc_grp_no, &QUserExt::f_drv_acc_grp_month, &QUserExt::f_drv_acc_grp_cash,
+          &QUserExt::f_drv_acc_grp_credit, &QUserExt::f_drv_acc_grp_coupon, &QUserExt::f_drv_acc_grp_outdate})
       QCOMPARE(f.record.value(kDriverPart, *c).toInt(), 0);
   }
 

@@ -34,19 +34,21 @@ struct Fixture {
   Fixture() {
     SetDBConnection(0, db);
     SetDBConnection(1, db2);
-    tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                            " f_user_PW, f_duty_cd, f_stat_cd, f_hp, f_ssno2, f_drv_no, f_addr_cd, f_sh_card_no) VALUES"
-                            " (1, '1001', '100', '301', 'D301', '김철수', dbo.fnHashUserPw('1234'), '03', '00',"
-                            "  '010-1111-2222', '19750412', 9301, '11110101', ''),"
-                            " (1, '2001', '100', '302', 'D302', '박영수', dbo.fnHashUserPw('1234'), '03', '00',"
-                            "  '010-5555-6666', '19800101', 9302, '11110101', '9410000000000002')"));
-    tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_duty_cd,"
-                            " f_car_cd, f_pda, f_dev_gubun, f_drv_area, f_bank, f_bank_no, f_ssno, f_vbank_no,"
-                            " f_sh_card_key, f_drv_level, f_managementFee_2) VALUES"
-                            " (301, 1, '1001', '100', '301', 9301, '03', '01', '010-1111-2222', '01', '명동', '국민',"
-                            "  '123', '750412-1', '555-01', 'K1', 100, ''),"
-                            " (302, 1, '2001', '100', '302', 9302, '03', '01', '010-5555-6666', '01', '명동', '', '',"
-                            "  '', '', '', 100, '')"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                       " f_user_PW, f_duty_cd, f_stat_cd, f_hp, f_ssno2, f_drv_no, f_addr_cd, f_sh_card_no) VALUES"
+                       " (1, '1001', '100', '301', 'D301', '김철수', dbo.fnHashUserPw('1234'), '03', '00',"
+                       "  '010-1111-2222', '19750412', 9301, '11110101', ''),"
+                       " (1, '2001', '100', '302', 'D302', '박영수', dbo.fnHashUserPw('1234'), '03', '00',"
+                       "  '010-5555-6666', '19800101', 9302, '11110101', '9410000000000002')"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_duty_cd,"
+                       " f_car_cd, f_pda, f_dev_gubun, f_drv_area, f_bank, f_bank_no, f_ssno, f_vbank_no,"
+                       " f_sh_card_key, f_drv_level, f_managementFee_2) VALUES"
+                       " (301, 1, '1001', '100', '301', 9301, '03', '01', '010-1111-2222', '01', '명동', '국민',"
+                       "  '123', '750412-1', '555-01', 'K1', 100, ''),"
+                       " (302, 1, '2001', '100', '302', 9302, '03', '01', '010-5555-6666', '01', '명동', '', '',"
+                       "  '', '', '', 100, '')"));
     in.now = kNow;
     in.userName = QStringLiteral("이번개");
     in.ownRole = kRoleMember;
@@ -69,11 +71,23 @@ struct Fixture {
   }
   // A new driver of a company and branch, as "신규" starts him.
   static void startNew(RecordEditor &r, const QString &coms, const QString &id) {
-    r.startInsert({{{"f_grp_no", 1}, {"f_com_no", "1001"}, {"f_coms_no", coms}, {"f_duty_cd", "03"},
-                    {"f_car_cd", "01"}, {"f_dev_gubun", "01"}, {"f_pda", "010-8800-" + id},
-                    {"f_drv_area", "명동"}, {"f_drv_level", 100}},
-                   {{"f_grp_no", 1}, {"f_com_no", "1001"}, {"f_coms_no", coms}, {"f_duty_cd", "03"},
-                    {"f_stat_cd", "00"}, {"f_user_ID", id}, {"f_user_nm", "신입"}, {"f_user_PW", "1234"},
+    r.startInsert({{{"f_grp_no", 1},
+                    {"f_com_no", "1001"},
+                    {"f_coms_no", coms},
+                    {"f_duty_cd", "03"},
+                    {"f_car_cd", "01"},
+                    {"f_dev_gubun", "01"},
+                    {"f_pda", "010-8800-" + id},
+                    {"f_drv_area", "명동"},
+                    {"f_drv_level", 100}},
+                   {{"f_grp_no", 1},
+                    {"f_com_no", "1001"},
+                    {"f_coms_no", coms},
+                    {"f_duty_cd", "03"},
+                    {"f_stat_cd", "00"},
+                    {"f_user_ID", id},
+                    {"f_user_nm", "신입"},
+                    {"f_user_PW", "1234"},
                     {"f_addr_cd", "11110101"}}});
   }
   DriverSaveResult save() { return SaveDriver(db, db2, record, in); }
@@ -94,7 +108,8 @@ class TstDriverSave : public QObject {
                                  << "사용자 비밀번호를 확인하세요." << int(DriverField::Password);
     QTest::newRow("PDA without area code")
         << "UPDATE q_user SET f_addr_cd = '' WHERE f_drv_no = 9301"
-        << "출근지역의 코드가 없습니다.\r\r출근지역 등록시 주소검색창을 통한 입력이 필수적입니다." << int(DriverField::StartArea);
+        << "출근지역의 코드가 없습니다.\r\r출근지역 등록시 주소검색창을 통한 입력이 필수적입니다."
+        << int(DriverField::StartArea);
     QTest::newRow("lease date, amount 0")
         << "UPDATE q_user_ext SET f_Phone_Lease_Date = '2026-01-01', f_Phone_Lease_Amt = 0 WHERE f_drv_no = 9301"
         << "PDA임대정보 금액을 정확히 입력해 주십시요." << int(DriverField::Lease);
@@ -133,12 +148,14 @@ class TstDriverSave : public QObject {
 
   void leaveDateOfAWorkingDriverCleared() {
     Fixture f;
-    f.tdb.exec(QStringLiteral("UPDATE q_user SET f_out_date = '2026-12-01', f_ex_date = '2026-11-01' WHERE f_drv_no = 9301"));
+    f.tdb.exec(
+        QStringLiteral("UPDATE q_user SET f_out_date = '2026-12-01', f_ex_date = '2026-11-01' WHERE f_drv_no = 9301"));
     f.edit();
     const DriverSaveResult r = f.save();
     QVERIFY2(r.outcome.ok(), qPrintable(r.outcome.message));
     QCOMPARE(r.notices, QStringList{QStringLiteral("퇴사일자를 삭제하고 저장합니다.")});
-    QCOMPARE(f.scalar(QStringLiteral("SELECT f_out_date || '/' || f_ex_date || '/' || f_ssno FROM q_user WHERE f_drv_no = 9301"))
+    QCOMPARE(f.scalar(QStringLiteral(
+                          "SELECT f_out_date || '/' || f_ex_date || '/' || f_ssno FROM q_user WHERE f_drv_no = 9301"))
                  .toString(),
              QStringLiteral("//19750412"));
     QVERIFY(!f.record.editing());
@@ -148,9 +165,11 @@ class TstDriverSave : public QObject {
   // neither rows nor numbers.
   void numbersOfANewDriver() {
     Fixture f;
-    f.tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_duty_cd)"
-                              " VALUES (1, '1001', '900', '57', 'X57', '02'), (1, '1001', '901', '315', 'X315', '02')"));
-    const int greatest = f.scalar(QStringLiteral("SELECT max(f_drv_no) FROM q_user_ext WHERE f_duty_cd = '03'")).toInt();
+    f.tdb.exec(
+        QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_duty_cd)"
+                       " VALUES (1, '1001', '900', '57', 'X57', '02'), (1, '1001', '901', '315', 'X315', '02')"));
+    const int greatest =
+        f.scalar(QStringLiteral("SELECT max(f_drv_no) FROM q_user_ext WHERE f_duty_cd = '03'")).toInt();
 
     Fixture::startNew(f.record, QStringLiteral("900"), QStringLiteral("N1"));
     f.record.setValue(kDriverPart, QUserExt::f_car_no, QString(30, QLatin1Char('9')));  // too long: the write fails
@@ -176,7 +195,8 @@ class TstDriverSave : public QObject {
     r = SaveDriver(f.db, f.db2, second, f.in);
     QVERIFY2(r.outcome.ok(), qPrintable(r.outcome.message));
     QCOMPARE(r.drvNo, greatest + 2);
-    QCOMPARE(f.scalar(QStringLiteral("SELECT f_user_no FROM q_user WHERE f_user_ID = 'N2'")).toString(), QStringLiteral("316"));
+    QCOMPARE(f.scalar(QStringLiteral("SELECT f_user_no FROM q_user WHERE f_user_ID = 'N2'")).toString(),
+             QStringLiteral("316"));
   }
 
   void twoSavesAtOnceGetTwoNumbers() {
@@ -198,7 +218,9 @@ class TstDriverSave : public QObject {
     b.join();
     QVERIFY2(numbers[0] > 0 && numbers[1] > 0, qPrintable(errors[0] + QLatin1Char('|') + errors[1]));
     QVERIFY(numbers[0] != numbers[1]);
-    QCOMPARE(f.scalar(QStringLiteral("SELECT count(DISTINCT f_user_no) FROM q_user WHERE f_user_ID IN ('T0', 'T1')")).toInt(), 2);
+    QCOMPARE(f.scalar(QStringLiteral("SELECT count(DISTINCT f_user_no) FROM q_user WHERE f_user_ID IN ('T0', 'T1')"))
+                 .toInt(),
+             2);
   }
 
   void retiringWithAnOrderOfToday_data() {
@@ -206,9 +228,12 @@ class TstDriverSave : public QObject {
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("asDirectWait");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("dispatched today") << "2026-12-15" << "01" << false << true;
-    QTest::newRow("waiting for him alone today") << "2026-12-15" << "00" << true << true;
-    QTest::newRow("dispatched yesterday") << "2026-12-14" << "01" << false << false;
+    QTest::newRow("dispatched today") << "2026-12-15"
+                                      << "01" << false << true;
+    QTest::newRow("waiting for him alone today") << "2026-12-15"
+                                                 << "00" << true << true;
+    QTest::newRow("dispatched yesterday") << "2026-12-14"
+                                          << "01" << false << false;
   }
   void retiringWithAnOrderOfToday() {
     QFETCH(QString, day);
@@ -250,7 +275,8 @@ class TstDriverSave : public QObject {
     f.record.setValue(kPersonPart, QUser::f_sh_card_no, card);
     const DriverSaveResult r = f.save();
     QVERIFY2(r.outcome.ok(), qPrintable(r.outcome.message));
-    QCOMPARE(f.scalar(QStringLiteral("SELECT f_sh_card_key FROM q_user_ext WHERE f_drv_no = 9301")).toString(), QString());
+    QCOMPARE(f.scalar(QStringLiteral("SELECT f_sh_card_key FROM q_user_ext WHERE f_drv_no = 9301")).toString(),
+             QString());
     QCOMPARE(f.scalar(QStringLiteral("SELECT count(*) FROM q_ShinHan_card_chargeRequest WHERE f_drv_no = 9301"
                                      " AND f_card_no = ? AND f_gubun = '10' AND f_stat = '10' AND f_com_no = '1001'"
                                      " AND f_coms_no = '100' AND f_grp_no = 1 AND f_in_date = '2026-12-15'"),
@@ -264,10 +290,22 @@ class TstDriverSave : public QObject {
     QTest::addColumn<QString>("carCode");
     QTest::addColumn<QString>("before");  // the vehicle kind when the edit began
     QTest::addColumn<QString>("stored");  // code/name/cargo fee
-    QTest::newRow("car 1.4톤") << "02" << "03" << "01" << "03/1.4톤/";
-    QTest::newRow("unknown car code") << "02" << "09" << "01" << "02/1톤/";
-    QTest::newRow("subway: no cargo fee") << "03" << "" << "01" << "//00";
-    QTest::newRow("leaving same-day") << "01" << "" << "04" << "//01";
+    QTest::newRow("car 1.4톤") << "02"
+                               << "03"
+                               << "01"
+                               << "03/1.4톤/";
+    QTest::newRow("unknown car code") << "02"
+                                      << "09"
+                                      << "01"
+                                      << "02/1톤/";
+    QTest::newRow("subway: no cargo fee") << "03"
+                                          << ""
+                                          << "01"
+                                          << "//00";
+    QTest::newRow("leaving same-day") << "01"
+                                      << ""
+                                      << "04"
+                                      << "//01";
   }
   void vehicleNameAndCargoFee() {
     QFETCH(QString, carCd);
@@ -394,7 +432,8 @@ class TstDriverSave : public QObject {
     f.record.setValue(kDriverPart, QUserExt::f_bank, QStringLiteral("신한"));
     QVERIFY(f.save().outcome.ok());
     QCOMPARE(f.memos(), 1);
-    QCOMPARE(f.scalar(QStringLiteral("SELECT f_memo || '|' || f_user || '|' || f_R_Only FROM q_drv_memo WHERE f_drv_no = 9301"))
+    QCOMPARE(f.scalar(QStringLiteral(
+                          "SELECT f_memo || '|' || f_user || '|' || f_R_Only FROM q_drv_memo WHERE f_drv_no = 9301"))
                  .toString(),
              QStringLiteral("PDA번호010-1111-2222 -> 010-9999-0000, 국민/123 -> 신한/123,|이번개|1"));
 
@@ -416,11 +455,12 @@ class TstDriverSave : public QObject {
     for (const bool adding : {true, false}) {
       const QByteArray kind = adding ? "new: " : "edit: ";
       QTest::newRow(kind + "no fault") << adding << QString();
-      QTest::newRow(kind + "driver row reply lost") << adding << (adding ? QStringLiteral("^INSERT INTO q_user_ext")
-                                                                         : QStringLiteral("^UPDATE q_user_ext"));
+      QTest::newRow(kind + "driver row reply lost")
+          << adding << (adding ? QStringLiteral("^INSERT INTO q_user_ext") : QStringLiteral("^UPDATE q_user_ext"));
       // The checks, the numbers and the writes release their statements one after the other.
       for (int n = 0; n < 9; ++n)
-        QTest::newRow(kind + "release " + QByteArray::number(n) + " lost") << adding << QStringLiteral("^DEALLOCATE#%1").arg(n);
+        QTest::newRow(kind + "release " + QByteArray::number(n) + " lost")
+            << adding << QStringLiteral("^DEALLOCATE#%1").arg(n);
       QTest::newRow(kind + "commit reply lost") << adding << QStringLiteral("^COMMIT");
       QTest::newRow(kind + "commit reply lost, no reconnect") << adding << QStringLiteral("refuse:^COMMIT");
       QTest::newRow(kind + "commit held") << adding << QStringLiteral("held");
@@ -460,10 +500,12 @@ class TstDriverSave : public QObject {
       proxy.dropReply(fault.section(QLatin1Char('#'), 0, 0), 1, 0, fault.section(QLatin1Char('#'), 1, 1).toInt());
 
     const auto rows = [&] {
-      return f.scalar(QStringLiteral("SELECT (SELECT count(*) FROM q_user WHERE f_user_ID = ?) * 10 +"
-                                     " (SELECT count(*) FROM q_user_ext e JOIN q_user u ON u.f_com_no = e.f_com_no"
-                                     "  AND u.f_coms_no = e.f_coms_no AND u.f_user_no = e.f_user_no WHERE u.f_user_ID = ?)"),
-                      {id, id})
+      return f
+          .scalar(
+              QStringLiteral("SELECT (SELECT count(*) FROM q_user WHERE f_user_ID = ?) * 10 +"
+                             " (SELECT count(*) FROM q_user_ext e JOIN q_user u ON u.f_com_no = e.f_com_no"
+                             "  AND u.f_coms_no = e.f_coms_no AND u.f_user_no = e.f_user_no WHERE u.f_user_ID = ?)"),
+              {id, id})
           .toInt();
     };
     const auto stored = [&] { return rows() == 11 && (adding || f.memos() == 1); };
@@ -499,7 +541,9 @@ class TstDriverSave : public QObject {
     const DriverSaveResult second = SaveDriver(db, db, next, f.in);
     QVERIFY2(second.outcome.ok(), qPrintable(second.outcome.message));
     QVERIFY(second.drvNo != drvNo);
-    QCOMPARE(f.scalar(QStringLiteral("SELECT count(DISTINCT f_user_no) FROM q_user WHERE f_user_ID IN ('F1', 'F2')")).toInt(), 2);
+    QCOMPARE(f.scalar(QStringLiteral("SELECT count(DISTINCT f_user_no) FROM q_user WHERE f_user_ID IN ('F1', 'F2')"))
+                 .toInt(),
+             2);
   }
 };
 

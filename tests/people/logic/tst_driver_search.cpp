@@ -35,9 +35,9 @@ CompanyScope Scope(int role, int viewIndex) {
   TCom_Info all;
   all.ComRole = kRoleAllEntry;
   all.f_com_no = QStringLiteral("-");
-  return CompanyScope::FromCompanies({Company(role, 1, "1001100"), all, Company(kRoleMember, 1, "3001100"),
-                                      Company(kRoleTransferred, 1, "3002100")},
-                                     viewIndex);
+  return CompanyScope::FromCompanies(
+      {Company(role, 1, "1001100"), all, Company(kRoleMember, 1, "3001100"), Company(kRoleTransferred, 1, "3002100")},
+      viewIndex);
 }
 
 DriverSearchRequest Request(const QString &text = {}, int role = kRoleSystem, int viewIndex = 1) {
@@ -64,9 +64,10 @@ struct Fixture {
   Fixture() {
     SetDBConnection(0, db);
     const QVector<Driver> drivers = {
-        {"D123", "김철수", "1001100", 1, "010-1111-0123", "010-9999-0001", "123456-1", "00", "01", "", "00", "01", Day(0),
-         Day(-5), "", "A그룹"},
-        {"50%", "이영희", "1001100", 1, "010-2222-3333", "", "", "01", "02", "", "03", "01", Day(-2), "2020-01-01", "", ""},
+        {"D123", "김철수", "1001100", 1, "010-1111-0123", "010-9999-0001", "123456-1", "00", "01", "", "00", "01",
+         Day(0), Day(-5), "", "A그룹"},
+        {"50%", "이영희", "1001100", 1, "010-2222-3333", "", "", "01", "02", "", "03", "01", Day(-2), "2020-01-01", "",
+         ""},
         {"77", "박김밥", "1001100", 1, "", "", "", "02", "06", "13", "06", "01", Day(0), "2020-01-01", Day(-3), ""},
         {"S51", "최0", "3001100", 1, "", "", "5012-x", "00", "05", "", "04", "01", "", "2020-01-01", "", ""},
         {"9123", "정김", "3002100", 1, "", "", "", "00", "00", "", "00", "00", "", "2020-01-01", "", ""},
@@ -91,10 +92,12 @@ struct Fixture {
                 QString::fromLatin1(d.dev), d.pdaDate, QString::fromUtf8(d.accGrp)});
     }
     // Staff are not drivers.
-    tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                            " f_duty_cd) VALUES (1, '1001', '100', '399', 'S399', '김직원', '02')"));
-    tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no)"
-                            " VALUES (199, 1, '1001', '100', '399', 9099)"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                       " f_duty_cd) VALUES (1, '1001', '100', '399', 'S399', '김직원', '02')"));
+    tdb.exec(
+        QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no)"
+                       " VALUES (199, 1, '1001', '100', '399', 9099)"));
   }
   ListRows read(const ListStatement &s) {
     ListRows rows(s.fields);
@@ -129,8 +132,7 @@ class TstDriverSearch : public QObject {
     QTest::addColumn<QStringList>("ids");
     QTest::newRow("everything") << Request() << QStringList{"50%", "77", "9123", "D123", "S51", "X206"};
     QTest::newRow("/김: names and IDs") << Request("/김") << QStringList{"77", "9123", "D123", "X206"};
-    QTest::newRow("digits: ID end, phone, PDA, resident number start")
-        << Request("123") << QStringList{"9123", "D123"};
+    QTest::newRow("digits: ID end, phone, PDA, resident number start") << Request("123") << QStringList{"9123", "D123"};
     QTest::newRow("0 is text: names too") << Request("0") << QStringList{"50%", "D123", "S51", "X206"};
     QTest::newRow("50% literally") << Request("50%") << QStringList{"50%"};
     QTest::newRow("a quote is a character") << Request("김'") << QStringList{};
@@ -143,9 +145,8 @@ class TstDriverSearch : public QObject {
     QTest::newRow("grade 5") << With(Request(), [](auto &r) { r.grade = DriverGradeFilter::Grade5; })
                              << QStringList{"S51"};
     QTest::newRow("local") << With(Request(), [](auto &r) { r.grade = DriverGradeFilter::Local; }) << QStringList{"77"};
-    QTest::newRow("own only adds nothing")
-        << With(Request(), [](auto &r) { r.grade = DriverGradeFilter::OwnOnly; })
-        << QStringList{"50%", "77", "9123", "D123", "S51", "X206"};
+    QTest::newRow("own only adds nothing") << With(Request(), [](auto &r) { r.grade = DriverGradeFilter::OwnOnly; })
+                                           << QStringList{"50%", "77", "9123", "D123", "S51", "X206"};
     QTest::newRow("new: joined within 30 days")
         << With(Request(), [](auto &r) { r.state = DriverStateFilter::New; }) << QStringList{"D123"};
     QTest::newRow("retired") << With(Request(), [](auto &r) { r.state = DriverStateFilter::Retired; })
@@ -157,8 +158,8 @@ class TstDriverSearch : public QObject {
     QTest::newRow("join date") << With(Request(), [](auto &r) { r.joinDate = kToday.addDays(-5); })
                                << QStringList{"D123"};
     // "--전체--" by the own company's role.
-    QTest::newRow("group master: its group") << Request({}, kRoleGroupMaster)
-                                             << QStringList{"50%", "77", "9123", "D123", "S51"};
+    QTest::newRow("group master: its group")
+        << Request({}, kRoleGroupMaster) << QStringList{"50%", "77", "9123", "D123", "S51"};
     QTest::newRow("member: own and members, not the transferred")
         << Request({}, kRoleMember) << QStringList{"50%", "77", "D123", "S51"};
     QTest::newRow("one company chosen") << Request({}, kRoleSystem, 2) << QStringList{"S51"};
@@ -189,12 +190,18 @@ class TstDriverSearch : public QObject {
   void truckNames_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");
-    QTest::newRow("13") << "13" << "1.4톤냉탑";
-    QTest::newRow("A2") << "A2" << "25톤윙바디";
-    QTest::newRow("D0") << "D0" << "지게차";
-    QTest::newRow("D7") << "D7" << "사다리차";
-    QTest::newRow("Z1: body only") << "Z1" << "탑차";
-    QTest::newRow("09: other body") << "09" << "1톤추레라";
+    QTest::newRow("13") << "13"
+                        << "1.4톤냉탑";
+    QTest::newRow("A2") << "A2"
+                        << "25톤윙바디";
+    QTest::newRow("D0") << "D0"
+                        << "지게차";
+    QTest::newRow("D7") << "D7"
+                        << "사다리차";
+    QTest::newRow("Z1: body only") << "Z1"
+                                   << "탑차";
+    QTest::newRow("09: other body") << "09"
+                                    << "1톤추레라";
   }
   void truckNames() {
     QFETCH(QString, code);
@@ -213,9 +220,10 @@ class TstDriverSearch : public QObject {
     ctx.codes[47] = {{"47", "00", "전체"}, {"47", "01", "자사"}};
     ListModel model(DriverListColumns(ctx));
     QCOMPARE(model.columnCount(), 40);
-    ListRows rows(QStringList{"f_stat_cd", "f_permit_cd", "f_settle_YN", "f_manFeeEndDate_1", "f_gps_YN", "f_drv_account"});
+    ListRows rows(
+        QStringList{"f_stat_cd", "f_permit_cd", "f_settle_YN", "f_manFeeEndDate_1", "f_gps_YN", "f_drv_account"});
     rows.append({"00", "01", "00", Day(-1), "01", 1234567});  // working, own-company orders, no auto settlement
-    rows.append({"02", "00", "01", Day(1), "00", 0});          // retired
+    rows.append({"02", "00", "01", Day(1), "00", 0});         // retired
     model.setRows(rows);
     const auto bg = [&](int row, const QString &field) {
       return model.data(model.index(row, model.columnOf(field)), Qt::BackgroundRole).value<QColor>();

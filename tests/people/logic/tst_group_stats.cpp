@@ -33,15 +33,21 @@ class TestGroupStats : public QObject {
     QTest::addColumn<QDate>("month");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("15 May") << 15 << QDate(2024, 5, 1) << "2024-04-16~2024-05-15" << "2024-05-16~2024-05-31";
-    QTest::newRow("1 May") << 1 << QDate(2024, 5, 1) << "2024-04-02~2024-05-01" << "2024-05-02~2024-05-31";
+    QTest::newRow("15 May") << 15 << QDate(2024, 5, 1) << "2024-04-16~2024-05-15"
+                            << "2024-05-16~2024-05-31";
+    QTest::newRow("1 May") << 1 << QDate(2024, 5, 1) << "2024-04-02~2024-05-01"
+                           << "2024-05-02~2024-05-31";
     // The 31st of a 30-day month is its last day, not a date that does not exist.
-    QTest::newRow("31 April") << 31 << QDate(2024, 4, 1) << "2024-04-01~2024-04-30" << "--";
-    QTest::newRow("31 May") << 31 << QDate(2024, 5, 1) << "2024-05-01~2024-05-31" << "--";
-    QTest::newRow("30 February") << 30 << QDate(2024, 2, 1) << "" << "";
-    QTest::newRow("0") << 0 << QDate(2024, 5, 1) << "" << "";
+    QTest::newRow("31 April") << 31 << QDate(2024, 4, 1) << "2024-04-01~2024-04-30"
+                              << "--";
+    QTest::newRow("31 May") << 31 << QDate(2024, 5, 1) << "2024-05-01~2024-05-31"
+                            << "--";
+    QTest::newRow("30 February") << 30 << QDate(2024, 2, 1) << ""
+                                 << "";
+    QTest::newRow("0") << 0 << QDate(2024, 5, 1) << ""
+                       << "";
     QTest::newRow("28 January, across the year") << 28 << QDate(2024, 1, 1) << "2023-12-29~2024-01-28"
-                                                  << "2024-01-29~2024-01-31";
+                                                 << "2024-01-29~2024-01-31";
   }
   void periodTexts() {
     QFETCH(int, day);
@@ -74,7 +80,8 @@ class TestGroupStats : public QObject {
     QCOMPARE(g.periodText, PaymentPeriodText(15, QDate(2024, 5, 1)));
     // Period 1 credit 3/4000, cash 3/2100, sum 6/6100; period 2 credit 1/700, cash 1/500, sum 2/1200;
     // totals credit 4/4700, cash 4/2600, all 8/7300.
-    QCOMPARE(g.usage.block(), (QVector<qint64>{3, 4000, 3, 2100, 6, 6100, 1, 700, 1, 500, 2, 1200, 4, 4700, 4, 2600, 8, 7300}));
+    QCOMPARE(g.usage.block(),
+             (QVector<qint64>{3, 4000, 3, 2100, 6, 6100, 1, 700, 1, 500, 2, 1200, 4, 4700, 4, 2600, 8, 7300}));
     QCOMPARE(s.groups[1].no, 3);
     QCOMPARE(s.groups[1].children[0].no, 0);
     QCOMPARE(s.groups[1].usage.crdtAmt, 4000);  // amounts as whole numbers
@@ -85,8 +92,7 @@ class TestGroupStats : public QObject {
   }
 
   void monthsOffered() {
-    QCOMPARE(GroupStatsMonths(QDate(2024, 2, 20)),
-             (QStringList{"2023-11", "2023-12", "2024-01", "2024-02"}));
+    QCOMPARE(GroupStatsMonths(QDate(2024, 2, 20)), (QStringList{"2023-11", "2023-12", "2024-01", "2024-02"}));
   }
 
   void procedureSplitsAtThePaymentDay() {
@@ -106,16 +112,16 @@ class TestGroupStats : public QObject {
         " (9002, '7001', '100', '2024-05-15', '03', '00', 2000, 'S1'),"
         " (9003, '7001', '100', '2024-05-16', '03', '01', 4000, 'S1'),"
         " (9004, '7001', '100', '2024-05-31', '03', '02', 8000, 'S2'),"
-        " (9005, '7001', '100', '2024-04-15', '03', '01', 16000, 'S1'),"  // before period 1
-        " (9006, '7001', '100', '2024-05-10', '01', '01', 32000, 'S1'),"  // not completed
-        " (9007, '7002', '100', '2024-05-10', '03', '01', 64000, 'S1')"))); // another company
+        " (9005, '7001', '100', '2024-04-15', '03', '01', 16000, 'S1'),"     // before period 1
+        " (9006, '7001', '100', '2024-05-10', '01', '01', 32000, 'S1'),"     // not completed
+        " (9007, '7002', '100', '2024-05-10', '03', '01', 64000, 'S1')")));  // another company
     const ListStatement st = GroupStatsStatement(QDate(2024, 5, 20), QStringLiteral("7001"), db.dialect());
     QCOMPARE(st.values, (QVariantList{"2024-04", "2024-05", "7001"}));
     ListRows rows(st.fields);
     QVERIFY(ReadResultRows(db, st.label, st.sql, st.values, [&rows](const ResultRow &r) {
-      rows.append(r.values());
-      return true;
-    }) >= 0);
+              rows.append(r.values());
+              return true;
+            }) >= 0);
     const GroupStats s = BuildGroupStats(rows, QDate(2024, 5, 1));
     QCOMPARE(s.groups.size(), 1);
     QCOMPARE(s.groups[0].children.size(), 2);

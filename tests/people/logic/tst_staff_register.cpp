@@ -48,10 +48,13 @@ struct Fixture {
         " f_stat_cd, f_hp, f_accpt_yn, f_x1, f_x2, f_x3, f_x4, f_x5, f_x6, f_x7, f_x8) VALUES"
         " (1, '1001', '900', '57', 'st57', '오접수', dbo.fnHashUserPw('1'), '02', '00', '010-7000-0057', '00',"
         "  '01', '00', '00', '00', '01', '00', '01', '00'),"
-        " (1, '1001', '900', '58', 'sales', '영업', '', '04', '00', '', '00', '00', '00', '00', '00', '00', '00', '00', '00'),"
-        " (1, '1001', '900', '59', 'drv59', '기사', '', '03', '00', '010-7000-0059', '00', '00', '00', '00', '00', '00',"
+        " (1, '1001', '900', '58', 'sales', '영업', '', '04', '00', '', '00', '00', '00', '00', '00', '00', '00', "
+        "'00', '00'),"
+        " (1, '1001', '900', '59', 'drv59', '기사', '', '03', '00', '010-7000-0059', '00', '00', '00', '00', '00', "
+        "'00',"
         "  '00', '00', '00'),"
-        " (1, '2001', '100', '300', 'on', '접속중', dbo.fnHashUserPw('1'), '02', '00', '010-7000-0300', '01', '00', '00',"
+        " (1, '2001', '100', '300', 'on', '접속중', dbo.fnHashUserPw('1'), '02', '00', '010-7000-0300', '01', '00', "
+        "'00',"
         "  '00', '00', '00', '00', '00', '00')"));
   }
   ListRows list(StaffSearchRequest r) {
@@ -106,10 +109,22 @@ class TstStaffRegister : public QObject {
     QTest::addColumn<QString>("held");    // the saving user's flags
     QTest::addColumn<QString>("stored");  // the record's flags before
     QTest::addColumn<QString>("result");
-    QTest::newRow("관리자, all held") << "관리자" << "11111111" << "00000000" << "11111011";
-    QTest::newRow("대표 without x6 keeps x6") << "대표" << "11111011" << "00000000" << "11111011";
-    QTest::newRow("접수자") << "접수자" << "11111111" << "11111111" << "10001010";
-    QTest::newRow("접수자 without x2 keeps it raised") << "접수자" << "10111111" << "11111111" << "11001010";
+    QTest::newRow("관리자, all held") << "관리자"
+                                      << "11111111"
+                                      << "00000000"
+                                      << "11111011";
+    QTest::newRow("대표 without x6 keeps x6") << "대표"
+                                              << "11111011"
+                                              << "00000000"
+                                              << "11111011";
+    QTest::newRow("접수자") << "접수자"
+                            << "11111111"
+                            << "11111111"
+                            << "10001010";
+    QTest::newRow("접수자 without x2 keeps it raised") << "접수자"
+                                                       << "10111111"
+                                                       << "11111111"
+                                                       << "11001010";
   }
   void presetsAndGrants() {
     QFETCH(QString, role);
@@ -227,8 +242,14 @@ class TstStaffRegister : public QObject {
     Fixture f;
     const TUser_Info noX6 = User(QStringLiteral("01"), {1, 2, 3, 4, 5, 7, 8});
     RecordEditor r = MakeStaffRecord();
-    r.startInsert({{{"f_grp_no", 1}, {"f_com_no", "1001"}, {"f_coms_no", "900"}, {"f_duty_cd", "02"}, {"f_stat_cd", "00"},
-                    {"f_user_PW", "1234"}, {"f_user_nm", "새접수"}, {"f_out_date", "2026-12-01"}}});
+    r.startInsert({{{"f_grp_no", 1},
+                    {"f_com_no", "1001"},
+                    {"f_coms_no", "900"},
+                    {"f_duty_cd", "02"},
+                    {"f_stat_cd", "00"},
+                    {"f_user_PW", "1234"},
+                    {"f_user_nm", "새접수"},
+                    {"f_out_date", "2026-12-01"}}});
     StaffSaveResult out = SaveStaff(f.db, r, {noX6, Flags(QStringLiteral("11111111"))});
     QCOMPARE(out.outcome.message, QStringLiteral("사용자 ID를 확인하세요."));
     QCOMPARE(int(out.focus), int(StaffField::Id));
@@ -240,13 +261,15 @@ class TstStaffRegister : public QObject {
     r.setValue(0, QUser::f_user_ID, QStringLiteral("new1"));
     r.setValue(0, QUser::f_hp, QStringLiteral("010-7000-0300"));
     out = SaveStaff(f.db, r, {noX6, Flags(QStringLiteral("11111111"))});
-    QCOMPARE(out.outcome.message, QStringLiteral("핸드폰 번호가 중복되었습니다.\r\r다시한번 확인해 주십시요.\r\r계속해서 "
-                                                 "문제가 중복될 경우 협회로 문의하십시요."));
+    QCOMPARE(out.outcome.message,
+             QStringLiteral("핸드폰 번호가 중복되었습니다.\r\r다시한번 확인해 주십시요.\r\r계속해서 "
+                            "문제가 중복될 경우 협회로 문의하십시요."));
     r.setValue(0, QUser::f_hp, QStringLiteral("010-7000-0999"));
     out = SaveStaff(f.db, r, {noX6, Flags(QStringLiteral("11111111"))});
     QVERIFY2(out.outcome.ok(), qPrintable(out.outcome.message));
-    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_user_no || '/' || f_out_date || '/' || f_x4 || f_x6 FROM q_user"
-                                         " WHERE f_user_ID = 'new1'"))
+    QCOMPARE(f.tdb
+                 .scalar(QStringLiteral("SELECT f_user_no || '/' || f_out_date || '/' || f_x4 || f_x6 FROM q_user"
+                                        " WHERE f_user_ID = 'new1'"))
                  .toString(),
              QStringLiteral("100//0100"));
 
@@ -256,8 +279,9 @@ class TstStaffRegister : public QObject {
     st.setValue(0, QUser::f_x6, QStringLiteral("01"));
     out = SaveStaff(f.db, st, {noX6, Flags(QStringLiteral("11111111"))});
     QVERIFY2(out.outcome.ok(), qPrintable(out.outcome.message));
-    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_x1 || f_x2 || f_x6 FROM q_user WHERE f_user_ID = 'st57'")).toString(),
-             QStringLiteral("010100"));
+    QCOMPARE(
+        f.tdb.scalar(QStringLiteral("SELECT f_x1 || f_x2 || f_x6 FROM q_user WHERE f_user_ID = 'st57'")).toString(),
+        QStringLiteral("010100"));
   }
 
   void deleteAndRehire() {
@@ -267,8 +291,9 @@ class TstStaffRegister : public QObject {
     f.tdb.exec(QStringLiteral("UPDATE q_user SET f_stat_cd = '02', f_out_date = '2026-01-01' WHERE f_user_no = '57'"));
     RecordEditor r = f.read(QStringLiteral("57"));
     QVERIFY(RehireStaff(f.db, r, QDate(2026, 12, 15)).outcome.ok());
-    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_stat_cd || '/' || f_in_date || '/' || f_out_date FROM q_user"
-                                         " WHERE f_user_no = '57' AND f_com_no = '1001'"))
+    QCOMPARE(f.tdb
+                 .scalar(QStringLiteral("SELECT f_stat_cd || '/' || f_in_date || '/' || f_out_date FROM q_user"
+                                        " WHERE f_user_no = '57' AND f_com_no = '1001'"))
                  .toString(),
              QStringLiteral("00/2026-12-15/"));
   }

@@ -30,8 +30,11 @@ QStringList chosenFields(const SqlFragment &list) {
 }
 
 int countWhere(TestDatabase &tdb, const QString &table, const SqlFragment &where) {
-  return tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where.isEmpty() ? QStringLiteral("1 = 1") : where.sql),
-                    where.values).toInt();
+  return tdb
+      .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                  .arg(table, where.isEmpty() ? QStringLiteral("1 = 1") : where.sql),
+              where.values)
+      .toInt();
 }
 int countLiteral(TestDatabase &tdb, const QString &table, const QString &where) {
   return tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
@@ -82,7 +85,8 @@ QList<int> sourcesInOrder(const BoardRefresh &r) {
 }
 
 int rowsOf(const BoardRefresh &r, int source) {
-  return static_cast<int>(std::count_if(r.rows.begin(), r.rows.end(), [source](const BoardRow &row) { return row.source == source; }));
+  return static_cast<int>(
+      std::count_if(r.rows.begin(), r.rows.end(), [source](const BoardRow &row) { return row.source == source; }));
 }
 
 }  // namespace
@@ -156,21 +160,26 @@ class TstBoardQuery : public QObject {
     QVERIFY(tdb.isValid());
     QVector<int> all;
     for (int i = 0; i < kBoardCatalogueSize; ++i) all << i;
-    const BoardColumnLayout l = BuildBoardColumns(all, QVector<int>(kBoardCatalogueSize, 60), {QStringLiteral("1001"), 0});
+    const BoardColumnLayout l =
+        BuildBoardColumns(all, QVector<int>(kBoardCatalogueSize, 60), {QStringLiteral("1001"), 0});
 
-    const QStringList tables = {QStringLiteral("q_process_h"), QStringLiteral("q_process_hx"), QStringLiteral("mv002.q_process_hx")};
+    const QStringList tables = {QStringLiteral("q_process_h"), QStringLiteral("q_process_hx"),
+                                QStringLiteral("mv002.q_process_hx")};
     for (const QString &table : tables) {
       const SqlFragment list = BoardSelectListFor(l.selectList, table.section(QLatin1Char('.'), -1));
       DbQuery q(tdb.db(), QStringLiteral("test"));
-      QVERIFY2(q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY f_no").arg(list.sql, table), list.values), qPrintable(q.errorText()));
+      QVERIFY2(q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY f_no").arg(list.sql, table), list.values),
+               qPrintable(q.errorText()));
       QVERIFY(q.next());
       QCOMPARE(q.fieldNames().size(), kBoardFirstChosenField + kBoardCatalogueSize);
     }
 
     // Computed entries on known orders: 500001 (company 1001, group G001 at 10 %, partner "matched").
     DbQuery q(tdb.db(), QStringLiteral("test"));
-    QVERIFY(q.exec(QStringLiteral("SELECT %1 FROM q_process_h WHERE f_no IN (500001, 500002, 500003, 500004) ORDER BY f_no").arg(l.selectList.sql),
-                   l.selectList.values));
+    QVERIFY(
+        q.exec(QStringLiteral("SELECT %1 FROM q_process_h WHERE f_no IN (500001, 500002, 500003, 500004) ORDER BY f_no")
+                   .arg(l.selectList.sql),
+               l.selectList.values));
     QStringList states;
     QList<double> ratios;
     while (q.next()) {
@@ -189,13 +198,21 @@ class TstBoardQuery : public QObject {
     QCOMPARE(ratios, (QList<double>{0, 0, 0, 10}));  // 500004 is company 1001's
 
     // 87/88 on a completed order paid in cash by a driver of a company ("1004"-like id) and by staff ("s...")
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '03', f_payment = '00', f_drv_ID = '1004', f_DRV_add_amt = 10050, f_susuryoyul = 20 WHERE f_no = 500010")));
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '03', f_payment = '01', f_drv_ID = 's1004', f_DRV_add_amt = 10050, f_susuryoyul = 20 WHERE f_no = 500011")));
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '03', f_payment = '01', f_drv_ID = 'b1004', f_DRV_add_amt = 10050, f_susuryoyul = 20 WHERE f_no = 500012")));
-    QVERIFY(q.exec(QStringLiteral("SELECT %1 FROM q_process_h WHERE f_no IN (500010, 500011, 500012) ORDER BY f_no").arg(l.selectList.sql),
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '03', f_payment = '00', f_drv_ID = '1004', "
+                                "f_DRV_add_amt = 10050, f_susuryoyul = 20 WHERE f_no = 500010")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '03', f_payment = '01', f_drv_ID = 's1004', "
+                                "f_DRV_add_amt = 10050, f_susuryoyul = 20 WHERE f_no = 500011")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '03', f_payment = '01', f_drv_ID = 'b1004', "
+                                "f_DRV_add_amt = 10050, f_susuryoyul = 20 WHERE f_no = 500012")));
+    QVERIFY(q.exec(QStringLiteral("SELECT %1 FROM q_process_h WHERE f_no IN (500010, 500011, 500012) ORDER BY f_no")
+                       .arg(l.selectList.sql),
                    l.selectList.values));
     QList<QPair<double, double>> charges;
-    while (q.next()) charges << qMakePair(q.toDouble(QStringLiteral("f_charge_1")), q.toDouble(QStringLiteral("f_charge_2")));
+    while (q.next())
+      charges << qMakePair(q.toDouble(QStringLiteral("f_charge_1")), q.toDouble(QStringLiteral("f_charge_2")));
     // ROUND(10050 * 20 / 100) = 2010
     QCOMPARE(charges, (QList<QPair<double, double>>{{2010, 0}, {0, -10050}, {0, -8040}}));
   }
@@ -207,35 +224,48 @@ class TstBoardQuery : public QObject {
     const QString shown = QStringLiteral("'1001100','3002100'");
     auto key = [](const char *w) { return QStringLiteral("(f_%1com_no || f_%1coms_no)").arg(QLatin1String(w)); };
 
-    QTest::newRow("all, group master, 전체") << allScope(1, kOrdersAll, true)
-        << "f_igrp_no = 1 OR (f_kgrp_no = 1 AND f_k_cd <> '00') OR f_xgrp_no = 1";
-    QTest::newRow("all, group master, 오더패스") << allScope(1, kOrdersPassed, true)
+    QTest::newRow("all, group master, 전체")
+        << allScope(1, kOrdersAll, true) << "f_igrp_no = 1 OR (f_kgrp_no = 1 AND f_k_cd <> '00') OR f_xgrp_no = 1";
+    QTest::newRow("all, group master, 오더패스")
+        << allScope(1, kOrdersPassed, true)
         << "f_igrp_no = 1 AND f_kgrp_no <> 1 AND f_k_cd <> '00' AND f_kcom_no = '4628' AND f_kcoms_no = '100'";
-    QTest::newRow("all, call centre, 타사오더") << allScope(3, kOrdersOthers, true)
+    QTest::newRow("all, call centre, 타사오더")
+        << allScope(3, kOrdersOthers, true)
         << QStringLiteral("%1 NOT IN (%2) AND %3 IN (%2)").arg(key("i"), all, key("x"));
-    QTest::newRow("all, call centre, 타사기사") << allScope(3, kOrdersOtherDrivers, true)
+    QTest::newRow("all, call centre, 타사기사")
+        << allScope(3, kOrdersOtherDrivers, true)
         << QStringLiteral("((f_igrp_no = 1 AND %1 IN (%2)) OR (f_k_cd <> '00' AND %3 IN (%2))) AND %4 NOT IN (%2)")
                .arg(key("i"), all, key("k"), key("x"));
-    QTest::newRow("all, call centre not loaded, 자사기사") << allScope(3, kOrdersOwnDrivers, false)
-        << QStringLiteral("((f_igrp_no = 1 AND %1 IN (%2)) OR (f_k_cd <> '00' AND f_kgrp_no = 1 AND %3 IN (%2))) AND f_xgrp_no = 1 AND %4 IN (%2)")
+    QTest::newRow("all, call centre not loaded, 자사기사")
+        << allScope(3, kOrdersOwnDrivers, false)
+        << QStringLiteral(
+               "((f_igrp_no = 1 AND %1 IN (%2)) OR (f_k_cd <> '00' AND f_kgrp_no = 1 AND %3 IN (%2))) AND f_xgrp_no = "
+               "1 AND %4 IN (%2)")
                .arg(key("i"), all, key("k"), key("x"));
-    QTest::newRow("all, call centre, 자사오더") << allScope(3, kOrdersOwn, true)
+    QTest::newRow("all, call centre, 자사오더")
+        << allScope(3, kOrdersOwn, true)
         << QStringLiteral("%1 IN (%2) OR (f_k_cd <> '00' AND %3 IN (%2))").arg(key("i"), shown, key("k"));
-    QTest::newRow("all, call centre, 자사대기") << allScope(3, kOrdersOwnWait, true)
-        << QStringLiteral("(%1 IN (%2) OR (f_k_cd <> '00' AND %3 IN (%2))) AND f_wait_cd = '02'").arg(key("i"), shown, key("k"));
+    QTest::newRow("all, call centre, 자사대기")
+        << allScope(3, kOrdersOwnWait, true)
+        << QStringLiteral("(%1 IN (%2) OR (f_k_cd <> '00' AND %3 IN (%2))) AND f_wait_cd = '02'")
+               .arg(key("i"), shown, key("k"));
     QTest::newRow("all, member company: no scope") << allScope(4, kOrdersAll, true) << "1 = 1";
     QTest::newRow("all, member company, 직권배차") << allScope(4, kOrdersDirect, true) << "f_wait_cd IN ('00', '04')";
 
     QTest::newRow("one, 전체") << oneScope(4, kOrdersAll, true)
-        << "(f_igrp_no = 1 OR (f_kgrp_no = 1 AND f_k_cd <> '00') OR f_xgrp_no = 1) AND "
-           "((f_icom_no = '3001' AND f_icoms_no = '100') OR (f_kcom_no = '3001' AND f_kcoms_no = '100' AND f_k_cd <> '00')"
-           " OR (f_xcom_no = '3001' AND f_xcoms_no = '100'))";
+                               << "(f_igrp_no = 1 OR (f_kgrp_no = 1 AND f_k_cd <> '00') OR f_xgrp_no = 1) AND "
+                                  "((f_icom_no = '3001' AND f_icoms_no = '100') OR (f_kcom_no = '3001' AND f_kcoms_no "
+                                  "= '100' AND f_k_cd <> '00')"
+                                  " OR (f_xcom_no = '3001' AND f_xcoms_no = '100'))";
     QTest::newRow("one, 타사기사") << oneScope(4, kOrdersOtherDrivers, true)
-        << "((f_icom_no = '3001' AND f_icoms_no = '100') OR (f_k_cd <> '00' AND f_kcom_no = '3001' AND f_kcoms_no = '100'))"
-           " AND (f_xcom_no <> '3001' OR f_xcoms_no <> '100')";
-    QTest::newRow("one, not loaded, 받은오더") << oneScope(4, kOrdersReceived, false)
+                                   << "((f_icom_no = '3001' AND f_icoms_no = '100') OR (f_k_cd <> '00' AND f_kcom_no = "
+                                      "'3001' AND f_kcoms_no = '100'))"
+                                      " AND (f_xcom_no <> '3001' OR f_xcoms_no <> '100')";
+    QTest::newRow("one, not loaded, 받은오더")
+        << oneScope(4, kOrdersReceived, false)
         << "f_k_cd <> '00' AND f_kgrp_no = 1 AND f_kcom_no = '3001' AND f_kcoms_no = '100'";
-    QTest::newRow("one, 공유대기") << oneScope(4, kOrdersSharedWait, true)
+    QTest::newRow("one, 공유대기")
+        << oneScope(4, kOrdersSharedWait, true)
         << "f_igrp_no = 1 AND f_icom_no = '3001' AND f_icoms_no = '100' AND f_wait_cd = '03'"
            " OR (f_k_cd <> '00' AND f_kgrp_no = 1 AND f_kcom_no = '3001' AND f_kcoms_no = '100' AND f_wait_cd = '03')";
     QTest::newRow("one, association in view") << oneScope(0, kOrdersOwn, true) << "1 = 1";
@@ -258,15 +288,24 @@ class TstBoardQuery : public QObject {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("independent");
     const QString range = QStringLiteral("f_in_date BETWEEN '2026-11-25' AND '2026-11-26'");
-    QTest::newRow("전체") << buttons({kBtnAll}) << "2026-11-26" << 7
+    QTest::newRow("전체")
+        << buttons({kBtnAll}) << "2026-11-26" << 7
         << QStringLiteral("%1 OR (f_reserve = '01' AND f_resv_date BETWEEN '2026-11-25' AND '2026-11-26')").arg(range);
-    QTest::newRow("대기") << buttons({kBtnWaiting}) << "2026-11-26" << 1 << QStringLiteral("f_status = '00' AND %1").arg(range);
+    QTest::newRow("대기") << buttons({kBtnWaiting}) << "2026-11-26" << 1
+                          << QStringLiteral("f_status = '00' AND %1").arg(range);
     QTest::newRow("미배차 and 완료, one day") << buttons({kBtnNotDispatched, kBtnCompleted}) << "2026-11-25" << 2
-        << "f_status IN ('05','09','06','03','07') AND f_in_date = '2026-11-25' AND NOT (f_reserve = '01' AND f_status = '05')";
-    QTest::newRow("예약 only") << buttons({kBtnReserved}) << "2026-11-26" << 1
-        << QStringLiteral("f_reserve = '01' AND f_status = '05' AND (f_resv_date BETWEEN '2026-11-25' AND '2026-11-26' OR %1)").arg(range);
+                                              << "f_status IN ('05','09','06','03','07') AND f_in_date = '2026-11-25' "
+                                                 "AND NOT (f_reserve = '01' AND f_status = '05')";
+    QTest::newRow("예약 only")
+        << buttons({kBtnReserved}) << "2026-11-26" << 1
+        << QStringLiteral(
+               "f_reserve = '01' AND f_status = '05' AND (f_resv_date BETWEEN '2026-11-25' AND '2026-11-26' OR %1)")
+               .arg(range);
     QTest::newRow("배차 and 예약") << buttons({kBtnDispatched, kBtnReserved}) << "2026-11-26" << 2
-        << QStringLiteral("(f_status = '01' AND %1) OR (f_reserve = '01' AND f_status = '05' AND (f_resv_date BETWEEN '2026-11-25' AND '2026-11-26' OR %1))").arg(range);
+                                   << QStringLiteral(
+                                          "(f_status = '01' AND %1) OR (f_reserve = '01' AND f_status = '05' AND "
+                                          "(f_resv_date BETWEEN '2026-11-25' AND '2026-11-26' OR %1))")
+                                          .arg(range);
   }
   void statusAndDates() {
     QFETCH(BoardStatusButtons, on);
@@ -276,7 +315,8 @@ class TstBoardQuery : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     // a reserved order entered before the range but due in it
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_in_date = '2026-11-20', f_resv_date = '2026-11-25' WHERE f_no = 500090")));
+    QVERIFY(tdb.exec(QStringLiteral(
+        "UPDATE q_process_h SET f_in_date = '2026-11-20', f_resv_date = '2026-11-25' WHERE f_no = 500090")));
     const StatusDateClause c = BuildStatusDateClause(on, {QStringLiteral("2026-11-25"), end});
     QCOMPARE(c.buttonCount, count);
     const int expected = countLiteral(tdb, QStringLiteral("q_process_h"), independent);
@@ -289,20 +329,45 @@ class TstBoardQuery : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("independent");
-    QTest::newRow("phone digits find the dashed number") << int(kSearchTel) << "025050005" << "2026-11-27" << "f_no = 500005";
-    QTest::newRow("phone as typed with dashes") << int(kSearchTel) << "02-505-0005" << "2026-11-27" << "f_no = 500005";
-    QTest::newRow("phone by its tail") << int(kSearchTel) << "5050005" << "2026-11-27" << "f_no = 500005";
-    QTest::newRow("mobile digits") << int(kSearchHp) << "01070050005" << "2026-11-27" << "f_no = 500005";
-    QTest::newRow("quote matches literally") << int(kSearchName) << "O'Neil" << "2026-11-27" << "f_cust_nm LIKE '%O''Neil%'";
-    QTest::newRow("quote that would end a literal") << int(kSearchPart) << "x' OR '1'='1" << "2026-11-27" << "1 = 0";
-    QTest::newRow("driver number with letter ids") << int(kSearchName) << "1003" << "2026-11-27" << "f_drv_ID IN ('1003', 's1003', 'b1003')";
-    QTest::newRow("driver id with its letter") << int(kSearchName) << "s1003" << "2026-11-27"
-        << "f_drv_ID IN ('s1003', 'b1003', 'x1003') OR f_drv_ID LIKE '_1003%'";
-    QTest::newRow("start place, recent range: anywhere") << int(kSearchStart) << "삼동" << "2026-11-26" << "f_s_pos_drv = '역삼동'";
-    QTest::newRow("start place, older range: beginning") << int(kSearchStart) << "삼동" << "2026-11-25" << "1 = 0";
-    QTest::newRow("order number") << int(kSearchOrderNo) << "500003" << "2026-11-27" << "f_no = 500003";
-    QTest::newRow("customer number") << int(kSearchCustNo) << " 10002 " << "2026-11-27" << "f_cust_no = 10002";
-    QTest::newRow("wildcard text stays a pattern") << int(kSearchTrackMemo) << "TRK50001_" << "2026-11-27" << "f_track_memo LIKE 'TRK50001_'";
+    QTest::newRow("phone digits find the dashed number") << int(kSearchTel) << "025050005"
+                                                         << "2026-11-27"
+                                                         << "f_no = 500005";
+    QTest::newRow("phone as typed with dashes") << int(kSearchTel) << "02-505-0005"
+                                                << "2026-11-27"
+                                                << "f_no = 500005";
+    QTest::newRow("phone by its tail") << int(kSearchTel) << "5050005"
+                                       << "2026-11-27"
+                                       << "f_no = 500005";
+    QTest::newRow("mobile digits") << int(kSearchHp) << "01070050005"
+                                   << "2026-11-27"
+                                   << "f_no = 500005";
+    QTest::newRow("quote matches literally") << int(kSearchName) << "O'Neil"
+                                             << "2026-11-27"
+                                             << "f_cust_nm LIKE '%O''Neil%'";
+    QTest::newRow("quote that would end a literal") << int(kSearchPart) << "x' OR '1'='1"
+                                                    << "2026-11-27"
+                                                    << "1 = 0";
+    QTest::newRow("driver number with letter ids") << int(kSearchName) << "1003"
+                                                   << "2026-11-27"
+                                                   << "f_drv_ID IN ('1003', 's1003', 'b1003')";
+    QTest::newRow("driver id with its letter") << int(kSearchName) << "s1003"
+                                               << "2026-11-27"
+                                               << "f_drv_ID IN ('s1003', 'b1003', 'x1003') OR f_drv_ID LIKE '_1003%'";
+    QTest::newRow("start place, recent range: anywhere") << int(kSearchStart) << "삼동"
+                                                         << "2026-11-26"
+                                                         << "f_s_pos_drv = '역삼동'";
+    QTest::newRow("start place, older range: beginning") << int(kSearchStart) << "삼동"
+                                                         << "2026-11-25"
+                                                         << "1 = 0";
+    QTest::newRow("order number") << int(kSearchOrderNo) << "500003"
+                                  << "2026-11-27"
+                                  << "f_no = 500003";
+    QTest::newRow("customer number") << int(kSearchCustNo) << " 10002 "
+                                     << "2026-11-27"
+                                     << "f_cust_no = 10002";
+    QTest::newRow("wildcard text stays a pattern") << int(kSearchTrackMemo) << "TRK50001_"
+                                                   << "2026-11-27"
+                                                   << "f_track_memo LIKE 'TRK50001_'";
   }
   void search() {
     QFETCH(int, kind);
@@ -315,7 +380,8 @@ class TstBoardQuery : public QObject {
     QVERIFY(c.message.isEmpty());
     QVERIFY(!c.clause.isEmpty());
     QVERIFY(!c.clause.sql.contains(text.trimmed()));  // typed text travels only as a bound value
-    QCOMPARE(countWhere(tdb, QStringLiteral("q_process_h"), c.clause), countLiteral(tdb, QStringLiteral("q_process_h"), independent));
+    QCOMPARE(countWhere(tdb, QStringLiteral("q_process_h"), c.clause),
+             countLiteral(tdb, QStringLiteral("q_process_h"), independent));
   }
 
   void searchMessages_data() {
@@ -339,7 +405,8 @@ class TstBoardQuery : public QObject {
   void letterPatternOnSqlServer() {
     const Dialect ss(SqlEngine::SqlServer);
     QCOMPARE(ss.letterThenText(QStringLiteral("f_drv_ID")), QStringLiteral("f_drv_ID LIKE CONCAT('[a-zA-Z]', ?)"));
-    const SearchClause c = BuildSearchClause(kSearchName, QStringLiteral("1003"), QDate(2026, 11, 27), QDate(2026, 11, 27), ss);
+    const SearchClause c =
+        BuildSearchClause(kSearchName, QStringLiteral("1003"), QDate(2026, 11, 27), QDate(2026, 11, 27), ss);
     QCOMPARE(c.clause.sql.count(QStringLiteral("[a-zA-Z]")), 2);
   }
 
@@ -353,12 +420,13 @@ class TstBoardQuery : public QObject {
                                          << QList<bool>{true, true, false} << QList<bool>{true, false, false};
     QTest::newRow("limit within archive") << 250 << "2026-11-18" << QList<int>{120, 90, 40}
                                           << QList<bool>{true, true, true} << QList<bool>{true, true, false};
-    QTest::newRow("no limit") << 0 << "2026-11-18" << QList<int>{120, 90, 60}
-                              << QList<bool>{true, true, true} << QList<bool>{true, true, false};
+    QTest::newRow("no limit") << 0 << "2026-11-18" << QList<int>{120, 90, 60} << QList<bool>{true, true, true}
+                              << QList<bool>{true, true, false};
     QTest::newRow("limit within current") << 100 << "2026-11-18" << QList<int>{100, 0, 0}
                                           << QList<bool>{true, false, false} << QList<bool>{false, false, false};
-    QTest::newRow("after the archive, before today") << 1000 << "2026-11-21" << QList<int>{120, 90, 0}
-                                                     << QList<bool>{true, true, false} << QList<bool>{true, true, false};
+    QTest::newRow("after the archive, before today")
+        << 1000 << "2026-11-21" << QList<int>{120, 90, 0} << QList<bool>{true, true, false}
+        << QList<bool>{true, true, false};
   }
   void readsSourcesInTurnUnderTheLimit() {
     QFETCH(int, limit);
@@ -403,17 +471,26 @@ class TstBoardQuery : public QObject {
     r.buttons = buttons({kBtnWaiting});
     r.dates = {QStringLiteral("2026-11-25"), QStringLiteral("2026-11-26")};
     BoardRefresh b = RefreshOrderBoard(main, second, r, l.selectList);
-    const QString scope = QStringLiteral("(f_icom_no = '3001' OR (f_kcom_no = '3001' AND f_k_cd <> '00') OR f_xcom_no = '3001')");
-    QCOMPARE(b.rows.size(), countLiteral(tdb, QStringLiteral("q_process_h"),
-                                         scope + QStringLiteral(" AND f_status = '00' AND f_in_date IN ('2026-11-25', '2026-11-26')")));
+    const QString scope =
+        QStringLiteral("(f_icom_no = '3001' OR (f_kcom_no = '3001' AND f_k_cd <> '00') OR f_xcom_no = '3001')");
+    QCOMPARE(
+        b.rows.size(),
+        countLiteral(tdb, QStringLiteral("q_process_h"),
+                     scope + QStringLiteral(" AND f_status = '00' AND f_in_date IN ('2026-11-25', '2026-11-26')")));
     QVERIFY(!b.rows.isEmpty());
     for (const BoardRow &row : b.rows) QCOMPARE(row.values[kBoardFieldStatus].toString(), QStringLiteral("00"));
-    const QString range = scope + QStringLiteral(" AND (f_in_date IN ('2026-11-25', '2026-11-26') OR (f_reserve = '01' AND f_resv_date IN ('2026-11-25', '2026-11-26')))");
+    const QString range = scope + QStringLiteral(
+                                      " AND (f_in_date IN ('2026-11-25', '2026-11-26') OR (f_reserve = '01' AND "
+                                      "f_resv_date IN ('2026-11-25', '2026-11-26')))");
     QCOMPARE(b.tally.total(), countLiteral(tdb, QStringLiteral("q_process_h"), range));
-    QCOMPARE(b.tally.reserved, countLiteral(tdb, QStringLiteral("q_process_h"), range + QStringLiteral(" AND f_status = '05' AND f_reserve = '01'")));
-    QCOMPARE(b.tally.completed, countLiteral(tdb, QStringLiteral("q_process_h"), range + QStringLiteral(" AND f_status IN ('03', '07')")));
-    QCOMPARE(b.tally.notDispatched, countLiteral(tdb, QStringLiteral("q_process_h"),
-                                                 range + QStringLiteral(" AND (f_status IN ('06', '09') OR (f_status = '05' AND f_reserve <> '01'))")));
+    QCOMPARE(b.tally.reserved, countLiteral(tdb, QStringLiteral("q_process_h"),
+                                            range + QStringLiteral(" AND f_status = '05' AND f_reserve = '01'")));
+    QCOMPARE(b.tally.completed,
+             countLiteral(tdb, QStringLiteral("q_process_h"), range + QStringLiteral(" AND f_status IN ('03', '07')")));
+    QCOMPARE(b.tally.notDispatched,
+             countLiteral(
+                 tdb, QStringLiteral("q_process_h"),
+                 range + QStringLiteral(" AND (f_status IN ('06', '09') OR (f_status = '05' AND f_reserve <> '01'))")));
 
     // today's plain board, not read completely: the current counts are the dispatch server's
     r = wholeRange(1000);
@@ -436,7 +513,8 @@ class TstBoardQuery : public QObject {
     b = RefreshOrderBoard(main, second, r, l.selectList);
     QVERIFY(!b.serverCounts);
     QCOMPARE(b.tally.total(), countLiteral(tdb, QStringLiteral("q_process_h"),
-                                           QStringLiteral("f_s_pos_drv = '역삼동' AND (f_in_date = '2026-11-27' OR (f_reserve = '01' AND f_resv_date = '2026-11-27'))")));
+                                           QStringLiteral("f_s_pos_drv = '역삼동' AND (f_in_date = '2026-11-27' OR "
+                                                          "(f_reserve = '01' AND f_resv_date = '2026-11-27'))")));
   }
 
   void serverCountRequestAndReply() {
@@ -449,11 +527,16 @@ class TstBoardQuery : public QObject {
     QCOMPARE(c[0], 21);
     QCOMPARE(c[7], 0);
     QCOMPARE(c[13], 40);
-    QCOMPARE(BoardWaitShareText(c),
-             QStringLiteral("           직권- 40.00 % | SMS- 0.00 % | 자사- 30.00 % | 소그룹- 10.00 % | 그룹- 0.00 % | 공유- 20.00 %"));
-    for (const QString &none : {QStringLiteral("@NODATA"), QStringLiteral("  ")}) QCOMPARE(ParseBoardCounts(none), BoardServerCounts{});
-    QCOMPARE(BoardWaitShareText(BoardServerCounts{}),
-             QStringLiteral("           직권- 0.00 % | SMS- 0.00 % | 자사- 0.00 % | 소그룹- 0.00 % | 그룹- 0.00 % | 공유- 0.00 %"));
+    QCOMPARE(
+        BoardWaitShareText(c),
+        QStringLiteral(
+            "           직권- 40.00 % | SMS- 0.00 % | 자사- 30.00 % | 소그룹- 10.00 % | 그룹- 0.00 % | 공유- 20.00 %"));
+    for (const QString &none : {QStringLiteral("@NODATA"), QStringLiteral("  ")})
+      QCOMPARE(ParseBoardCounts(none), BoardServerCounts{});
+    QCOMPARE(
+        BoardWaitShareText(BoardServerCounts{}),
+        QStringLiteral(
+            "           직권- 0.00 % | SMS- 0.00 % | 자사- 0.00 % | 소그룹- 0.00 % | 그룹- 0.00 % | 공유- 0.00 %"));
   }
 
   void orderNumberSearchStopsTheRefresh_data() {
@@ -489,7 +572,8 @@ class TstBoardQuery : public QObject {
     r.payment = 1;
     r.driverFilterNo = 1003;
     const BoardRefresh b = RefreshOrderBoard(main, second, r, BuildBoardColumns({}, {}, {}).selectList);
-    QCOMPARE(b.rows.size(), countLiteral(tdb, QStringLiteral("q_process_h"), QStringLiteral("f_drv_no = 1003 OR f_per_no = 1003")));
+    QCOMPARE(b.rows.size(),
+             countLiteral(tdb, QStringLiteral("q_process_h"), QStringLiteral("f_drv_no = 1003 OR f_per_no = 1003")));
     QVERIFY(!b.rows.isEmpty());
   }
 };

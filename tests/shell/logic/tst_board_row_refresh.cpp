@@ -100,8 +100,9 @@ class TstBoardRowRefresh : public QObject {
   void currentOrderAndVanishedOrder() {
     const int row = model_.rowOfOrder(QStringLiteral("500001"));
     QVERIFY(row >= 0);
-    QVERIFY(bdb_.tdb.exec(QStringLiteral("UPDATE q_process_h SET f_s_pos_drv = '압구정동', f_last_date = '2026-11-25'"
-                                         " WHERE f_no = 500001")));
+    QVERIFY(
+        bdb_.tdb.exec(QStringLiteral("UPDATE q_process_h SET f_s_pos_drv = '압구정동', f_last_date = '2026-11-25'"
+                                     " WHERE f_no = 500001")));
     BoardFocusedOrder focused;
     QVERIFY(RefreshBoardRow(model_, bdb_.main, row, QStringLiteral("500001"), true, true, focused));
     QCOMPARE(model_.data(model_.index(row, columnOf(layout_, 11))).toString(), QStringLiteral("압구정동"));
@@ -123,10 +124,13 @@ class TstBoardRowRefresh : public QObject {
       if (model_.cells(i).value(kBoardColSource).toInt() == 1) row = i;
     QVERIFY(row >= 0);
     const QString no = model_.record(row).value(0).toString();
-    QVERIFY(bdb_.tdb.exec(QStringLiteral("UPDATE q_process_hx SET f_s_pos_drv = '청담동' WHERE f_no = ?"), {no.toInt()}));
-    QVERIFY(bdb_.tdb.exec(QStringLiteral("UPDATE q_process_h SET f_s_pos_drv = '틀린곳' WHERE f_no = ?"), {no.toInt()}));
-    QVERIFY(bdb_.tdb.exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_kmc_no, f_ord_state) VALUES (?, 'KM-77', 'wait')"),
-                          {no.toInt()}));
+    QVERIFY(
+        bdb_.tdb.exec(QStringLiteral("UPDATE q_process_hx SET f_s_pos_drv = '청담동' WHERE f_no = ?"), {no.toInt()}));
+    QVERIFY(
+        bdb_.tdb.exec(QStringLiteral("UPDATE q_process_h SET f_s_pos_drv = '틀린곳' WHERE f_no = ?"), {no.toInt()}));
+    QVERIFY(bdb_.tdb.exec(
+        QStringLiteral("INSERT INTO q_kmc_order (f_no, f_kmc_no, f_ord_state) VALUES (?, 'KM-77', 'wait')"),
+        {no.toInt()}));
     BoardFocusedOrder focused;
     QVERIFY(RefreshBoardRow(model_, bdb_.main, row, no, true, true, focused));
     QCOMPARE(model_.data(model_.index(row, columnOf(layout_, 11))).toString(), QStringLiteral("청담동"));

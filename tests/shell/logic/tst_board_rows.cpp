@@ -64,7 +64,8 @@ BoardViewer viewer(int role) {
 BoardColours colours(const QString &pickedUp = QStringLiteral("00FF80")) {
   BoardColours c;
   c.etcOrder = QStringLiteral("FFFF00");
-  c.order = {QStringLiteral("C0C0FF"), pickedUp, QStringLiteral("C0FFC0"), QStringLiteral("808080"), QStringLiteral("FF8000")};
+  c.order = {QStringLiteral("C0C0FF"), pickedUp, QStringLiteral("C0FFC0"), QStringLiteral("808080"),
+             QStringLiteral("FF8000")};
   c.delay = {QStringLiteral("FFC0C0"), QStringLiteral("FF8080"), QStringLiteral("FF0000")};
   return c;
 }
@@ -161,11 +162,14 @@ class TstBoardRows : public QObject {
     QTest::addColumn<bool>("foreign");
     QTest::newRow("member, own order") << 4 << Fields{} << "" << false;
     QTest::newRow("member, other branch") << 4 << Fields{{8, "200"}} << "" << true;
-    QTest::newRow("member, handed to it") << 4 << Fields{{7, "2001"}, {9, "01"}, {18, "1001"}, {19, "100"}} << "" << false;
-    QTest::newRow("member, handed elsewhere") << 4 << Fields{{7, "2001"}, {9, "01"}, {18, "3001"}, {19, "100"}} << "" << true;
+    QTest::newRow("member, handed to it")
+        << 4 << Fields{{7, "2001"}, {9, "01"}, {18, "1001"}, {19, "100"}} << "" << false;
+    QTest::newRow("member, handed elsewhere")
+        << 4 << Fields{{7, "2001"}, {9, "01"}, {18, "3001"}, {19, "100"}} << "" << true;
     QTest::newRow("call centre, member of the list") << 3 << Fields{{7, "3001"}} << "" << false;
     QTest::newRow("call centre, other member") << 3 << Fields{{7, "2001"}} << "" << true;
-    QTest::newRow("call centre, handed to a listed key") << 3 << Fields{{7, "2001"}, {9, "02"}, {18, "3001"}, {19, "100"}} << "" << false;
+    QTest::newRow("call centre, handed to a listed key")
+        << 3 << Fields{{7, "2001"}, {9, "02"}, {18, "3001"}, {19, "100"}} << "" << false;
     QTest::newRow("group master, own group") << 1 << Fields{{6, 1}, {7, "2001"}} << "" << false;
     QTest::newRow("group master, other group") << 1 << Fields{{6, 2}} << "" << true;
     QTest::newRow("own-orders company: only its orders") << 3 << Fields{{7, "3001"}} << "6566" << true;
@@ -271,31 +275,60 @@ class TstBoardRows : public QObject {
     QTest::addColumn<QString>("brush");
     QTest::addColumn<QString>("font");
     const QString ok = QStringLiteral("00FF80");
-    QTest::newRow("driver pick on a new order") << Fields{{33, 1}, {16, "00"}} << 3 << "" << ok << "#dbd9ff" << "#000000";
-    QTest::newRow("dispatched row") << Fields{{10, "01"}, {16, "01"}} << 11 << "" << ok << "#c0c0ff" << "#000000";
-    QTest::newRow("cancelled row, web order") << Fields{{10, "04"}} << 11 << "" << ok << "#808080" << "#006000";
-    QTest::newRow("status 09: red text") << Fields{{10, "09"}} << 11 << "" << ok << "#ffffff" << "#ff0000";
-    QTest::newRow("reserved over the status") << Fields{{10, "01"}, {23, "01"}} << 11 << "" << ok << "#ffe8e8" << "#006000";
-    QTest::newRow("picked up state") << Fields{{10, "02"}} << 3 << "" << ok << "#00ff80" << "#006000";
-    QTest::newRow("bad colour setting falls back") << Fields{{10, "02"}} << 3 << "" << "12GG34" << "#ffffff" << "#006000";
-    QTest::newRow("short colour setting falls back") << Fields{{10, "02"}} << 3 << "" << "F0F" << "#ffffff" << "#006000";
-    QTest::newRow("waiting, direct") << Fields{{10, "00"}} << 3 << "직권대기" << ok << "#ffff00" << "#ff0000";
-    QTest::newRow("waiting, sent by SMS") << Fields{{10, "00"}} << 3 << "배차SMS" << ok << "#ffff00" << "#0000ff";
-    QTest::newRow("shared waiting, synced") << Fields{{10, "00"}, {32, 1}} << 3 << "공유대기" << ok << "#ff0000" << "#ffffff";
-    QTest::newRow("shared waiting, not synced") << Fields{{10, "00"}} << 3 << "공유대기" << ok << "#ffff00" << "#006000";
-    QTest::newRow("cancel requested") << Fields{{10, "06"}} << 3 << "" << ok << "#ff8000" << "#006000";
-    QTest::newRow("dispatched, running") << Fields{{10, "01"}} << 3 << "운행" << ok << "#c8c8ff" << "#006000";
-    QTest::newRow("partner auto order") << Fields{{10, "03"}, {34, 1}} << 3 << "" << ok << "#8080ff" << "#006000";
-    QTest::newRow("card approved") << Fields{{12, "04"}, {28, "01"}} << 4 << "" << ok << "#ffa6d2" << "#006000";
-    QTest::newRow("handed, taken by a listed key") << Fields{{9, "02"}, {7, "3001"}} << 4 << "" << ok << "#ffffb3" << "#006000";
-    QTest::newRow("handed, other key") << Fields{{9, "02"}, {7, "2001"}} << 4 << "" << ok << "#ceefff" << "#006000";
-    QTest::newRow("start coordinates") << Fields{{29, 37.5}} << 11 << "" << ok << "#fef3d3" << "#006000";
-    QTest::newRow("no customer surcharge") << Fields{{11, "0"}} << 13 << "" << ok << "#ffcaff" << "#006000";
-    QTest::newRow("driver of another company") << Fields{{21, "2001"}} << 15 << "기사1" << ok << "#ffcbb3" << "#000080";
-    QTest::newRow("driver of the company in view") << Fields{{21, "1001"}} << 15 << "기사1" << ok << "#ffffff" << "#0000ff";
-    QTest::newRow("card not approved") << Fields{{12, "04"}} << 29 << "" << ok << "#ff0000" << "#006000";
-    QTest::newRow("entered today") << Fields{} << 46 << "2026-11-27" << ok << "#ffffff" << "#ff0000";
-    QTest::newRow("credit refused") << Fields{} << 65 << "No" << ok << "#ff0000" << "#006000";
+    QTest::newRow("driver pick on a new order") << Fields{{33, 1}, {16, "00"}} << 3 << "" << ok << "#dbd9ff"
+                                                << "#000000";
+    QTest::newRow("dispatched row") << Fields{{10, "01"}, {16, "01"}} << 11 << "" << ok << "#c0c0ff"
+                                    << "#000000";
+    QTest::newRow("cancelled row, web order") << Fields{{10, "04"}} << 11 << "" << ok << "#808080"
+                                              << "#006000";
+    QTest::newRow("status 09: red text") << Fields{{10, "09"}} << 11 << "" << ok << "#ffffff"
+                                         << "#ff0000";
+    QTest::newRow("reserved over the status") << Fields{{10, "01"}, {23, "01"}} << 11 << "" << ok << "#ffe8e8"
+                                              << "#006000";
+    QTest::newRow("picked up state") << Fields{{10, "02"}} << 3 << "" << ok << "#00ff80"
+                                     << "#006000";
+    QTest::newRow("bad colour setting falls back") << Fields{{10, "02"}} << 3 << ""
+                                                   << "12GG34"
+                                                   << "#ffffff"
+                                                   << "#006000";
+    QTest::newRow("short colour setting falls back") << Fields{{10, "02"}} << 3 << ""
+                                                     << "F0F"
+                                                     << "#ffffff"
+                                                     << "#006000";
+    QTest::newRow("waiting, direct") << Fields{{10, "00"}} << 3 << "직권대기" << ok << "#ffff00"
+                                     << "#ff0000";
+    QTest::newRow("waiting, sent by SMS") << Fields{{10, "00"}} << 3 << "배차SMS" << ok << "#ffff00"
+                                          << "#0000ff";
+    QTest::newRow("shared waiting, synced") << Fields{{10, "00"}, {32, 1}} << 3 << "공유대기" << ok << "#ff0000"
+                                            << "#ffffff";
+    QTest::newRow("shared waiting, not synced") << Fields{{10, "00"}} << 3 << "공유대기" << ok << "#ffff00"
+                                                << "#006000";
+    QTest::newRow("cancel requested") << Fields{{10, "06"}} << 3 << "" << ok << "#ff8000"
+                                      << "#006000";
+    QTest::newRow("dispatched, running") << Fields{{10, "01"}} << 3 << "운행" << ok << "#c8c8ff"
+                                         << "#006000";
+    QTest::newRow("partner auto order") << Fields{{10, "03"}, {34, 1}} << 3 << "" << ok << "#8080ff"
+                                        << "#006000";
+    QTest::newRow("card approved") << Fields{{12, "04"}, {28, "01"}} << 4 << "" << ok << "#ffa6d2"
+                                   << "#006000";
+    QTest::newRow("handed, taken by a listed key") << Fields{{9, "02"}, {7, "3001"}} << 4 << "" << ok << "#ffffb3"
+                                                   << "#006000";
+    QTest::newRow("handed, other key") << Fields{{9, "02"}, {7, "2001"}} << 4 << "" << ok << "#ceefff"
+                                       << "#006000";
+    QTest::newRow("start coordinates") << Fields{{29, 37.5}} << 11 << "" << ok << "#fef3d3"
+                                       << "#006000";
+    QTest::newRow("no customer surcharge") << Fields{{11, "0"}} << 13 << "" << ok << "#ffcaff"
+                                           << "#006000";
+    QTest::newRow("driver of another company") << Fields{{21, "2001"}} << 15 << "기사1" << ok << "#ffcbb3"
+                                               << "#000080";
+    QTest::newRow("driver of the company in view") << Fields{{21, "1001"}} << 15 << "기사1" << ok << "#ffffff"
+                                                   << "#0000ff";
+    QTest::newRow("card not approved") << Fields{{12, "04"}} << 29 << "" << ok << "#ff0000"
+                                       << "#006000";
+    QTest::newRow("entered today") << Fields{} << 46 << "2026-11-27" << ok << "#ffffff"
+                                   << "#ff0000";
+    QTest::newRow("credit refused") << Fields{} << 65 << "No" << ok << "#ff0000"
+                                    << "#006000";
   }
   void cellColours() {
     QFETCH(Fields, fixed);
@@ -414,8 +447,10 @@ class TstBoardRows : public QObject {
     const BoardCaptions before = captions;
 
     // a held order: read again in place, nothing added, no caption grows
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_s_pos_drv = '수정동', f_tot_amt = 23000 WHERE f_no = 500010")));
-    UpsertResult u = UpsertBoardRow(model, func, QStringLiteral("500010"), QStringLiteral("05"), kCurrentOrders, false, &captions);
+    QVERIFY(tdb.exec(
+        QStringLiteral("UPDATE q_process_h SET f_s_pos_drv = '수정동', f_tot_amt = 23000 WHERE f_no = 500010")));
+    UpsertResult u =
+        UpsertBoardRow(model, func, QStringLiteral("500010"), QStringLiteral("05"), kCurrentOrders, false, &captions);
     QCOMPARE(u.row, row);
     QVERIFY(!u.added);
     QCOMPARE(model.rowCount(), 120);
@@ -460,10 +495,14 @@ class TstBoardRows : public QObject {
   void captions_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("bumped");
-    QTest::newRow("no number") << "대기" << "대기 1";
-    QTest::newRow("number") << "전체 12" << "전체 13";
-    QTest::newRow("unknown stays unknown") << "미배차 -" << "미배차 -";
-    QTest::newRow("trailing blank") << "대기 " << "대기 1";
+    QTest::newRow("no number") << "대기"
+                               << "대기 1";
+    QTest::newRow("number") << "전체 12"
+                            << "전체 13";
+    QTest::newRow("unknown stays unknown") << "미배차 -"
+                                           << "미배차 -";
+    QTest::newRow("trailing blank") << "대기 "
+                                    << "대기 1";
   }
   void captions() {
     QFETCH(QString, caption);
@@ -477,7 +516,8 @@ class TstBoardRows : public QObject {
     t.add(QStringLiteral("05"), QStringLiteral("01"), 1);
     t.add(QStringLiteral("06"), QStringLiteral("00"), 3);
     t.add(QStringLiteral("04"), QStringLiteral("00"), 4);
-    QCOMPARE(BoardCounterCaptions(t), (BoardCaptions{"전체 10", "미배차 3", "대기 2", "배차 0", "픽업 0", "완료 0", "예약 1", "취소 4"}));
+    QCOMPARE(BoardCounterCaptions(t),
+             (BoardCaptions{"전체 10", "미배차 3", "대기 2", "배차 0", "픽업 0", "완료 0", "예약 1", "취소 4"}));
     const BoardServerCounts server = ParseBoardCounts(QStringLiteral("1;2;3;4;5;6;7"));  // 대기..예약 by server index
     QCOMPARE(BoardCounterCaptions(t, &server),
              (BoardCaptions{"전체 38", "미배차 9", "대기 3", "배차 2", "픽업 3", "완료 4", "예약 8", "취소 9"}));
@@ -548,12 +588,21 @@ class TstBoardRows : public QObject {
     const QString order = head + QStringLiteral("시작 날짜는 끝 날짜보다 클 수 없습니다.");
     const QString days92 = head + QStringLiteral("시작-끝 날짜 구간의 최대값은 92(일)입니다.");
     const QString days280 = head + QStringLiteral("시작-끝 날짜 구간의 최대값은 280(일)입니다.");
-    QTest::newRow("92 days") << "2026-01-01" << "2026-04-03" << true << "1001" << "";
-    QTest::newRow("93 days") << "2026-01-01" << "2026-04-04" << true << "1001" << days92;
-    QTest::newRow("93 days, wide-range company") << "2026-01-01" << "2026-04-04" << true << "6141" << "";
-    QTest::newRow("281 days, wide-range company") << "2026-01-01" << "2026-10-09" << true << "6141" << days280;
-    QTest::newRow("reversed") << "2026-01-02" << "2026-01-01" << true << "1001" << order;
-    QTest::newRow("reversed while busy: queried as entered") << "2026-01-02" << "2026-01-01" << false << "1001" << "";
+    QTest::newRow("92 days") << "2026-01-01"
+                             << "2026-04-03" << true << "1001"
+                             << "";
+    QTest::newRow("93 days") << "2026-01-01"
+                             << "2026-04-04" << true << "1001" << days92;
+    QTest::newRow("93 days, wide-range company") << "2026-01-01"
+                                                 << "2026-04-04" << true << "6141"
+                                                 << "";
+    QTest::newRow("281 days, wide-range company") << "2026-01-01"
+                                                  << "2026-10-09" << true << "6141" << days280;
+    QTest::newRow("reversed") << "2026-01-02"
+                              << "2026-01-01" << true << "1001" << order;
+    QTest::newRow("reversed while busy: queried as entered") << "2026-01-02"
+                                                             << "2026-01-01" << false << "1001"
+                                                             << "";
   }
   void queryRange() {
     QFETCH(QString, start);
@@ -561,7 +610,8 @@ class TstBoardRows : public QObject {
     QFETCH(bool, idle);
     QFETCH(QString, ownCom);
     QFETCH(QString, message);
-    QCOMPARE(CheckBoardRange(QDate::fromString(start, Qt::ISODate), QDate::fromString(end, Qt::ISODate), idle, ownCom), message);
+    QCOMPARE(CheckBoardRange(QDate::fromString(start, Qt::ISODate), QDate::fromString(end, Qt::ISODate), idle, ownCom),
+             message);
   }
 
   void rowLimitAndDriverCounters() {
@@ -613,11 +663,18 @@ class TstBoardRows : public QObject {
     DbConnection func(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, func));
     // one card order of 10,000 and one cash order of 5,000; a cancelled one is left out
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_payment = '04', f_tot_amt = 10000, f_ex_pay = 2000, f_status = '01' WHERE f_no = 500001")));
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_payment = '00', f_tot_amt = 5000, f_ex_pay = NULL, f_status = '02' WHERE f_no = 500002")));
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_payment = '00', f_tot_amt = 7000, f_status = '04' WHERE f_no = 500003")));
-    const SqlFragment where{QStringLiteral(" WHERE f_no < ? AND f_no IN (?, ?, ?)"), {499999999, 500001, 500002, 500003}};
-    BoardTotalsScope scope{QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("1001100"), QStringLiteral("1001")};
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_payment = '04', f_tot_amt = 10000, f_ex_pay = 2000, f_status "
+                                "= '01' WHERE f_no = 500001")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_payment = '00', f_tot_amt = 5000, f_ex_pay = NULL, f_status "
+                                "= '02' WHERE f_no = 500002")));
+    QVERIFY(tdb.exec(QStringLiteral(
+        "UPDATE q_process_h SET f_payment = '00', f_tot_amt = 7000, f_status = '04' WHERE f_no = 500003")));
+    const SqlFragment where{QStringLiteral(" WHERE f_no < ? AND f_no IN (?, ?, ?)"),
+                            {499999999, 500001, 500002, 500003}};
+    BoardTotalsScope scope{QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("1001100"),
+                           QStringLiteral("1001")};
     const BoardTotalsTexts t = BoardTotalsText(LoadBoardTotals(func, where, scope));
     QCOMPARE(t.credit, QStringLiteral("1 건"));
     QCOMPARE(t.creditAmount, QStringLiteral("10,000 원"));
@@ -631,7 +688,12 @@ class TstBoardRows : public QObject {
     scope = {QStringLiteral("3001"), QStringLiteral("100"), QStringLiteral("3001100"), QStringLiteral("1001")};
     const BoardTotals whole = LoadBoardTotals(func, all, scope);
     auto both = [&](const QString &cond) {
-      return tdb.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM q_process_h WHERE %1) + (SELECT COUNT(*) FROM q_process_hx WHERE %1)").arg(cond)).toInt();
+      return tdb
+          .scalar(
+              QStringLiteral(
+                  "SELECT (SELECT COUNT(*) FROM q_process_h WHERE %1) + (SELECT COUNT(*) FROM q_process_hx WHERE %1)")
+                  .arg(cond))
+          .toInt();
     };
     const int handed = both(QStringLiteral("f_xcom_no <> '' AND f_xcom_no <> '3001' AND f_status <> '04'"));
     const int received = both(QStringLiteral("f_icom_no <> '3001' AND f_xcom_no = '3001' AND f_status <> '04'"));
@@ -673,10 +735,11 @@ class TstBoardRows : public QObject {
                             {"q_process_hx", 900304, "O'Neil 상사", "04", 3000},
                             {"q_process_h", 900305, "Neil 상사", "01", 9999}};
     for (const Order &o : orders)
-      QVERIFY(tdb.exec(QStringLiteral("INSERT INTO %1 (f_no, f_icom_no, f_icoms_no, f_status, f_cust_nm, f_cust_tot_amt,"
-                                      " f_in_date, f_in_time) VALUES (?, '1001', '100', ?, ?, ?, '2026-12-14', '09:00')")
-                           .arg(QLatin1String(o.table)),
-                       {o.no, QLatin1String(o.status), QString::fromUtf8(o.name), o.charge}));
+      QVERIFY(
+          tdb.exec(QStringLiteral("INSERT INTO %1 (f_no, f_icom_no, f_icoms_no, f_status, f_cust_nm, f_cust_tot_amt,"
+                                  " f_in_date, f_in_time) VALUES (?, '1001', '100', ?, ?, ?, '2026-12-14', '09:00')")
+                       .arg(QLatin1String(o.table)),
+                   {o.no, QLatin1String(o.status), QString::fromUtf8(o.name), o.charge}));
     const QDate today(2026, 12, 14);
     const SearchClause search = BuildSearchClause(kSearchName, QStringLiteral("O'Neil"), today, today);
     QVERIFY(!search.clause.isEmpty());

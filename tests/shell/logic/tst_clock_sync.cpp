@@ -165,8 +165,9 @@ class TstClockSync : public QObject {
 
   void hourlyStepFallsBackToTheDatabase() {
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("CREATE OR REPLACE FUNCTION dbo.fnGetDate() RETURNS timestamp LANGUAGE sql AS"
-                                    " $$ SELECT timestamp '2024-03-05 14:07:09' $$")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("CREATE OR REPLACE FUNCTION dbo.fnGetDate() RETURNS timestamp LANGUAGE sql AS"
+                                " $$ SELECT timestamp '2024-03-05 14:07:09' $$")));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, c);
     ClockSync sync(c, conf(QStringLiteral("127.0.0.1"), closedPort()));
@@ -186,8 +187,9 @@ class TstClockSync : public QObject {
 
   void hourlyStepUsesTheTimeServerFirst() {
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("CREATE OR REPLACE FUNCTION dbo.fnGetDate() RETURNS timestamp LANGUAGE sql AS"
-                                    " $$ SELECT timestamp '2024-03-05 14:07:09' $$")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("CREATE OR REPLACE FUNCTION dbo.fnGetDate() RETURNS timestamp LANGUAGE sql AS"
+                                " $$ SELECT timestamp '2024-03-05 14:07:09' $$")));
     const QDateTime utc(QDate(2030, 1, 2), QTime(12, 4, 5), Qt::UTC);
     FakeTimeServer server(bigEndian(since1900(utc)));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
@@ -204,8 +206,9 @@ class TstClockSync : public QObject {
   void hourlyStepWithBothFailingKeepsTheClock() {
     TestDatabase tdb;
     QVERIFY(tdb.exec(QStringLiteral("DROP FUNCTION dbo.fnGetDate()")));
-    QVERIFY(tdb.exec(QStringLiteral("CREATE FUNCTION dbo.fnGetDate() RETURNS varchar LANGUAGE sql AS"
-                                    " $$ SELECT '2024-03-05' $$")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("CREATE FUNCTION dbo.fnGetDate() RETURNS varchar LANGUAGE sql AS"
+                                " $$ SELECT '2024-03-05' $$")));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, c);
     ClockSync sync(c, conf(QStringLiteral("127.0.0.1"), closedPort()));

@@ -1,8 +1,8 @@
 // The workstation's settings file: every key round trip, the backup copy, the stored-value
 // encoding, the caller-ID and click-to-call fall-backs, remembered passwords, the company-code
 // guard and the default board layout.
-#include "core/db/encoder.h"
 #include "core/app_context.h"
+#include "core/db/encoder.h"
 #include "core/text/cp949.h"
 #include "shell/logic/ini/board_layout.h"
 #include "shell/logic/ini/color_text.h"
@@ -97,7 +97,8 @@ class TstIniSettings : public QObject {
     QCOMPARE(Shell().IniOpts.MWC, QColor(0xEA, 0xEA, 0xEA));
     QCOMPARE(Shell().IniOpts.OrderMacros[0], QStringLiteral("빠른픽업!"));
     QCOMPARE(Shell().IniOpts.OrderMacros[1], QStringLiteral("친절배송!"));
-    QVERIFY(Shell().IniOpts.Grid_Order_select && Shell().IniOpts.NewCustAddAmt && Shell().IniOpts.UseOrderMemo && Shell().IniOpts.AmIVeteran);
+    QVERIFY(Shell().IniOpts.Grid_Order_select && Shell().IniOpts.NewCustAddAmt && Shell().IniOpts.UseOrderMemo &&
+            Shell().IniOpts.AmIVeteran);
     QCOMPARE(Shell().IniOpts.AccReportOpt_1, QStringLiteral("1100011100100001100001000111101100000000"));
     QCOMPARE(Shell().IniOpts.GridSizeTag, 1);
     QCOMPARE(Shell().IniOpts.GridFontName, QStringLiteral("굴림체"));
@@ -124,7 +125,7 @@ class TstIniSettings : public QObject {
     Shell().IniOpts.GridColour = QColor(0xFE, 0xFD, 0xFC);
     Shell().IniOpts.MWC = QColor(Qt::yellow);
     Shell().IniOpts.OrderMacros = {QStringLiteral("문 앞"), QStringLiteral(" 공백 앞뒤 "), QStringLiteral("\"따옴표\""),
-                           QStringLiteral("a=b;c")};
+                                   QStringLiteral("a=b;c")};
     Shell().IniOpts.AccReportOpt_1 = "0101";
     Shell().IniOpts.AmIVeteran = false;
     Shell().IniOpts.CallStar_InCheck = true;
@@ -240,8 +241,8 @@ class TstIniSettings : public QObject {
     QCOMPARE(bak, path(QStringLiteral("DRAV2.bak")));
     writeBytes(bak, "stale");
 
-    QVERIFY(QFile::setPermissions(ini_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                            QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(
+        ini_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QVERIFY(LoadIniInfo(ini_));
     QCOMPARE(readBytes(bak), original);
     // Encoded values are no secret to a reader: the copy and the rewritten file are the user's alone.
@@ -311,8 +312,10 @@ class TstIniSettings : public QObject {
     const QByteArray before = readBytes(ini_);
     QCOMPARE(SaveIniInfo(QStringLiteral("u"), QStringLiteral("p"), true, false, ini_), saves);
     QCOMPARE(SaveIniInfo(QStringLiteral("u"), QStringLiteral("p"), false, false, ini_), saves);
-    if (!saves) QCOMPARE(readBytes(ini_), before);
-    else QVERIFY(readBytes(ini_) != before);
+    if (!saves)
+      QCOMPARE(readBytes(ini_), before);
+    else
+      QVERIFY(readBytes(ini_) != before);
     QCOMPARE(QDir(store_).exists(), saves);  // a refused save does not even keep the password
   }
 
@@ -345,15 +348,21 @@ class TstIniSettings : public QObject {
     QTest::addColumn<int>("port");
     QTest::addColumn<bool>("withCid");
     const QString nettel = QStringLiteral("[NETTEL]\nUSE 1=1\nTELID 1=tel-id\nTELPW 1=tel-pw\nWITH CID=1\n");
-    QTest::newRow("older section in use") << nettel << 1 << "tel-id" << "tel-pw" << "" << 0 << true;
-    QTest::newRow("older section off")
-        << QStringLiteral("[NETTEL]\nUSE 1=0\nTELID 1=tel-id\n") << 0 << "" << "" << "127.0.0.1" << 0 << false;
-    QTest::newRow("[CTI] type wins")
-        << nettel + QStringLiteral("[CTI]\nType=0\nUSER ID=cti-id\nUSER PW=cti-pw\nSERVER PORT=99\n") << 0 << "cti-id"
-        << "cti-pw" << "127.0.0.1" << 99 << false;
-    QTest::newRow("[CTI] without type")
-        << QStringLiteral("[CTI]\nServer IP=10.2.2.2\nServer Port =7000\nUSER ID=a\n") << 0 << "a" << "" << "10.2.2.2"
-        << 7000 << false;
+    QTest::newRow("older section in use") << nettel << 1 << "tel-id"
+                                          << "tel-pw"
+                                          << "" << 0 << true;
+    QTest::newRow("older section off") << QStringLiteral("[NETTEL]\nUSE 1=0\nTELID 1=tel-id\n") << 0 << ""
+                                       << ""
+                                       << "127.0.0.1" << 0 << false;
+    QTest::newRow("[CTI] type wins") << nettel + QStringLiteral(
+                                                     "[CTI]\nType=0\nUSER ID=cti-id\nUSER PW=cti-pw\nSERVER PORT=99\n")
+                                     << 0 << "cti-id"
+                                     << "cti-pw"
+                                     << "127.0.0.1" << 99 << false;
+    QTest::newRow("[CTI] without type") << QStringLiteral("[CTI]\nServer IP=10.2.2.2\nServer Port =7000\nUSER ID=a\n")
+                                        << 0 << "a"
+                                        << ""
+                                        << "10.2.2.2" << 7000 << false;
   }
 
   void ctiFromOlderSection() {
@@ -479,11 +488,10 @@ class TstIniSettings : public QObject {
                                     << QVector<int>{71, 72, 73, 74, 75};
     QTest::newRow("two chosen") << QStringLiteral("Index00=31\nWidth00=40\nIndex01=32\nWidth01=41\n")
                                 << QVector<int>{30, 31} << QVector<int>{40, 41};
-    QTest::newRow("one chosen further on") << QStringLiteral("Index03=41\nWidth03=44\n") << QVector<int>{1, 2, 3, 40}
-                                           << QVector<int>{71, 72, 73, 44};
-    QTest::newRow("four chosen, gap")
-        << QStringLiteral("Index00=21\nIndex01=22\nIndex02=23\nIndex04=25\nWidth04=60\n")
-        << QVector<int>{20, 21, 22, 0, 24} << QVector<int>{96, 96, 96, 0, 60};
+    QTest::newRow("one chosen further on")
+        << QStringLiteral("Index03=41\nWidth03=44\n") << QVector<int>{1, 2, 3, 40} << QVector<int>{71, 72, 73, 44};
+    QTest::newRow("four chosen, gap") << QStringLiteral("Index00=21\nIndex01=22\nIndex02=23\nIndex04=25\nWidth04=60\n")
+                                      << QVector<int>{20, 21, 22, 0, 24} << QVector<int>{96, 96, 96, 0, 60};
   }
 
   void defaultLayoutWhenFewerThanFourColumns() {

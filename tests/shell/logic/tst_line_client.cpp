@@ -3,9 +3,9 @@
 #include "core/db/encoder.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/dispatch/line_client.h"
+#include "shell/logic/shell_context.h"
 #include "shell/logic/shell_globals.h"
 #include "support/line_server.h"
-#include "shell/logic/shell_context.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -73,26 +73,28 @@ class TstLineClient : public QObject {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("noData");
 
-    QTest::newRow("one line") << ReplyRead::OneLine << 0 << "@Ok\r\nnext\r\n" << "@Ok" << QStringList() << false;
-    QTest::newRow("line end without CR") << ReplyRead::OneLine << 0 << "@S;1;2;\n" << "@S;1;2;" << QStringList()
-                                         << false;
-    QTest::newRow("empty line taken as it is") << ReplyRead::OneLine << 0 << "\r\n@Ok\r\n" << "" << QStringList()
-                                               << false;
-    QTest::newRow("empty lines skipped") << ReplyRead::OneLine << 5 << "\r\n  \r\n@Ok\r\n" << "@Ok" << QStringList()
-                                         << false;
-    QTest::newRow("empty-line limit: empty reply") << ReplyRead::OneLine << 2 << "\r\n\r\n@Ok\r\n" << ""
-                                                   << QStringList() << false;
-    QTest::newRow("one line, no data") << ReplyRead::OneLine << 0 << "@NODATA\r\n" << "@NODATA" << QStringList()
-                                       << true;
-    QTest::newRow("Korean in cp949") << ReplyRead::OneLine << 0 << "@김기사;t서울;t\r\n" << "@김기사;t서울;t"
-                                     << QStringList() << false;
-    QTest::newRow("list") << ReplyRead::Lines << 0 << "a;t1;t\r\nb;t2;t\r\n@DataEnd\r\nz\r\n" << ""
-                          << QStringList{"a;t1;t", "b;t2;t"} << false;
-    QTest::newRow("list, empty lines skipped") << ReplyRead::Lines << 5000 << "\r\na\r\n\r\nb\r\n@DataEnd\r\n" << ""
-                                               << QStringList{"a", "b"} << false;
-    QTest::newRow("list, no data") << ReplyRead::Lines << 0 << "@NODATA\r\n" << "" << QStringList() << true;
-    QTest::newRow("up to the star") << ReplyRead::UpToStar << 0 << "1234100-0-3;*\r\n" << "1234100-0-3;"
-                                    << QStringList() << false;
+    QTest::newRow("one line") << ReplyRead::OneLine << 0 << "@Ok\r\nnext\r\n"
+                              << "@Ok" << QStringList() << false;
+    QTest::newRow("line end without CR") << ReplyRead::OneLine << 0 << "@S;1;2;\n"
+                                         << "@S;1;2;" << QStringList() << false;
+    QTest::newRow("empty line taken as it is") << ReplyRead::OneLine << 0 << "\r\n@Ok\r\n"
+                                               << "" << QStringList() << false;
+    QTest::newRow("empty lines skipped") << ReplyRead::OneLine << 5 << "\r\n  \r\n@Ok\r\n"
+                                         << "@Ok" << QStringList() << false;
+    QTest::newRow("empty-line limit: empty reply") << ReplyRead::OneLine << 2 << "\r\n\r\n@Ok\r\n"
+                                                   << "" << QStringList() << false;
+    QTest::newRow("one line, no data") << ReplyRead::OneLine << 0 << "@NODATA\r\n"
+                                       << "@NODATA" << QStringList() << true;
+    QTest::newRow("Korean in cp949") << ReplyRead::OneLine << 0 << "@김기사;t서울;t\r\n"
+                                     << "@김기사;t서울;t" << QStringList() << false;
+    QTest::newRow("list") << ReplyRead::Lines << 0 << "a;t1;t\r\nb;t2;t\r\n@DataEnd\r\nz\r\n"
+                          << "" << QStringList{"a;t1;t", "b;t2;t"} << false;
+    QTest::newRow("list, empty lines skipped") << ReplyRead::Lines << 5000 << "\r\na\r\n\r\nb\r\n@DataEnd\r\n"
+                                               << "" << QStringList{"a", "b"} << false;
+    QTest::newRow("list, no data") << ReplyRead::Lines << 0 << "@NODATA\r\n"
+                                   << "" << QStringList() << true;
+    QTest::newRow("up to the star") << ReplyRead::UpToStar << 0 << "1234100-0-3;*\r\n"
+                                    << "1234100-0-3;" << QStringList() << false;
     QTest::newRow("longest line taken") << ReplyRead::OneLine << 0 << QString(65536, QLatin1Char('x')) + "\r\n"
                                         << QString(65536, QLatin1Char('x')) << QStringList() << false;
     QTest::newRow("up to the star over lines") << ReplyRead::UpToStar << 0 << "1234100-0-3;\r\n3001100-1-1;*"
@@ -127,14 +129,18 @@ class TstLineClient : public QObject {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("sep");
     QTest::addColumn<QList<QStringList>>("records");
-    QTest::newRow("records and fields") << "a;t1;t;nb;t2;t;n" << ";t"
-                                        << QList<QStringList>{{"a", "1"}, {"b", "2"}};
-    QTest::newRow("empty field kept") << "a;t;t3;t" << ";t" << QList<QStringList>{{"a", "", "3"}};
-    QTest::newRow("without closing separators") << "a;t1;nb;t2" << ";t"
-                                                << QList<QStringList>{{"a", "1"}, {"b", "2"}};
-    QTest::newRow("waiting feed") << "12;tN서울;tN;n" << ";tN" << QList<QStringList>{{"12", "서울"}};
-    QTest::newRow("no data") << "@NODATA" << ";t" << QList<QStringList>{};
-    QTest::newRow("empty") << "" << ";t" << QList<QStringList>{};
+    QTest::newRow("records and fields") << "a;t1;t;nb;t2;t;n"
+                                        << ";t" << QList<QStringList>{{"a", "1"}, {"b", "2"}};
+    QTest::newRow("empty field kept") << "a;t;t3;t"
+                                      << ";t" << QList<QStringList>{{"a", "", "3"}};
+    QTest::newRow("without closing separators") << "a;t1;nb;t2"
+                                                << ";t" << QList<QStringList>{{"a", "1"}, {"b", "2"}};
+    QTest::newRow("waiting feed") << "12;tN서울;tN;n"
+                                  << ";tN" << QList<QStringList>{{"12", "서울"}};
+    QTest::newRow("no data") << "@NODATA"
+                             << ";t" << QList<QStringList>{};
+    QTest::newRow("empty") << ""
+                           << ";t" << QList<QStringList>{};
   }
   void packedLists() {
     QFETCH(QString, line);
@@ -166,20 +172,19 @@ class TstLineClient : public QObject {
     QTest::addColumn<ReplyRead>("read");
     QTest::addColumn<QStringList>("linesKept");
     QTest::newRow("nobody listening") << -1 << "" << ReplyRead::OneLine << QStringList();
-    QTest::newRow("accepts, never answers") << int(LineServer::Mode::Silent) << "" << ReplyRead::OneLine
-                                            << QStringList();
-    QTest::newRow("closes at once") << int(LineServer::Mode::CloseAtOnce) << "" << ReplyRead::OneLine
-                                    << QStringList();
+    QTest::newRow("accepts, never answers")
+        << int(LineServer::Mode::Silent) << "" << ReplyRead::OneLine << QStringList();
+    QTest::newRow("closes at once") << int(LineServer::Mode::CloseAtOnce) << "" << ReplyRead::OneLine << QStringList();
     QTest::newRow("no line end") << int(LineServer::Mode::Script) << "@Ok" << ReplyRead::OneLine << QStringList();
-    QTest::newRow("no star") << int(LineServer::Mode::Script) << "1234100-0-3;\r\n" << ReplyRead::UpToStar
-                             << QStringList();
-    QTest::newRow("no end of list") << int(LineServer::Mode::Script) << "a\r\nb\r\n" << ReplyRead::Lines
-                                    << QStringList{"a", "b"};
+    QTest::newRow("no star") << int(LineServer::Mode::Script) << "1234100-0-3;\r\n"
+                             << ReplyRead::UpToStar << QStringList();
+    QTest::newRow("no end of list") << int(LineServer::Mode::Script) << "a\r\nb\r\n"
+                                    << ReplyRead::Lines << QStringList{"a", "b"};
     QTest::newRow("line over 64 KB") << int(LineServer::Mode::Script) << QString(65537, QLatin1Char('x')) + "\r\n"
                                      << ReplyRead::OneLine << QStringList();
-    QTest::newRow("list line over 64 KB") << int(LineServer::Mode::Script)
-                                          << "a\r\n" + QString(65537, QLatin1Char('x')) + "\r\n@DataEnd\r\n"
-                                          << ReplyRead::Lines << QStringList{"a"};
+    QTest::newRow("list line over 64 KB")
+        << int(LineServer::Mode::Script) << "a\r\n" + QString(65537, QLatin1Char('x')) + "\r\n@DataEnd\r\n"
+        << ReplyRead::Lines << QStringList{"a"};
     QTest::newRow("star over 64 KB away") << int(LineServer::Mode::Script) << QString(65537, QLatin1Char('x')) + "*"
                                           << ReplyRead::UpToStar << QStringList();
   }
@@ -276,10 +281,18 @@ class TstLineClient : public QObject {
     QTest::addColumn<int>("startIndex");
     QTest::addColumn<QString>("results");  // per request: o ok, n no data, f failed
     QTest::addColumn<QString>("indexes");  // the account service's index after each request
-    QTest::newRow("host 0 down: host 1 next") << "down" << "up" << 0 << "fo" << "11";
-    QTest::newRow("host 1 down: host 0 next") << "up" << "down" << 1 << "foo" << "000";
-    QTest::newRow("both down: alternating") << "down" << "down" << 0 << "ffff" << "1010";
-    QTest::newRow("no data is no failure") << "nodata" << "down" << 0 << "nn" << "00";
+    QTest::newRow("host 0 down: host 1 next") << "down"
+                                              << "up" << 0 << "fo"
+                                              << "11";
+    QTest::newRow("host 1 down: host 0 next") << "up"
+                                              << "down" << 1 << "foo"
+                                              << "000";
+    QTest::newRow("both down: alternating") << "down"
+                                            << "down" << 0 << "ffff"
+                                            << "1010";
+    QTest::newRow("no data is no failure") << "nodata"
+                                           << "down" << 0 << "nn"
+                                           << "00";
   }
   void hostFailover() {
     QFETCH(QString, host0);
@@ -290,7 +303,7 @@ class TstLineClient : public QObject {
     LineServer server;
     server.setResponder([](const QString &line) {
       return LineServer::Reply{line.startsWith(QLatin1String("@1;")) ? QStringLiteral("@NODATA\r\n")
-                                                                      : QStringLiteral("@5000;0;3\r\n")};
+                                                                     : QStringLiteral("@5000;0;3\r\n")};
     });
     // Both hosts listen on the same port; a host that is down is an address nobody listens on.
     auto address = [](const QString &kind, const QString &down) {
@@ -310,12 +323,14 @@ class TstLineClient : public QObject {
       QCOMPARE(Shell().DispatchIdx[4], indexes.mid(i, 1).toInt());
     }
     // The other services kept their hosts.
-    QCOMPARE((std::array<int, 4>{Shell().DispatchIdx[0], Shell().DispatchIdx[1], Shell().DispatchIdx[2], Shell().DispatchIdx[3]}),
+    QCOMPARE((std::array<int, 4>{Shell().DispatchIdx[0], Shell().DispatchIdx[1], Shell().DispatchIdx[2],
+                                 Shell().DispatchIdx[3]}),
              (std::array<int, 4>{0, 1, 0, 1}));
   }
 
   void fixedHostsIgnoreTheIndexes() {
-    Shell().DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("10.0.0.1")), EncodeStr(QStringLiteral("10.0.0.2"))};
+    Shell().DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("10.0.0.1")),
+                                              EncodeStr(QStringLiteral("10.0.0.2"))};
     Shell().DispatchHostsCfg.ServiceHosts[1] = EncodeStr(QStringLiteral("10.0.1.1"));
     Shell().DispatchIdx = {1, 1, 1, 1, 1};
     QCOMPARE(ServiceEndpoint(DispatchPort::Login).host, QStringLiteral("10.0.0.1"));

@@ -74,8 +74,9 @@ class TstOrderPassSignal : public QObject {
     Outcome out;
     QElapsedTimer timer;
     timer.start();
-    SendOrderPassSignal(QStringLiteral("3001100"), false, &context,
-                        [&out](bool sent, const QString &) { out = {true, sent}; });
+    SendOrderPassSignal(QStringLiteral("3001100"), false, &context, [&out](bool sent, const QString &) {
+      out = {true, sent};
+    });
     QVERIFY(timer.elapsed() < 200);
     QTRY_VERIFY_WITH_TIMEOUT(out.called, 5000);
     QVERIFY(!out.sent);

@@ -118,13 +118,20 @@ const ColumnDef QInitVal::f_rapid_rate{.name = QStringLiteral("f_rapid_rate"), .
 const ColumnDef QInitVal::f_limit_drvlevel{.name = QStringLiteral("f_limit_drvlevel"), .type = ColumnType::Int};
 const ColumnDef QInitVal::f_grid_amt_limit{.name = QStringLiteral("f_grid_amt_limit"), .type = ColumnType::Int};
 const ColumnDef QInitVal::f_drv_group_auto_sel{.name = QStringLiteral("f_drv_group_auto_sel"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_group_auto_sel_Damas{.name = QStringLiteral("f_drv_group_auto_sel_Damas"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_group_auto_sel_Van{.name = QStringLiteral("f_drv_group_auto_sel_Van"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_group_auto_sel_Truck{.name = QStringLiteral("f_drv_group_auto_sel_Truck"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_group_auto_sel_Subway{.name = QStringLiteral("f_drv_group_auto_sel_Subway"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_group_auto_sel_Etc{.name = QStringLiteral("f_drv_group_auto_sel_Etc"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_group_auto_St_Time{.name = QStringLiteral("f_drv_group_auto_St_Time"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_group_auto_End_Time{.name = QStringLiteral("f_drv_group_auto_End_Time"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_group_auto_sel_Damas{.name = QStringLiteral("f_drv_group_auto_sel_Damas"),
+                                                     .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_group_auto_sel_Van{.name = QStringLiteral("f_drv_group_auto_sel_Van"),
+                                                   .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_group_auto_sel_Truck{.name = QStringLiteral("f_drv_group_auto_sel_Truck"),
+                                                     .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_group_auto_sel_Subway{.name = QStringLiteral("f_drv_group_auto_sel_Subway"),
+                                                      .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_group_auto_sel_Etc{.name = QStringLiteral("f_drv_group_auto_sel_Etc"),
+                                                   .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_group_auto_St_Time{.name = QStringLiteral("f_drv_group_auto_St_Time"),
+                                                   .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_group_auto_End_Time{.name = QStringLiteral("f_drv_group_auto_End_Time"),
+                                                    .type = ColumnType::Int};
 const ColumnDef QInitVal::f_etcord_color{.name = QStringLiteral("f_etcord_color"), .maxLength = 6};
 const ColumnDef QInitVal::f_color1{.name = QStringLiteral("f_color1"), .maxLength = 6};
 const ColumnDef QInitVal::f_color2{.name = QStringLiteral("f_color2"), .maxLength = 6};
@@ -162,7 +169,8 @@ const ColumnDef QInitVal::f_drv_acc_grp_month6{.name = QStringLiteral("f_drv_acc
 const ColumnDef QInitVal::f_drv_acc_grp_month7{.name = QStringLiteral("f_drv_acc_grp_month7"), .type = ColumnType::Int};
 const ColumnDef QInitVal::f_drv_acc_grp_month8{.name = QStringLiteral("f_drv_acc_grp_month8"), .type = ColumnType::Int};
 const ColumnDef QInitVal::f_drv_acc_grp_month9{.name = QStringLiteral("f_drv_acc_grp_month9"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_month10{.name = QStringLiteral("f_drv_acc_grp_month10"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_month10{.name = QStringLiteral("f_drv_acc_grp_month10"),
+                                                .type = ColumnType::Int};
 const ColumnDef QInitVal::f_drv_acc_grp_cash1{.name = QStringLiteral("f_drv_acc_grp_cash1"), .type = ColumnType::Int};
 const ColumnDef QInitVal::f_drv_acc_grp_cash2{.name = QStringLiteral("f_drv_acc_grp_cash2"), .type = ColumnType::Int};
 const ColumnDef QInitVal::f_drv_acc_grp_cash3{.name = QStringLiteral("f_drv_acc_grp_cash3"), .type = ColumnType::Int};
@@ -173,36 +181,66 @@ const ColumnDef QInitVal::f_drv_acc_grp_cash7{.name = QStringLiteral("f_drv_acc_
 const ColumnDef QInitVal::f_drv_acc_grp_cash8{.name = QStringLiteral("f_drv_acc_grp_cash8"), .type = ColumnType::Int};
 const ColumnDef QInitVal::f_drv_acc_grp_cash9{.name = QStringLiteral("f_drv_acc_grp_cash9"), .type = ColumnType::Int};
 const ColumnDef QInitVal::f_drv_acc_grp_cash10{.name = QStringLiteral("f_drv_acc_grp_cash10"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_credit1{.name = QStringLiteral("f_drv_acc_grp_credit1"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_credit2{.name = QStringLiteral("f_drv_acc_grp_credit2"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_credit3{.name = QStringLiteral("f_drv_acc_grp_credit3"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_credit4{.name = QStringLiteral("f_drv_acc_grp_credit4"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_credit5{.name = QStringLiteral("f_drv_acc_grp_credit5"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_credit6{.name = QStringLiteral("f_drv_acc_grp_credit6"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_credit7{.name = QStringLiteral("f_drv_acc_grp_credit7"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_credit8{.name = QStringLiteral("f_drv_acc_grp_credit8"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_credit9{.name = QStringLiteral("f_drv_acc_grp_credit9"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_credit10{.name = QStringLiteral("f_drv_acc_grp_credit10"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_coupon1{.name = QStringLiteral("f_drv_acc_grp_coupon1"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_coupon2{.name = QStringLiteral("f_drv_acc_grp_coupon2"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_coupon3{.name = QStringLiteral("f_drv_acc_grp_coupon3"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_coupon4{.name = QStringLiteral("f_drv_acc_grp_coupon4"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_coupon5{.name = QStringLiteral("f_drv_acc_grp_coupon5"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_coupon6{.name = QStringLiteral("f_drv_acc_grp_coupon6"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_coupon7{.name = QStringLiteral("f_drv_acc_grp_coupon7"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_coupon8{.name = QStringLiteral("f_drv_acc_grp_coupon8"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_coupon9{.name = QStringLiteral("f_drv_acc_grp_coupon9"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_coupon10{.name = QStringLiteral("f_drv_acc_grp_coupon10"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_outdate1{.name = QStringLiteral("f_drv_acc_grp_outdate1"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_outdate2{.name = QStringLiteral("f_drv_acc_grp_outdate2"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_outdate3{.name = QStringLiteral("f_drv_acc_grp_outdate3"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_outdate4{.name = QStringLiteral("f_drv_acc_grp_outdate4"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_outdate5{.name = QStringLiteral("f_drv_acc_grp_outdate5"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_outdate6{.name = QStringLiteral("f_drv_acc_grp_outdate6"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_outdate7{.name = QStringLiteral("f_drv_acc_grp_outdate7"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_outdate8{.name = QStringLiteral("f_drv_acc_grp_outdate8"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_outdate9{.name = QStringLiteral("f_drv_acc_grp_outdate9"), .type = ColumnType::Int};
-const ColumnDef QInitVal::f_drv_acc_grp_outdate10{.name = QStringLiteral("f_drv_acc_grp_outdate10"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_credit1{.name = QStringLiteral("f_drv_acc_grp_credit1"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_credit2{.name = QStringLiteral("f_drv_acc_grp_credit2"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_credit3{.name = QStringLiteral("f_drv_acc_grp_credit3"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_credit4{.name = QStringLiteral("f_drv_acc_grp_credit4"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_credit5{.name = QStringLiteral("f_drv_acc_grp_credit5"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_credit6{.name = QStringLiteral("f_drv_acc_grp_credit6"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_credit7{.name = QStringLiteral("f_drv_acc_grp_credit7"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_credit8{.name = QStringLiteral("f_drv_acc_grp_credit8"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_credit9{.name = QStringLiteral("f_drv_acc_grp_credit9"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_credit10{.name = QStringLiteral("f_drv_acc_grp_credit10"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_coupon1{.name = QStringLiteral("f_drv_acc_grp_coupon1"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_coupon2{.name = QStringLiteral("f_drv_acc_grp_coupon2"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_coupon3{.name = QStringLiteral("f_drv_acc_grp_coupon3"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_coupon4{.name = QStringLiteral("f_drv_acc_grp_coupon4"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_coupon5{.name = QStringLiteral("f_drv_acc_grp_coupon5"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_coupon6{.name = QStringLiteral("f_drv_acc_grp_coupon6"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_coupon7{.name = QStringLiteral("f_drv_acc_grp_coupon7"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_coupon8{.name = QStringLiteral("f_drv_acc_grp_coupon8"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_coupon9{.name = QStringLiteral("f_drv_acc_grp_coupon9"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_coupon10{.name = QStringLiteral("f_drv_acc_grp_coupon10"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_outdate1{.name = QStringLiteral("f_drv_acc_grp_outdate1"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_outdate2{.name = QStringLiteral("f_drv_acc_grp_outdate2"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_outdate3{.name = QStringLiteral("f_drv_acc_grp_outdate3"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_outdate4{.name = QStringLiteral("f_drv_acc_grp_outdate4"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_outdate5{.name = QStringLiteral("f_drv_acc_grp_outdate5"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_outdate6{.name = QStringLiteral("f_drv_acc_grp_outdate6"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_outdate7{.name = QStringLiteral("f_drv_acc_grp_outdate7"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_outdate8{.name = QStringLiteral("f_drv_acc_grp_outdate8"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_outdate9{.name = QStringLiteral("f_drv_acc_grp_outdate9"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_acc_grp_outdate10{.name = QStringLiteral("f_drv_acc_grp_outdate10"),
+                                                  .type = ColumnType::Int};
 const ColumnDef QInitVal::f_card_app_fee{.name = QStringLiteral("f_card_app_fee"), .type = ColumnType::Double};
 const ColumnDef QInitVal::f_drv_g1_km{.name = QStringLiteral("f_drv_g1_km"), .type = ColumnType::Int};
 const ColumnDef QInitVal::f_drv_g2_km{.name = QStringLiteral("f_drv_g2_km"), .type = ColumnType::Int};

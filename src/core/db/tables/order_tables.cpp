@@ -228,7 +228,8 @@ const ColumnDef QProcessH::f_extra_amt{.name = QStringLiteral("f_extra_amt"), .t
 const ColumnDef QProcessH::f_e_cust_sms{.name = QStringLiteral("f_e_cust_sms"), .maxLength = 2};
 const ColumnDef QProcessH::f_box_count{.name = QStringLiteral("f_box_count"), .type = ColumnType::Int};
 const ColumnDef QProcessH::f_kmc_auto{.name = QStringLiteral("f_kmc_auto"), .type = ColumnType::Int};
-const ColumnDef QProcessH::f_actual_expenses_type{.name = QStringLiteral("f_actual_expenses_type"), .type = ColumnType::Int};
+const ColumnDef QProcessH::f_actual_expenses_type{.name = QStringLiteral("f_actual_expenses_type"),
+                                                  .type = ColumnType::Int};
 const ColumnDef QProcessH::f_extra_fares_type{.name = QStringLiteral("f_extra_fares_type"), .type = ColumnType::Int};
 const ColumnDef QProcessH::f_drv_susuryo{.name = QStringLiteral("f_drv_susuryo"), .type = ColumnType::Int};
 const ColumnDef QProcessH::f_auto_baecha{.name = QStringLiteral("f_auto_baecha"), .maxLength = 2};

@@ -28,18 +28,18 @@ class PromptService;
 
 // What a command's rule and run look at.
 struct CommandSubject {
-  QList<BoardRecord> rows;  // the selected board rows (the focused one when none is selected)
-  int focusedRow = -1;      // grid row of the focused record
-  TUser_Info user;          // the logged-in user (CurUser)
-  CompanyScope companies;   // own company, members, their key lists and the company selected
-  QSqlRecord focusedOrder;  // the focused order as re-read when the menu opened (ADOQuery_M_Sub)
+  QList<BoardRecord> rows;    // the selected board rows (the focused one when none is selected)
+  int focusedRow = -1;        // grid row of the focused record
+  TUser_Info user;            // the logged-in user (CurUser)
+  CompanyScope companies;     // own company, members, their key lists and the company selected
+  QSqlRecord focusedOrder;    // the focused order as re-read when the menu opened (ADOQuery_M_Sub)
   QList<BoardRecord> ticked;  // every ticked board record, in board order
   BoardRecord anchor;         // the record focused before the selection grew (empty: none)
   // The companies' settings rows (parallel to companies.companies; a row not read yet is as it
   // was when the menu opened), the code tables and the radio pseudo driver.
   QVector<TCom_Init_Val> settings;
   CodeTable codes;
-  int radioDispatchDriverNo = 0;  // [Board] RadioDispatchDriverNo, 0 none
+  int radioDispatchDriverNo = 0;      // [Board] RadioDispatchDriverNo, 0 none
   const BoardModel *board = nullptr;  // the whole board (none: a command on rows only)
 };
 
@@ -75,13 +75,13 @@ struct CommandSession {
 
 // What a run works with besides its rows.
 struct CommandEnv {
-  DbConnection *db = nullptr;        // the connection the command reads and writes on
-  PromptService *prompts = nullptr;  // every box the command shows
-  std::function<QDateTime()> now;    // the clock
-  QWidget *owner = nullptr;          // the window the command's boxes belong to
-  bool *boardBusy = nullptr;         // the board's busy flag: its timed refresh waits while it is set
-  BoardSettings boardSettings;       // the logged-in company's board settings (escalation minutes)
-  CodeTable codes;                   // the code tables (state names)
+  DbConnection *db = nullptr;                     // the connection the command reads and writes on
+  PromptService *prompts = nullptr;               // every box the command shows
+  std::function<QDateTime()> now;                 // the clock
+  QWidget *owner = nullptr;                       // the window the command's boxes belong to
+  bool *boardBusy = nullptr;                      // the board's busy flag: its timed refresh waits while it is set
+  BoardSettings boardSettings;                    // the logged-in company's board settings (escalation minutes)
+  CodeTable codes;                                // the code tables (state names)
   const MemTable *associationSettings = nullptr;  // the association's settings row (pass fees); none: no fee
   bool waitAllInsungCheck = false;                // the option IniWaitAllInsungCheck
   QString exportDir;                              // the folder exports are written to (ExportDir)

@@ -20,8 +20,8 @@ namespace drav {
 
 namespace {
 
-constexpr int kNoDataError = 12;           // "엑셀로 전환할 데이터가 없습니다."
-constexpr int kPickupMapPartBytes = 30;    // each of the split column's two extra fields
+constexpr int kNoDataError = 12;         // "엑셀로 전환할 데이터가 없습니다."
+constexpr int kPickupMapPartBytes = 30;  // each of the split column's two extra fields
 const QString kPlaceholder = QStringLiteral("-");
 
 // Trimmed, commas dropped, every line break one blank, trimmed again; "-" when nothing is left.
@@ -51,7 +51,8 @@ bool runsAsFormula(const QString &cell) {
 // with its quotes doubled (a field beginning with one would otherwise swallow the fields after it).
 QString field(const QString &cell) {
   QString f = runsAsFormula(cell) ? QLatin1Char('\'') + cell : cell;
-  if (f.contains(QLatin1Char('"'))) f = QLatin1Char('"') + QString(f).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+  if (f.contains(QLatin1Char('"')))
+    f = QLatin1Char('"') + QString(f).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
   return f;
 }
 

@@ -37,7 +37,8 @@ bool IsBoardKey(int key) {
   }
 }
 
-QString BoardKeyCommand(int key, const QString &status, const QString &intakeCompany, const BoardKeySettings &settings) {
+QString BoardKeyCommand(int key, const QString &status, const QString &intakeCompany,
+                        const BoardKeySettings &settings) {
   const QString st = status.trimmed();
   const auto in = [&st](std::initializer_list<const char *> codes) {
     for (const char *c : codes)

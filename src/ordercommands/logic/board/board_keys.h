@@ -9,8 +9,8 @@ namespace drav {
 class Settings;
 
 // The ids a key runs that are not board commands: the main window carries them out.
-inline const QString kKeyNewOrder = QStringLiteral("AdvGlassButton2");      // "신규접수"
-inline const QString kKeyWaitingBoard = QStringLiteral("FlatButton19");     // " 대기오더 현황(F8)"
+inline const QString kKeyNewOrder = QStringLiteral("AdvGlassButton2");   // "신규접수"
+inline const QString kKeyWaitingBoard = QStringLiteral("FlatButton19");  // " 대기오더 현황(F8)"
 
 // The settings of the keys: the intake company (company number) whose orders F6 marks
 // ([Board] MemoMarkCompany; none shipped: F6 keeps its default handling).
@@ -38,7 +38,8 @@ CommandOutcome ToggleOrderMemoMark(const CommandEnv &env, const CommandSubject &
 
 class OrderMemoMarkCommand : public FocusedOrderCommand {
  public:
-  OrderMemoMarkCommand() : FocusedOrderCommand({QStringLiteral("ToggleOrderMemoMark"), QStringLiteral("오더메모 표시")}, {}) {}
+  OrderMemoMarkCommand()
+      : FocusedOrderCommand({QStringLiteral("ToggleOrderMemoMark"), QStringLiteral("오더메모 표시")}, {}) {}
   CommandOutcome run(const CommandEnv &env, const CommandSubject &subject) override {
     return ToggleOrderMemoMark(env, subject);
   }

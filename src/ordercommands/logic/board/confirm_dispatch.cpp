@@ -9,10 +9,10 @@ namespace drav {
 QHash<int, QVariant> DirectWaitRowValues(const BoardColumnLayout &layout, const TDriver_Info &driver,
                                          const QString &stamp) {
   QHash<int, QVariant> v;
-  v[4] = QString();   // f_s_time
-  v[5] = QString();   // f_p_time
+  v[4] = QString();  // f_s_time
+  v[5] = QString();  // f_p_time
   v[kBoardFieldStatus] = QStringLiteral("00");
-  v[17] = stamp;      // f_last_time
+  v[17] = stamp;                             // f_last_time
   v[20] = QString::number(driver.f_grp_no);  // f_xgrp_no
   v[21] = driver.f_com_no.str();
   v[22] = driver.f_coms_no.str();
@@ -44,8 +44,7 @@ void tell(const CommandEnv &env, const QString &text) {
 
 }  // namespace
 
-CommandOutcome ConfirmDispatch(const CommandEnv &env, const CommandSubject &s, const BoardDrop &drop,
-                               TMsgSender &sms) {
+CommandOutcome ConfirmDispatch(const CommandEnv &env, const CommandSubject &s, const BoardDrop &drop, TMsgSender &sms) {
   const int orderNo = drop.dragged.value(0).toInt();
   if (orderNo <= 0 || drop.drvNo < 100 || !env.db || !env.prompts) return {CommandOutcome::Refused, {}, false, false};
   // A drop gives an order to a driver as the menu's "직권/SMS 배차" does: only with that right.

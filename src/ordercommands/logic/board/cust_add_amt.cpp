@@ -98,12 +98,13 @@ CustAddAmtResult UpdateCustAddAmt(const CommandEnv &env, const CommandSubject &s
       },
       [&](DbConnection &db) {
         DbQuery q(db, QStringLiteral("btnCustAddAmtUpdateClick"));
-        if (!q.exec(QStringLiteral("SELECT f_cust_add_amt, f_last_time FROM") + table + QStringLiteral("WHERE f_no = ?"),
-                    {orderNo}))
+        if (!q.exec(
+                QStringLiteral("SELECT f_cust_add_amt, f_last_time FROM") + table + QStringLiteral("WHERE f_no = ?"),
+                {orderNo}))
           return ReadBack::Unknown;
         if (!q.next()) return ReadBack::NotApplied;
         return q.value(0).toLongLong() == next && q.str(QStringLiteral("f_last_time")) == stamp ? ReadBack::Applied
-                                                                                                 : ReadBack::NotApplied;
+                                                                                                : ReadBack::NotApplied;
       });
   switch (w.outcome) {
     case WriteOutcome::Applied:

@@ -18,8 +18,13 @@ QString captionOf(int tag) {
 }  // namespace
 
 DriverGroupItem::DriverGroupItem(int tag)
-    : FocusedOrderCommand({QStringLiteral("M_N_104_%1").arg(tag), captionOf(tag), false, tag, {},
-                           QStringLiteral("M_N_104"), QStringLiteral("기사 그룹 변경")}),
+    : FocusedOrderCommand({QStringLiteral("M_N_104_%1").arg(tag),
+                           captionOf(tag),
+                           false,
+                           tag,
+                           {},
+                           QStringLiteral("M_N_104"),
+                           QStringLiteral("기사 그룹 변경")}),
       tag_(tag) {}
 
 QString DriverGroupOfItem(DbConnection &db, int tag, const QString &startDong, const QString &arrivalDong) {

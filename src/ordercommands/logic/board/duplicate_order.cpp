@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kCopyTries = 10;
 
-CommandOutcome refused(const CommandEnv &env, const QString &text, CommandOutcome::Kind kind = CommandOutcome::Refused) {
+CommandOutcome refused(const CommandEnv &env, const QString &text,
+                       CommandOutcome::Kind kind = CommandOutcome::Refused) {
   Tell(env, text);
   return {kind, text, false, false};
 }
@@ -26,7 +27,9 @@ CommandOutcome M_N_502Click(const CommandEnv &env, const CommandSubject &s) {
   if (status != QLatin1String("05") && status != QLatin1String("00"))
     return refused(env, QStringLiteral("미배차, 대기 상태의 오더가 아니면\r\r오더 복제가 불가능합니다."));
   if (FocusedText(s, "f_wait_cd") == QLatin1String("00"))
-    Tell(env, QStringLiteral("직권배차된 오더입니다.\r\r복제된 오더는 직권배차 기사정보가 삭제되고,\r\r[그룹대기] 상태로 변경됩니다."));
+    Tell(env,
+         QStringLiteral(
+             "직권배차된 오더입니다.\r\r복제된 오더는 직권배차 기사정보가 삭제되고,\r\r[그룹대기] 상태로 변경됩니다."));
 
   // The source row as it is now, every column.
   DbConnection &db = *env.db;
@@ -59,8 +62,8 @@ CommandOutcome M_N_502Click(const CommandEnv &env, const CommandSubject &s) {
   set("f_in_date", DayOf(env));
   set("f_in_time", now.left(5));
   set("f_w_time", now);
-  for (const char *c : {"f_s_time", "f_p_time", "f_e_time", "f_cNc_time", "f_cancel_cd", "f_cancel_txt",
-                        "f_xcom_no", "f_xcoms_no", "f_xcom_nm"})
+  for (const char *c : {"f_s_time", "f_p_time", "f_e_time", "f_cNc_time", "f_cancel_cd", "f_cancel_txt", "f_xcom_no",
+                        "f_xcoms_no", "f_xcom_nm"})
     set(c, empty);
   set("f_accepter", s.user.f_user_nm);
   if (text("f_wait_cd") == QLatin1String("00")) {

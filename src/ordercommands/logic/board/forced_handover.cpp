@@ -24,17 +24,20 @@ std::optional<QVector<HandOverCompany>> SearchHandOverCompanies(DbConnection &db
                     .arg(d.noLock());
   QVariantList values;
   if (!ownKeys.isEmpty()) {
-    sql += QStringLiteral(" AND CONCAT(c.f_com_no, c.f_coms_no) NOT IN ") + Dialect::inList(static_cast<int>(ownKeys.size()));
+    sql += QStringLiteral(" AND CONCAT(c.f_com_no, c.f_coms_no) NOT IN ") +
+           Dialect::inList(static_cast<int>(ownKeys.size()));
     for (const QString &k : ownKeys) values << k;
   }
   bool numeric = false;
   const qlonglong n = t.toLongLong(&numeric);
   if (numeric && n > 0) {
-    sql += QStringLiteral(" AND ") + d.position(QStringLiteral("?"), QStringLiteral("c.f_com_no")) + QStringLiteral(" = 1");
+    sql += QStringLiteral(" AND ") + d.position(QStringLiteral("?"), QStringLiteral("c.f_com_no")) +
+           QStringLiteral(" = 1");
     values << t;
   } else {
     sql += QStringLiteral(" AND (") + d.position(QStringLiteral("?"), QStringLiteral("c.f_com_nm")) +
-           QStringLiteral(" > 0 OR ") + d.position(QStringLiteral("?"), QStringLiteral("c.f_coms_nm")) + QStringLiteral(" > 0");
+           QStringLiteral(" > 0 OR ") + d.position(QStringLiteral("?"), QStringLiteral("c.f_coms_nm")) +
+           QStringLiteral(" > 0");
     values << t << t;
     // Almost every company serves somewhere in Seoul or Gyeonggi: those two words match names only.
     if (t != QStringLiteral("서울") && t != QStringLiteral("경기")) {
@@ -72,8 +75,9 @@ CommandOutcome RequestForcedHandOver(const CommandEnv &env, const CommandSubject
     Tell(env, text);
     return {CommandOutcome::Refused, text, false, false};
   }
-  if (!AskYesCancel(env, QStringLiteral("[") + c.comNo + QStringLiteral("-") + c.comsNo + QStringLiteral("/") + c.company +
-                             QStringLiteral("]") + QStringLiteral("\r\r") + QStringLiteral("오더를 인수 의뢰하시겠습니까?")))
+  if (!AskYesCancel(env, QStringLiteral("[") + c.comNo + QStringLiteral("-") + c.comsNo + QStringLiteral("/") +
+                             c.company + QStringLiteral("]") + QStringLiteral("\r\r") +
+                             QStringLiteral("오더를 인수 의뢰하시겠습니까?")))
     return {CommandOutcome::Declined, {}, false, false};
   PassOrderRequest r;
   r.orderNo = orderNo;

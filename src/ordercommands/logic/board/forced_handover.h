@@ -43,8 +43,7 @@ CommandOutcome M_N_706Click(const CommandEnv &env, const CommandSubject &subject
 
 class ForcedHandOverCommand : public FocusedOrderCommand {
  public:
-  ForcedHandOverCommand()
-      : FocusedOrderCommand({QStringLiteral("M_N_706"), QStringLiteral("오더 직권 인수의뢰")}) {}
+  ForcedHandOverCommand() : FocusedOrderCommand({QStringLiteral("M_N_706"), QStringLiteral("오더 직권 인수의뢰")}) {}
   CommandOutcome run(const CommandEnv &env, const CommandSubject &subject) override {
     return M_N_706Click(env, subject);
   }

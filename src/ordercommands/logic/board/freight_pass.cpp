@@ -17,7 +17,9 @@ constexpr int kColStatus = 10;
 constexpr int kColKind = 31;
 const QString kBranch = QStringLiteral("100");
 
-bool currentOrder(const BoardRecord &r) { return r.size() > kColKind && r[kColKind].toInt() == 0 && r[kColNo].toInt() > 0; }
+bool currentOrder(const BoardRecord &r) {
+  return r.size() > kColKind && r[kColKind].toInt() == 0 && r[kColNo].toInt() > 0;
+}
 
 // What the link loop reads of an order.
 struct LinkSource {
@@ -63,7 +65,8 @@ bool targetOf(DbConnection &db, const TCom_Info &own, const LinkSource &source, 
   const bool documentRun = source.car == QLatin1String("07");
   if (own.MunseoSubal) {
     if (!documentRun) return false;
-    const TDocDispatchCompany company = FindDocDispatchCompany(db, own.f_com_no.str(), own.f_coms_no.str(), source.docKind);
+    const TDocDispatchCompany company =
+        FindDocDispatchCompany(db, own.f_com_no.str(), own.f_coms_no.str(), source.docKind);
     if (company.ComNo.trimmed().isEmpty()) return false;
     const QString custNo = GetDocDispatchCustNo(db, company.ComNo, company.ComsNo);
     if (custNo.trimmed().isEmpty()) return false;

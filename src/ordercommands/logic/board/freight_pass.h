@@ -19,8 +19,8 @@ struct LinkRoute {
   QString docKind;    // f_car_code of a document run; empty: every order
   QString copyKind;   // CopyOrder's copy kind
   QString comNo, comsNo;
-  QString label;      // the receiving site's name the copy carries
-  QString custNo;     // the receiving customer
+  QString label;   // the receiving site's name the copy carries
+  QString custNo;  // the receiving customer
 };
 
 // Settings FreightPass/...; none shipped: without a freight partner its hand-over row stays away,

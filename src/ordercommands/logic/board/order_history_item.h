@@ -11,8 +11,9 @@ CommandOutcome M_N_503Click(const CommandEnv &env, const CommandSubject &subject
 class OrderHistoryCommand : public FocusedOrderCommand {
  public:
   OrderHistoryCommand()
-      : FocusedOrderCommand({QStringLiteral("M_N_503"), QStringLiteral("오더이력 조회"), false, -1, QStringLiteral("N6")},
-                            {BoardMenu::Main, BoardMenu::Status}) {}
+      : FocusedOrderCommand(
+            {QStringLiteral("M_N_503"), QStringLiteral("오더이력 조회"), false, -1, QStringLiteral("N6")},
+            {BoardMenu::Main, BoardMenu::Status}) {}
   CommandOutcome run(const CommandEnv &env, const CommandSubject &subject) override {
     return M_N_503Click(env, subject);
   }

@@ -32,11 +32,11 @@ CommandOutcome M_N_000Click(const CommandEnv &env, const CommandSubject &s) {
 CommandOutcome M_N_704Click(const CommandEnv &env, const CommandSubject &s) {
   const int orderNo = FocusedOrderNo(s);
   if (orderNo <= 0 || !env.db || s.rows.isEmpty()) return {CommandOutcome::Refused, {}, false, false};
-  const QString question =
-      QStringLiteral("선택하신 [접수사 / ") + FocusedText(s, "f_icom_nm") + QStringLiteral(" : ") +
-      FocusedText(s, "f_s_pos_drv") + QStringLiteral("<->") + FocusedText(s, "f_e_pos_drv") + QStringLiteral(" : ") +
-      AmountWithSeparators(FocusedText(s, "f_tot_amt").toLongLong()) + QStringLiteral("원] 오더의 ") +
-      QStringLiteral("\r\r") + QStringLiteral("인수(인계)를 되돌려(찾아) 주시겠습니까? ");
+  const QString question = QStringLiteral("선택하신 [접수사 / ") + FocusedText(s, "f_icom_nm") + QStringLiteral(" : ") +
+                           FocusedText(s, "f_s_pos_drv") + QStringLiteral("<->") + FocusedText(s, "f_e_pos_drv") +
+                           QStringLiteral(" : ") + AmountWithSeparators(FocusedText(s, "f_tot_amt").toLongLong()) +
+                           QStringLiteral("원] 오더의 ") + QStringLiteral("\r\r") +
+                           QStringLiteral("인수(인계)를 되돌려(찾아) 주시겠습니까? ");
   if (!AskYesCancel(env, question)) return {CommandOutcome::Declined, {}, false, false};
 
   const int kind = FocusedRecordOf(s.rows, s.focusedOrder).value(31).toInt();
@@ -54,17 +54,19 @@ CommandOutcome M_N_704Click(const CommandEnv &env, const CommandSubject &s) {
   h.f_user = s.user.f_user_nm;
   h.f_status = FocusedText(s, "f_status");
   h.f_etc = QStringLiteral("인수취소");
-  h.f_memo = FocusedText(s, "f_kcom_no") + FocusedText(s, "f_kcoms_no") + QStringLiteral(" / ") +
-             FocusedText(s, "f_kcom_nm");
+  h.f_memo =
+      FocusedText(s, "f_kcom_no") + FocusedText(s, "f_kcoms_no") + QStringLiteral(" / ") + FocusedText(s, "f_kcom_nm");
   // Only an order nobody drives yet, as the menu read it: one the receiver dispatched meanwhile
   // keeps its driver. The row and its history row are stored together.
-  const QString update = QStringLiteral(
-      "UPDATE%1SET f_kGRP_NO = NULL, f_kcom_no = NULL, f_kcoms_no = NULL, f_kcom_nm = '', f_k_cd = '00',"
-      " f_status = '05', f_wait_cd = '', f_wait_text = '미배차', f_xcom_no = NULL, f_xcoms_no = NULL, f_xcom_nm = '',"
-      " f_drv_no = NULL, f_per_no = NULL, f_e_per_set = NULL, f_trans_YN = '00', f_list_order = '0',"
-      " f_settle_yn2 = '01', f_k_orderFee_TransYN = '00', f_last_time = ?"
-      " WHERE f_no = ? AND f_status IN ('00','05') AND COALESCE(f_last_time, '') = ?")
-                             .arg(table);
+  const QString update =
+      QStringLiteral(
+          "UPDATE%1SET f_kGRP_NO = NULL, f_kcom_no = NULL, f_kcoms_no = NULL, f_kcom_nm = '', f_k_cd = '00',"
+          " f_status = '05', f_wait_cd = '', f_wait_text = '미배차', f_xcom_no = NULL, f_xcoms_no = NULL, f_xcom_nm = "
+          "'',"
+          " f_drv_no = NULL, f_per_no = NULL, f_e_per_set = NULL, f_trans_YN = '00', f_list_order = '0',"
+          " f_settle_yn2 = '01', f_k_orderFee_TransYN = '00', f_last_time = ?"
+          " WHERE f_no = ? AND f_status IN ('00','05') AND COALESCE(f_last_time, '') = ?")
+          .arg(table);
   const WriteResult w = RunWriteAction(
       *env.db, QStringLiteral("M_N_704Click"),
       [&](WriteTransaction &tx) {

@@ -35,8 +35,7 @@ class OrderPassManualCommand : public FocusedOrderCommand {
 
 class TakeBackCommand : public FocusedOrderCommand {
  public:
-  TakeBackCommand()
-      : FocusedOrderCommand({QStringLiteral("M_N_704"), QStringLiteral("오더 되돌려주기(가져오기)")}) {}
+  TakeBackCommand() : FocusedOrderCommand({QStringLiteral("M_N_704"), QStringLiteral("오더 되돌려주기(가져오기)")}) {}
   CommandOutcome run(const CommandEnv &env, const CommandSubject &subject) override {
     return M_N_704Click(env, subject);
   }

@@ -55,7 +55,9 @@ OrderStatusSettings &StatusSettings() {
   return settings;
 }
 
-void LoadOrderStatusSettings(const Settings &settings) { StatusSettings() = OrderStatusSettings::fromSettings(settings); }
+void LoadOrderStatusSettings(const Settings &settings) {
+  StatusSettings() = OrderStatusSettings::fromSettings(settings);
+}
 
 StatusChangeEnv BoardStatusEnv(const CommandEnv &env, const CommandSubject &s) {
   StatusChangeEnv engine;
@@ -129,17 +131,23 @@ CommandOutcome M_N_001Click(const CommandEnv &env, const CommandSubject &s, int 
     if (saved) {
       switch (GetDatapassState(*env.db, orderNo)) {
         case 1:
-          if (AskYesCancel(kInsungLinked + QStringLiteral(
-                                               "인성오더도 취소요청 하시겠습니까?\r\r"
-                                               "---------------------------------------------------------\r\r"
-                                               " 인성오더가 이미 배차상태이면 취소가 되지 않을 수 있습니다.\r"
-                                               " 필히 취소확인을 꼭 하세요"),
-                           QString(), env.owner))
+          if (AskYesCancel(
+                  kInsungLinked + QStringLiteral("인성오더도 취소요청 하시겠습니까?\r\r"
+                                                 "---------------------------------------------------------\r\r"
+                                                 " 인성오더가 이미 배차상태이면 취소가 되지 않을 수 있습니다.\r"
+                                                 " 필히 취소확인을 꼭 하세요"),
+                  QString(), env.owner))
             CancelDatapass(*env.db, orderNo);
           break;
-        case -101: ShowInfo(kInsungLinked + QStringLiteral("인성에는 [운행] 중으로 취소 할 수 없습니다."), QString(), env.owner); break;
-        case -102: ShowInfo(kInsungLinked + QStringLiteral("인성에는 [완료] 중으로 취소 할 수 없습니다."), QString(), env.owner); break;
-        case -103: ShowInfo(kInsungLinked + QStringLiteral("인성에는 [진행] 중으로 취소 할 수 없습니다."), QString(), env.owner); break;
+        case -101:
+          ShowInfo(kInsungLinked + QStringLiteral("인성에는 [운행] 중으로 취소 할 수 없습니다."), QString(), env.owner);
+          break;
+        case -102:
+          ShowInfo(kInsungLinked + QStringLiteral("인성에는 [완료] 중으로 취소 할 수 없습니다."), QString(), env.owner);
+          break;
+        case -103:
+          ShowInfo(kInsungLinked + QStringLiteral("인성에는 [진행] 중으로 취소 할 수 없습니다."), QString(), env.owner);
+          break;
         default: break;
       }
     }

@@ -86,21 +86,22 @@ CommandOutcome nmOpenOrdCancelClick(const CommandEnv &env, const CommandSubject 
     return {CommandOutcome::Declined, {}, false, false};
   if (!onPlatform(env, r.orderNo)) return {CommandOutcome::Refused, {}, false, false};
   if (linkOf(link).OrderCancel(r.orderNo) == -400) {
-    const QString text = QStringLiteral("취소할 수 없는 오더 입니다.") + kRule + QStringLiteral(" 필히 취소확인을 꼭 하세요");
+    const QString text =
+        QStringLiteral("취소할 수 없는 오더 입니다.") + kRule + QStringLiteral(" 필히 취소확인을 꼭 하세요");
     Tell(env, text);
     return {CommandOutcome::Refused, text, false, false};
   }
-  AddOrderHistory(*env.db,
-                  platformHistory(s, r, QStringLiteral("연동취소"), QStringLiteral("오픈오더 연동취소 [상황실 수동조작]")));
+  AddOrderHistory(*env.db, platformHistory(s, r, QStringLiteral("연동취소"),
+                                           QStringLiteral("오픈오더 연동취소 [상황실 수동조작]")));
   return {CommandOutcome::Done, {}, false, false};
 }
 
 CommandOutcome PickerCancelClick(const CommandEnv &env, const CommandSubject &s, const PickerEnv &link, bool withFee) {
   const Row r = rowOf(s);
   if (r.orderNo <= 0 || !env.db) return {CommandOutcome::Refused, {}, false, false};
-  const QString question = withFee
-                               ? QStringLiteral("픽커 기사님께 수수료를 지급하고 오더를 취소합니다. 진행하시겠습니까?")
-                               : QStringLiteral("픽커 기사님께 수수료를 지급하지 않고 오더를 취소합니다. 진행하시겠습니까?");
+  const QString question =
+      withFee ? QStringLiteral("픽커 기사님께 수수료를 지급하고 오더를 취소합니다. 진행하시겠습니까?")
+              : QStringLiteral("픽커 기사님께 수수료를 지급하지 않고 오더를 취소합니다. 진행하시겠습니까?");
   if (!AskYesCancel(env, question)) return {CommandOutcome::Declined, {}, false, false};
   if (!onPlatform(env, r.orderNo)) return {CommandOutcome::Refused, {}, false, false};
   TOpenOrder &platform = linkOf(link);
@@ -111,9 +112,10 @@ CommandOutcome PickerCancelClick(const CommandEnv &env, const CommandSubject &s,
     Tell(env, text);
     return {CommandOutcome::Refused, text, false, false};
   }
-  const TOrderHistory h =
-      withFee ? platformHistory(s, r, QStringLiteral("강제취소"), QStringLiteral("오픈오더 강제취소(수수료지급) [상황실 수동조작]"))
-              : platformHistory(s, r, QStringLiteral("강제종료"), QStringLiteral("오픈오더 강제종료 [상황실 수동조작]"));
+  const TOrderHistory h = withFee ? platformHistory(s, r, QStringLiteral("강제취소"),
+                                                    QStringLiteral("오픈오더 강제취소(수수료지급) [상황실 수동조작]"))
+                                  : platformHistory(s, r, QStringLiteral("강제종료"),
+                                                    QStringLiteral("오픈오더 강제종료 [상황실 수동조작]"));
   bool saved = false;
   const int result = runEngine(env, s, r, kStatusNotDispatched, link.openOrder, &saved);
   // The command's row records a change the engine made; a refused or failed change, or an order
@@ -135,7 +137,8 @@ CommandOutcome nmOpenOrdAutoUpCancelClick(const CommandEnv &env, const CommandSu
 
 void RegisterPickerCommands(BoardCommandRegistry &registry) {
   registry.add(std::make_unique<PickerCommand>(
-      BoardMenuItem{kItemOpenOrderCancel, QStringLiteral("오픈오더 연동취소"), false, -1, QStringLiteral("nmOpenOrdCancel_1")},
+      BoardMenuItem{kItemOpenOrderCancel, QStringLiteral("오픈오더 연동취소"), false, -1,
+                    QStringLiteral("nmOpenOrdCancel_1")},
       [](const CommandEnv &env, const CommandSubject &s) { return nmOpenOrdCancelClick(env, s, {}); }));
   registry.add(std::make_unique<PickerCommand>(
       BoardMenuItem{kItemPickerCancelFee, QStringLiteral("픽커오더취소(수수료지급)"), false, -1,
@@ -149,13 +152,13 @@ void RegisterPickerCommands(BoardCommandRegistry &registry) {
       BoardMenuItem{kItemAutoUpStop, QStringLiteral("픽커공유(자동업차징)중단"), false, -1,
                     QStringLiteral("nmOpenOrdAutoUpCancel_1")},
       [](const CommandEnv &env, const CommandSubject &s) { return nmOpenOrdAutoUpCancelClick(env, s, {}); }));
-  registry.add(std::make_unique<PickerCommand>(
-      BoardMenuItem{QStringLiteral("M_N_Per_Picker"), QStringLiteral("픽커직권배차"), false, -1,
-                    QStringLiteral("M_N_Per_Picker1")},
-      [](const CommandEnv &env, const CommandSubject &s) {
-        OpenPickerDispatch(env.owner, FocusedOrderNo(s));
-        return CommandOutcome{CommandOutcome::Done, {}, false, false};
-      }));
+  registry.add(
+      std::make_unique<PickerCommand>(BoardMenuItem{QStringLiteral("M_N_Per_Picker"), QStringLiteral("픽커직권배차"),
+                                                    false, -1, QStringLiteral("M_N_Per_Picker1")},
+                                      [](const CommandEnv &env, const CommandSubject &s) {
+                                        OpenPickerDispatch(env.owner, FocusedOrderNo(s));
+                                        return CommandOutcome{CommandOutcome::Done, {}, false, false};
+                                      }));
   // The bad-picker register needs no order.
   class BadPickers : public BoardCommand {
    public:

@@ -23,24 +23,61 @@ const QStringList kHiddenAtDesign = {QStringLiteral("M_N_005_2"), QStringLiteral
                                      QStringLiteral("MenuItem2"), QStringLiteral("N2")};
 
 // Every item of the two menus.
-const QStringList kItems = {
-    QStringLiteral("M_N_Per_Picker"), QStringLiteral("M_N_001"), QStringLiteral("M_N_002"), QStringLiteral("M_N_003"),
-    QStringLiteral("M_N_006"), QStringLiteral("M_N_005"), QStringLiteral("M_N_005_1"), QStringLiteral("nmOpenOrdAutoUp"),
-    QStringLiteral("M_N_005_2"), QStringLiteral("M_N_005_3"), QStringLiteral("M_N_004"), QStringLiteral("N9"),
-    QStringLiteral("M_N_105"), QStringLiteral("M_N_104"), QStringLiteral("M_N_101"), QStringLiteral("M_N_101H"),
-    QStringLiteral("M_N_102"), QStringLiteral("M_N_103"), QStringLiteral("M_N_201"), QStringLiteral("M_N_301"),
-    QStringLiteral("M_N_302"), QStringLiteral("MenuItem1"), QStringLiteral("M_N_303"), QStringLiteral("M_N_000_1"),
-    QStringLiteral("M_N_000"), QStringLiteral("M_N_401"), QStringLiteral("M_N_501"), QStringLiteral("M_N_502"),
-    QStringLiteral("MenuItem2"), QStringLiteral("M_N_202"), QStringLiteral("M_N_603"), QStringLiteral("M_N_402"),
-    QStringLiteral("M_N_403"), QStringLiteral("M_N_503"), QStringLiteral("M_N_504"), QStringLiteral("M_N_505"),
-    QStringLiteral("M_N_602"), QStringLiteral("M_N_701"), QStringLiteral("M_N_704"), QStringLiteral("M_N_706"),
-    QStringLiteral("N2"), QStringLiteral("N16"), QStringLiteral("N15"), QStringLiteral("N3"),
-    QStringLiteral("mnCustAddAmt"), QStringLiteral("mnPelmoraAmt1"), QStringLiteral("miLotteLmsSend2"),
-    kItemOpenOrderCancel, kItemPickerCancel, kItemPickerCancelFee, kItemAutoUpStop};
+const QStringList kItems = {QStringLiteral("M_N_Per_Picker"),
+                            QStringLiteral("M_N_001"),
+                            QStringLiteral("M_N_002"),
+                            QStringLiteral("M_N_003"),
+                            QStringLiteral("M_N_006"),
+                            QStringLiteral("M_N_005"),
+                            QStringLiteral("M_N_005_1"),
+                            QStringLiteral("nmOpenOrdAutoUp"),
+                            QStringLiteral("M_N_005_2"),
+                            QStringLiteral("M_N_005_3"),
+                            QStringLiteral("M_N_004"),
+                            QStringLiteral("N9"),
+                            QStringLiteral("M_N_105"),
+                            QStringLiteral("M_N_104"),
+                            QStringLiteral("M_N_101"),
+                            QStringLiteral("M_N_101H"),
+                            QStringLiteral("M_N_102"),
+                            QStringLiteral("M_N_103"),
+                            QStringLiteral("M_N_201"),
+                            QStringLiteral("M_N_301"),
+                            QStringLiteral("M_N_302"),
+                            QStringLiteral("MenuItem1"),
+                            QStringLiteral("M_N_303"),
+                            QStringLiteral("M_N_000_1"),
+                            QStringLiteral("M_N_000"),
+                            QStringLiteral("M_N_401"),
+                            QStringLiteral("M_N_501"),
+                            QStringLiteral("M_N_502"),
+                            QStringLiteral("MenuItem2"),
+                            QStringLiteral("M_N_202"),
+                            QStringLiteral("M_N_603"),
+                            QStringLiteral("M_N_402"),
+                            QStringLiteral("M_N_403"),
+                            QStringLiteral("M_N_503"),
+                            QStringLiteral("M_N_504"),
+                            QStringLiteral("M_N_505"),
+                            QStringLiteral("M_N_602"),
+                            QStringLiteral("M_N_701"),
+                            QStringLiteral("M_N_704"),
+                            QStringLiteral("M_N_706"),
+                            QStringLiteral("N2"),
+                            QStringLiteral("N16"),
+                            QStringLiteral("N15"),
+                            QStringLiteral("N3"),
+                            QStringLiteral("mnCustAddAmt"),
+                            QStringLiteral("mnPelmoraAmt1"),
+                            QStringLiteral("miLotteLmsSend2"),
+                            kItemOpenOrderCancel,
+                            kItemPickerCancel,
+                            kItemPickerCancelFee,
+                            kItemAutoUpStop};
 
 // The waiting and sharing items, "미배차" to "인성공유(즉시)".
-const QStringList kStatusRun = {QStringLiteral("M_N_001"),   QStringLiteral("M_N_002"),   QStringLiteral("M_N_003"),
-                                QStringLiteral("M_N_006"),   QStringLiteral("M_N_005"),   QStringLiteral("M_N_005_1"),
+const QStringList kStatusRun = {QStringLiteral("M_N_001"),   QStringLiteral("M_N_002"),  QStringLiteral("M_N_003"),
+                                QStringLiteral("M_N_006"),   QStringLiteral("M_N_005"),  QStringLiteral("M_N_005_1"),
                                 QStringLiteral("M_N_005_2"), QStringLiteral("M_N_005_3")};
 
 class States {
@@ -131,8 +168,10 @@ QHash<QString, BoardItemState> PopupMenuStates(BoardMenu menu, const PopupInputs
     st.enable(QStringLiteral("M_N_000"), current && in(S, {0, 5}) && ownNotPassed);
     st.enable(QStringLiteral("M_N_501"), current && S == 5 && ownNotPassed);
     st.enable(QStringLiteral("M_N_502"), x.own);
-    if (current) st.show(QStringLiteral("MenuItem2"), true);
-    else st.enable(QStringLiteral("MenuItem2"), false);
+    if (current)
+      st.show(QStringLiteral("MenuItem2"), true);
+    else
+      st.enable(QStringLiteral("MenuItem2"), false);
     st.enable(QStringLiteral("M_N_202"), any);
     st.enable(QStringLiteral("M_N_603"), any);
     st.enable(QStringLiteral("M_N_402"), current && S == 1 && any);
@@ -153,10 +192,10 @@ QHash<QString, BoardItemState> PopupMenuStates(BoardMenu menu, const PopupInputs
   if (platformRow) {
     if (main) {
       for (const QString &id : kStatusRun) st.enable(id, false);
-      st.disableAll({"M_N_004", "N9", "N16", "M_N_105", "M_N_104", "M_N_101", "M_N_101H", "M_N_102", "M_N_103",
-                     "M_N_301", "M_N_302", "MenuItem1", "M_N_303", "M_N_000_1", "M_N_000", "M_N_501", "M_N_502", "N15",
-                     "MenuItem2", "M_N_603", "M_N_402", "M_N_403", "N3", "M_N_701", "M_N_704", "M_N_706",
-                     "mnPelmoraAmt1", "N2"});
+      st.disableAll({"M_N_004", "N9",      "N16",     "M_N_105", "M_N_104",   "M_N_101",       "M_N_101H",
+                     "M_N_102", "M_N_103", "M_N_301", "M_N_302", "MenuItem1", "M_N_303",       "M_N_000_1",
+                     "M_N_000", "M_N_501", "M_N_502", "N15",     "MenuItem2", "M_N_603",       "M_N_402",
+                     "M_N_403", "N3",      "M_N_701", "M_N_704", "M_N_706",   "mnPelmoraAmt1", "N2"});
       st.show(QStringLiteral("M_N_006"), false);
       for (const char *id : {"M_N_202", "M_N_503", "M_N_505", "M_N_602"}) st.enable(QLatin1String(id), true);
       st.enable(QStringLiteral("mnCustAddAmt"), x.kmcState != 4);
@@ -164,8 +203,8 @@ QHash<QString, BoardItemState> PopupMenuStates(BoardMenu menu, const PopupInputs
       for (const QString &id : kStatusRun) st.enable(id, false);
       st.disableAll({"N16", "M_N_101", "M_N_301", "M_N_302", "M_N_303", "mnPelmoraAmt1", "N2"});
     }
-    for (const QString &id : {QStringLiteral("M_N_201"), QStringLiteral("M_N_401"), kItemOpenOrderCancel,
-                              kItemPickerCancel})
+    for (const QString &id :
+         {QStringLiteral("M_N_201"), QStringLiteral("M_N_401"), kItemOpenOrderCancel, kItemPickerCancel})
       st.enable(id, true);
     st.enable(kItemPickerCancelFee, x.kmcPickedUp);
   } else {

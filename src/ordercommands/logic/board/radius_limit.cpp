@@ -6,8 +6,12 @@ namespace drav {
 
 RadiusLimitItem::RadiusLimitItem(int km)
     : FocusedOrderCommand({QStringLiteral("M_N_105_%1").arg(km),
-                           km == 0 ? QStringLiteral("제한없음") : QStringLiteral("%1Km").arg(km), false, km, {},
-                           QStringLiteral("M_N_105"), QStringLiteral("오더반경제한")}),
+                           km == 0 ? QStringLiteral("제한없음") : QStringLiteral("%1Km").arg(km),
+                           false,
+                           km,
+                           {},
+                           QStringLiteral("M_N_105"),
+                           QStringLiteral("오더반경제한")}),
       km_(km) {}
 
 CommandOutcome M_N_104_0Click(const CommandEnv &env, const CommandSubject &s, int km) {

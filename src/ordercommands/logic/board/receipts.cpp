@@ -171,8 +171,7 @@ int BoardRowTableKind(const BoardRecord &row) {
 QList<BoardRecord> ReceiptBatchRows(const QList<BoardRecord> &ticked) {
   QList<BoardRecord> rows;
   for (const BoardRecord &r : ticked)
-    if (r.size() > kBoardFieldStatus && r[kBoardFieldStatus].toString().trimmed() == QLatin1String("03"))
-      rows << r;
+    if (r.size() > kBoardFieldStatus && r[kBoardFieldStatus].toString().trimmed() == QLatin1String("03")) rows << r;
   return rows;
 }
 
@@ -183,7 +182,8 @@ CommandOutcome ReceiptSingleCommand::run(const CommandEnv &env, const CommandSub
 
 CommandOutcome ReceiptBatchCommand::run(const CommandEnv &env, const CommandSubject &subject) {
   if (subject.ticked.isEmpty()) return {CommandOutcome::Refused, {}, false, false};
-  if (!AskYesCancel(env, QStringLiteral("체크된 오더의 영수증을 일괄로 출력합니다."))) return {CommandOutcome::Declined, {}, false, false};
+  if (!AskYesCancel(env, QStringLiteral("체크된 오더의 영수증을 일괄로 출력합니다.")))
+    return {CommandOutcome::Declined, {}, false, false};
   if (BoardCommandViews *views = CommandViews()) views->PrintReceiptBatch(env, ReceiptBatchRows(subject.ticked));
   return {CommandOutcome::Done, {}, false, false};
 }

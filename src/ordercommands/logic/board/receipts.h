@@ -21,8 +21,8 @@ struct ReceiptRow {
   QString sCustNm, sNm, sAddNm, sTel;
   QString eCustNm, eNm, eAddNm, eTel;
   int aplyAmt = 0, extAmt = 0, exPay = 0, addAmt = 0, totAmt = 0;
-  QString type, car, box, pay;    // names of the order type, vehicle, size and payment
-  QString comNm, bssNo, boss;     // the receiving company: name, business number, representative
+  QString type, car, box, pay;  // names of the order type, vehicle, size and payment
+  QString comNm, bssNo, boss;   // the receiving company: name, business number, representative
   int drvNo = 0;
   QString drvNm;
   QString todayNo;
@@ -56,8 +56,8 @@ int ReceiptTotalOf(const std::array<int, 6> &amounts);
 
 // What one receipt prints (both copies the same but for the signature).
 struct ReceiptPrint {
-  QString dateLine;    // "2026 년 12 월 14 일 "
-  QString todayLine;   // "접수번호: 7"
+  QString dateLine;   // "2026 년 12 월 14 일 "
+  QString todayLine;  // "접수번호: 7"
   QString sCustNm, sNm, sTel, sAddNm, eCustNm, eNm, eTel, eAddNm;
   QString bssNo, comNm, boss, drvNm, type, car, box, pay;
   std::array<QString, 6> amounts;  // "12,000 원"
@@ -94,8 +94,13 @@ QList<BoardRecord> ReceiptBatchRows(const QList<BoardRecord> &ticked);
 class ReceiptSingleCommand : public FocusedOrderCommand {
  public:
   ReceiptSingleCommand()
-      : FocusedOrderCommand({QStringLiteral("M_N_505_1"), QStringLiteral("개별출력"), false, -1, {},
-                             QStringLiteral("M_N_505"), QStringLiteral("영수증 출력")}) {}
+      : FocusedOrderCommand({QStringLiteral("M_N_505_1"),
+                             QStringLiteral("개별출력"),
+                             false,
+                             -1,
+                             {},
+                             QStringLiteral("M_N_505"),
+                             QStringLiteral("영수증 출력")}) {}
   CommandOutcome run(const CommandEnv &env, const CommandSubject &subject) override;
 };
 
@@ -104,8 +109,13 @@ class ReceiptSingleCommand : public FocusedOrderCommand {
 class ReceiptBatchCommand : public FocusedOrderCommand {
  public:
   ReceiptBatchCommand()
-      : FocusedOrderCommand({QStringLiteral("M_N_505_2"), QStringLiteral("일괄출력"), false, -1, {},
-                             QStringLiteral("M_N_505"), QStringLiteral("영수증 출력")}) {}
+      : FocusedOrderCommand({QStringLiteral("M_N_505_2"),
+                             QStringLiteral("일괄출력"),
+                             false,
+                             -1,
+                             {},
+                             QStringLiteral("M_N_505"),
+                             QStringLiteral("영수증 출력")}) {}
   CommandOutcome run(const CommandEnv &env, const CommandSubject &subject) override;
 };
 

@@ -21,10 +21,11 @@ ReturnMessageSettings ReturnMessageSettings::fromSettings(const Settings &settin
 std::optional<ReturnOrder> ReadReturnOrder(DbConnection &db, const QString &company, int orderNo) {
   if (company.isEmpty()) return std::nullopt;
   DbQuery q(db, QStringLiteral("XiButton11Click"));
-  if (!q.exec(QStringLiteral("SELECT f_no, f_s_addr_x, f_s_cust_nm, f_s_tel, f_s_addr, f_track_memo, f_mallName,"
-                             " f_mallOrdNo, f_etc, f_order_memo, COALESCE(f_call_cnt, 0) AS f_call_cnt FROM q_process_h") +
-                  q.dialect().noLock() + QStringLiteral(" WHERE f_icom_no = ? AND f_no = ?"),
-              {company, orderNo}) ||
+  if (!q.exec(
+          QStringLiteral("SELECT f_no, f_s_addr_x, f_s_cust_nm, f_s_tel, f_s_addr, f_track_memo, f_mallName,"
+                         " f_mallOrdNo, f_etc, f_order_memo, COALESCE(f_call_cnt, 0) AS f_call_cnt FROM q_process_h") +
+              q.dialect().noLock() + QStringLiteral(" WHERE f_icom_no = ? AND f_no = ?"),
+          {company, orderNo}) ||
       !q.next())
     return std::nullopt;
   const auto t = [&q](const char *column) { return q.str(QLatin1String(column)).trimmed(); };
@@ -63,13 +64,14 @@ QString ReturnMessageSender(const QString &userMobile, const QString &companyTel
 QString ReturnMessageSubject(const ReturnOrder &order) { return order.shop + QStringLiteral(" 반품(교환)상품 회수"); }
 
 QString ReturnShortText(const ReturnMessageSettings &settings, const ReturnOrder &o, const QString &sender) {
-  return settings.shortHeader + o.tracking + QStringLiteral("\r\n구입처:") + o.shop + QStringLiteral("\r\n품명:") + o.goods +
-         QStringLiteral("\r\n") + sender + QStringLiteral(" 로 연락주시면, 바로 회수하겠습니다.");
+  return settings.shortHeader + o.tracking + QStringLiteral("\r\n구입처:") + o.shop + QStringLiteral("\r\n품명:") +
+         o.goods + QStringLiteral("\r\n") + sender + QStringLiteral(" 로 연락주시면, 바로 회수하겠습니다.");
 }
 
 QString ReturnLongText(const ReturnMessageSettings &settings, const ReturnOrder &o, const QString &sender) {
-  return settings.longHeader + o.tracking + QStringLiteral("\r\n거래처명 : ") + o.shop + QStringLiteral("\r\n상품명 : ") +
-         o.goods + QStringLiteral("\r\n\r\n") + sender + QStringLiteral(" 로 연락주시면, 바로 회수하겠습니다.\r\n감사합니다.\r\n");
+  return settings.longHeader + o.tracking + QStringLiteral("\r\n거래처명 : ") + o.shop +
+         QStringLiteral("\r\n상품명 : ") + o.goods + QStringLiteral("\r\n\r\n") + sender +
+         QStringLiteral(" 로 연락주시면, 바로 회수하겠습니다.\r\n감사합니다.\r\n");
 }
 
 int SendReturnMessages(DbConnection &db, TMsgSender &sender, const ReturnMessageSettings &settings,
@@ -91,7 +93,8 @@ int SendReturnMessages(DbConnection &db, TMsgSender &sender, const ReturnMessage
 }
 
 QString ReturnMessagesDone(int selected, int sent) {
-  return QString::number(selected) + QStringLiteral("건 중 ") + QString::number(sent) + QStringLiteral("건을 전송했습니다");
+  return QString::number(selected) + QStringLiteral("건 중 ") + QString::number(sent) +
+         QStringLiteral("건을 전송했습니다");
 }
 
 CommandOutcome ReturnMessageCommand::run(const CommandEnv &env, const CommandSubject &subject) {
@@ -112,7 +115,8 @@ CommandOutcome RemittanceReceiptCommand::run(const CommandEnv &env, const Comman
     return {CommandOutcome::Declined, {}, false, false};
   // Each completed ticked order in board order; one without receipt rows is left out (the form
   // closes quietly) and the batch goes on.
-  for (const BoardRecord &r : ReceiptBatchRows(subject.ticked)) PrintRemittanceReceipt(env.owner, {r[0].toInt(), BoardRowTableKind(r)});
+  for (const BoardRecord &r : ReceiptBatchRows(subject.ticked))
+    PrintRemittanceReceipt(env.owner, {r[0].toInt(), BoardRowTableKind(r)});
   return {CommandOutcome::Done, {}, false, false};
 }
 

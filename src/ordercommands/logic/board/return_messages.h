@@ -23,7 +23,8 @@ inline const QString kKeyReturnShortHeader = QStringLiteral("Board/ReturnMessage
 
 struct ReturnMessageSettings {
   QString company;  // the return-pickup company's code; none: no order is a return pickup
-  QString longHeader = QStringLiteral("[반품회수 안내] 택배 반품(교환) 상품을 회수하러 기사가 방문할 예정입니다.\r\n운송장번호 : ");
+  QString longHeader =
+      QStringLiteral("[반품회수 안내] 택배 반품(교환) 상품을 회수하러 기사가 방문할 예정입니다.\r\n운송장번호 : ");
   QString shortHeader = QStringLiteral("[반품회수]운송장NO:");
   static ReturnMessageSettings fromSettings(const Settings &settings);
 };
@@ -81,8 +82,13 @@ class ReturnMessageCommand : public FocusedOrderCommand {
 class RemittanceReceiptCommand : public FocusedOrderCommand {
  public:
   RemittanceReceiptCommand()
-      : FocusedOrderCommand({QStringLiteral("nlozenPr"), QStringLiteral("송금영수증"), false, -1, {},
-                             QStringLiteral("M_N_505"), QStringLiteral("영수증 출력")}) {}
+      : FocusedOrderCommand({QStringLiteral("nlozenPr"),
+                             QStringLiteral("송금영수증"),
+                             false,
+                             -1,
+                             {},
+                             QStringLiteral("M_N_505"),
+                             QStringLiteral("영수증 출력")}) {}
   CommandOutcome run(const CommandEnv &env, const CommandSubject &subject) override;
 };
 

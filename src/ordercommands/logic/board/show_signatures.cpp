@@ -13,8 +13,9 @@ CommandOutcome M_N_504Click(const CommandEnv &env, const CommandSubject &s) {
   if (GetKmcSignKind(*env.db, orderNo) == -1) {
     BoardCommandViews *views = CommandViews();
     if (!views) return {CommandOutcome::Refused, {}, false, false};
-    return views->ShowOrderSignatures(env.owner, *env.db, orderNo) ? CommandOutcome{CommandOutcome::Done, {}, false, false}
-                                                                    : CommandOutcome{CommandOutcome::Refused, none, false, false};
+    return views->ShowOrderSignatures(env.owner, *env.db, orderNo)
+               ? CommandOutcome{CommandOutcome::Done, {}, false, false}
+               : CommandOutcome{CommandOutcome::Refused, none, false, false};
   }
   if (ShowKmcSign(env.owner, *env.db, orderNo) < 1) {
     Tell(env, none);

@@ -36,8 +36,9 @@ std::optional<SurchargeKind> SurchargeKindOf(int tag) {
 
 int FindOrderTable(DbConnection &db, int orderNo) {
   DbQuery q(db, QStringLiteral("FindOrderTable"));
-  const QString sql = QStringLiteral("SELECT f_no, 'H' AS tbl FROM q_process_h%1 WHERE f_no = ?"
-                                     " UNION ALL SELECT f_no, 'HX' AS tbl FROM q_process_hx%1 WHERE f_no = ?")
+  const QString sql = QStringLiteral(
+                          "SELECT f_no, 'H' AS tbl FROM q_process_h%1 WHERE f_no = ?"
+                          " UNION ALL SELECT f_no, 'HX' AS tbl FROM q_process_hx%1 WHERE f_no = ?")
                           .arg(q.dialect().noLock());
   if (!q.exec(sql, {orderNo, orderNo})) return -1;
   if (!q.next()) return 0;
@@ -52,12 +53,12 @@ bool ApplySurcharge(DbConnection &db, const QString &table, int orderNo, const Q
   DbQuery q(db, QStringLiteral("mnAmtAdd1_1Click"));
   // Every term reads the charge as it was before the statement.
   const QString share = q.dialect().roundTo(QStringLiteral("f_cust_tot_amt * ") + kind.rate, -3);
-  const QString sql = QStringLiteral("UPDATE ") + table.trimmed() + QStringLiteral(" SET f_cust_tot_amt = f_cust_tot_amt + ") +
-                      share + QStringLiteral(", f_cust_add_amt = f_cust_add_amt + ") + share +
-                      QStringLiteral(", f_add_amt = f_add_amt + ") + share +
-                      QStringLiteral(", f_s_pos_drv = ?, f_last_date = ?, f_last_time = ? WHERE f_no = ?");
-  return q.exec(sql, {label, now.toString(QStringLiteral("yyyy-MM-dd")), now.toString(QStringLiteral("hh:mm:ss")),
-                      orderNo});
+  const QString sql =
+      QStringLiteral("UPDATE ") + table.trimmed() + QStringLiteral(" SET f_cust_tot_amt = f_cust_tot_amt + ") + share +
+      QStringLiteral(", f_cust_add_amt = f_cust_add_amt + ") + share + QStringLiteral(", f_add_amt = f_add_amt + ") +
+      share + QStringLiteral(", f_s_pos_drv = ?, f_last_date = ?, f_last_time = ? WHERE f_no = ?");
+  return q.exec(sql,
+                {label, now.toString(QStringLiteral("yyyy-MM-dd")), now.toString(QStringLiteral("hh:mm:ss")), orderNo});
 }
 
 CommandOutcome mnAmtAdd1_1Click(const CommandEnv &env, const CommandSubject &s, int tag) {
@@ -103,8 +104,13 @@ CommandOutcome mnAmtAdd1_1Click(const CommandEnv &env, const CommandSubject &s, 
 BoardMenuItem SurchargeItem::item() const {
   const std::optional<SurchargeKind> kind = SurchargeKindOf(tag_);
   const int n = tag_ - 100;
-  return {QStringLiteral("mnAmtAdd1_%1").arg(n), kind ? kind->caption : QString(), false, tag_,
-          QStringLiteral("mnAmtAdd2_%1").arg(n), QStringLiteral("mnPelmoraAmt1"), QStringLiteral("할증요금적용")};
+  return {QStringLiteral("mnAmtAdd1_%1").arg(n),
+          kind ? kind->caption : QString(),
+          false,
+          tag_,
+          QStringLiteral("mnAmtAdd2_%1").arg(n),
+          QStringLiteral("mnPelmoraAmt1"),
+          QStringLiteral("할증요금적용")};
 }
 
 bool SurchargeItem::enabledFor(const CommandSubject &s) const {
@@ -229,8 +235,8 @@ CommandOutcome N15Click(const CommandEnv &env, const CommandSubject &s) {
   if (sourceNo <= 0 || !env.db) return {CommandOutcome::Refused, {}, false, false};
   QList<int> selected;
   for (const BoardRecord &r : s.rows) selected << r.value(0).toInt();
-  const FareSupportCopy copy =
-      BuildFareSupportCopy(*env.db, sourceNo, selected, FareSupport(), s.user, env.now ? env.now() : QDateTime::currentDateTime());
+  const FareSupportCopy copy = BuildFareSupportCopy(*env.db, sourceNo, selected, FareSupport(), s.user,
+                                                    env.now ? env.now() : QDateTime::currentDateTime());
   if (BoardCommandViews *views = CommandViews()) views->OpenFareSupportOrder(env, s, copy);
   if (!copy.error.isEmpty()) {
     Tell(env, copy.error);

@@ -61,12 +61,12 @@ class SurchargeItem : public BoardCommand {
 // The fare-support customer and what the copy is addressed with (settings FareSupport/...; none
 // shipped: without a customer number the command stays out of the menu).
 struct FareSupportSettings {
-  QString customerNo;    // f_cust_no and f_cust_ID
-  QString contact;       // f_cust_name
-  QString phone;         // f_cust_tel
-  QString address;       // f_address
-  QString addressDetail; // f_addr_x
-  QString userNo;        // f_acpt_user_no
+  QString customerNo;     // f_cust_no and f_cust_ID
+  QString contact;        // f_cust_name
+  QString phone;          // f_cust_tel
+  QString address;        // f_address
+  QString addressDetail;  // f_addr_x
+  QString userNo;         // f_acpt_user_no
   bool configured() const { return !customerNo.trimmed().isEmpty(); }
   static FareSupportSettings fromSettings(const Settings &settings);
 };
@@ -75,17 +75,16 @@ void LoadFareSupportSettings(const Settings &settings);
 
 // What the copy fills into the new order window.
 struct FareSupportCopy {
-  QVariantMap values;    // column -> value, for the columns of the new order that have them
-  QList<int> queue;      // the orders to queue for the share's pseudo driver, in order
-  QString error;         // "복제 중 문제발생!!" when a further order could not be read
+  QVariantMap values;  // column -> value, for the columns of the new order that have them
+  QList<int> queue;    // the orders to queue for the share's pseudo driver, in order
+  QString error;       // "복제 중 문제발생!!" when a further order could not be read
 };
 
 // The copy of `sourceNo` (read from q_process_h) with the fare-support fields, and with two or
 // more `selected` orders their arrival places and fares gathered into it. A read error of a further
 // order stops the gathering: the values stay as far as they got, the orders queued so far stay.
 FareSupportCopy BuildFareSupportCopy(DbConnection &db, int sourceNo, const QList<int> &selected,
-                                     const FareSupportSettings &settings, const TUser_Info &user,
-                                     const QDateTime &now);
+                                     const FareSupportSettings &settings, const TUser_Info &user, const QDateTime &now);
 
 // N15: the copy of the anchor row's order in a new order window (BoardCommandViews).
 CommandOutcome N15Click(const CommandEnv &env, const CommandSubject &subject);

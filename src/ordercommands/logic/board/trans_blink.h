@@ -7,7 +7,7 @@
 namespace drav {
 
 struct TransBlinkInput {
-  int counter = 0;             // ticks so far (0 when the batch hand-over starts the blink)
+  int counter = 0;  // ticks so far (0 when the batch hand-over starts the blink)
   bool panelVisible = true;
   std::array<bool, 2> red{};   // the boxes are red now
   std::array<int, 2> count{};  // the counts the boxes show (their Tag)

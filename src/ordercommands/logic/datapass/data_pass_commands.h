@@ -50,8 +50,9 @@ class DataPassCommand : public FocusedOrderCommand {
 class DataPassNewCommand : public FocusedOrderCommand {
  public:
   DataPassNewCommand()
-      : FocusedOrderCommand({QStringLiteral("N16"), QStringLiteral("데이터패스(New)"), false, -1, QStringLiteral("N17")},
-                            {BoardMenu::Main, BoardMenu::Status}) {}
+      : FocusedOrderCommand(
+            {QStringLiteral("N16"), QStringLiteral("데이터패스(New)"), false, -1, QStringLiteral("N17")},
+            {BoardMenu::Main, BoardMenu::Status}) {}
   CommandOutcome run(const CommandEnv &env, const CommandSubject &subject) override { return N16Click(env, subject); }
 };
 

@@ -67,11 +67,11 @@ std::optional<std::pair<QString, QString>> DataPassVehicle(const QString &carTex
   }
   if (car == QLatin1String("06") && !code.isEmpty()) {
     static const QHash<QChar, QString> tons = {
-        {QLatin1Char('0'), QStringLiteral("1t")},      {QLatin1Char('1'), QStringLiteral("1.4t")},
-        {QLatin1Char('2'), QStringLiteral("2.5t")},    {QLatin1Char('3'), QStringLiteral("3.5t")},
-        {QLatin1Char('4'), QStringLiteral("5t")},      {QLatin1Char('5'), QStringLiteral("5t플러스")},
-        {QLatin1Char('6'), QStringLiteral("5t축")},    {QLatin1Char('7'), QStringLiteral("5t축")},
-        {QLatin1Char('8'), QStringLiteral("8t")},      {QLatin1Char('9'), QStringLiteral("11t")},
+        {QLatin1Char('0'), QStringLiteral("1t")},   {QLatin1Char('1'), QStringLiteral("1.4t")},
+        {QLatin1Char('2'), QStringLiteral("2.5t")}, {QLatin1Char('3'), QStringLiteral("3.5t")},
+        {QLatin1Char('4'), QStringLiteral("5t")},   {QLatin1Char('5'), QStringLiteral("5t플러스")},
+        {QLatin1Char('6'), QStringLiteral("5t축")}, {QLatin1Char('7'), QStringLiteral("5t축")},
+        {QLatin1Char('8'), QStringLiteral("8t")},   {QLatin1Char('9'), QStringLiteral("11t")},
         {QLatin1Char('A'), QStringLiteral("25t")}};
     const auto it = tons.constFind(code.at(0));
     if (it != tons.constEnd()) return P{QStringLiteral("3"), it.value()};

@@ -26,9 +26,8 @@ QStringList SiblingEndpoints::inRuntimeFolder(const QStringList &names) {
 }
 
 SiblingEndpoints &DataPassEndpoints() {
-  static SiblingEndpoints endpoints{SiblingEndpoints::inRuntimeFolder({QStringLiteral("ordrelay"),
-                                                                      QStringLiteral("ordrelay_kn")}),
-                                    2000};
+  static SiblingEndpoints endpoints{
+      SiblingEndpoints::inRuntimeFolder({QStringLiteral("ordrelay"), QStringLiteral("ordrelay_kn")}), 2000};
   return endpoints;
 }
 

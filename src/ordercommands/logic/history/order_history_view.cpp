@@ -18,7 +18,9 @@ const QString kLabel = QStringLiteral("frm_DRAV_S14.set_qry");
 
 QString joinCompany(const QString &company, const QString &branch) { return company + QLatin1Char('-') + branch; }
 
-QString whenOf(const DbQuery &q) { return q.str(QStringLiteral("f_date")).trimmed() + QLatin1Char(' ') + q.str(QStringLiteral("f_time")).trimmed(); }
+QString whenOf(const DbQuery &q) {
+  return q.str(QStringLiteral("f_date")).trimmed() + QLatin1Char(' ') + q.str(QStringLiteral("f_time")).trimmed();
+}
 
 // The values both databases' rows share.
 OrderHistoryLine commonLine(const DbQuery &q) {
@@ -54,10 +56,10 @@ QString SecondDbStatusName(const CodeTable &codes, const QString &code) {
 QString SecondDbCancelName(const CodeTable &codes, const QString &code) {
   const QString named = CodeName(codes, kCatCancelReasons, code).trimmed();
   if (!named.isEmpty()) return named;
-  static const QStringList fixed = {QStringLiteral("클릭실수"), QStringLiteral("방향불일치"), QStringLiteral("과대화물"),
-                                    QStringLiteral("급송"),     QStringLiteral("신용"),       QStringLiteral("고객변심"),
-                                    QStringLiteral("사고"),     QStringLiteral("상담전화"),   QStringLiteral("연습오더"),
-                                    QStringLiteral("고객취소")};
+  static const QStringList fixed = {
+      QStringLiteral("클릭실수"), QStringLiteral("방향불일치"), QStringLiteral("과대화물"), QStringLiteral("급송"),
+      QStringLiteral("신용"),     QStringLiteral("고객변심"),   QStringLiteral("사고"),     QStringLiteral("상담전화"),
+      QStringLiteral("연습오더"), QStringLiteral("고객취소")};
   const QString c = code.trimmed();
   bool ok = false;
   const int i = c.toInt(&ok);
@@ -74,17 +76,22 @@ OrderHistoryList ReadOrderHistoryLines(DbConnection &main, DbConnection *second,
         QStringLiteral(
             "SELECT aa.*,"
             " (SELECT MAX(u.f_hp) FROM q_user u WHERE u.f_drv_no = aa.f_drv_no AND u.f_duty_cd = '03') AS f_hp_lookup,"
-            " (SELECT MAX(c.f_sub_notice) FROM q_common c WHERE c.f_sub_cd = aa.f_cancel_cd AND c.f_cat_cd = '13') AS f_13,"
-            " (SELECT MAX(c.f_sub_notice) FROM q_common c WHERE c.f_sub_cd = aa.f_status AND c.f_cat_cd = '23') AS f_23,"
-            " (SELECT MAX(RTRIM(m.f_com_nm)) FROM q_company m WHERE m.f_com_no = aa.f_com_no AND m.f_coms_no = aa.f_coms_no) AS f_icom_nm,"
-            " (SELECT MAX(RTRIM(m.f_coms_nm)) FROM q_company m WHERE m.f_com_no = aa.f_com_no AND m.f_coms_no = aa.f_coms_no) AS f_icoms_nm"
+            " (SELECT MAX(c.f_sub_notice) FROM q_common c WHERE c.f_sub_cd = aa.f_cancel_cd AND c.f_cat_cd = '13') AS "
+            "f_13,"
+            " (SELECT MAX(c.f_sub_notice) FROM q_common c WHERE c.f_sub_cd = aa.f_status AND c.f_cat_cd = '23') AS "
+            "f_23,"
+            " (SELECT MAX(RTRIM(m.f_com_nm)) FROM q_company m WHERE m.f_com_no = aa.f_com_no AND m.f_coms_no = "
+            "aa.f_coms_no) AS f_icom_nm,"
+            " (SELECT MAX(RTRIM(m.f_coms_nm)) FROM q_company m WHERE m.f_com_no = aa.f_com_no AND m.f_coms_no = "
+            "aa.f_coms_no) AS f_icoms_nm"
             " FROM q_order_history aa WHERE aa.f_order_no = ?"),
         {orderNo});
     while (ok && q.next()) {
       OrderHistoryLine l = commonLine(q);
       l.status = q.str(QStringLiteral("f_23")).trimmed();
       l.drvHp = q.str(QStringLiteral("f_hp_lookup")).trimmed();
-      l.drvCompany = joinCompany(q.str(QStringLiteral("f_icom_nm")).trimmed(), q.str(QStringLiteral("f_icoms_nm")).trimmed());
+      l.drvCompany =
+          joinCompany(q.str(QStringLiteral("f_icom_nm")).trimmed(), q.str(QStringLiteral("f_icoms_nm")).trimmed());
       l.cancel = q.str(QStringLiteral("f_13")).trimmed();
       out.lines << l;
     }
@@ -167,14 +174,17 @@ DirectStandbyOutcome PutOnDirectStandby(DbConnection &db, const DirectStandbyReq
                        &rows) &&
                rows > 0 && AddOrderHistory(tx, h, day, stamp);
       },
-      [&](DbConnection &c) { return OrderHistoryStored(c, QStringLiteral("frm_DRAV_S14.N8Click"), r.orderNo, h, day, stamp); });
+      [&](DbConnection &c) {
+        return OrderHistoryStored(c, QStringLiteral("frm_DRAV_S14.N8Click"), r.orderNo, h, day, stamp);
+      });
   return w.applied() ? DirectStandbyOutcome::Done : DirectStandbyOutcome::Changed;
 }
 
 QString DirectStandbyMessage(DirectStandbyOutcome outcome) {
   switch (outcome) {
     case DirectStandbyOutcome::Done: return QStringLiteral("직권 배차가 완료 되었습니다.");
-    case DirectStandbyOutcome::NotWaiting: return QStringLiteral("오더상태가 [대기] 또는 [미배차] 상태일때만 가능합니다.");
+    case DirectStandbyOutcome::NotWaiting:
+      return QStringLiteral("오더상태가 [대기] 또는 [미배차] 상태일때만 가능합니다.");
     case DirectStandbyOutcome::Changed:
       return QStringLiteral("이미 오더상태가 변경 되었습니다. 확인 후 다시 시도해 주십시요.");
     case DirectStandbyOutcome::NotPermitted:  // the menu does not offer it
@@ -198,9 +208,12 @@ OrderEvaluationState CheckOrderEvaluation(DbConnection &db, int orderNo, int tab
   }
   // Entered before yesterday: too old (dates compare as "yyyy-mm-dd" texts).
   const QString yesterday = today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
-  if (yesterday > s.inDate) s.kind = OrderEvaluationState::TooOld;
-  else if (s.evalFlag != 0) s.kind = OrderEvaluationState::AlreadyScored;
-  else s.kind = OrderEvaluationState::Open;
+  if (yesterday > s.inDate)
+    s.kind = OrderEvaluationState::TooOld;
+  else if (s.evalFlag != 0)
+    s.kind = OrderEvaluationState::AlreadyScored;
+  else
+    s.kind = OrderEvaluationState::Open;
   return s;
 }
 
@@ -215,7 +228,8 @@ QString OrderEvaluationMessage(OrderEvaluationState::Kind kind) {
 QString RestrictionQuestion(const OrderHistoryLine &line) {
   const QString id = line.drvId.isEmpty() ? line.drvNo : line.drvId;
   return QStringLiteral("기사[") + id + QLatin1Char('/') + line.drvName +
-         QStringLiteral("]를 배차제한기사로 등록하시겠습니까?\r\r배차제한기사로 등록되면 자사 오더의 배차가 불가능합니다.");
+         QStringLiteral(
+             "]를 배차제한기사로 등록하시겠습니까?\r\r배차제한기사로 등록되면 자사 오더의 배차가 불가능합니다.");
 }
 
 }  // namespace drav

@@ -18,12 +18,12 @@ class DbConnection;
 // One row of the list, every value a trimmed text as the grid shows it.
 struct OrderHistoryLine {
   QString orderNo;
-  QString when;       // "yyyy-mm-dd hh:mm:ss"
-  QString drvNo;      // empty for 0
-  QString drvId;      // second database only
+  QString when;   // "yyyy-mm-dd hh:mm:ss"
+  QString drvNo;  // empty for 0
+  QString drvId;  // second database only
   QString drvName;
-  QString status;     // the state's name
-  QString memo;       // the change
+  QString status;  // the state's name
+  QString memo;    // the change
   QString user, userCd;
   QString drvHp;
   QString drvCompany;  // "company-branch"
@@ -65,8 +65,8 @@ struct DirectStandbyRequest {
   int orderNo = 0;
   int tableKind = 0;  // where the order's state is read
   int drvNo = 0;
-  TUser_Info user;    // the operator: needs the direct-dispatch permission f_x5
-  TCom_Info own;      // the own company, for the history row
+  TUser_Info user;  // the operator: needs the direct-dispatch permission f_x5
+  TCom_Info own;    // the own company, for the history row
   QDateTime now;
 };
 enum class DirectStandbyOutcome {

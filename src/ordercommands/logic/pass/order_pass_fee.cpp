@@ -93,9 +93,7 @@ FeeChartView ApplyZoom(FeeChartZoom zoom, const QSize &picture, const QSize &are
   switch (zoom) {
     case FeeChartZoom::Fit: v.image = area; return v;
     case FeeChartZoom::Full: v.image = picture; break;
-    case FeeChartZoom::Seventy:
-      v.image = QSize(qRound(picture.width() * 0.7), qRound(picture.height() * 0.7));
-      break;
+    case FeeChartZoom::Seventy: v.image = QSize(qRound(picture.width() * 0.7), qRound(picture.height() * 0.7)); break;
     case FeeChartZoom::Half: v.image = QSize(picture.width() / 2, picture.height() / 2); break;
   }
   v.drag = true;

@@ -26,9 +26,9 @@ struct FeeChartSettings {
 
 // The pass base fee found for a route, as the frame keeps it while the program runs.
 struct PassBaseFee {
-  int fee = 0;           // 0 when the route has none
-  bool noRow = true;     // the route has no standard-fee row yet (a save inserts one)
-  QString column;        // FeeColumn: the fee's column of q_std_fee_2
+  int fee = 0;                      // 0 when the route has none
+  bool noRow = true;                // the route has no standard-fee row yet (a save inserts one)
+  QString column;                   // FeeColumn: the fee's column of q_std_fee_2
   std::array<QString, 3> pictures;  // the start area's fee-chart addresses, empty when absent
 };
 

@@ -115,7 +115,8 @@ struct Assignments {
 
 void clearTimes(Assignments &a) { a.set("f_s_time", kEmpty).set("f_p_time", kEmpty).set("f_e_time", kEmpty); }
 void datedToday(Assignments &a, const QDate &today) {
-  a.set("f_in_date", today.toString(QStringLiteral("yyyy-MM-dd"))).set("f_disp_date", today.toString(QStringLiteral("MM-dd")));
+  a.set("f_in_date", today.toString(QStringLiteral("yyyy-MM-dd")))
+      .set("f_disp_date", today.toString(QStringLiteral("MM-dd")));
 }
 void releaseDriver(Assignments &a) {
   a.null("f_drv_no").set("f_drv_nm", kEmpty).null("f_per_no").null("f_e_per_set");
@@ -186,7 +187,8 @@ QString stateName(int command) {
 }
 
 bool isShare(int c) {
-  return isOneOf(c, {kStatusShare, kStatusPickerShare, kStatusPickerShareAutoUp, kStatusInsungDelayed, kStatusInsungNow});
+  return isOneOf(c,
+                 {kStatusShare, kStatusPickerShare, kStatusPickerShareAutoUp, kStatusInsungDelayed, kStatusInsungNow});
 }
 
 // What the operator is told when a read the change depends on got no answer: nothing is written, and
@@ -202,8 +204,7 @@ int reportUnread() {
 // What the operator is told of a change that was not stored.
 void reportNotSaved(const WriteResult &r) {
   switch (r.outcome) {
-    case WriteOutcome::Applied:
-      return;
+    case WriteOutcome::Applied: return;
     case WriteOutcome::NotApplied:  // the order moved on between the read and the save
       ErrorMessage(13, true);
       return;
@@ -280,7 +281,8 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   const QString holderCom = received ? o.str("f_kcom_no") : o.str("f_icom_no");
   const QString holderComs = received ? o.str("f_kcoms_no") : o.str("f_icoms_no");
   const int holderGrp = received ? o.num("f_kgrp_no") : o.num("f_igrp_no");
-  if (c.checkBalance && (isOneOf(cmd, {kStatusOwnWaiting, kStatusGroupWaiting, kStatusSmallGroupWaiting}) || isShare(cmd))) {
+  if (c.checkBalance &&
+      (isOneOf(cmd, {kStatusOwnWaiting, kStatusGroupWaiting, kStatusSmallGroupWaiting}) || isShare(cmd))) {
     Currency balance, shareLimit;
     bool read = false;
     if (!CheckCompanyBalance(db, holderCom, holderComs, balance, shareLimit, &read)) {
@@ -308,15 +310,17 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   // 8. A driver holds the order.
   int previousDriver = 0;
   if (isOneOf(status.toInt(), {1, 2, 3}) && status.size() == 2 &&
-      isOneOf(cmd, {kStatusCancel, kStatusNotDispatched, kStatusOwnWaiting, kStatusGroupWaiting,
-                    kStatusSmallGroupWaiting, kStatusShare, kStatusDispatched, kStatusPickerShare,
-                    kStatusInsungDelayed, kStatusInsungNow})) {
+      isOneOf(cmd,
+              {kStatusCancel, kStatusNotDispatched, kStatusOwnWaiting, kStatusGroupWaiting, kStatusSmallGroupWaiting,
+               kStatusShare, kStatusDispatched, kStatusPickerShare, kStatusInsungDelayed, kStatusInsungNow})) {
     if (!c.skipConfirm &&
-        !AskYesCancel(QStringLiteral("선택하신 오더는 이미 배차(or 픽업)된 오더입니다.\r\r배차된 상태를 확인한 상태에서의 오더[->") +
-                      confirmName(cmd) +
-                      QStringLiteral("] 변경입니까?\r\r---------------------------------------------------------\r\r"
-                                     " ** Note / 배차(or 픽업)된 오더는 이미 운행기사가 정해진 오더입니다.\r"
-                                     "               변경 전에 기사와의 합의 여부를 꼭 확인하십시오.")))
+        !AskYesCancel(
+            QStringLiteral(
+                "선택하신 오더는 이미 배차(or 픽업)된 오더입니다.\r\r배차된 상태를 확인한 상태에서의 오더[->") +
+            confirmName(cmd) +
+            QStringLiteral("] 변경입니까?\r\r---------------------------------------------------------\r\r"
+                           " ** Note / 배차(or 픽업)된 오더는 이미 운행기사가 정해진 오더입니다.\r"
+                           "               변경 전에 기사와의 합의 여부를 꼭 확인하십시오.")))
       return kStatusRefused;
     previousDriver = o.num("f_drv_no");
   }
@@ -388,8 +392,9 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       a.set("f_calc_YN1", QStringLiteral("00")).set("f_insung_sync", -1).null("f_share_time").null("f_share_none");
       a.set("f_AutoPass", QStringLiteral("0"));
       if (env.relay.applies(env.ownCompany.ComKey.str(), env.user.f_user_ID)) {
-        const RelayStartBlock &b =
-            env.relay.relayDriver > 0 && o.num("f_drv_no") == env.relay.relayDriver ? env.relay.second : env.relay.first;
+        const RelayStartBlock &b = env.relay.relayDriver > 0 && o.num("f_drv_no") == env.relay.relayDriver
+                                       ? env.relay.second
+                                       : env.relay.first;
         if (b.configured()) {
           a.set("f_s_address", b.address).set("f_s_dong_cd", b.dongCode).set("f_s_pos_drv", b.driverLabel);
           a.set("f_s_cust_nm", b.customer).set("f_s_tel", b.phone).set("f_s_addr", b.detail);
@@ -402,8 +407,9 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
     case kStatusOwnWaiting:
     case kStatusGroupWaiting:
     case kStatusSmallGroupWaiting: {
-      const QString wait = cmd == kStatusOwnWaiting ? QStringLiteral("02")
-                           : cmd == kStatusGroupWaiting ? QStringLiteral("01") : QStringLiteral("05");
+      const QString wait = cmd == kStatusOwnWaiting     ? QStringLiteral("02")
+                           : cmd == kStatusGroupWaiting ? QStringLiteral("01")
+                                                        : QStringLiteral("05");
       const QString text = stateName(cmd);
       if (status != QLatin1String("00")) a.set("f_w_time", hhmmss);
       newStatus = QStringLiteral("00");
@@ -446,7 +452,8 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       xcomsNo.clear();
       a.set("f_calc_YN1", QStringLiteral("00"));
       if (o.isNull("f_share_time") || o.str("f_share_time").isEmpty())
-        a.set("f_share_time", cmd == kStatusInsungNow ? now.time().addSecs(3600).toString(QStringLiteral("hh:mm:ss")) : hhmmss);
+        a.set("f_share_time",
+              cmd == kStatusInsungNow ? now.time().addSecs(3600).toString(QStringLiteral("hh:mm:ss")) : hhmmss);
       switch (cmd) {
         case kStatusInsungDelayed:
           a.set("f_insung_sync", 0);
@@ -465,9 +472,7 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
           a.set("f_share_none", 1).set("f_insung_sync", -1).set("f_kmc_auto", 1);
           historyText = QStringLiteral("->공유대기(픽커자동업) [상황실 수동조작]");
           break;
-        default:
-          a.set("f_insung_sync", -1);
-          historyText = QStringLiteral("->공유대기 [상황실 수동조작]");
+        default: a.set("f_insung_sync", -1); historyText = QStringLiteral("->공유대기 [상황실 수동조작]");
       }
       break;
     }
@@ -506,8 +511,7 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       a.set("f_kmc_auto", 0);
       historyText = QStringLiteral("->자동업차징 중지 [상황실 수동조작]");
       break;
-    default:
-      return kStatusRefused;
+    default: return kStatusRefused;
   }
   historyText = currentName() + historyText;
 
@@ -522,7 +526,8 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
     int todayNo = GetTodayOrderNo(db, o.str("f_icom_no"), o.str("f_icoms_no")).toInt();
     // A number lost with a dropped connection is taken anew (the lost one stays unused); a released
     // reservation never takes daily number 0.
-    if (todayNo < 1 && !DatabaseUnreachable()) todayNo = GetTodayOrderNo(db, o.str("f_icom_no"), o.str("f_icoms_no")).toInt();
+    if (todayNo < 1 && !DatabaseUnreachable())
+      todayNo = GetTodayOrderNo(db, o.str("f_icom_no"), o.str("f_icoms_no")).toInt();
     if (todayNo < 1) return reportUnread();
     a.set("f_today_no", todayNo);
     a.set("f_reserve", QStringLiteral("00"));
@@ -530,8 +535,8 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   } else {
     a.set("f_resv_date", kEmpty).set("f_resv_time", kEmpty);
     if (newWait == QLatin1String("01") || newWait == QLatin1String("02") || newWait == QLatin1String("05")) {
-      const QString will = CalcWillChangeTime(newWait, env.escalation.all2Grp, env.escalation.jasa2All,
-                                              env.escalation.jasa2Sg);
+      const QString will =
+          CalcWillChangeTime(newWait, env.escalation.all2Grp, env.escalation.jasa2All, env.escalation.jasa2Sg);
       if (will != QLatin1String("0")) a.set("f_will_changetime", will);
     } else {
       a.set("f_will_changetime", QStringLiteral("0"));
@@ -566,9 +571,9 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
 
   // The notice to the driver who loses the order, under a number taken before the first try.
   const bool tellDriver =
-      previousDriver > 99 &&
-      isOneOf(cmd, {kStatusCancel, kStatusNotDispatched, kStatusOwnWaiting, kStatusGroupWaiting,
-                    kStatusSmallGroupWaiting, kStatusShare, kStatusPickerShare, kStatusInsungDelayed, kStatusInsungNow});
+      previousDriver > 99 && isOneOf(cmd, {kStatusCancel, kStatusNotDispatched, kStatusOwnWaiting, kStatusGroupWaiting,
+                                           kStatusSmallGroupWaiting, kStatusShare, kStatusPickerShare,
+                                           kStatusInsungDelayed, kStatusInsungNow});
   BoundSql notice;
   if (tellDriver) {
     WriteResult numbered;
@@ -587,8 +592,9 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   // together or not at all. A COMMIT whose reply was lost is read back by the history row.
   const QString table = ProcessTableName(c.tableKind, false, db.dialect());
   const QString update = QStringLiteral("UPDATE") + table + QStringLiteral("SET ") + a.sql() +
-                         QStringLiteral(" WHERE f_no = ? AND COALESCE(f_status, '') = ?"
-                                        " AND COALESCE(f_last_time, '') = ? AND COALESCE(f_last_date, '') = ?");
+                         QStringLiteral(
+                             " WHERE f_no = ? AND COALESCE(f_status, '') = ?"
+                             " AND COALESCE(f_last_time, '') = ? AND COALESCE(f_last_date, '') = ?");
   const QVariantList updateValues =
       a.bound() + QVariantList{c.orderNo, o.raw("f_status"), o.raw("f_last_time"), o.raw("f_last_date")};
   const WriteResult written = RunWriteAction(

@@ -20,20 +20,20 @@ class TOpenOrder;
 
 // The command numbers of the state items.
 enum OrderStatusCommand : int {
-  kStatusCancel = 0,            // 오더취소
-  kStatusNotDispatched = 1,     // 미배차, 수거완료
-  kStatusOwnWaiting = 4,        // 자사대기
-  kStatusGroupWaiting = 5,      // 그룹대기
-  kStatusSmallGroupWaiting = 6, // 小그룹대기
-  kStatusShare = 7,             // 공유대기 (미렐공유)
-  kStatusDispatched = 8,        // 배차완료
-  kStatusPickedUp = 9,          // 픽업완료
-  kStatusCompleted = 11,        // 오더완료
-  kStatusPickerShare = 12,      // 픽커공유
-  kStatusPickerShareAutoUp = 13,// 픽커공유(자동업차징)
-  kStatusStopAutoUp = 14,       // 자동업차징 중지
-  kStatusInsungDelayed = 15,    // 인성공유(지연)
-  kStatusInsungNow = 16,        // 인성공유(즉시)
+  kStatusCancel = 0,              // 오더취소
+  kStatusNotDispatched = 1,       // 미배차, 수거완료
+  kStatusOwnWaiting = 4,          // 자사대기
+  kStatusGroupWaiting = 5,        // 그룹대기
+  kStatusSmallGroupWaiting = 6,   // 小그룹대기
+  kStatusShare = 7,               // 공유대기 (미렐공유)
+  kStatusDispatched = 8,          // 배차완료
+  kStatusPickedUp = 9,            // 픽업완료
+  kStatusCompleted = 11,          // 오더완료
+  kStatusPickerShare = 12,        // 픽커공유
+  kStatusPickerShareAutoUp = 13,  // 픽커공유(자동업차징)
+  kStatusStopAutoUp = 14,         // 자동업차징 중지
+  kStatusInsungDelayed = 15,      // 인성공유(지연)
+  kStatusInsungNow = 16,          // 인성공유(즉시)
 };
 
 // The engine's results.
@@ -47,25 +47,26 @@ int StatusCommandOfTag(int tag);
 
 // One start block of the collection relay.
 struct RelayStartBlock {
-  QString address;   // f_s_address
-  QString dongCode;  // f_s_dong_cd
+  QString address;      // f_s_address
+  QString dongCode;     // f_s_dong_cd
   QString driverLabel;  // f_s_pos_drv
-  QString customer;  // f_s_cust_nm
-  QString phone;     // f_s_tel
-  QString detail;    // f_s_addr
+  QString customer;     // f_s_cust_nm
+  QString phone;        // f_s_tel
+  QString detail;       // f_s_addr
   bool configured() const { return !address.trimmed().isEmpty(); }
 };
 
 // The collection relay: the pick-up staff of one company put collected orders back to not
 // dispatched with the collection point as their start. Settings, none by default.
 struct CollectionRelay {
-  QString companyKey;   // [Board] PickupStaffKey
-  QString loginPrefix;  // [Board] PickupStaffPrefix
-  int relayDriver = 0;  // [Board] PickupRelayDriver: orders he held start from the second block
+  QString companyKey;      // [Board] PickupStaffKey
+  QString loginPrefix;     // [Board] PickupStaffPrefix
+  int relayDriver = 0;     // [Board] PickupRelayDriver: orders he held start from the second block
   RelayStartBlock first;   // [Board] PickupStart1*
   RelayStartBlock second;  // [Board] PickupStart2*
   bool applies(const QString &ownComKey, const QString &loginId) const {
-    return !companyKey.isEmpty() && !loginPrefix.isEmpty() && ownComKey == companyKey && loginId.startsWith(loginPrefix);
+    return !companyKey.isEmpty() && !loginPrefix.isEmpty() && ownComKey == companyKey &&
+           loginId.startsWith(loginPrefix);
   }
 };
 

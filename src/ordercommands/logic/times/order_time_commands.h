@@ -30,10 +30,14 @@ namespace drav {
 
 inline void RegisterOrderTimeCommands(BoardCommandRegistry &registry) {
   using P = BoardCommandViews::TimePanel;
-  registry.add(std::make_unique<OrderTimePanelCommand>(BoardMenuItem{QStringLiteral("M_N_603"), QStringLiteral("오더시간 조정")}, P::Times));
-  registry.add(std::make_unique<OrderTimePanelCommand>(BoardMenuItem{QStringLiteral("M_N_501"), QStringLiteral("오더예약")}, P::Reservation));
-  registry.add(std::make_unique<OrderTimePanelCommand>(BoardMenuItem{QStringLiteral("M_N_202"), QStringLiteral("소요시간 보기")}, P::Elapsed));
-  registry.add(std::make_unique<OrderTimePanelCommand>(BoardMenuItem{QStringLiteral("M_N_701"), QStringLiteral("정기배송오더로 등록")}, P::CopyDefine));
+  registry.add(std::make_unique<OrderTimePanelCommand>(
+      BoardMenuItem{QStringLiteral("M_N_603"), QStringLiteral("오더시간 조정")}, P::Times));
+  registry.add(std::make_unique<OrderTimePanelCommand>(
+      BoardMenuItem{QStringLiteral("M_N_501"), QStringLiteral("오더예약")}, P::Reservation));
+  registry.add(std::make_unique<OrderTimePanelCommand>(
+      BoardMenuItem{QStringLiteral("M_N_202"), QStringLiteral("소요시간 보기")}, P::Elapsed));
+  registry.add(std::make_unique<OrderTimePanelCommand>(
+      BoardMenuItem{QStringLiteral("M_N_701"), QStringLiteral("정기배송오더로 등록")}, P::CopyDefine));
 }
 
 }  // namespace drav

@@ -26,7 +26,8 @@ QString yn(bool on) { return on ? QStringLiteral("01") : QStringLiteral("00"); }
 QString CheckHhMmText(const QString &text) {
   const QString t = text.trimmed();
   if (t.isEmpty()) return {};
-  if (t.size() < 3 || t.at(2) != QLatin1Char(':')) return QStringLiteral("시간 표시형식을 맞춰주십시오.\r\r형식 : [hh:mm]");
+  if (t.size() < 3 || t.at(2) != QLatin1Char(':'))
+    return QStringLiteral("시간 표시형식을 맞춰주십시오.\r\r형식 : [hh:mm]");
   if (t.size() != 5) return QStringLiteral("시간 표시형식의 길이가 맞지 않습니다.\r\r길이 [hh:mm] -> 5자리");
   if (!twoDigits(t.left(2), 23))
     return QStringLiteral("시간(hour)위치에 숫자 이외의 문자등 올바르지 않은 데이터가 있습니다.");

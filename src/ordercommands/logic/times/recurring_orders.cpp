@@ -67,10 +67,10 @@ CopyOrderDriver driverOf(const DbQuery &q) {
 
 // The driver's columns with his company's names beside them.
 QString driverSelect(const Dialect &dialect) {
-  return QStringLiteral("SELECT u.f_drv_no, u.f_user_id, u.f_user_nm, u.f_com_no, u.f_coms_no, c.f_com_nm AS com_nm,"
-                        " c.f_coms_nm AS coms_nm FROM q_user u") +
-         dialect.noLock() +
-         QStringLiteral(" LEFT JOIN q_company c") + dialect.noLock() +
+  return QStringLiteral(
+             "SELECT u.f_drv_no, u.f_user_id, u.f_user_nm, u.f_com_no, u.f_coms_no, c.f_com_nm AS com_nm,"
+             " c.f_coms_nm AS coms_nm FROM q_user u") +
+         dialect.noLock() + QStringLiteral(" LEFT JOIN q_company c") + dialect.noLock() +
          QStringLiteral(" ON c.f_com_no = u.f_com_no AND c.f_coms_no = u.f_coms_no WHERE u.f_duty_cd = '03'");
 }
 
@@ -84,12 +84,11 @@ int CopyOrderRow::modeIndex() const {
 
 std::optional<QVector<CopyOrderRow>> ReadCopyOrders(DbConnection &db, const CopyOrderQuery &query) {
   DbQuery q(db, QStringLiteral("LoadCopyOrders"));
-  QString sql =
-      QStringLiteral("SELECT o.*, (SELECT ") + q.dialect().top(1) + QStringLiteral("u.f_user_id FROM q_user u") +
-      q.dialect().noLock() +
-      QStringLiteral(" WHERE u.f_drv_no = o.f_per_no AND u.f_duty_cd = '03' ") + q.dialect().limit(1) +
-      QStringLiteral(") AS per_no FROM q_copy_order o") + q.dialect().noLock() +
-      QStringLiteral(" WHERE o.f_date_to > ? AND o.f_com_no = ? AND o.f_coms_no = ?");
+  QString sql = QStringLiteral("SELECT o.*, (SELECT ") + q.dialect().top(1) +
+                QStringLiteral("u.f_user_id FROM q_user u") + q.dialect().noLock() +
+                QStringLiteral(" WHERE u.f_drv_no = o.f_per_no AND u.f_duty_cd = '03' ") + q.dialect().limit(1) +
+                QStringLiteral(") AS per_no FROM q_copy_order o") + q.dialect().noLock() +
+                QStringLiteral(" WHERE o.f_date_to > ? AND o.f_com_no = ? AND o.f_coms_no = ?");
   QVariantList values = {kCopyOrderListFrom, query.comNo, query.comsNo};
   if (!query.text.isEmpty()) {
     const QString column = query.field == CopyOrderSearchField::Start     ? QStringLiteral("o.f_s_pos_drv")

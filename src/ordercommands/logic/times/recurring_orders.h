@@ -27,7 +27,7 @@ struct CopyOrderRow {
   int ordNo = 0;
   // Copy on Sunday .. Saturday: code category 21 ("00" No, "01" Yes).
   std::array<QString, 7> weekdays;
-  QString use;  // the definition is active (category 21)
+  QString use;       // the definition is active (category 21)
   QString dateTo;    // "yyyy-mm-dd"
   QString copyTime;  // "hh:mm"
   QString memo;

@@ -103,117 +103,38 @@ const std::array<const char *, kBoardCatalogueSize> BoardFieldTable = {
 };
 
 const std::array<const char *, kBoardCatalogueSize> BoardCaptionTable = {
-    "01 접수번호",
-    "02 접수시간",
-    "03 오더방법",
-    "04 진행상태",
-    "05 회사명",
-    "06 부서명",
-    "07 사용자",
-    "08 전화번호",
-    "09 내선",
-    "10 휴대전화",
-    "11 기준동",
-    "12 출발지",
-    "13 도착지",
-    "14 요금",
-    "15 기사번호",
-    "16 기사명",
-    "17 접수자",
-    "18 배송부피",
-    "19 접수점",
-    "20 배차시간",
-    "21 픽업시간",
-    "22 완료시간",
-    "23 주소",
-    "24 약도설명",
-    "25 업체특징",
-    "26 전달내용",
-    "27 고객번호",
-    "28 고객ID",
-    "29 장부구분",
-    "30 결제",
-    "31 주문방법",
-    "32 추가요금",
-    "33 탁송료",
-    "34 예약구분",
-    "35 예약일자",
-    "36 예약시간",
-    "37 취소구분",
-    "38 사업자번호",
-    "39 취소시간",
-    "40 급송여부",
-    "41 야간여부",
-    "42 D/C",
-    "43 쿠폰",
-    "44 오더번호",
-    "45 e-Mail",
-    "46 SMS여부",
-    "47 접수일자",
-    "48 영업코드",
-    "49 운행점",
-    "50 직권배차",
-    "51 그룹코드",
-    "52 출발지 회사명",
-    "53 도착지 회사명",
-    "54 기사그룹",
-    "55 기사요금",
-    "56 Drv.No.",
-    "57 바코드",
-    "58 픽업싸인",
-    "59 신용차액",
-    "60 사내구분",
-    "61 적용요금",
-    "62 카드결제액",
-    "63 출발지사용자",
-    "64 출발지부서",
-    "65 고객적용요금",
-    "66 신용확인",
-    "67 도착지주소",
-    "68 도착지핸드폰",
-    "69 도착지담당자",
-    "70 도착지전화",
-    "71 입금액",
-    "72 오더메모",
-    "73 송장번호",
-    "74 최초접수일",
-    "75 출발지 핸드폰",
-    "76 출발지 전화번호",
-    "77 운송장번호",
-    "78 쇼핑몰",
-    "79 출발지약도",
-    "80 출발지주소",
-    "81 요청사유",
-    "82 도착지 인수자",
-    "83 거리-km",
-    "84 수수료율",
-    "85 할인율",
-    "86 차액",
-    "87 충전입출금-1",
-    "88 충전입출금-2",
-    "89 외부기사TEL",
-    "90 청구",
-    "91 KMC-ID",
-    "92 KMC_오더상태",
-    "93 KMC_기사이름",
-    "94 KMC_기사전화",
-    "95 KMC_기사ID",
+    "01 접수번호",   "02 접수시간",     "03 오더방법",      "04 진행상태",        "05 회사명",        "06 부서명",
+    "07 사용자",     "08 전화번호",     "09 내선",          "10 휴대전화",        "11 기준동",        "12 출발지",
+    "13 도착지",     "14 요금",         "15 기사번호",      "16 기사명",          "17 접수자",        "18 배송부피",
+    "19 접수점",     "20 배차시간",     "21 픽업시간",      "22 완료시간",        "23 주소",          "24 약도설명",
+    "25 업체특징",   "26 전달내용",     "27 고객번호",      "28 고객ID",          "29 장부구분",      "30 결제",
+    "31 주문방법",   "32 추가요금",     "33 탁송료",        "34 예약구분",        "35 예약일자",      "36 예약시간",
+    "37 취소구분",   "38 사업자번호",   "39 취소시간",      "40 급송여부",        "41 야간여부",      "42 D/C",
+    "43 쿠폰",       "44 오더번호",     "45 e-Mail",        "46 SMS여부",         "47 접수일자",      "48 영업코드",
+    "49 운행점",     "50 직권배차",     "51 그룹코드",      "52 출발지 회사명",   "53 도착지 회사명", "54 기사그룹",
+    "55 기사요금",   "56 Drv.No.",      "57 바코드",        "58 픽업싸인",        "59 신용차액",      "60 사내구분",
+    "61 적용요금",   "62 카드결제액",   "63 출발지사용자",  "64 출발지부서",      "65 고객적용요금",  "66 신용확인",
+    "67 도착지주소", "68 도착지핸드폰", "69 도착지담당자",  "70 도착지전화",      "71 입금액",        "72 오더메모",
+    "73 송장번호",   "74 최초접수일",   "75 출발지 핸드폰", "76 출발지 전화번호", "77 운송장번호",    "78 쇼핑몰",
+    "79 출발지약도", "80 출발지주소",   "81 요청사유",      "82 도착지 인수자",   "83 거리-km",       "84 수수료율",
+    "85 할인율",     "86 차액",         "87 충전입출금-1",  "88 충전입출금-2",    "89 외부기사TEL",   "90 청구",
+    "91 KMC-ID",     "92 KMC_오더상태", "93 KMC_기사이름",  "94 KMC_기사전화",    "95 KMC_기사ID",
 };
 
 const std::array<char, kBoardCatalogueSize> BoardAlignTable = {
-    'R', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'R', 'L', 'L', 'L', 'L', 'L', 'L',
-    'L', 'L', 'L', 'L', 'L', 'L', 'R', 'L', 'L', 'L', 'L', 'R', 'R', 'L', 'L', 'L', 'L', 'L', 'L', 'L',
-    'L', 'R', 'R', 'R', 'L', 'L', 'L', 'R', 'L', 'L', 'L', 'L', 'L', 'L', 'R', 'L', 'L', 'L', 'R', 'L',
-    'R', 'R', 'L', 'L', 'R', 'C', 'L', 'L', 'L', 'L', 'R', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L',
-    'L', 'L', 'R', 'R', 'R', 'R', 'R', 'R', 'R', 'L', 'L', 'L', 'L', 'L', 'L',
+    'R', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'R', 'L', 'L', 'L', 'L', 'L',
+    'L', 'L', 'L', 'L', 'L', 'L', 'L', 'R', 'L', 'L', 'L', 'L', 'R', 'R', 'L', 'L', 'L', 'L', 'L',
+    'L', 'L', 'L', 'R', 'R', 'R', 'L', 'L', 'L', 'R', 'L', 'L', 'L', 'L', 'L', 'L', 'R', 'L', 'L',
+    'L', 'R', 'L', 'R', 'R', 'L', 'L', 'R', 'C', 'L', 'L', 'L', 'L', 'R', 'L', 'L', 'L', 'L', 'L',
+    'L', 'L', 'L', 'L', 'L', 'L', 'R', 'R', 'R', 'R', 'R', 'R', 'R', 'L', 'L', 'L', 'L', 'L', 'L',
 };
 
 const std::array<const char *, 29> BoardFixedFields = {
-    "f_no",          "f_list_order", "f_in_date",      "f_in_time",      "f_s_time",       "f_p_time",
-    "f_igrp_no",     "f_icom_no",    "f_icoms_no",     "f_k_cd",         "f_status",       "f_cust_add_amt",
-    "f_payment",     "f_card_status1", "f_card_status2", "f_card_status3", "f_int_yn",     "f_last_time",
-    "f_kcom_no",     "f_kcoms_no",   "f_xgrp_no",      "f_xcom_no",      "f_xcoms_no",     "f_reserve",
-    "f_wait_cd",     "f_reserve_alarm", "f_card_drv_only", "f_calc_type", "f_card_app",
+    "f_no",      "f_list_order",    "f_in_date",       "f_in_time",      "f_s_time",   "f_p_time",
+    "f_igrp_no", "f_icom_no",       "f_icoms_no",      "f_k_cd",         "f_status",   "f_cust_add_amt",
+    "f_payment", "f_card_status1",  "f_card_status2",  "f_card_status3", "f_int_yn",   "f_last_time",
+    "f_kcom_no", "f_kcoms_no",      "f_xgrp_no",       "f_xcom_no",      "f_xcoms_no", "f_reserve",
+    "f_wait_cd", "f_reserve_alarm", "f_card_drv_only", "f_calc_type",    "f_card_app",
 };
 
 const std::array<const char *, 6> BoardSupportFields = {
@@ -261,12 +182,12 @@ QString BoardCatalogueField(int entry) {
 
 SqlFragment BoardFieldSql(int entry, const Dialect &d) {
   switch (entry + 1) {
-    case 85:
-      return discountRatio(d) + QStringLiteral(" AS f_discount_ratio");
+    case 85: return discountRatio(d) + QStringLiteral(" AS f_discount_ratio");
     case 86: {
       // The driver keeps his whole fee on the company's own pseudo-drivers and on staff ("s...").
-      SqlFragment rate{QStringLiteral("(CASE WHEN f_drv_id IN (?, ?, ?) OR f_drv_id LIKE ? THEN 0 ELSE f_susuryoyul END)"),
-                       {QStringLiteral("6666"), QStringLiteral("7777"), QStringLiteral("8888"), QStringLiteral("s%")}};
+      SqlFragment rate{
+          QStringLiteral("(CASE WHEN f_drv_id IN (?, ?, ?) OR f_drv_id LIKE ? THEN 0 ELSE f_susuryoyul END)"),
+          {QStringLiteral("6666"), QStringLiteral("7777"), QStringLiteral("8888"), QStringLiteral("s%")}};
       SqlFragment f{QStringLiteral("(f_cust_tot_amt - f_cust_tot_amt * "), {}};
       f += discountRatio(d);
       f += QStringLiteral(" / 100.0 - (f_DRV_add_amt - ROUND(f_DRV_add_amt * ");
@@ -288,18 +209,20 @@ SqlFragment BoardFieldSql(int entry, const Dialect &d) {
                   .arg(driverFee(QStringLiteral("f_susuryoyul"))),
               {QStringLiteral("03"), QStringLiteral("00"), QStringLiteral("02"), QStringLiteral("s%"),
                QStringLiteral("b%")}};
-    case 89:
-      return {QStringLiteral("COALESCE(f_drv_telnum, '') AS f_drv_telnum"), {}};
-    case 90:
-      return {QStringLiteral("COALESCE(f_bill_YN, '') AS f_bill_YN"), {}};
-    case 91:
-      return partnerField(QStringLiteral("f_kmc_no"), QStringLiteral("KMC_ORDID"), d);
+    case 89: return {QStringLiteral("COALESCE(f_drv_telnum, '') AS f_drv_telnum"), {}};
+    case 90: return {QStringLiteral("COALESCE(f_bill_YN, '') AS f_bill_YN"), {}};
+    case 91: return partnerField(QStringLiteral("f_kmc_no"), QStringLiteral("KMC_ORDID"), d);
     case 92: {
-      static const char *const states[][2] = {
-          {"matching", "배정중"},          {"matched", "배정완료"},         {"failed", "배정실패"},
-          {"pickupStart", "픽업출발"},     {"dropStart", "배송출발"},       {"cancel_before_matching", "취소"},
-          {"cancel_after_matching", "취소"}, {"pickup_completed", "픽업"}, {"completed", "완료"},
-          {"aborted", "종료"}};
+      static const char *const states[][2] = {{"matching", "배정중"},
+                                              {"matched", "배정완료"},
+                                              {"failed", "배정실패"},
+                                              {"pickupStart", "픽업출발"},
+                                              {"dropStart", "배송출발"},
+                                              {"cancel_before_matching", "취소"},
+                                              {"cancel_after_matching", "취소"},
+                                              {"pickup_completed", "픽업"},
+                                              {"completed", "완료"},
+                                              {"aborted", "종료"}};
       SqlFragment f{QStringLiteral("COALESCE((SELECT MAX(CASE k.f_ord_state"), {}};
       for (const auto &s : states) {
         f.sql += QStringLiteral(" WHEN ? THEN ?");
@@ -309,14 +232,10 @@ SqlFragment BoardFieldSql(int entry, const Dialect &d) {
                    .arg(d.noLock(), kRow);
       return f;
     }
-    case 93:
-      return partnerField(QStringLiteral("f_picker_name"), QStringLiteral("KMC_DRV_NAME"), d);
-    case 94:
-      return partnerField(QStringLiteral("f_picker_tel"), QStringLiteral("KMC_DRV_TEL"), d);
-    case 95:
-      return partnerField(QStringLiteral("f_picker_id"), QStringLiteral("KMC_PICKER_ID"), d);
-    default:
-      return {BoardCatalogueField(entry), {}};
+    case 93: return partnerField(QStringLiteral("f_picker_name"), QStringLiteral("KMC_DRV_NAME"), d);
+    case 94: return partnerField(QStringLiteral("f_picker_tel"), QStringLiteral("KMC_DRV_TEL"), d);
+    case 95: return partnerField(QStringLiteral("f_picker_id"), QStringLiteral("KMC_PICKER_ID"), d);
+    default: return {BoardCatalogueField(entry), {}};
   }
 }
 
@@ -348,7 +267,8 @@ BoardColumnLayout BuildBoardColumns(const QVector<int> &boardColumns, const QVec
   for (int i = 0; i < static_cast<int>(BoardFixedFields.size()); ++i) {
     const QString field = QString::fromLatin1(BoardFixedFields[i]);
     add(100 + i, field, false);
-    list.sql += field == QLatin1String("f_in_date") ? QStringLiteral("f_in_date as ff_in_date,") : field + QLatin1Char(',');
+    list.sql +=
+        field == QLatin1String("f_in_date") ? QStringLiteral("f_in_date as ff_in_date,") : field + QLatin1Char(',');
   }
   add(120, QStringLiteral("f_s_lat"), false);
   add(121, QStringLiteral("f_e_lat"), false);
@@ -358,7 +278,8 @@ BoardColumnLayout BuildBoardColumns(const QVector<int> &boardColumns, const QVec
   add(125, QStringLiteral("f_insung_sync"), false);
   add(126, QStringLiteral("f_drv_pick"), false);
   add(126, QStringLiteral("f_kmc_auto"), false);
-  list.sql += QStringLiteral("f_s_lat,f_e_lat,f_boundary,f_insung_sync,COALESCE(f_drv_pick,0) as f_drv_pick, f_kmc_auto, ");
+  list.sql +=
+      QStringLiteral("f_s_lat,f_e_lat,f_boundary,f_insung_sync,COALESCE(f_drv_pick,0) as f_drv_pick, f_kmc_auto, ");
 
   for (int i = 0; i < boardColumns.size(); ++i) {
     const int v = boardColumns[i];

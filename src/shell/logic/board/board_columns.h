@@ -41,11 +41,11 @@ bool IsBoardAmountEntry(int entry);
 constexpr int kBoardTagSequence = 0;
 
 struct BoardColumnDef {
-  int index = 0;       // grid column index
-  int tag = 0;         // grid item tag: 100.. fixed and support columns, NN-1 catalogue columns, 0 sequence
-  int entry = -1;      // catalogue entry (0-based), -1 for the fixed, support and sequence columns
+  int index = 0;   // grid column index
+  int tag = 0;     // grid item tag: 100.. fixed and support columns, NN-1 catalogue columns, 0 sequence
+  int entry = -1;  // catalogue entry (0-based), -1 for the fixed, support and sequence columns
   QString caption;
-  char align = 'L';    // 'R', 'L' or 'C'
+  char align = 'L';  // 'R', 'L' or 'C'
   int width = 0;
   bool shown = false;
 };
@@ -54,15 +54,15 @@ struct BoardColumnLayout {
   QVector<BoardColumnDef> columns;
   // The column list of the board query (BoardSelectList), written for the current-order table.
   SqlFragment selectList;
-  int seqColumn = -1;       // BoardSeqColumn
-  int driverIdColumn = -1;  // grid index of 15 기사번호, -1 when not chosen
-  int perIdColumn = -1;     // grid index of 50 직권배차, -1 when not chosen
-  bool hideAmounts = false; // the bottom bar's amount panels are hidden too
+  int seqColumn = -1;        // BoardSeqColumn
+  int driverIdColumn = -1;   // grid index of 15 기사번호, -1 when not chosen
+  int perIdColumn = -1;      // grid index of 50 직권배차, -1 when not chosen
+  bool hideAmounts = false;  // the bottom bar's amount panels are hidden too
 };
 
 struct BoardColumnSettings {
-  QString ownComNo;                                   // company code of the own company
-  int gridAmtLimit = 0;                               // the own company's f_grid_amt_limit
+  QString ownComNo;                                     // company code of the own company
+  int gridAmtLimit = 0;                                 // the own company's f_grid_amt_limit
   QString hideAmountsCompany = QStringLiteral("8503");  // company whose amount columns are hidden
 };
 

@@ -29,9 +29,14 @@ QString BumpCaptionCount(const QString &caption) {
 
 BoardCaptions BoardCounterCaptions(const BoardTally &t, const BoardServerCounts *server) {
   // tally count and the server's index of each button
-  const std::array<std::pair<int, int>, 8> counts = {{{t.total(), 0}, {t.notDispatched, 6}, {t.waiting, 1},
-                                                      {t.dispatched, 2}, {t.pickedUp, 3}, {t.completed, 4},
-                                                      {t.reserved, 7}, {t.cancelled, 5}}};
+  const std::array<std::pair<int, int>, 8> counts = {{{t.total(), 0},
+                                                      {t.notDispatched, 6},
+                                                      {t.waiting, 1},
+                                                      {t.dispatched, 2},
+                                                      {t.pickedUp, 3},
+                                                      {t.completed, 4},
+                                                      {t.reserved, 7},
+                                                      {t.cancelled, 5}}};
   BoardCaptions out;
   for (int i = 0; i < 8; ++i) {
     const int n = counts[i].first + (server ? (*server)[counts[i].second] : 0);
@@ -82,7 +87,9 @@ void ClickStatusButton(BoardButtonState &s, int index) {
 }
 
 namespace {
-QColor shaded(const QColor &c) { return QColor((c.red() * 20) & 0xFF, (c.green() * 20) & 0xFF, (c.blue() * 20) & 0xFF); }
+QColor shaded(const QColor &c) {
+  return QColor((c.red() * 20) & 0xFF, (c.green() * 20) & 0xFF, (c.blue() * 20) & 0xFF);
+}
 }  // namespace
 
 QColor StatusButtonOnColour(int index, const BoardColours &colours) {
@@ -149,15 +156,17 @@ BoardTotals LoadBoardTotals(DbConnection &db, const SqlFragment &where, const Bo
   };
 
   const SqlFragment handedOver{
-      QStringLiteral("COALESCE(f_xcom_no, '') <> '' AND CONCAT(f_xcom_no, f_xcoms_no) <> ? AND (f_xcom_no <> ? OR f_xcoms_no <> ?)"
-                     " AND f_status <> ?"),
+      QStringLiteral(
+          "COALESCE(f_xcom_no, '') <> '' AND CONCAT(f_xcom_no, f_xcoms_no) <> ? AND (f_xcom_no <> ? OR f_xcoms_no <> ?)"
+          " AND f_status <> ?"),
       {s.comKey, s.comNo, s.comsNo, QStringLiteral("04")}};
   out.handedOver = countBoth(handedOver, QStringLiteral("Order Count BOTTOM[1]"));
   if (!out.handedOver) return out;
 
   const SqlFragment received{
-      QStringLiteral("(f_icom_no <> ? OR f_icoms_no <> ?) AND f_xcom_no = ? AND f_xcoms_no = ? AND COALESCE(f_xcom_no, '') <> ''"
-                     " AND f_status <> ?"),
+      QStringLiteral(
+          "(f_icom_no <> ? OR f_icoms_no <> ?) AND f_xcom_no = ? AND f_xcoms_no = ? AND COALESCE(f_xcom_no, '') <> ''"
+          " AND f_status <> ?"),
       {s.comNo, s.comsNo, s.comNo, s.comsNo, QStringLiteral("04")}};
   out.received = countBoth(received, QStringLiteral("Order Count BOTTOM[2]"));
   if (!out.received) return out;
@@ -169,7 +178,8 @@ BoardTotals LoadBoardTotals(DbConnection &db, const SqlFragment &where, const Bo
                    {}};
     st += where;
     st += SqlFragment{QStringLiteral(" AND f_status <> ? GROUP BY f_payment"), {QStringLiteral("04")}};
-    DbQuery q(db, QStringLiteral("Order Count BOTTOM[3] ") + (table == tables[0] ? QStringLiteral("h") : QStringLiteral("hx")));
+    DbQuery q(db, QStringLiteral("Order Count BOTTOM[3] ") +
+                      (table == tables[0] ? QStringLiteral("h") : QStringLiteral("hx")));
     if (!q.exec(st.sql, st.values)) return out;
     while (q.next()) {
       const QString pay = q.str(QStringLiteral("f_payment"));
@@ -188,7 +198,8 @@ QString CheckBoardRange(const QDate &start, const QDate &end, bool boardIdle, co
   if (boardIdle && start > end) return head + QStringLiteral("시작 날짜는 끝 날짜보다 클 수 없습니다.");
   const bool wide = !wideRangeCompany.isEmpty() && ownComNo == wideRangeCompany;
   const int maxDays = wide ? 280 : 92;
-  if (start.daysTo(end) > maxDays) return head + QStringLiteral("시작-끝 날짜 구간의 최대값은 %1(일)입니다.").arg(maxDays);
+  if (start.daysTo(end) > maxDays)
+    return head + QStringLiteral("시작-끝 날짜 구간의 최대값은 %1(일)입니다.").arg(maxDays);
   return {};
 }
 

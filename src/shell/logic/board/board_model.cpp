@@ -218,7 +218,8 @@ QVector<int> BoardModel::sortRecords() {
 }
 
 void BoardModel::sort(int column, Qt::SortOrder order) {
-  const bool server = column < 0 || column >= columnCount() || (column == layout_.seqColumn && order == Qt::AscendingOrder);
+  const bool server =
+      column < 0 || column >= columnCount() || (column == layout_.seqColumn && order == Qt::AscendingOrder);
   sortColumn_ = server ? -1 : column;
   sortOrder_ = server ? Qt::AscendingOrder : order;
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

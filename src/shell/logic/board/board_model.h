@@ -34,7 +34,9 @@ class BoardModel : public QAbstractTableModel {
 
   // The select list the board query should run with for this viewer: other companies' private
   // columns are not fetched.
-  SqlFragment selectList(const Dialect &dialect = Dialect()) const { return BoardSelectListWithheld(layout_, paint_.viewer, dialect); }
+  SqlFragment selectList(const Dialect &dialect = Dialect()) const {
+    return BoardSelectListWithheld(layout_, paint_.viewer, dialect);
+  }
 
   // Replaces every record by the rows of the refresh, numbered in their order.
   void loadRefresh(const BoardRefresh &refresh);
@@ -95,9 +97,9 @@ class BoardModel : public QAbstractTableModel {
 QVector<int> SortBoardRecords(QVector<BoardCells> &records, int column, bool descending, const CodeTable &codes);
 
 struct UpsertResult {
-  int row = -1;        // row of the order's record, -1 when the board has none
-  bool added = false;  // a new record was put on top
-  bool failed = false; // the look-up failed; the board is unchanged
+  int row = -1;         // row of the order's record, -1 when the board has none
+  bool added = false;   // a new record was put on top
+  bool failed = false;  // the look-up failed; the board is unchanged
 };
 
 // After the order window saved order orderNo (status, table kind 0 current, 1 older, 2 archive):

@@ -42,7 +42,9 @@ QString groupCol(Who w) {
     default: return QStringLiteral("f_xgrp_no");
   }
 }
-QString prefix(Who w) { return w == Who::I ? QStringLiteral("f_i") : w == Who::K ? QStringLiteral("f_k") : QStringLiteral("f_x"); }
+QString prefix(Who w) {
+  return w == Who::I ? QStringLiteral("f_i") : w == Who::K ? QStringLiteral("f_k") : QStringLiteral("f_x");
+}
 
 SqlFragment groupIs(Who w, int g) { return frag(groupCol(w) + QStringLiteral(" = ?"), {g}); }
 SqlFragment groupIsNot(Who w, int g) { return frag(groupCol(w) + QStringLiteral(" <> ?"), {g}); }
@@ -73,8 +75,7 @@ SqlFragment allCompaniesScope(const BoardScope &s) {
   const int f = s.orderFilter;
   if (s.ownRole == 1) {
     switch (f) {
-      case kOrdersAll:
-        return Or({groupIs(Who::I, G), And({groupIs(Who::K, G), handed()}), groupIs(Who::X, G)});
+      case kOrdersAll: return Or({groupIs(Who::I, G), And({groupIs(Who::K, G), handed()}), groupIs(Who::X, G)});
       case kOrdersOthers: return groupIs(Who::X, G);
       case kOrdersOwnDrivers: return And({groupIs(Who::I, G), groupIs(Who::X, G)});
       case kOrdersOtherDrivers: return And({groupIs(Who::I, G), groupIsNot(Who::X, G)});
@@ -87,8 +88,7 @@ SqlFragment allCompaniesScope(const BoardScope &s) {
   if (s.ownRole != 3) return {};
   const bool loaded = s.memberListLoaded;
   switch (f) {
-    case kOrdersAll:
-      return Or({keyIn(Who::I, Lsh), And({keyIn(Who::K, Lsh), handed()}), keyIn(Who::X, Lsh)});
+    case kOrdersAll: return Or({keyIn(Who::I, Lsh), And({keyIn(Who::K, Lsh), handed()}), keyIn(Who::X, Lsh)});
     case kOrdersOthers:
       if (loaded) return And({keyNotIn(Who::I, Lall), keyIn(Who::X, Lall)});
       return And({Or({groupIsNot(Who::I, G), keyNotIn(Who::I, Lall)}), And({groupIs(Who::X, G), keyIn(Who::X, Lall)})});
@@ -115,7 +115,8 @@ SqlFragment allCompaniesScope(const BoardScope &s) {
       return And({handed(), groupIs(Who::I, G), keyIn(Who::I, Lsh), pass});
     default:
       if (loaded) return Or({keyIn(Who::I, Lsh), And({handed(), keyIn(Who::K, Lsh)})});
-      return Or({And({groupIs(Who::I, G), keyIn(Who::I, Lsh)}), And({handed(), groupIs(Who::K, G), keyIn(Who::K, Lsh)})});
+      return Or(
+          {And({groupIs(Who::I, G), keyIn(Who::I, Lsh)}), And({handed(), groupIs(Who::K, G), keyIn(Who::K, Lsh)})});
   }
 }
 
@@ -130,15 +131,15 @@ SqlFragment oneCompanyScope(const BoardScope &s) {
     case kOrdersAll:
       return And({Or({groupIs(Who::I, G), And({groupIs(Who::K, G), handed()}), groupIs(Who::X, G)}),
                   Or({companyIs(Who::I, C, B), And({companyIs(Who::K, C, B), handed()}), companyIs(Who::X, C, B)})});
-    case kOrdersOthers:
-      return And({companyIsNot(Who::I, C, B), companyIs(Who::X, C, B)});
+    case kOrdersOthers: return And({companyIsNot(Who::I, C, B), companyIs(Who::X, C, B)});
     case kOrdersOwnDrivers:
       return And({Or({And({groupIs(Who::I, G), companyIs(Who::I, C, B)}),
                       And({handed(), groupIs(Who::K, G), companyIs(Who::K, C, B)})}),
                   groupIs(Who::X, G), companyIs(Who::X, C, B)});
     case kOrdersOtherDrivers:
       if (loaded)
-        return And({Or({companyIs(Who::I, C, B), And({handed(), companyIs(Who::K, C, B)})}), companyIsNot(Who::X, C, B)});
+        return And(
+            {Or({companyIs(Who::I, C, B), And({handed(), companyIs(Who::K, C, B)})}), companyIsNot(Who::X, C, B)});
       return And({Or({And({groupIs(Who::I, G), companyIs(Who::I, C, B)}),
                       And({handed(), groupIs(Who::K, G), companyIs(Who::K, C, B)})}),
                   Or({groupIsNot(Who::X, G), companyIsNot(Who::X, C, B)})});
@@ -159,7 +160,8 @@ SqlFragment oneCompanyScope(const BoardScope &s) {
 
 SqlFragment waitingFilter(int orderFilter) {
   switch (orderFilter) {
-    case kOrdersDirect: return frag(QStringLiteral("f_wait_cd IN (?, ?)"), {QStringLiteral("00"), QStringLiteral("04")});
+    case kOrdersDirect:
+      return frag(QStringLiteral("f_wait_cd IN (?, ?)"), {QStringLiteral("00"), QStringLiteral("04")});
     case kOrdersOwnWait: return frag(QStringLiteral("f_wait_cd = ?"), {QStringLiteral("02")});
     case kOrdersGroupWait: return frag(QStringLiteral("f_wait_cd = ?"), {QStringLiteral("01")});
     case kOrdersSharedWait: return frag(QStringLiteral("f_wait_cd = ?"), {QStringLiteral("03")});
@@ -193,7 +195,8 @@ QString afterLetter(const QString &v) {
 }
 
 SqlFragment idMatches(const QString &column, const QString &v, const Dialect &d) {
-  return Or({frag(column + QStringLiteral(" = ?"), {v}), frag(d.letterThenText(column), {afterLetter(v) + QLatin1Char('%')})});
+  return Or({frag(column + QStringLiteral(" = ?"), {v}),
+             frag(d.letterThenText(column), {afterLetter(v) + QLatin1Char('%')})});
 }
 
 SqlFragment beginsWith(const QString &column, const QString &v) {
@@ -214,8 +217,9 @@ SqlFragment BuildOrderWhere(const BoardScope &scope) {
 }
 
 SqlFragment BoardRangeCondition(const BoardDates &dates) {
-  return Or({dateIn(QStringLiteral("f_in_date"), dates),
-             And({frag(QStringLiteral("f_reserve = ?"), {QStringLiteral("01")}), dateIn(QStringLiteral("f_resv_date"), dates)})});
+  return Or(
+      {dateIn(QStringLiteral("f_in_date"), dates), And({frag(QStringLiteral("f_reserve = ?"), {QStringLiteral("01")}),
+                                                        dateIn(QStringLiteral("f_resv_date"), dates)})});
 }
 
 StatusDateClause BuildStatusDateClause(const BoardStatusButtons &b, const BoardDates &dates) {
@@ -266,8 +270,8 @@ SqlFragment BuildPhoneClause(const QString &column, const QString &text) {
   const QString v = text.trimmed();
   const QString d = OnlyDigits(v);
   const QString f = FormatPhoneNo(d);
-  return Or({beginsWith(column, f), f != v ? beginsWith(column, v) : SqlFragment(), beginsWith(column + QStringLiteral("_1"), d),
-             beginsWith(column + QStringLiteral("_2"), d)});
+  return Or({beginsWith(column, f), f != v ? beginsWith(column, v) : SqlFragment(),
+             beginsWith(column + QStringLiteral("_1"), d), beginsWith(column + QStringLiteral("_2"), d)});
 }
 
 SearchClause BuildSearchClause(int kind, const QString &text, const QDate &startDate, const QDate &today,
@@ -279,14 +283,17 @@ SearchClause BuildSearchClause(int kind, const QString &text, const QDate &start
   switch (kind) {
     case kSearchName:
       if (isOrderNumber(v)) {
-        out.clause = Or({idMatches(QStringLiteral("f_per_ID"), v, dialect), idMatches(QStringLiteral("f_drv_ID"), v, dialect)});
+        out.clause =
+            Or({idMatches(QStringLiteral("f_per_ID"), v, dialect), idMatches(QStringLiteral("f_drv_ID"), v, dialect)});
       } else {
-        SqlFragment names = Or({beginsWith(QStringLiteral("f_drv_nm"), v), idMatches(QStringLiteral("f_drv_ID"), v, dialect),
-                                idMatches(QStringLiteral("f_per_ID"), v, dialect), contains(QStringLiteral("f_cust_name"), v),
-                                contains(QStringLiteral("f_cust_name_1"), v), contains(QStringLiteral("f_cust_nm"), v)});
+        SqlFragment names =
+            Or({beginsWith(QStringLiteral("f_drv_nm"), v), idMatches(QStringLiteral("f_drv_ID"), v, dialect),
+                idMatches(QStringLiteral("f_per_ID"), v, dialect), contains(QStringLiteral("f_cust_name"), v),
+                contains(QStringLiteral("f_cust_name_1"), v), contains(QStringLiteral("f_cust_nm"), v)});
         // f_cust_nm_1 .. f_cust_nm_9
         names.sql.chop(1);
-        for (int i = 1; i <= 9; ++i) names += QStringLiteral(" OR ") + contains(QStringLiteral("f_cust_nm_%1").arg(i), v);
+        for (int i = 1; i <= 9; ++i)
+          names += QStringLiteral(" OR ") + contains(QStringLiteral("f_cust_nm_%1").arg(i), v);
         names.sql += QLatin1Char(')');
         out.clause = names;
       }
@@ -301,8 +308,10 @@ SearchClause BuildSearchClause(int kind, const QString &text, const QDate &start
       break;
     }
     case kSearchCustNo:
-      if (isOrderNumber(v)) out.clause = frag(QStringLiteral("f_cust_no = ?"), {v.toLongLong()});
-      else out.message = kCustNoMessage;
+      if (isOrderNumber(v))
+        out.clause = frag(QStringLiteral("f_cust_no = ?"), {v.toLongLong()});
+      else
+        out.message = kCustNoMessage;
       break;
     case kSearchGroupCode: out.clause = beginsWith(QStringLiteral("f_cust_group_code"), v); break;
     case kSearchStartCompany: out.clause = beginsWith(QStringLiteral("f_s_cust_nm"), v); break;
@@ -311,7 +320,8 @@ SearchClause BuildSearchClause(int kind, const QString &text, const QDate &start
     case kSearchOrderNo:
       // Numeric columns: anything but a number would fail the whole statement.
       if (isOrderNumber(v)) {
-        out.clause = frag(kind == kSearchTodayNo ? QStringLiteral("f_today_no = ?") : QStringLiteral("f_no = ?"), {v.toLongLong()});
+        out.clause = frag(kind == kSearchTodayNo ? QStringLiteral("f_today_no = ?") : QStringLiteral("f_no = ?"),
+                          {v.toLongLong()});
       } else {
         out.message = kOrderNoMessage;
       }
@@ -325,23 +335,37 @@ SearchClause BuildSearchClause(int kind, const QString &text, const QDate &start
 }
 
 void BoardTally::add(QByteArrayView status, QByteArrayView reserve, int count) {
-  if (status == "00") waiting += count;
-  else if (status == "01") dispatched += count;
-  else if (status == "02") pickedUp += count;
-  else if (status == "03" || status == "07") completed += count;
-  else if (status == "04") cancelled += count;
-  else if (status == "05" && reserve == "01") reserved += count;
-  else notDispatched += count;
+  if (status == "00")
+    waiting += count;
+  else if (status == "01")
+    dispatched += count;
+  else if (status == "02")
+    pickedUp += count;
+  else if (status == "03" || status == "07")
+    completed += count;
+  else if (status == "04")
+    cancelled += count;
+  else if (status == "05" && reserve == "01")
+    reserved += count;
+  else
+    notDispatched += count;
 }
 
 void BoardTally::add(const QString &status, const QString &reserve, int count) {
-  if (status == QLatin1String("00")) waiting += count;
-  else if (status == QLatin1String("01")) dispatched += count;
-  else if (status == QLatin1String("02")) pickedUp += count;
-  else if (status == QLatin1String("03") || status == QLatin1String("07")) completed += count;
-  else if (status == QLatin1String("04")) cancelled += count;
-  else if (status == QLatin1String("05") && reserve == QLatin1String("01")) reserved += count;
-  else notDispatched += count;
+  if (status == QLatin1String("00"))
+    waiting += count;
+  else if (status == QLatin1String("01"))
+    dispatched += count;
+  else if (status == QLatin1String("02"))
+    pickedUp += count;
+  else if (status == QLatin1String("03") || status == QLatin1String("07"))
+    completed += count;
+  else if (status == QLatin1String("04"))
+    cancelled += count;
+  else if (status == QLatin1String("05") && reserve == QLatin1String("01"))
+    reserved += count;
+  else
+    notDispatched += count;
 }
 
 SqlFragment BoardPaymentClause(int item) {
@@ -454,7 +478,8 @@ std::optional<BoardTally> ReadBoardCounts(DbConnection &db, const SqlFragment &s
   DbQuery q(db, QStringLiteral("ADOQuery_Cnt"));
   if (!q.exec(statement.sql, statement.values)) return std::nullopt;
   BoardTally tally;
-  while (q.next()) tally.add(q.str(QStringLiteral("f_status")), q.str(QStringLiteral("f_reserve")), q.toInt(QStringLiteral("cnt")));
+  while (q.next())
+    tally.add(q.str(QStringLiteral("f_status")), q.str(QStringLiteral("f_reserve")), q.toInt(QStringLiteral("cnt")));
   return tally;
 }
 
@@ -526,8 +551,9 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
   const SqlFragment entryDate = dateIn(QStringLiteral("f_in_date"), r.dates);
   out.where = whereOf({status.clause, scope, payment, search, vehicle, r.columnFilter});
   const SqlFragment rowWhere = driverView ? whereOf({driverFilter, entryDate}) : out.where;
-  const SqlFragment countWhere = driverView ? whereOf({BoardRangeCondition(r.dates), driverFilter, entryDate})
-                                            : whereOf({BoardRangeCondition(r.dates), scope, payment, search, vehicle, r.columnFilter});
+  const SqlFragment countWhere =
+      driverView ? whereOf({BoardRangeCondition(r.dates), driverFilter, entryDate})
+                 : whereOf({BoardRangeCondition(r.dates), scope, payment, search, vehicle, r.columnFilter});
 
   const QString archiveMax = r.archiveMaxDate;
   const bool reachesArchive = !archiveMax.isEmpty() && r.dates.start <= archiveMax;
@@ -547,7 +573,8 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
   };
   auto countStatement = [&](DbConnection &db, const QString &table) {
     const Dialect d = db.dialect();
-    SqlFragment s = frag(QStringLiteral("SELECT f_status, f_reserve, COUNT(f_no) AS cnt FROM %1%2").arg(table, d.noLock()));
+    SqlFragment s =
+        frag(QStringLiteral("SELECT f_status, f_reserve, COUNT(f_no) AS cnt FROM %1%2").arg(table, d.noLock()));
     s += countWhere;
     s.sql += QStringLiteral(" GROUP BY f_status, f_reserve");
     return s;
@@ -564,9 +591,10 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
   // Current orders. The connection stays open from one refresh to the next; a failed statement
   // closes it and the next one reconnects.
   BoardTally counted;
-  const int currentRead = loadRows(main, QStringLiteral("ADOQuery_MainGrid Today"),
-                                   rowStatement(main, QStringLiteral("q_process_h"), QStringLiteral("q_process_h"), limit),
-                                   0, limit, out, sink, counted);
+  const int currentRead =
+      loadRows(main, QStringLiteral("ADOQuery_MainGrid Today"),
+               rowStatement(main, QStringLiteral("q_process_h"), QStringLiteral("q_process_h"), limit), 0, limit, out,
+               sink, counted);
   out.read[0] = true;
   out.tallied[0] = currentRead >= 0 && (limit == 0 || currentRead < limit) && status.buttonCount == 7;
   // The tally of a complete source is its rows.
@@ -576,18 +604,18 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
     const int soFar = out.rowCount;
     const int top = (limit > 0 && limit - soFar > 0) ? limit - soFar : limit;
     BoardTally sourceTally;
-    const int read = loadRows(db, label, rowStatement(db, QStringLiteral("q_process_hx"), from, top), source, limit, out,
-                              sink, sourceTally);
+    const int read = loadRows(db, label, rowStatement(db, QStringLiteral("q_process_hx"), from, top), source, limit,
+                              out, sink, sourceTally);
     out.read[source] = true;
-    const bool complete = read >= 0 && status.buttonCount == 7 &&
-                          (top > 0 ? read < top : source != 2);
+    const bool complete = read >= 0 && status.buttonCount == 7 && (top > 0 ? read < top : source != 2);
     out.tallied[source] = complete;
     if (complete) addTally(out.tally, sourceTally);
   };
   if ((limit == 0 || out.rowCount < limit) && startsBeforeToday && beyondArchive)
     readMore(main, QStringLiteral("q_process_hx"), 1, QStringLiteral("ADOQuery_MainGrid Today"));
   if ((limit == 0 || out.rowCount < limit) && reachesArchive)
-    readMore(archive, archive.dialect().archiveTable(QStringLiteral("q_process_hx")), 2, QStringLiteral("ADOQuery_MainGrid Today"));
+    readMore(archive, archive.dialect().archiveTable(QStringLiteral("q_process_hx")), 2,
+             QStringLiteral("ADOQuery_MainGrid Today"));
 
   // Counts of the sources whose rows did not give them.
   const bool countCurrent = !out.tallied[0];
@@ -608,7 +636,8 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
     addCounts(main, countStatement(main, QStringLiteral("q_process_hx")), out.tally);
   }
   if (reachesArchive && !out.tallied[2])
-    addCounts(archive, countStatement(archive, archive.dialect().archiveTable(QStringLiteral("q_process_hx"))), out.tally);
+    addCounts(archive, countStatement(archive, archive.dialect().archiveTable(QStringLiteral("q_process_hx"))),
+              out.tally);
   return out;
 }
 

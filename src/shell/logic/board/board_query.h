@@ -23,18 +23,18 @@ class ResultRow;
 
 // Items of the order filter (AdvComboBox_Order).
 enum BoardOrderFilter {
-  kOrdersAll = 0,        // 전체
-  kOrdersOwn = 1,        // 자사오더
-  kOrdersOthers = 2,     // 타사오더
-  kOrdersDirect = 3,     // 직권배차
-  kOrdersOwnWait = 4,    // 자사대기
-  kOrdersGroupWait = 5,  // 그룹대기
-  kOrdersSharedWait = 6, // 공유대기
-  kOrdersOwnDrivers = 7, // 자사기사
-  kOrdersOtherDrivers = 8, // 타사기사
-  kOrdersReceived = 9,   // 받은오더
-  kOrdersHandedOver = 10, // 넘긴오더
-  kOrdersPassed = 11,    // 오더패스
+  kOrdersAll = 0,           // 전체
+  kOrdersOwn = 1,           // 자사오더
+  kOrdersOthers = 2,        // 타사오더
+  kOrdersDirect = 3,        // 직권배차
+  kOrdersOwnWait = 4,       // 자사대기
+  kOrdersGroupWait = 5,     // 그룹대기
+  kOrdersSharedWait = 6,    // 공유대기
+  kOrdersOwnDrivers = 7,    // 자사기사
+  kOrdersOtherDrivers = 8,  // 타사기사
+  kOrdersReceived = 9,      // 받은오더
+  kOrdersHandedOver = 10,   // 넘긴오더
+  kOrdersPassed = 11,       // 오더패스
 };
 
 // What the scope of the board depends on: the company in view and the key lists.
@@ -46,8 +46,8 @@ struct BoardScope {
   int groupNo = 0;              // f_grp_no of the entry in view
   QString comNo;                // company and branch code of the entry in view
   QString comsNo;
-  QStringList shownKeys;        // 7-character keys of the own company and the members in view
-  QStringList allComKeys;       // 7-character keys of the own company and all members
+  QStringList shownKeys;   // 7-character keys of the own company and the members in view
+  QStringList allComKeys;  // 7-character keys of the own company and all members
   bool memberListLoaded = false;
   QString passComNo = QStringLiteral("4628");  // the order-pass centre (a setting)
   QString passComsNo = QStringLiteral("100");
@@ -58,8 +58,14 @@ SqlFragment BuildOrderWhere(const BoardScope &scope);
 
 // Status buttons cbtn0..cbtn7.
 enum BoardStatusButton {
-  kBtnAll = 0, kBtnNotDispatched = 1, kBtnWaiting = 2, kBtnDispatched = 3, kBtnPickedUp = 4,
-  kBtnCompleted = 5, kBtnReserved = 6, kBtnCancelled = 7,
+  kBtnAll = 0,
+  kBtnNotDispatched = 1,
+  kBtnWaiting = 2,
+  kBtnDispatched = 3,
+  kBtnPickedUp = 4,
+  kBtnCompleted = 5,
+  kBtnReserved = 6,
+  kBtnCancelled = 7,
 };
 using BoardStatusButtons = std::array<bool, 8>;
 
@@ -81,9 +87,21 @@ StatusDateClause BuildStatusDateClause(const BoardStatusButtons &buttons, const 
 
 // Search kinds of the search boxes.
 enum BoardSearchKind {
-  kSearchName = 0, kSearchPart = 1, kSearchTel = 2, kSearchHp = 3, kSearchStart = 4, kSearchEnd = 5,
-  kSearchCustNo = 6, kSearchGroupCode = 7, kSearchStartCompany = 8, kSearchEndCompany = 9,
-  kSearchTodayNo = 10, kSearchOrderNo = 11, kSearchBarcode = 12, kSearchTrackMemo = 13, kSearchFirstDate = 14,
+  kSearchName = 0,
+  kSearchPart = 1,
+  kSearchTel = 2,
+  kSearchHp = 3,
+  kSearchStart = 4,
+  kSearchEnd = 5,
+  kSearchCustNo = 6,
+  kSearchGroupCode = 7,
+  kSearchStartCompany = 8,
+  kSearchEndCompany = 9,
+  kSearchTodayNo = 10,
+  kSearchOrderNo = 11,
+  kSearchBarcode = 12,
+  kSearchTrackMemo = 13,
+  kSearchFirstDate = 14,
 };
 
 struct SearchClause {
@@ -97,8 +115,8 @@ SearchClause BuildSearchClause(int kind, const QString &text, const QDate &start
                                const Dialect &dialect = Dialect());
 SqlFragment BuildPhoneClause(const QString &column, const QString &text);
 
-extern const QString kOrderNoMessage;   // the order-number search holds something other than digits
-extern const QString kCustNoMessage;    // the customer-number search holds something other than digits
+extern const QString kOrderNoMessage;  // the order-number search holds something other than digits
+extern const QString kCustNoMessage;   // the customer-number search holds something other than digits
 
 // Counters of the status buttons.
 struct BoardTally {
@@ -124,16 +142,16 @@ struct BoardRequest {
   BoardScope scope;
   BoardStatusButtons buttons{};
   BoardDates dates;
-  QDate today;                 // invalid: the program clock's today
-  QString archiveMaxDate;      // latest entry date of the archive, "yyyy-mm-dd"
-  int payment = 0;             // AdvComboBox_OrderGubun item
-  int vehicle = 0;             // AdvComboBox_OrderCar item
+  QDate today;                          // invalid: the program clock's today
+  QString archiveMaxDate;               // latest entry date of the archive, "yyyy-mm-dd"
+  int payment = 0;                      // AdvComboBox_OrderGubun item
+  int vehicle = 0;                      // AdvComboBox_OrderCar item
   std::array<BoardSearch, 3> searches;  // Edit_SearchM, Edit_Search1, Edit_Search2
-  int rowLimit = 1000;         // 0: no limit
-  bool changeTimeFirst = false;  // "오더변경시간 우선"
-  SqlFragment columnFilter;    // one-shot condition of the column search
-  QString columnOrder;         // one-shot ordering of the column search (" order by ...")
-  int driverFilterNo = 0;      // non-zero: list this driver's orders only (f_per_no or f_drv_no)
+  int rowLimit = 1000;                  // 0: no limit
+  bool changeTimeFirst = false;         // "오더변경시간 우선"
+  SqlFragment columnFilter;             // one-shot condition of the column search
+  QString columnOrder;                  // one-shot ordering of the column search (" order by ...")
+  int driverFilterNo = 0;               // non-zero: list this driver's orders only (f_per_no or f_drv_no)
 };
 
 // Payment and vehicle filters by item index; empty for 전체 and unknown items.
@@ -146,16 +164,16 @@ struct BoardRow {
 };
 
 struct BoardRefresh {
-  bool stopped = false;   // nothing was read: message says why
+  bool stopped = false;  // nothing was read: message says why
   QString message;
-  QStringList notices;    // messages of searches that were dropped; the refresh went on without them
-  QVector<BoardRow> rows;  // the rows read, unless a row sink took them
-  int rowCount = 0;        // rows read
+  QStringList notices;                    // messages of searches that were dropped; the refresh went on without them
+  QVector<BoardRow> rows;                 // the rows read, unless a row sink took them
+  int rowCount = 0;                       // rows read
   std::array<SqlFragment, 3> statements;  // the row statement run on each source (empty: not read)
   BoardTally tally;
-  SqlFragment where;      // BoardWhere
-  std::array<bool, 3> read{};      // the source was queried
-  std::array<bool, 3> tallied{};   // the source's counts came from its rows
+  SqlFragment where;              // BoardWhere
+  std::array<bool, 3> read{};     // the source was queried
+  std::array<bool, 3> tallied{};  // the source's counts came from its rows
   // The current orders' counts are left to the dispatch server's count service (today's board
   // in its plain view); the caller asks the server and adds its counts.
   bool serverCounts = false;

@@ -28,24 +28,24 @@ struct BoardRefreshJob {
   BoardRequest request;
   SqlFragment selectList;
   BoardColumnLayout layout;
-  int layoutSerial = 0;     // BoardModel::layoutSerial of the layout
+  int layoutSerial = 0;  // BoardModel::layoutSerial of the layout
   BoardViewer viewer;
-  QTime now;                // the time of day the elapsed minutes count to
+  QTime now;  // the time of day the elapsed minutes count to
   // The code tables the records are named and sorted by, the session's as the main thread had them:
   // a copy of its own, so that a reload of the tables never runs beside the refresh.
   CodeTable codes;
-  int sortColumn = -1;      // the model's sorting: -1 the server's order
+  int sortColumn = -1;  // the model's sorting: -1 the server's order
   bool descending = false;
   BoardConnectionTarget main;
   BoardConnectionTarget archive;
 };
 
 struct BoardRefreshResult {
-  BoardRefresh refresh;          // the counts, flags and WHERE of the refresh; its rows are the records
-  QVector<BoardCells> records;   // in the model's sorting
+  BoardRefresh refresh;         // the counts, flags and WHERE of the refresh; its rows are the records
+  QVector<BoardCells> records;  // in the model's sorting
   bool sorted = false;
   int layoutSerial = 0;
-  bool cancelRequest = false;    // a current order asks to be cancelled (status 06)
+  bool cancelRequest = false;  // a current order asks to be cancelled (status 06)
 };
 
 // Runs the refresh of a job on the connections and builds its records; counts the refresh needs

@@ -32,8 +32,9 @@ bool RefreshBoardRow(BoardModel &model, DbConnection &db, int row, const QString
     const SqlFragment list = BoardSelectListFor(model.selectList(d), listTable);
     DbQuery q(db, QStringLiteral("RefreshBoardRow"));
     const QString sql = QStringLiteral("SELECT ") + list.sql + QLatin1String(kFocusedOrderColumns) +
-                        QStringLiteral(", COALESCE((SELECT f_kmc_no FROM ") + d.mainTable(QStringLiteral("q_kmc_order")) +
-                        QStringLiteral(" kmc") + d.noLock() + QStringLiteral(" WHERE kmc.f_no = ") + listTable +
+                        QStringLiteral(", COALESCE((SELECT f_kmc_no FROM ") +
+                        d.mainTable(QStringLiteral("q_kmc_order")) + QStringLiteral(" kmc") + d.noLock() +
+                        QStringLiteral(" WHERE kmc.f_no = ") + listTable +
                         QStringLiteral(".f_no), '') AS KMC_ORDID FROM") + ProcessTableName(kind, true, d) +
                         QStringLiteral("WHERE f_no = ?");
     if (!q.exec(sql, list.values + QVariantList{no}) || !q.next()) return false;

@@ -18,10 +18,33 @@ namespace {
 
 // Fixed fields of the query row, by position (BoardFixedFields).
 enum Field {
-  fNo = 0, fInTime = 3, fSTime = 4, fPTime = 5, fIgrpNo = 6, fIcomNo = 7, fIcomsNo = 8, fKcd = 9,
-  fStatus = 10, fCustAddAmt = 11, fPayment = 12, fIntYn = 16, fKcomNo = 18, fKcomsNo = 19, fXgrpNo = 20,
-  fXcomNo = 21, fReserve = 23, fWaitCd = 24, fCardDrvOnly = 26, fCalcType = 27, fCardApp = 28,
-  fSLat = 29, fELat = 30, fBoundary = 31, fInsungSync = 32, fDrvPick = 33, fKmcAuto = 34,
+  fNo = 0,
+  fInTime = 3,
+  fSTime = 4,
+  fPTime = 5,
+  fIgrpNo = 6,
+  fIcomNo = 7,
+  fIcomsNo = 8,
+  fKcd = 9,
+  fStatus = 10,
+  fCustAddAmt = 11,
+  fPayment = 12,
+  fIntYn = 16,
+  fKcomNo = 18,
+  fKcomsNo = 19,
+  fXgrpNo = 20,
+  fXcomNo = 21,
+  fReserve = 23,
+  fWaitCd = 24,
+  fCardDrvOnly = 26,
+  fCalcType = 27,
+  fCardApp = 28,
+  fSLat = 29,
+  fELat = 30,
+  fBoundary = 31,
+  fInsungSync = 32,
+  fDrvPick = 33,
+  fKmcAuto = 34,
 };
 
 QString cell(const BoardRecordView &r, int i) { return r.text(i); }
@@ -50,8 +73,19 @@ const QColor kLime(0, 255, 0);
 
 int BoardCodeKind(int entry) {
   switch (entry + 1) {
-    case 14: case 32: case 33: case 42: case 55: case 59: case 61: case 62: case 65: case 71: case 86: case 87: case 88:
-      return 100;
+    case 14:
+    case 32:
+    case 33:
+    case 42:
+    case 55:
+    case 59:
+    case 61:
+    case 62:
+    case 65:
+    case 71:
+    case 86:
+    case 87:
+    case 88: return 100;
     case 18: return 4;
     case 29: return 8;
     case 30: return 5;
@@ -85,7 +119,9 @@ namespace {
 QByteArrayView shown(const ResultRow &row, int i, QByteArray &scratch) {
   switch (row.kind(i)) {
     case FieldKind::Int: scratch = QByteArray::number(row.toInt64(i)); return scratch;
-    case FieldKind::Double: scratch = QByteArray::number(row.toDouble(i), 'g', QLocale::FloatingPointShortest); return scratch;
+    case FieldKind::Double:
+      scratch = QByteArray::number(row.toDouble(i), 'g', QLocale::FloatingPointShortest);
+      return scratch;
     case FieldKind::Bool: scratch = row.toBool(i) ? "true" : "false"; return scratch;
     default: return row.text(i);
   }
@@ -157,7 +193,8 @@ QByteArray withoutLineBreaks(QByteArrayView t) {
 bool inKeys(const QByteArray &keys, QByteArrayView company, QByteArrayView branch) {
   if (company.isEmpty() && branch.isEmpty()) return false;
   char buffer[64];
-  if (company.size() + branch.size() > qsizetype(sizeof buffer)) return keys.contains(company.toByteArray() + branch.toByteArray());
+  if (company.size() + branch.size() > qsizetype(sizeof buffer))
+    return keys.contains(company.toByteArray() + branch.toByteArray());
   std::memcpy(buffer, company.data(), company.size());
   std::memcpy(buffer + company.size(), branch.data(), branch.size());
   return keys.contains(QByteArrayView(buffer, company.size() + branch.size()));
@@ -166,23 +203,33 @@ bool inKeys(const QByteArray &keys, QByteArrayView company, QByteArrayView branc
 }  // namespace
 
 BoardRowContext::Viewer::Viewer(const BoardViewer &w)
-    : ownRole(w.ownRole), ownGroupNo(w.ownGroupNo), gridAmtLimit(w.gridAmtLimit), ownComNo(w.ownComNo.toUtf8()),
-      ownComsNo(w.ownComsNo.toUtf8()), allComKeys(w.allComKeys.join(QLatin1Char(',')).toUtf8()),
-      viewComNo(w.viewComNo.toUtf8()), ownOrdersCompany(w.ownOrdersCompany.toUtf8()) {}
+    : ownRole(w.ownRole),
+      ownGroupNo(w.ownGroupNo),
+      gridAmtLimit(w.gridAmtLimit),
+      ownComNo(w.ownComNo.toUtf8()),
+      ownComsNo(w.ownComsNo.toUtf8()),
+      allComKeys(w.allComKeys.join(QLatin1Char(',')).toUtf8()),
+      viewComNo(w.viewComNo.toUtf8()),
+      ownOrdersCompany(w.ownOrdersCompany.toUtf8()) {}
 
 bool BoardRowContext::Viewer::foreign(const ResultRow &v) const {
   QByteArray s1, s2, s3, s4, s5;
   const QByteArrayView icom = shown(v, fIcomNo, s1);
   const QByteArrayView icoms = shown(v, fIcomsNo, s2);
   bool foreign;
-  if (ownRole == 1) foreign = fieldInt(v, fIgrpNo) != ownGroupNo;
-  else if (ownRole == 3) foreign = !inKeys(allComKeys, icom, icoms);
-  else foreign = icom != ownComNo || icoms != ownComsNo;
+  if (ownRole == 1)
+    foreign = fieldInt(v, fIgrpNo) != ownGroupNo;
+  else if (ownRole == 3)
+    foreign = !inKeys(allComKeys, icom, icoms);
+  else
+    foreign = icom != ownComNo || icoms != ownComsNo;
   if (foreign && shown(v, fKcd, s3) != "00") {
     const QByteArrayView kcom = shown(v, fKcomNo, s4);
     const QByteArrayView kcoms = shown(v, fKcomsNo, s5);
-    if (ownRole == 3) foreign = !inKeys(allComKeys, kcom, kcoms);
-    else foreign = kcom != ownComNo || kcoms != ownComsNo;
+    if (ownRole == 3)
+      foreign = !inKeys(allComKeys, kcom, kcoms);
+    else
+      foreign = kcom != ownComNo || kcoms != ownComsNo;
   }
   if (!ownOrdersCompany.isEmpty() && viewComNo == ownOrdersCompany) foreign = icom != ownOrdersCompany;
   return foreign;
@@ -219,7 +266,8 @@ SqlFragment ownOrderCondition(const BoardViewer &w) {
 
 }  // namespace
 
-SqlFragment BoardSelectListWithheld(const BoardColumnLayout &layout, const BoardViewer &viewer, const Dialect &dialect) {
+SqlFragment BoardSelectListWithheld(const BoardColumnLayout &layout, const BoardViewer &viewer,
+                                    const Dialect &dialect) {
   if (viewer.ownRole == 0) return layout.selectList;
   // The fixed and support fields are the list's beginning, up to f_kmc_auto.
   const QString support = QStringLiteral("f_kmc_auto");
@@ -227,8 +275,9 @@ SqlFragment BoardSelectListWithheld(const BoardColumnLayout &layout, const Board
   if (end < 0) return layout.selectList;
   SqlFragment list{layout.selectList.sql.left(end + support.size()), {}};
   const SqlFragment own = ownOrderCondition(viewer);
-  static const QRegularExpression alias(QStringLiteral("^(.*)\\s+AS\\s+(\\w+)\\s*$"),
-                                        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression alias(
+      QStringLiteral("^(.*)\\s+AS\\s+(\\w+)\\s*$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   bool feeChosen = false;
   for (const BoardColumnDef &c : layout.columns) {
     if (c.entry < 0) continue;
@@ -248,7 +297,8 @@ SqlFragment BoardSelectListWithheld(const BoardColumnLayout &layout, const Board
     list += QStringLiteral("(CASE WHEN ") + own + QStringLiteral(" THEN ") + field + QStringLiteral(" END) AS ") + name;
   }
   // the fee the credit check reads when no fee column is chosen
-  if (!feeChosen && layout.selectList.sql.endsWith(QStringLiteral(", f_tot_amt "))) list.sql += QStringLiteral(", f_tot_amt ");
+  if (!feeChosen && layout.selectList.sql.endsWith(QStringLiteral(", f_tot_amt ")))
+    list.sql += QStringLiteral(", f_tot_amt ");
   return list;
 }
 
@@ -264,8 +314,11 @@ QHash<QByteArray, QByteArray> BoardDriverGroupNames(const CodeTable &codes) {
 
 BoardRowContext::BoardRowContext(const BoardColumnLayout &layout, const BoardViewer &viewer, QTime now,
                                  QHash<QByteArray, QByteArray> groupNames)
-    : columns_(static_cast<int>(layout.columns.size())), seqColumn_(layout.seqColumn), viewer_(viewer),
-      now_(now.isValid() ? now : Clock::time()), groupNames_(std::move(groupNames)) {
+    : columns_(static_cast<int>(layout.columns.size())),
+      seqColumn_(layout.seqColumn),
+      viewer_(viewer),
+      now_(now.isValid() ? now : Clock::time()),
+      groupNames_(std::move(groupNames)) {
   int chosen = 0;
   for (const BoardColumnDef &c : layout.columns)
     if (c.entry >= 0) {
@@ -290,8 +343,10 @@ void putField(BoardCellsWriter &w, int column, const ResultRow &v, int field, bo
     case FieldKind::Double: w.real(column, v.toDouble(field)); break;
     case FieldKind::Bool: w.number(column, BoardCells::BoolText, v.toBool(field)); break;
     default:
-      if (dropLineBreaks) w.textWithoutLineBreaks(column, v.text(field));
-      else w.text(column, v.text(field));
+      if (dropLineBreaks)
+        w.textWithoutLineBreaks(column, v.text(field));
+      else
+        w.text(column, v.text(field));
   }
 }
 
@@ -351,18 +406,22 @@ BoardCells BuildBoardCells(const ResultRow &v, int source, int position, const B
       continue;
     }
     // The value as its column's text, without line breaks.
-    QByteArray text = v.kind(field) == FieldKind::Text ? withoutLineBreaks(v.text(field)) : shown(v, field, s4).toByteArray();
+    QByteArray text =
+        v.kind(field) == FieldKind::Text ? withoutLineBreaks(v.text(field)) : shown(v, field, s4).toByteArray();
     switch (c.kind) {
       case 100:
-        w.number(c.column, BoardCells::Amount, std::llround(v.kind(field) == FieldKind::Text ? textToNumber(text) : fieldNumber(v, field)));
+        w.number(c.column, BoardCells::Amount,
+                 std::llround(v.kind(field) == FieldKind::Text ? textToNumber(text) : fieldNumber(v, field)));
         break;
       case 39: {
         w.text(c.column, ctx.groupNames_.value(text));
         break;
       }
-      case 102: case 211: case 212: case 213: case 214:
-        w.fixed(c.column, text == "01" ? BoardCells::Yes : BoardCells::No);
-        break;
+      case 102:
+      case 211:
+      case 212:
+      case 213:
+      case 214: w.fixed(c.column, text == "01" ? BoardCells::Yes : BoardCells::No); break;
       case 215:
         if (text != "00") {
           w.fixed(c.column, BoardCells::Yes);
@@ -424,9 +483,12 @@ BoardCellColours BoardCellColour(const BoardRecordView &r, int column, const Boa
   } else {
     out.font = cell(r, fIntYn).trimmed() == QLatin1String("01") ? kBlack : QColor(0x00, 0x60, 0x00);
     out.brush = kWhite;
-    if (status == QLatin1String("01")) out.brush = BoardColour(colours.order[0]);
-    else if (status == QLatin1String("04")) out.brush = BoardColour(colours.order[3]);
-    else if (status == QLatin1String("09")) out.font = kRed;
+    if (status == QLatin1String("01"))
+      out.brush = BoardColour(colours.order[0]);
+    else if (status == QLatin1String("04"))
+      out.brush = BoardColour(colours.order[3]);
+    else if (status == QLatin1String("09"))
+      out.font = kRed;
     if (cell(r, fReserve) == QLatin1String("01")) out.brush = QColor(0xFF, 0xE8, 0xE8);
 
     const int entry = column >= 0 && column < layout.columns.size() ? layout.columns[column].entry : -1;
@@ -452,9 +514,12 @@ BoardCellColours BoardCellColour(const BoardRecordView &r, int column, const Boa
       case 4:
         if (status == QLatin1String("00")) {
           out.brush = BoardColour(colours.etcOrder);
-          if (value == QStringLiteral("직권대기")) out.font = kRed;
-          else if (value == QStringLiteral("배차SMS")) out.font = kBlue;
-          else if (value == QStringLiteral("공유대기") && ctx.waitAllInsungCheck && r.value(kBoardColInsungSync).toInt() == 1) {
+          if (value == QStringLiteral("직권대기"))
+            out.font = kRed;
+          else if (value == QStringLiteral("배차SMS"))
+            out.font = kBlue;
+          else if (value == QStringLiteral("공유대기") && ctx.waitAllInsungCheck &&
+                   r.value(kBoardColInsungSync).toInt() == 1) {
             out.font = kWhite;
             out.brush = kRed;
           }
@@ -473,16 +538,20 @@ BoardCellColours BoardCellColour(const BoardRecordView &r, int column, const Boa
         if (r.value(kBoardColKmcAuto).toInt() == 1) out.brush = QColor(0x80, 0x80, 0xFF);
         break;
       case 5: {
-        if (payment == QLatin1String("01")) out.font = kRed;
-        else if (payment == QLatin1String("03")) out.font = kPurple;
+        if (payment == QLatin1String("01"))
+          out.font = kRed;
+        else if (payment == QLatin1String("03"))
+          out.font = kPurple;
         else if (payment == QLatin1String("04")) {
-          if (cardApp) out.brush = QColor(0xFF, 0xA6, 0xD2);
-          else out.font = kPurple;
+          if (cardApp)
+            out.brush = QColor(0xFF, 0xA6, 0xD2);
+          else
+            out.font = kPurple;
         }
         const QString kcd = cell(r, fKcd);
         if (kcd == QLatin1String("02"))
           out.brush = inKeyList(ctx.viewer.allComKeys, cell(r, fIcomNo) + cell(r, fIcomsNo)) ? QColor(0xFF, 0xFF, 0xB3)
-                                                                                              : QColor(0xCE, 0xEF, 0xFF);
+                                                                                             : QColor(0xCE, 0xEF, 0xFF);
         else if (kcd != QLatin1String("00"))
           out.brush = QColor(0xDD, 0xCC, 0xDA);
         break;
@@ -519,11 +588,15 @@ BoardCellColours BoardCellColour(const BoardRecordView &r, int column, const Boa
         }
         break;
       case 30:
-        if (payment == QLatin1String("01")) out.font = kRed;
-        else if (payment == QLatin1String("03")) out.font = kPurple;
+        if (payment == QLatin1String("01"))
+          out.font = kRed;
+        else if (payment == QLatin1String("03"))
+          out.font = kPurple;
         else if (payment == QLatin1String("04")) {
-          if (cardApp) out.font = kPurple;
-          else out.brush = kRed;
+          if (cardApp)
+            out.font = kPurple;
+          else
+            out.brush = kRed;
         }
         break;
       case 47:

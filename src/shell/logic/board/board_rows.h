@@ -44,14 +44,14 @@ QString BoardAmountText(const QVariant &value);
 
 // Who looks at the board: decides which orders are another company's.
 struct BoardViewer {
-  int ownRole = 0;              // ComRole of the own company (entry 0 of the company list)
-  QString ownComNo;             // own company and branch code
+  int ownRole = 0;   // ComRole of the own company (entry 0 of the company list)
+  QString ownComNo;  // own company and branch code
   QString ownComsNo;
-  int ownGroupNo = 0;           // own group number
-  QStringList allComKeys;       // AllComKeys
-  QString viewComNo;            // company code of the company in view (empty for "--전체--")
+  int ownGroupNo = 0;                                 // own group number
+  QStringList allComKeys;                             // AllComKeys
+  QString viewComNo;                                  // company code of the company in view (empty for "--전체--")
   QString ownOrdersCompany = QStringLiteral("6566");  // OwnOrdersCompany: only its own orders count as own
-  int gridAmtLimit = 0;         // the own company's f_grid_amt_limit (credit check)
+  int gridAmtLimit = 0;                               // the own company's f_grid_amt_limit (credit check)
 };
 
 // True when the order of the query row belongs to another company for this viewer.
@@ -81,7 +81,7 @@ class BoardRowContext {
   struct Chosen {
     int column = 0;
     int entry = 0;
-    int kind = 0;  // BoardCodeKind
+    int kind = 0;         // BoardCodeKind
     bool masked = false;  // withheld on another company's order
   };
   int columns_ = 0;
@@ -129,9 +129,9 @@ class BoardRecordView {
 
 // Colour texts of the board settings ("RRGGBB").
 struct BoardColours {
-  QString etcOrder;                   // EtcOrderColor: waiting
-  std::array<QString, 5> order;       // OrderColors 0..4
-  std::array<QString, 3> delay;       // DelayColors 0..2
+  QString etcOrder;              // EtcOrderColor: waiting
+  std::array<QString, 5> order;  // OrderColors 0..4
+  std::array<QString, 3> delay;  // DelayColors 0..2
 };
 
 // A colour text as a colour; fallback when the text is not six hexadecimal digits.
@@ -145,18 +145,18 @@ struct BoardPaintContext {
   BoardColours colours;
   BoardViewer viewer;
   bool allComSelected = false;
-  QString today;               // "yyyy-mm-dd" of the day the main window keeps
+  QString today;                    // "yyyy-mm-dd" of the day the main window keeps
   bool waitAllInsungCheck = false;  // IniWaitAllInsungCheck
-  bool soundOn = false;        // "소리 알림 사용"
-  int selectedCount = 0;       // selected records of the grid
-  bool selected = false;       // the cell's record is selected
+  bool soundOn = false;             // "소리 알림 사용"
+  int selectedCount = 0;            // selected records of the grid
+  bool selected = false;            // the cell's record is selected
 };
 
 struct BoardCellColours {
   std::optional<QColor> brush;  // none: the grid's own colours
   std::optional<QColor> font;
   bool bold = false;
-  bool beep = false;            // play BeepFiles 2 (cancel requested on a current order)
+  bool beep = false;  // play BeepFiles 2 (cancel requested on a current order)
 };
 
 BoardCellColours BoardCellColour(const BoardRecordView &record, int column, const BoardColumnLayout &layout,

@@ -19,8 +19,8 @@ struct BoardSettings {
 };
 
 // Reads company comNo/comsNo's settings into CurBoardSettings, MultiOpenYN and BeepFiles (each
-// sound file named there, under the program's media folder; an empty name keeps the installation's). A database error keeps every value as it was.
-// Always false, as its callers expect.
+// sound file named there, under the program's media folder; an empty name keeps the installation's). A database error
+// keeps every value as it was. Always false, as its callers expect.
 bool LoadBoardSettings(DbConnection &db, const QString &comNo, const QString &comsNo);
 
 }  // namespace drav

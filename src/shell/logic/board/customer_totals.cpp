@@ -11,8 +11,8 @@ std::optional<CustomerTotals> LoadCustomerTotals(DbConnection &db, const SqlFrag
   const Dialect d = db.dialect();
   // One statement over both tables; the WHERE's values are bound once for each.
   auto part = [&](const QString &table) {
-    SqlFragment s{QStringLiteral("SELECT COUNT(f_no) AS cnt, SUM(f_cust_tot_amt) AS tot FROM %1%2").arg(table, d.noLock()),
-                  {}};
+    SqlFragment s{
+        QStringLiteral("SELECT COUNT(f_no) AS cnt, SUM(f_cust_tot_amt) AS tot FROM %1%2").arg(table, d.noLock()), {}};
     s += where;
     s += SqlFragment{QStringLiteral(" AND f_status <> ?"), {QStringLiteral("04")}};
     return s;

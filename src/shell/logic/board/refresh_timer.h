@@ -13,12 +13,12 @@ extern const QStringList kRefreshIntervalItems;
 int RefreshIntervalSeconds(const QString &item);
 
 struct RefreshCounters {
-  int boardTicks = 0;      // BoardRefreshTicks
-  int boardSeconds = 0;    // BoardRefreshSeconds (kept in manual mode)
-  int driverTicks = 0;     // DriverListTicks
-  int driverPeriod = 5;    // DriverListPeriod
-  int callTicks = 0;       // CallListTicks
-  int callPeriod = 2;      // CallListPeriod
+  int boardTicks = 0;    // BoardRefreshTicks
+  int boardSeconds = 0;  // BoardRefreshSeconds (kept in manual mode)
+  int driverTicks = 0;   // DriverListTicks
+  int driverPeriod = 5;  // DriverListPeriod
+  int callTicks = 0;     // CallListTicks
+  int callPeriod = 2;    // CallListPeriod
 };
 
 // What a tick sees of the window.
@@ -35,13 +35,13 @@ struct RefreshTickInput {
 };
 
 struct RefreshTickAction {
-  bool enableTimer = true;    // the timer runs on after this tick
+  bool enableTimer = true;      // the timer runs on after this tick
   bool switchToManual = false;  // put the interval box on "수동"
   bool switchToTen = false;     // put the interval box on "10초"
   bool refreshBoard = false;    // the board is due (refreshed when the board is idle)
   bool loadDriverList = false;
   bool loadCallList = false;
-  int progress = -1;            // new position of the progress bar, -1 unchanged
+  int progress = -1;  // new position of the progress bar, -1 unchanged
 };
 
 // One tick of Timer_Main. The caller applies the action: the interval changes first (through

@@ -18,7 +18,6 @@ namespace {
 constexpr qint64 kMaxLineBytes = 64 * 1024;
 const QString kCidOk = QStringLiteral("CIDOK");
 
-
 QString takeLine(QTcpSocket &sock) {
   QByteArray raw = sock.readLine();
   while (raw.endsWith('\n') || raw.endsWith('\r')) raw.chop(1);
@@ -93,8 +92,7 @@ TCID_Thread::Read TCID_Thread::pollLine(QTcpSocket &sock, QString &line) {
   if (!sock.canReadLine()) {
     if (sock.bytesAvailable() == 0) {
       sock.waitForReadyRead(t_.pollWaitMs);
-      if (sock.bytesAvailable() == 0)
-        return sock.state() == QAbstractSocket::ConnectedState ? Read::None : Read::Error;
+      if (sock.bytesAvailable() == 0) return sock.state() == QAbstractSocket::ConnectedState ? Read::None : Read::Error;
     }
     // Data is waiting: the rest of its line gets a short time; what is still missing comes later.
     const QDeadlineTimer deadline(t_.lineReadMs);

@@ -12,9 +12,7 @@ constexpr int kFrameLength = 77;
 constexpr int kLongFrameLength = 82;
 
 // A field without the blanks that pad it.
-QString field(const QString &frame, int position, int width) {
-  return frame.mid(position - 1, width).trimmed();
-}
+QString field(const QString &frame, int position, int width) { return frame.mid(position - 1, width).trimmed(); }
 
 // A telephone number as the program reports it: digits and "-" only (or nothing at all).
 bool isPhoneNumber(const QString &value) {
@@ -102,9 +100,7 @@ void TelephonyReceiver::stop() {
   socket_ = nullptr;
 }
 
-bool TelephonyReceiver::isListening() const {
-  return socket_ && socket_->state() == QAbstractSocket::BoundState;
-}
+bool TelephonyReceiver::isListening() const { return socket_ && socket_->state() == QAbstractSocket::BoundState; }
 
 QHostAddress TelephonyReceiver::boundAddress() const { return socket_ ? socket_->localAddress() : QHostAddress(); }
 

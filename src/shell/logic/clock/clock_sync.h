@@ -23,9 +23,9 @@ inline const QString kKeyTimeServerPort = QStringLiteral("Time/Port");
 QString DayLabelOf(const QDate &date);
 
 enum class TimeServerOutcome {
-  Set,      // the clock follows the server's answer
-  Zero,     // the server answered zero: nothing set
-  Failed,   // no time server, not reachable, no answer within the time-out, or a short answer
+  Set,     // the clock follows the server's answer
+  Zero,    // the server answered zero: nothing set
+  Failed,  // no time server, not reachable, no answer within the time-out, or a short answer
 };
 
 struct HourlyOutcome {

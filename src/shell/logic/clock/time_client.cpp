@@ -22,7 +22,7 @@ class TimeRequest : public QObject {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
       finish(fail(socket_.state() == QAbstractSocket::ConnectedState ? QStringLiteral("read time-out")
-                                                                      : QStringLiteral("connect time-out")));
+                                                                     : QStringLiteral("connect time-out")));
     });
     connect(&socket_, &QTcpSocket::connected, this, [this] { timer_.start(kTimeServerTimeoutMs); });
     connect(&socket_, &QTcpSocket::readyRead, this, [this] { readAnswer(); });

@@ -17,9 +17,9 @@ inline constexpr quint16 kTimeProtocolPort = 37;
 inline constexpr int kTimeServerTimeoutMs = 2000;
 
 struct TimeAnswer {
-  bool ok = false;        // four bytes arrived
-  quint32 seconds = 0;    // as sent: seconds since 1900-01-01 UTC, modulo 2^32
-  QString error;          // why not, when !ok
+  bool ok = false;      // four bytes arrived
+  quint32 seconds = 0;  // as sent: seconds since 1900-01-01 UTC, modulo 2^32
+  QString error;        // why not, when !ok
 };
 
 // Asks host:port for the time. The exchange belongs to `owner` (its thread runs it, its

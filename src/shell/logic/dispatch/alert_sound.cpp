@@ -14,7 +14,8 @@ void LoadBeepFiles(const Settings &settings) {
 FileAlertSound::FileAlertSound(std::unique_ptr<SoundOutput> output) : output_(std::move(output)) {}
 
 void FileAlertSound::play(int index) {
-  const QString file = index >= 0 && index < static_cast<int>(Shell().BeepFiles.size()) ? Shell().BeepFiles[index] : QString();
+  const QString file =
+      index >= 0 && index < static_cast<int>(Shell().BeepFiles.size()) ? Shell().BeepFiles[index] : QString();
   const QFileInfo info(file);
   if (file.trimmed().isEmpty() || !info.isFile() || !output_->playFile(info.absoluteFilePath())) output_->beep();
 }

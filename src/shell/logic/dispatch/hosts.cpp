@@ -10,7 +10,7 @@
 namespace drav {
 
 namespace {
-const char *const kPortKeys[] = {"NewOrder", "OrderPass", "Drivers", "DriverOrders",
+const char *const kPortKeys[] = {"NewOrder",     "OrderPass",   "Drivers", "DriverOrders",
                                  "StatusCounts", "WaitingFeed", "Account", "Login"};
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/text/cp949.h"
 #include "shell/logic/dispatch/socket_lines.h"
-#include "shell/logic/shell_globals.h"
 #include "shell/logic/shell_context.h"
+#include "shell/logic/shell_globals.h"
 
 #include <QDeadlineTimer>
 #include <QTcpSocket>
@@ -65,9 +65,7 @@ class LineSocket {
         case LineTake::Taken:
           if (!count(raw.size())) return std::nullopt;
           return FromCp949(raw);
-        case LineTake::TooLong:
-          fail(QStringLiteral("read: reply line too long"));
-          return std::nullopt;
+        case LineTake::TooLong: fail(QStringLiteral("read: reply line too long")); return std::nullopt;
         case LineTake::Partial:
           if (!waitForMore()) return std::nullopt;
           break;
@@ -80,11 +78,8 @@ class LineSocket {
     QByteArray raw;
     for (;;) {
       switch (TakeSocketTextUpTo(s_, '*', raw)) {
-        case LineTake::Taken:
-          return FromCp949(raw);
-        case LineTake::TooLong:
-          fail(QStringLiteral("read: reply too long"));
-          return std::nullopt;
+        case LineTake::Taken: return FromCp949(raw);
+        case LineTake::TooLong: fail(QStringLiteral("read: reply too long")); return std::nullopt;
         case LineTake::Partial:
           if (!waitForMore()) return std::nullopt;
           break;
@@ -161,8 +156,7 @@ LineReply RunLineRequest(const LineRequest &r) {
   };
 
   switch (r.read) {
-    case ReplyRead::None:
-      break;
+    case ReplyRead::None: break;
     case ReplyRead::OneLine: {
       const std::optional<QString> line = replyLine();
       if (!line) return failed();
@@ -233,10 +227,8 @@ QList<QStringList> SplitPackedList(const QString &line, const QString &fieldSep)
 Endpoint ServiceEndpoint(DispatchPort port) {
   switch (port) {
     case DispatchPort::NewOrder:
-    case DispatchPort::OrderPass:
-      return {ServiceHostName(1), PortOf(port)};
-    case DispatchPort::Login:
-      return {DispatchHostName(0), PortOf(port)};
+    case DispatchPort::OrderPass: return {ServiceHostName(1), PortOf(port)};
+    case DispatchPort::Login: return {DispatchHostName(0), PortOf(port)};
     default: {
       const int slot = HostIndexSlot(port);
       const int index = slot >= 0 && Shell().DispatchIdx[slot] == 1 ? 1 : 0;
@@ -266,8 +258,8 @@ LineRequest MakeLineRequest(const Endpoint &endpoint, const QString &line, Reply
 
 LineReply RequestDispatchService(DispatchPort port, const QString &line, ReplyRead read, int connectTimeoutMs,
                                  int emptyLineLimit, int readTimeoutMs) {
-  const LineReply reply =
-      RunLineRequest(MakeLineRequest(ServiceEndpoint(port), line, read, connectTimeoutMs, readTimeoutMs, emptyLineLimit));
+  const LineReply reply = RunLineRequest(
+      MakeLineRequest(ServiceEndpoint(port), line, read, connectTimeoutMs, readTimeoutMs, emptyLineLimit));
   if (reply.failed()) SwitchHostAfterFailure(port);
   return reply;
 }

@@ -59,8 +59,8 @@ struct LineReply {
     Refused,  // the request line held a line break and was not sent (no connection was made)
   };
   Status status = Status::Failed;
-  QString text;       // OneLine: the line; UpToStar: the text before the "*"
-  QStringList lines;  // Lines: the records read (also those read before a failure)
+  QString text;         // OneLine: the line; UpToStar: the text before the "*"
+  QStringList lines;    // Lines: the records read (also those read before a failure)
   bool noData = false;  // the reply was "@NODATA"
   QString error;
 

@@ -53,8 +53,8 @@ NewOrderChange ApplyNewOrderReply(QVector<TNewOrderCount> &counters, const QStri
     const int slot = kindSlot(item.kind);
 
     bool changed = false;
-    auto it = std::find_if(counters.begin(), counters.end(),
-                           [&](const TNewOrderCount &c) { return c.key == item.key; });
+    auto it =
+        std::find_if(counters.begin(), counters.end(), [&](const TNewOrderCount &c) { return c.key == item.key; });
     if (it == counters.end()) {
       TNewOrderCount c;
       c.key = item.key;

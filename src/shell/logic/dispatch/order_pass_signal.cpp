@@ -15,15 +15,14 @@ QString OrderPassSignalLine(const QString &comKey, bool cancel) {
 }
 
 void SendOrderPassSignal(const QString &comKey, bool cancel, QObject *context, OrderPassSignalDone done) {
-  const LineRequest request = MakeLineRequest(ServiceEndpoint(DispatchPort::OrderPass),
-                                              OrderPassSignalLine(comKey, cancel), ReplyRead::None,
-                                              kOrderPassConnectMs);
+  const LineRequest request =
+      MakeLineRequest(ServiceEndpoint(DispatchPort::OrderPass), OrderPassSignalLine(comKey, cancel), ReplyRead::None,
+                      kOrderPassConnectMs);
   auto reply = std::make_shared<LineReply>();
   QThread *thread = QThread::create([request, reply] { *reply = RunLineRequest(request); });
   LeaveThread(thread);
   if (context && done)
-    QObject::connect(thread, &QThread::finished, context,
-                     [reply, done] { done(reply->ok(), reply->error); });
+    QObject::connect(thread, &QThread::finished, context, [reply, done] { done(reply->ok(), reply->error); });
   thread->start();
 }
 

@@ -121,8 +121,8 @@ bool PollThreads::startNewOrderPoll(const QString &watchLine) {
 
 bool PollThreads::startAccountCheck(const QString &requestLine, int checkMode, int companyIndex) {
   if (AccountChkThread) return false;
-  auto *t = new TAccountChk_Thread(ServiceEndpoint(DispatchPort::Account), requestLine, checkMode, companyIndex,
-                                   timeouts);
+  auto *t =
+      new TAccountChk_Thread(ServiceEndpoint(DispatchPort::Account), requestLine, checkMode, companyIndex, timeouts);
   connect(t, &TAccountChk_Thread::replied, this, &PollThreads::accountReplied, Qt::QueuedConnection);
   deleteWhenFinished(t);
   t->start();

@@ -136,8 +136,7 @@ void BackgroundScheduler::secondStep() {
       }
       info_.AccountCheckTime = now;
       break;
-    case TickPoll::None:
-      break;
+    case TickPoll::None: break;
   }
   if (r.refreshStatusLine && hooks_.refreshStatusLine) hooks_.refreshStatusLine();
   rearm(r.intervalMs);

@@ -34,10 +34,10 @@ struct SchedulerState {
   int companyCount = 0;  // entries of ComInfoList
 };
 
-inline constexpr int kSchedulerWaitMs = 1000;       // a poll still runs
-inline constexpr int kSchedulerAlertsOnMs = 3000;   // next tick with an alert switched on (and before login)
-inline constexpr int kSchedulerAlertsOffMs = 10000; // next tick with both alerts off
-inline constexpr int kSchedulerPauseMs = 1000;      // after starting the new-order poll
+inline constexpr int kSchedulerWaitMs = 1000;        // a poll still runs
+inline constexpr int kSchedulerAlertsOnMs = 3000;    // next tick with an alert switched on (and before login)
+inline constexpr int kSchedulerAlertsOffMs = 10000;  // next tick with both alerts off
+inline constexpr int kSchedulerPauseMs = 1000;       // after starting the new-order poll
 
 // First step of a tick.
 struct TickStart {

@@ -10,8 +10,8 @@ namespace drav {
 
 namespace {
 
-const QString kReleaseQuestion = QStringLiteral(
-    "선택하신 기사를 배차제한기사에서 해제하시겠습니까?\r\r해제하면 즉시 오더 배차가 가능해집니다.");
+const QString kReleaseQuestion =
+    QStringLiteral("선택하신 기사를 배차제한기사에서 해제하시겠습니까?\r\r해제하면 즉시 오더 배차가 가능해집니다.");
 const QString kReleaseAllTail =
     QStringLiteral("\r\r[All]을 선택하시면 하위콜센타틀 포함한 모든 콜센타에도 적용됩니다.");
 
@@ -89,9 +89,9 @@ DriverStatusOutcome SaveDriverStatus(DbConnection &db, const DriverStatusSave &s
     }
     case DriverBanChange::Release: {
       const bool callCentre = scope.own.ComRole == 3;
-      const PromptAnswer answer =
-          callCentre ? AskYesCancelAll(kReleaseQuestion + kReleaseAllTail)
-                     : (AskYesCancel(kReleaseQuestion) ? PromptAnswer::Yes : PromptAnswer::Cancel);
+      const PromptAnswer answer = callCentre
+                                      ? AskYesCancelAll(kReleaseQuestion + kReleaseAllTail)
+                                      : (AskYesCancel(kReleaseQuestion) ? PromptAnswer::Yes : PromptAnswer::Cancel);
       if (answer == PromptAnswer::Yes || answer == PromptAnswer::All) {
         if (!releaseBan(db, save.drvNo, scope, answer == PromptAnswer::All)) out.failed = true;
       }

@@ -15,9 +15,9 @@ struct BoardLayout {
   static constexpr int kSlots = 66;
 
   // Layout tables as last read from a layout file, one entry per slot.
-  std::array<int, kSlots> LayoutIndex;       // 1-based catalogue number at the slot; 0 or less: empty
-  std::array<QString, kSlots> LayoutAlign;   // read and written back; the board aligns by the catalogue
-  std::array<int, kSlots> LayoutWidth;       // pixels
+  std::array<int, kSlots> LayoutIndex;      // 1-based catalogue number at the slot; 0 or less: empty
+  std::array<QString, kSlots> LayoutAlign;  // read and written back; the board aligns by the catalogue
+  std::array<int, kSlots> LayoutWidth;      // pixels
 
   // Position i of the chosen part of the board shows catalogue entry BoardColumns[i] (0-based)
   // with width BoardColumnWidths[i]. Both always have the same length.

@@ -190,8 +190,8 @@ StringMap attributesOf(const QString &ref) {
 
 // The items under ref, unlocked.
 std::optional<QList<QDBusObjectPath>> findItems(const QString &ref) {
-  const QDBusMessage reply = callSecrets(kServicePath, kServiceIface, QStringLiteral("SearchItems"),
-                                         {QVariant::fromValue(attributesOf(ref))});
+  const QDBusMessage reply =
+      callSecrets(kServicePath, kServiceIface, QStringLiteral("SearchItems"), {QVariant::fromValue(attributesOf(ref))});
   if (!isReply(reply, 2)) return std::nullopt;
   QList<QDBusObjectPath> items = pathList(reply.arguments().at(0));
   const QList<QDBusObjectPath> locked = pathList(reply.arguments().at(1));

@@ -58,13 +58,13 @@ class IniFile {
 
  private:
   struct Line {
-    QString raw;       // the line as read, for lines that are not changed
-    QString key;       // key name as the file spells it; empty for a line that is not a key line
-    QString value;     // the value as read (trimmed, quotes removed)
+    QString raw;    // the line as read, for lines that are not changed
+    QString key;    // key name as the file spells it; empty for a line that is not a key line
+    QString value;  // the value as read (trimmed, quotes removed)
     bool changed = false;
   };
   struct Section {
-    QString name;      // empty for the lines before the first header
+    QString name;  // empty for the lines before the first header
     bool header = false;
     QVector<Line> lines;
   };

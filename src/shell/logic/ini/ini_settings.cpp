@@ -1,7 +1,7 @@
 #include "shell/logic/ini/ini_settings.h"
 
-#include "core/db/encoder.h"
 #include "core/app_context.h"
+#include "core/db/encoder.h"
 #include "shell/logic/ini/board_layout.h"
 #include "shell/logic/ini/color_text.h"
 #include "shell/logic/ini/credential_store.h"

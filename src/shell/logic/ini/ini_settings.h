@@ -21,7 +21,7 @@ namespace drav {
 
 // Items of the main window's vehicle box (ComboBox2), in order.
 inline const QStringList kVehicleBoxItems = {
-    QStringLiteral("오토바이"), QStringLiteral("짐받이"),   QStringLiteral("차량"),
+    QStringLiteral("오토바이"), QStringLiteral("짐받이"),     QStringLiteral("차량"),
     QStringLiteral("지하철퀵"), QStringLiteral("지하철택배"), QStringLiteral("자전거"),
     QStringLiteral("화물"),     QStringLiteral("문서수발"),   QStringLiteral("심부름퀵")};
 
@@ -34,20 +34,20 @@ struct IniOptions {
   QString DefaultCarCode = QStringLiteral("00");  // default vehicle of new orders (see VehicleBoxIndex)
 
   // [Param]
-  std::array<QColor, 3> DrvGridColor;  // drv_grid_color_0 .. _2: the driver grid's three colours
-  bool Grid_Order_select = true;       // "오더변경시간 우선"
-  bool NewAddressSearchFirst = false;  // "신주소 우선 검색"
-  int NewORderGubun = 0;               // kind of a new order: 0 quick, otherwise cargo
-  bool WaitAllInsungCheck = false;     // "공유대기 인성연동"
-  bool NewCustAddAmt = true;           // "신용차액 NEW 적용"
-  bool UseOrderMemo = true;            // "오더메모 사용"
-  QColor GridColour;                   // MGC: colour of the order board
-  QColor MWC;                          // kept and written back
-  std::array<QString, 4> OrderMacros;  // Macro_0 .. Macro_3: order-memo phrases
+  std::array<QColor, 3> DrvGridColor;             // drv_grid_color_0 .. _2: the driver grid's three colours
+  bool Grid_Order_select = true;                  // "오더변경시간 우선"
+  bool NewAddressSearchFirst = false;             // "신주소 우선 검색"
+  int NewORderGubun = 0;                          // kind of a new order: 0 quick, otherwise cargo
+  bool WaitAllInsungCheck = false;                // "공유대기 인성연동"
+  bool NewCustAddAmt = true;                      // "신용차액 NEW 적용"
+  bool UseOrderMemo = true;                       // "오더메모 사용"
+  QColor GridColour;                              // MGC: colour of the order board
+  QColor MWC;                                     // kept and written back
+  std::array<QString, 4> OrderMacros;             // Macro_0 .. Macro_3: order-memo phrases
   QString AccReportOpt_1 = kDefaultAccReportOpt;  // column mask of the accounting report
-  bool AmIVeteran = true;              // "접수창 자동삭제기능"
-  bool CallStar_InCheck = false;       // "간이CID 확인 후 접수"
-  bool CID_List_Old = false;           // "구버젼" of the call list
+  bool AmIVeteran = true;                         // "접수창 자동삭제기능"
+  bool CallStar_InCheck = false;                  // "간이CID 확인 후 접수"
+  bool CID_List_Old = false;                      // "구버젼" of the call list
 
   // [Grid_option]
   int GridSizeTag = 1;  // Height: 0 big, 1 medium, 2 small
@@ -61,7 +61,7 @@ struct IniOptions {
   bool AlarmNewCancel = false;  // NEW CANCEL: the order-pass-cancel alert is on
 
   // [CID]
-  bool CidStat = false;            // Stat: caller ID on
+  bool CidStat = false;             // Stat: caller ID on
   std::array<QString, 3> CidLines;  // Line1 .. Line3: the operator's telephone lines
 
   IniOptions();

@@ -1,16 +1,16 @@
 #include "shell/logic/login/login_flow.h"
 
+#include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/company/company_env.h"
 #include "core/db/connection.h"
-#include "core/app_context.h"
+#include "core/services/services.h"
 #include "core/system/system_info.h"
 #include "core/ui/prompt.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/login/login_service.h"
-#include "core/services/services.h"
-#include "shell/logic/shell_globals.h"
 #include "shell/logic/shell_context.h"
+#include "shell/logic/shell_globals.h"
 
 #include <cstdlib>
 
@@ -68,7 +68,7 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
 
   const QString version = GetExeVersion();
   App().AppCaption = App().ComInfoList[0].ComLabel + QStringLiteral(" [") + App().CurUser.f_user_ID + QLatin1Char('-') +
-               App().CurUser.f_user_nm + QStringLiteral("-v") + version + QLatin1Char(']');
+                     App().CurUser.f_user_nm + QStringLiteral("-v") + version + QLatin1Char(']');
   if (env.setMainCaption) env.setMainCaption(App().AppCaption + QStringLiteral(" 오더접수"));
 
   if (env.postLoginInit) env.postLoginInit();

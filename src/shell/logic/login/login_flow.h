@@ -16,7 +16,7 @@ struct LoginEnvironment {
   DbConnection *funcDb = nullptr;   // the core connection (company list, code tables)
   QString iniPath;                  // the settings file
   int screenWidth = 0, screenHeight = 0;
-  std::function<void()> postLoginInit;       // the main window's post-login initialisation
+  std::function<void()> postLoginInit;  // the main window's post-login initialisation
   std::function<void(const QString &)> setMainCaption;
 };
 

@@ -16,8 +16,8 @@ inline const QString kLoginBadCredentials = QStringLiteral(
     "문의하십시오.");
 inline const QString kLoginRoleRefused = QStringLiteral(
     "영업사원, 기사, 기타 직책의 ID로는\r\r로그인 할 수 없습니다.\r\r(대표,관리자,접수직으로 등록된 ID만 가능)");
-inline const QString kLoginAlreadyLoggedIn = QStringLiteral(
-    "이미 로그인 사용자가 있거나, 비정상 종료된 상태입니다.\r\r기존 로그인을 끊고 들어가시겠습니까?");
+inline const QString kLoginAlreadyLoggedIn =
+    QStringLiteral("이미 로그인 사용자가 있거나, 비정상 종료된 상태입니다.\r\r기존 로그인을 끊고 들어가시겠습니까?");
 inline const QString kRepPasswordMismatch = QStringLiteral("비밀번호를 정확히 다시입력해 주십시요.");
 inline const QString kRepAlreadyCreated = QStringLiteral("이미 다른 사용자에 의해 대표아이디가 생성 되었습니다.");
 inline const QString kRepCreated =

@@ -34,8 +34,10 @@ CompanyTabs BuildCompanyTabs(const QVector<TCom_Info> &companies) {
     if (i < 2) continue;
     const QString key = c.ComKey.str();
     t.allComKeys << key;
-    if (c.Shown) t.comboShownKeys << key;
-    else t.hiddenKeys << key;
+    if (c.Shown)
+      t.comboShownKeys << key;
+    else
+      t.hiddenKeys << key;
     if (c.ComRole != 5) t.allComKeysNoTmp << key;
   }
   return t;
@@ -86,8 +88,10 @@ void ToggleCompanyShown(int i, QVector<TCom_Info> &companies, CompanyTabs &tabs)
   TCom_Info &c = companies[i];
   const QString key = c.ComKey.str();
   c.Shown = !c.Shown;
-  if (c.Shown) tabs.hiddenKeys.removeAll(key);
-  else if (!tabs.hiddenKeys.contains(key)) tabs.hiddenKeys << key;
+  if (c.Shown)
+    tabs.hiddenKeys.removeAll(key);
+  else if (!tabs.hiddenKeys.contains(key))
+    tabs.hiddenKeys << key;
   if (i < tabs.tabs.size()) tabs.tabs[i].textColour = c.Shown ? kTabShownText : kTabHiddenText;
   // The combo's shown list follows the members' order.
   tabs.comboShownKeys = {companies[0].ComKey.str()};

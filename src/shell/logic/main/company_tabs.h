@@ -20,10 +20,10 @@ struct CompanyTab {
 struct CompanyTabs {
   QVector<CompanyTab> tabs;  // one per entry of ComInfoList; empty for a company without members
   bool singleCompany = true;
-  QStringList comboShownKeys;  // own key and the members in view (the new-order poll's list)
-  QStringList allComKeys;      // own key and every member
-  QStringList allComKeysNoTmp; // as allComKeys without role 5
-  QStringList hiddenKeys;      // members out of view
+  QStringList comboShownKeys;   // own key and the members in view (the new-order poll's list)
+  QStringList allComKeys;       // own key and every member
+  QStringList allComKeysNoTmp;  // as allComKeys without role 5
+  QStringList hiddenKeys;       // members out of view
 };
 
 extern const QColor kTabColour;          // #E8E6E1

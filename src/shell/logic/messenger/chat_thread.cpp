@@ -1,8 +1,8 @@
 #include "shell/logic/messenger/chat_thread.h"
 
 #include "core/text/cp949.h"
-#include "shell/logic/messenger/chat_protocol.h"
 #include "shell/logic/dispatch/socket_lines.h"
+#include "shell/logic/messenger/chat_protocol.h"
 
 #include <QDeadlineTimer>
 #include <QTcpSocket>
@@ -78,13 +78,10 @@ bool TChat_Thread::writeLine(QTcpSocket &sock, const QString &text) {
 TChat_Thread::Read TChat_Thread::takeLine(QTcpSocket &sock, QString &line) {
   QByteArray raw;
   switch (TakeSocketLine(sock, raw)) {
-    case LineTake::Taken:
-      line = FromCp949(raw);
-      return Read::Line;
+    case LineTake::Taken: line = FromCp949(raw); return Read::Line;
     case LineTake::TooLong:  // garbage: the connection is dropped
       return Read::Error;
-    case LineTake::Partial:
-      break;
+    case LineTake::Partial: break;
   }
   return Read::None;
 }
@@ -145,16 +142,13 @@ bool TChat_Thread::dispatchPushed(const QString &line) {
       emit messageReceived(m.senderKey, m.senderId, m.text);
       return true;
     }
-    case ChatLineKind::UserIn:
-      emit userOnline(ParseChatUserLine(line));
-      return true;
+    case ChatLineKind::UserIn: emit userOnline(ParseChatUserLine(line)); return true;
     case ChatLineKind::UserOut: {
       const ChatPeerRef p = ParseChatOutLine(line);
       emit userOffline(p.key, p.userId);
       return true;
     }
-    case ChatLineKind::Other:
-      break;
+    case ChatLineKind::Other: break;
   }
   return false;
 }
@@ -169,14 +163,11 @@ bool TChat_Thread::fetchUserList(QTcpSocket &sock) {
     if (readReply(sock, line, deadline) != Read::Line) return false;
     if (line.trimmed() == kChatListEnd) break;
     switch (ClassifyChatLine(line)) {
-      case ChatLineKind::UserIn:
-        users << ParseChatUserLine(line);
-        break;
+      case ChatLineKind::UserIn: users << ParseChatUserLine(line); break;
       case ChatLineKind::Message:  // a message pushed in between is not lost
         dispatchPushed(line);
         break;
-      default:
-        break;
+      default: break;
     }
   }
   emit userListReceived(users);
@@ -203,11 +194,8 @@ bool TChat_Thread::sendMessage(QTcpSocket &sock, const QString &sendLine, const 
           emit sendFailed(target.key, target.userId, text);
         return true;
       case Read::None:
-      case Read::TimedOut:
-        emit sendFailed(target.key, target.userId, text);
-        return true;
-      case Read::Error:
-        return false;  // the message is dropped; the connection is set up again
+      case Read::TimedOut: emit sendFailed(target.key, target.userId, text); return true;
+      case Read::Error: return false;  // the message is dropped; the connection is set up again
     }
   }
 }

@@ -21,17 +21,17 @@ namespace drav {
 
 // The thread's pace. Defaults are the service's; tests shrink them.
 struct ChatTimings {
-  int startDelayMs = 300;       // before the first connection
-  int turnMs = 1500;            // pause at the end of every turn
-  int connectAttempts = 10;     // per (re)connection; the thread ends when all fail
-  int attemptGapMs = 1000;      // between two attempts
+  int startDelayMs = 300;    // before the first connection
+  int turnMs = 1500;         // pause at the end of every turn
+  int connectAttempts = 10;  // per (re)connection; the thread ends when all fail
+  int attemptGapMs = 1000;   // between two attempts
   int connectTimeoutMs = 500;
-  int loginDelayMs = 300;       // between the connection and the login line
-  int pollWaitMs = 1;           // wait for pushed data at each turn
-  int lineReadMs = 5;           // read time-out of one pushed line
-  int replyTimeoutMs = 5000;    // the whole user list, and the answer to a send
+  int loginDelayMs = 300;     // between the connection and the login line
+  int pollWaitMs = 1;         // wait for pushed data at each turn
+  int lineReadMs = 5;         // read time-out of one pushed line
+  int replyTimeoutMs = 5000;  // the whole user list, and the answer to a send
   int writeTimeoutMs = 1000;
-  int idleTurns = 30;           // an empty line after more turns than this without traffic
+  int idleTurns = 30;  // an empty line after more turns than this without traffic
 };
 
 class TChat_Thread : public QThread {
