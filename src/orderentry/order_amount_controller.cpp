@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
+#include "core/db/tables/order_tables.h"
 #include "core/pricing/surcharges.h"
 #include "core/ui/prompt.h"
 #include "orderentry/logic/driver_texts.h"
@@ -181,7 +182,7 @@ bool OrderAmountController::eventFilter(QObject *watched, QEvent *event) {
       QString t = e->text();
       t.remove(QLatin1Char(','));
       e->setText(t);
-      if (e == pan_amt_choice->DBEdit56) rememberedBasicFee_ = session().order.toInt64(QStringLiteral("f_amount"));
+      if (e == pan_amt_choice->DBEdit56) rememberedBasicFee_ = session().order.toInt64(QProcessH::f_amount.name);
     }
   }
   return QObject::eventFilter(watched, event);
@@ -224,7 +225,7 @@ void OrderAmountController::ShowReferenceFee() {
 void OrderAmountController::BasicFeeExit(qint64 remembered) {
   OrderSession &s = session();
   if (!s.RowOpen) return;
-  const qint64 basic = s.order.toInt64(QStringLiteral("f_amount"));
+  const qint64 basic = s.order.toInt64(QProcessH::f_amount.name);
   if (basic > 0 && basic != remembered && App().CurUser.f_x7) {
     const StdFeeSaveOutcome o = SaveStdFee(ctx_.lookupDb(), ctx_.db2, s.order, QString::number(basic),
                                            StdFeeKeysOfCall(s.CallData, App().companyScope(), App().ComInitVals));
@@ -235,8 +236,8 @@ void OrderAmountController::BasicFeeExit(qint64 remembered) {
       default: pan_amt_choice->DBEdit8->setFocus(); break;
     }
   }
-  if (basic > 0 && (s.order.toInt64(QStringLiteral("f_aply_amt")) <= 0 || basic != remembered))
-    s.order.setValue(QStringLiteral("f_aply_amt"), basic);
+  if (basic > 0 && (s.order.toInt64(QProcessH::f_aply_amt.name) <= 0 || basic != remembered))
+    s.order.setValue(QProcessH::f_aply_amt.name, basic);
   // The fee is handled: leaving the edit again without a change stores nothing more.
   rememberedBasicFee_ = basic;
   CalcOrderTotals(0);
@@ -246,7 +247,7 @@ void OrderAmountController::BuildCarTagText() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
   s.CarTagText1 =
-      CarTagText(s.order.str(QStringLiteral("f_car")).trimmed(), s.order.str(QStringLiteral("f_car_code")).trimmed());
+      CarTagText(s.order.str(QProcessH::f_car.name).trimmed(), s.order.str(QProcessH::f_car_code.name).trimmed());
   RefreshOrderMethod(s.order);
 }
 
@@ -281,7 +282,7 @@ void OrderAmountController::RunOrderTotals(int focus) {
   const TCallData &call = s.CallData;
   OrderTotalsInput in = OrderTotalsInputOfCompany(App().companyScope(), App().ComInitVals, call.ComIndex);
   const QString intake =
-      s.order.str(QStringLiteral("f_icom_no")).trimmed() + s.order.str(QStringLiteral("f_icoms_no")).trimmed();
+      s.order.str(QProcessH::f_icom_no.name).trimmed() + s.order.str(QProcessH::f_icoms_no.name).trimmed();
   if (OrderWindowVariantOf(intake) == OrderWindowVariant::CompactFee ||
       OrderWindowVariantOfCompany(App().CurComIndex) == OrderWindowVariant::CompactFee)
     in.roundThousands = false;
@@ -311,7 +312,7 @@ void OrderAmountController::RunOrderTotals(int focus) {
   if (focus <= 0) return;
   if (res.readyToSave) {
     emit fieldFocusRequested(FrameField::SaveButton);
-  } else if (s.order.toInt64(QStringLiteral("f_aply_amt")) == 0) {
+  } else if (s.order.toInt64(QProcessH::f_aply_amt.name) == 0) {
     auto *basic = pan_amt_choice->DBEdit56;
     if (!basic->isReadOnly()) basic->setFocus();
   }
@@ -351,11 +352,11 @@ void OrderAmountController::FlatPanel31DblClick() {
   if (!App().ComInfoList.isEmpty() &&
       EntryEnv().weightedFeeDisabledCompanies.contains(App().ComInfoList[0].f_com_no.str()))
     return;
-  if (s.order.toInt64(QStringLiteral("f_tot_amt")) == 0) return;
+  if (s.order.toInt64(QProcessH::f_tot_amt.name) == 0) return;
   emit panelsHideRequested();
-  const QString weighted = Grouped(s.order.toInt64(QStringLiteral("f_cust_add_amt")));
+  const QString weighted = Grouped(s.order.toInt64(QProcessH::f_cust_add_amt.name));
   pan_cust_add->ComboBox3->setCurrentText(weighted.isEmpty() ? QStringLiteral("0") : weighted);
-  pan_cust_add->Edit4->setText(Grouped(s.order.toInt64(QStringLiteral("f_cust_tot_amt"))));
+  pan_cust_add->Edit4->setText(Grouped(s.order.toInt64(QProcessH::f_cust_tot_amt.name)));
   pan_cust_add->show();
   pan_cust_add->raise();
   pan_cust_add->ComboBox3->setFocus();
@@ -370,12 +371,12 @@ void OrderAmountController::custBtn0Click() {
     ShowInfo(QStringLiteral("가중요금의 값이 적절치 않습니다."));
     return;
   }
-  s.order.setValue(QStringLiteral("f_cust_add_amt"), *value);
+  s.order.setValue(QProcessH::f_cust_add_amt.name, *value);
   if (!Shell().IniOpts.NewCustAddAmt) {
     auto *preview = pan_cust_add->Edit4;
     const std::optional<qint64> total = WholeNumberOf(preview->text());
-    if (total) s.order.setValue(QStringLiteral("f_cust_tot_amt"), *total);
-    preview->setText(Grouped(s.order.toInt64(QStringLiteral("f_tot_amt")) + *value));
+    if (total) s.order.setValue(QProcessH::f_cust_tot_amt.name, *total);
+    preview->setText(Grouped(s.order.toInt64(QProcessH::f_tot_amt.name) + *value));
   }
   emit panelsHideRequested();
   CalcOrderTotals(1);
@@ -385,9 +386,8 @@ void OrderAmountController::AdvGlassButton19Click() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
   pan_cust_add->ComboBox3->setCurrentText(QStringLiteral("0"));
-  s.order.setValue(QStringLiteral("f_cust_add_amt"), 0);
-  if (!Shell().IniOpts.NewCustAddAmt)
-    pan_cust_add->Edit4->setText(Grouped(s.order.toInt64(QStringLiteral("f_tot_amt"))));
+  s.order.setValue(QProcessH::f_cust_add_amt.name, 0);
+  if (!Shell().IniOpts.NewCustAddAmt) pan_cust_add->Edit4->setText(Grouped(s.order.toInt64(QProcessH::f_tot_amt.name)));
   emit panelsHideRequested();
   CalcOrderTotals(1);
 }
@@ -396,7 +396,7 @@ void OrderAmountController::ComboBox3Exit() {
   if (!session().RowOpen || Shell().IniOpts.NewCustAddAmt) return;
   const std::optional<qint64> value = WholeNumberOf(pan_cust_add->ComboBox3->currentText());
   if (!value) return;
-  pan_cust_add->Edit4->setText(Grouped(session().order.toInt64(QStringLiteral("f_tot_amt")) + *value));
+  pan_cust_add->Edit4->setText(Grouped(session().order.toInt64(QProcessH::f_tot_amt.name) + *value));
 }
 
 void OrderAmountController::resetWeightedFee() { pan_cust_add->ComboBox3->setCurrentText(QStringLiteral("0")); }
@@ -405,7 +405,7 @@ void OrderAmountController::resetWeightedFee() { pan_cust_add->ComboBox3->setCur
 
 void OrderAmountController::FlatPanel4Click() {
   if (!session().RowOpen) return;
-  pnAmtExtra->edExtraAmt->setText(Grouped(session().order.toInt64(QStringLiteral("f_extra_amt"))));
+  pnAmtExtra->edExtraAmt->setText(Grouped(session().order.toInt64(QProcessH::f_extra_amt.name)));
   const QPoint corner = pan_amt_choice->mapTo(ctx_.area, QPoint(0, 0));
   PlaceInside(pnAmtExtra, corner + QPoint(-20, 20), ctx_.area);
   pnAmtExtra->show();
@@ -421,7 +421,7 @@ void OrderAmountController::btnExtraAmtOkClick() {
     // stays as it was.
     const QString typed = pnAmtExtra->edExtraAmt->text();
     if (const std::optional<qint64> amount = ExtraAmountOfText(typed))
-      session().order.setValue(QStringLiteral("f_extra_amt"), *amount);
+      session().order.setValue(QProcessH::f_extra_amt.name, *amount);
     else
       ShowError(NotAWholeNumberText(typed));
   }
@@ -508,11 +508,11 @@ void OrderAmountController::showLoadedOrder(bool isNew) {
   }
   // The surcharge kind and the kinds of the actual expenses and the extra fares.
   FC_101->setCurrentIndex(SurchargeKindIndex(r));
-  const int realKind = r.toInt(QStringLiteral("f_actual_expenses_type"));
+  const int realKind = r.toInt(QProcessH::f_actual_expenses_type.name);
   const QString realNames[3] = {QStringLiteral("탁송료"), QStringLiteral("주차료"), QStringLiteral("물품료")};
   real->setText(realKind >= 1 && realKind <= 3 ? realNames[realKind - 1] : realNames[0]);
   real->setProperty("tag", realKind >= 1 && realKind <= 3 ? realKind : 1);
-  const int notKind = r.toInt(QStringLiteral("f_extra_fares_type"));
+  const int notKind = r.toInt(QProcessH::f_extra_fares_type.name);
   const QString notNames[4] = {QStringLiteral("상하차"), QStringLiteral("대기료"), QStringLiteral("과적"),
                                QStringLiteral("기타")};
   notc->setText(notKind >= 1 && notKind <= 4 ? notNames[notKind - 1] : notNames[0]);
@@ -520,7 +520,7 @@ void OrderAmountController::showLoadedOrder(bool isNew) {
 }
 
 void OrderAmountController::showWeightedFeeMark() {
-  pan_amt_choice->DBEdit8->setStyleSheet(session().order.toInt64(QStringLiteral("f_cust_add_amt")) != 0
+  pan_amt_choice->DBEdit8->setStyleSheet(session().order.toInt64(QProcessH::f_cust_add_amt.name) != 0
                                              ? QStringLiteral("background: rgb(255, 202, 255)")
                                              : QStringLiteral("background: white"));
 }

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/db_worker.h"
+#include "core/db/tables/order_tables.h"
 #include "core/messages/sms_notices.h"
 #include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
@@ -60,13 +61,13 @@ namespace {
 // What an approval and a cancellation send alike: the order (-1 while it has no number) and its
 // company, the own company, the operator, no instalments.
 CardRequest requestFor(const OrderRecord &o) {
-  const int orderNo = o.toInt(QStringLiteral("f_no"));
+  const int orderNo = o.toInt(QProcessH::f_no.name);
   CardRequest r;
   r.orderNo = orderNo > 0 ? orderNo : -1;
   r.orderNoText = QString::number(orderNo);
-  r.orderGrpNo = o.toInt(QStringLiteral("f_iGRP_NO"));
-  r.orderComNo = o.str(QStringLiteral("f_icom_no")).trimmed();
-  r.orderComsNo = o.str(QStringLiteral("f_icoms_no")).trimmed();
+  r.orderGrpNo = o.toInt(QProcessH::f_igrp_no.name);
+  r.orderComNo = o.str(QProcessH::f_icom_no.name).trimmed();
+  r.orderComsNo = o.str(QProcessH::f_icoms_no.name).trimmed();
   if (!App().ComInfoList.isEmpty()) {
     r.ownGrpNo = App().ComInfoList[0].f_grp_no;
     r.ownComNo = App().ComInfoList[0].f_com_no.str();
@@ -143,10 +144,10 @@ void OrderCardController::XiButton8Click() {
   h->raise();
   h->show();
   const OrderRecord &o = session().order;
-  h->Edit12->setText(PaymentKindText(o.str(QStringLiteral("f_payment"))));
+  h->Edit12->setText(PaymentKindText(o.str(QProcessH::f_payment.name)));
   refreshBalance();
   const bool offered = !id.isEmpty() && id != QLatin1String("-");
-  const bool card04 = o.str(QStringLiteral("f_payment")).trimmed() == QLatin1String("04");
+  const bool card04 = o.str(QProcessH::f_payment.name).trimmed() == QLatin1String("04");
   h->AdvGlassButton3->setVisible(offered);
   h->AdvGlassButton3->setEnabled(card04);
   h->Label2->setVisible(offered && !card04);
@@ -155,9 +156,9 @@ void OrderCardController::XiButton8Click() {
 
 void OrderCardController::refreshBalance() {
   OrderSession &s = session();
-  const int orderNo = s.order.toInt(QStringLiteral("f_no"));
+  const int orderNo = s.order.toInt(QProcessH::f_no.name);
   const int paid = orderNo < 1 ? GetCardBalance(ctx_.db, 0, s.CardPay.CardKey) : GetCardBalance(ctx_.db, orderNo, {});
-  s.order.setValue(QStringLiteral("f_credit_amt"), paid);
+  s.order.setValue(QProcessH::f_credit_amt.name, paid);
   FlatPanel_CardHist->DBEdit12->setText(money(paid));
   showDue();
   emit recordChanged();
@@ -171,8 +172,8 @@ void OrderCardController::readRows() {
   const OrderRecord &o = session().order;
   // A failed read leaves the list as it was.
   const std::optional<QVector<CardRow>> read =
-      ReadCardRows(ctx_.db, o.toInt(QStringLiteral("f_no")), session().CardPay.CardKey,
-                   o.str(QStringLiteral("f_icom_no")).trimmed(), o.str(QStringLiteral("f_icoms_no")).trimmed());
+      ReadCardRows(ctx_.db, o.toInt(QProcessH::f_no.name), session().CardPay.CardKey,
+                   o.str(QProcessH::f_icom_no.name).trimmed(), o.str(QProcessH::f_icoms_no.name).trimmed());
   if (!read) return;
   const QVector<CardRow> &rows = *read;
   FlatPanel_CardHist->rows->setRows(rows);
@@ -201,11 +202,10 @@ void OrderCardController::AdvGlassButton3Click() {
     p->FlatEdit_CardAppMM->setText(ref.mid(18, 2));
   }
   if (p->FlatEdit_CardAppName->text().trimmed().isEmpty())
-    p->FlatEdit_CardAppName->setText(s.order.str(QStringLiteral("f_cust_name")).trimmed());
+    p->FlatEdit_CardAppName->setText(s.order.str(QProcessH::f_cust_name.name).trimmed());
   if (p->FlatEdit_CardAppTel->text().trimmed().isEmpty())
-    p->FlatEdit_CardAppTel->setText(s.order.str(QStringLiteral("f_cust_hp")).trimmed());
-  p->FlatEdit_CardAppWon->setText(
-      QString::number(ProposedCardAmount(s.order.toInt64(QStringLiteral("f_cust_tot_amt")))));
+    p->FlatEdit_CardAppTel->setText(s.order.str(QProcessH::f_cust_hp.name).trimmed());
+  p->FlatEdit_CardAppWon->setText(QString::number(ProposedCardAmount(s.order.toInt64(QProcessH::f_cust_tot_amt.name))));
   p->AdvGlassButton4->setText(kPay);
   p->AdvGlassButton5->setEnabled(true);
   p->FlatMemo_CardMSG->clear();
@@ -278,7 +278,7 @@ void OrderCardController::AdvGlassButton4Click() {
   if (r.buyerPhone.isEmpty()) r.buyerPhone = QStringLiteral("00");
   r.email = p->FlatEdit_CardAppEMail->text().trimmed();
   r.agencyFee = CardAgencyFee(check.amount, card.FeeRate);
-  r.orderComName = o.str(QStringLiteral("f_icom_nm")).trimmed();
+  r.orderComName = o.str(QProcessH::f_icom_nm.name).trimmed();
   const bool sms = p->cbCardSms->isChecked() && !p->FlatEdit_CardAppTel->text().trimmed().isEmpty();
   startExchange(r, false, sms ? p->FlatEdit_CardAppTel->text().trimmed() : QString());
 }
@@ -324,7 +324,7 @@ const CardRow *OrderCardController::currentRow() const {
 
 void OrderCardController::DBAdvGrid4RightClickCell(const QPoint &pos) {
   QTableView *grid = FlatPanel_CardHist->DBAdvGrid4;
-  const QString comNo = session().order.str(QStringLiteral("f_icom_no")).trimmed();
+  const QString comNo = session().order.str(QProcessH::f_icom_no.name).trimmed();
   if (EntryEnv().card.noCancelCompanies.contains(comNo) || FlatPanel_CardHist->rows->rowCount() == 0) return;
   const QModelIndex at = grid->indexAt(pos);
   if (!at.isValid()) return;
@@ -427,7 +427,7 @@ void OrderCardController::startExchange(const CardRequest &request, bool cancel,
   const int kind = session().CardPay.VendorKind;
   const CardStamp stamp{Clock::todayText(), Clock::timeText()};
   // The rows of an order not saved yet stay under the key of its first exchange.
-  const QString rowKey = session().order.toInt(QStringLiteral("f_no")) < 1 ? session().CardPay.CardKey : QString();
+  const QString rowKey = session().order.toInt(QProcessH::f_no.name) < 1 ? session().CardPay.CardKey : QString();
   TCardLib &lib = CardPayLib();
   // The voucher link goes out from the worker once the approval is done, from the phone of the
   // company selected in the main window; without a voucher host nothing is sent.
@@ -461,10 +461,9 @@ void OrderCardController::exchangeDone() {
       pending->cancel ? h->FlatPanel_Card_Cancel->FlatMemoCMSG : h->FlatPanel_Card_Submit->FlatMemo_CardMSG;
   memo->setPlainText(answerText(r, pending->outcome));
   if (charged) {
-    if (s.CardPay.CardKey.trimmed().isEmpty() || s.order.toInt(QStringLiteral("f_no")) > 0)
-      s.CardPay.CardKey = r.tranKey;
+    if (s.CardPay.CardKey.trimmed().isEmpty() || s.order.toInt(QProcessH::f_no.name) > 0) s.CardPay.CardKey = r.tranKey;
     s.CardPay.CardProcessed = true;
-    s.order.setValue(QStringLiteral("f_card_app"), pending->cancel ? QStringLiteral("00") : QStringLiteral("01"));
+    s.order.setValue(QProcessH::f_card_app.name, pending->cancel ? QStringLiteral("00") : QStringLiteral("01"));
     if (pending->cancel) {
       h->FlatPanel_Card_Cancel->AdvGlassButton1->setText(kClose);
     } else {
@@ -516,7 +515,7 @@ bool OrderCardController::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool ConfirmCloseWithCardRows(const OrderSession &session, DbConnection &db, QWidget *parent) {
-  if (!session.RowOpen || session.order.toInt(QStringLiteral("f_no")) > 0) return true;
+  if (!session.RowOpen || session.order.toInt(QProcessH::f_no.name) > 0) return true;
   if (!session.CardPay.CardProcessed || session.CardPay.CardKey.trimmed().isEmpty()) return true;
   int rows = 0;
   const int balance = GetCardBalance(db, 0, session.CardPay.CardKey, &rows);

@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/data/dm.h"
+#include "core/db/tables/order_tables.h"
 #include "orderentry/logic/order_card.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
@@ -66,7 +67,7 @@ bool isCardAvailable(Tfrm_DRAV2_S2A &window) {
   DbConnection *db = frame ? &frame->db.DRAVDB_Sub1 : functionDb();
   if (!db) return false;
   const QString comNo =
-      window.session().RowOpen ? window.session().order.str(QStringLiteral("f_icom_no")).trimmed() : QString();
+      window.session().RowOpen ? window.session().order.str(QProcessH::f_icom_no.name).trimmed() : QString();
   return IsCardPaymentAllowed(*db, frame ? ShareClassOfSelected(frame->lookupDb()) : 0,
                               comNo.isEmpty() ? window.callData().ComNo.str().trimmed() : comNo);
 }

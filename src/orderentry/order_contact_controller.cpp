@@ -3,6 +3,8 @@
 #include "core/address/address_helpers.h"
 #include "core/clock.h"
 #include "core/db/query.h"
+#include "core/db/tables/customer_tables.h"
+#include "core/db/tables/order_tables.h"
 #include "core/services/services.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
@@ -248,7 +250,7 @@ void OrderContactController::buildEditButtons() {
   bt.FlatButton6 = ButtonsOf(blockEdit_[1][0][2])->add("FlatButton6", QStringLiteral("✉"), message);
   for (QPushButton *b : {bt.FlatButton2, bt.FlatButton6})
     connect(b, &QPushButton::clicked, this, [this] {
-      if (session().RowOpen) emit driverMessageRequested(session().order.str(QStringLiteral("f_cust_hp")).trimmed());
+      if (session().RowOpen) emit driverMessageRequested(session().order.str(QProcessH::f_cust_hp.name).trimmed());
     });
   const struct {
     QPushButton *OrderBlockButtons::*member;
@@ -409,7 +411,7 @@ void OrderContactController::setMasked(bool masked, bool addressesHidden) {
 
 void OrderContactController::StoreEdits() {
   OrderRecord &r = session().order;
-  const bool freight = r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01");
+  const bool freight = r.str(QProcessH::f_order_gubun.name).trimmed() == QLatin1String("01");
   const int layout = freight ? 1 : 0;
   for (int b = 0; b < 3; ++b)
     for (int row = 0; row < 7; ++row) {
@@ -499,7 +501,7 @@ void OrderContactController::DBMemo_A4KeyPress() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
   FocusNextField(QApplication::focusWidget());
-  const bool fetch = s.order.str(QStringLiteral("f_order_type")).trimmed() == QLatin1String("03");
+  const bool fetch = s.order.str(QProcessH::f_order_type.name).trimmed() == QLatin1String("03");
   const BlockCopyResult c = CopyOrdererToBlock(ctx_.db, s.order, fetch ? 1 : 0, FrameDistanceEnv());
   (fetch ? s.ArrivalAreaText : s.StartAreaText) = c.areaText;
   emit recordChanged();
@@ -537,8 +539,8 @@ void OrderContactController::OrdererPhoneEnter(QLineEdit *edit) {
   QLineEdit *receiver = FrameHooks().driverMessageReceiver(ctx_.frame);
   if (!receiver) return;
   for (int layout = 0; layout < 2; ++layout) {
-    if (edit == blockEdit_[layout][0][2]) receiver->setText(session().order.str(QStringLiteral("f_cust_hp")));
-    if (edit == blockEdit_[layout][0][4]) receiver->setText(session().order.str(QStringLiteral("f_cust_tel")));
+    if (edit == blockEdit_[layout][0][2]) receiver->setText(session().order.str(QProcessH::f_cust_hp.name));
+    if (edit == blockEdit_[layout][0][4]) receiver->setText(session().order.str(QProcessH::f_cust_tel.name));
   }
 }
 
@@ -561,7 +563,7 @@ void OrderContactController::RestoreAddress(int block) {
 int OrderContactController::saveBlockCustomer(int block, OrderRecord &card) {
   // An update keeps the customer's own number; only a new card is saved under a kept one.
   int none = 0;
-  int &kept = card.toInt(QStringLiteral("f_cust_no")) < 1 ? keptCustNo_[block] : none;
+  int &kept = card.toInt(QCustomer::f_cust_no.name) < 1 ? keptCustNo_[block] : none;
   WriteOutcome outcome = WriteOutcome::NotApplied;
   const int saved = FramePanels() ? FramePanels()->SaveCustomerCard(card, kept, outcome) : 0;
   if (saved >= 1) return saved;
@@ -576,25 +578,25 @@ void OrderContactController::FlatButton37Click() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
   OrderRecord &r = s.order;
-  if (r.str(QStringLiteral("f_cust_nm")).trimmed().isEmpty()) {
+  if (r.str(QProcessH::f_cust_nm.name).trimmed().isEmpty()) {
     ShowInfo(QStringLiteral("고객(회사)명이 없습니다."));
     return;
   }
-  if (r.str(QStringLiteral("f_xxxxx")).trimmed().isEmpty()) {
+  if (r.str(QProcessH::f_xxxxx.name).trimmed().isEmpty()) {
     ShowInfo(QStringLiteral("[기준동]이 없습니다."));
     return;
   }
-  if (r.str(QStringLiteral("f_xxxxx_cd")).trimmed().isEmpty()) {
+  if (r.str(QProcessH::f_xxxxx_cd.name).trimmed().isEmpty()) {
     ShowInfo(QStringLiteral("[기준동 코드]가 없습니다."));
     return;
   }
   OrderRecord card = OrdererCustomerCard(r, Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
-  const bool isNew = card.toInt(QStringLiteral("f_cust_no")) < 1;
+  const bool isNew = card.toInt(QCustomer::f_cust_no.name) < 1;
   const int saved = saveBlockCustomer(0, card);
   if (saved < 1) return;
   if (isNew) {
-    r.setValue(QStringLiteral("f_cust_no"), saved);
-    r.setValue(QStringLiteral("f_cust_ID"), QString::number(saved));
+    r.setValue(QProcessH::f_cust_no.name, saved);
+    r.setValue(QProcessH::f_cust_ID.name, QString::number(saved));
     s.CallData.CustNo = saved;
   }
   blockEdit(panel_[0][0]->isHidden() ? 1 : 0, 2, 6)->setFocus();
@@ -603,7 +605,7 @@ void OrderContactController::FlatButton37Click() {
 void OrderContactController::FlatButton41Click(int block) {
   if (!session().RowOpen || (block != 1 && block != 2)) return;
   OrderRecord &r = session().order;
-  const int orderer = r.toInt(QStringLiteral("f_cust_no"));
+  const int orderer = r.toInt(QProcessH::f_cust_no.name);
   if (orderer < 1) return;
   const QString p = block == 1 ? QStringLiteral("f_s_") : QStringLiteral("f_e_");
   if (r.str(p + QStringLiteral("cust_nm")).trimmed().isEmpty()) {
@@ -626,8 +628,8 @@ void OrderContactController::FlatButton41Click(int block) {
 
 void OrderContactController::FlatButton46Click(int block) {
   OrderSession &s = session();
-  if (!s.RowOpen || s.order.toInt(QStringLiteral("f_cust_no")) < 1) return;
-  const QString own = block == 1 ? QStringLiteral("f_s_no") : QStringLiteral("f_e_no");
+  if (!s.RowOpen || s.order.toInt(QProcessH::f_cust_no.name) < 1) return;
+  const QString own = block == 1 ? QProcessH::f_s_no.name : QProcessH::f_e_no.name;
   if (s.order.toInt(own) < 1) FlatButton41Click(block);
   if (s.order.toInt(own) < 1) return;
   RegisterMainContact(ctx_.db, s.order, block);
@@ -674,7 +676,7 @@ void OrderContactController::CopyCustomerToBlock(const QSqlRecord &customerRow, 
 void OrderContactController::SaveCustomerCoords(bool coordsOnly) {
   if (!session().RowOpen) return;
   const OrderRecord &r = session().order;
-  const int custNo = r.toInt(QStringLiteral("f_cust_no"));
+  const int custNo = r.toInt(QProcessH::f_cust_no.name);
   if (custNo < 1) return;
   // Degrees with four decimals, as the customer register keeps them.
   const auto degrees = [&r](const char *col) { return std::round(r.toDouble(QLatin1String(col)) * 10000.0) / 10000.0; };
@@ -682,7 +684,7 @@ void OrderContactController::SaveCustomerCoords(bool coordsOnly) {
   QVariantList values{degrees("f_lon"), degrees("f_lat")};
   if (!coordsOnly) {
     sql += QStringLiteral(", f_address = ?");
-    values << r.str(QStringLiteral("f_address")).trimmed();
+    values << r.str(QProcessH::f_address.name).trimmed();
   }
   sql += QStringLiteral(" WHERE f_cust_no = ?");
   values << custNo;

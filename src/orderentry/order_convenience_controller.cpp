@@ -1,5 +1,7 @@
 #include "orderentry/order_convenience_controller.h"
 
+#include "core/db/tables/customer_tables.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/text_limits.h"
 #include "core/ui/prompt.h"
 #include "orderentry/frame_widgets.h"
@@ -196,7 +198,7 @@ void OrderConvenienceController::buildPanels(QBoxLayout *row, QWidget *rowParent
   connect(FlatButton61, &QPushButton::clicked, this, [this] { FlatButton61Click(); });
   connect(FlatButton62, &QPushButton::clicked, this, &OrderConvenienceController::panelsHideRequested);
   connect(DBEdit14, &QLineEdit::textEdited, this, [this](const QString &typed) {
-    if (session().RowOpen) session().order.setValue(QStringLiteral("f_apoint_amt"), AmountOfText(typed));
+    if (session().RowOpen) session().order.setValue(QProcessH::f_apoint_amt.name, AmountOfText(typed));
   });
   connect(DBEdit14, &QLineEdit::returnPressed, this, &OrderConvenienceController::panelsHideRequested);
 }
@@ -263,9 +265,9 @@ void OrderConvenienceController::ShowFrequentPlaces(int block) {
   p.FrequentPlacesList->clear();
   placeRows_ = rows;
   for (const OrderRecord &row : rows)
-    p.FrequentPlacesList->addItem(QStringList{row.str(QStringLiteral("f_cust_nm")).trimmed(),
-                                              row.str(QStringLiteral("f_cust_name")).trimmed(),
-                                              row.str(QStringLiteral("f_s_point")).trimmed()}
+    p.FrequentPlacesList->addItem(QStringList{row.str(QCustomer::f_cust_nm.name).trimmed(),
+                                              row.str(QCustomer::f_cust_name.name).trimmed(),
+                                              row.str(QCustomer::f_s_point.name).trimmed()}
                                       .join(QLatin1Char(' ')));
   if (rows.isEmpty()) {
     p.pan_cust_ord_history->hide();
@@ -314,8 +316,8 @@ void OrderConvenienceController::FlatButtonK27Click(int slot) {
   const int at = DBMemo_A3->cursorPosition();
   QString text = DBMemo_A3->text();
   text.insert(at, phrase);
-  text = FitText(text, s.ColumnLimits.of(QStringLiteral("f_etc")));
-  s.order.setValue(QStringLiteral("f_etc"), text);
+  text = FitText(text, s.ColumnLimits.of(QProcessH::f_etc.name));
+  s.order.setValue(QProcessH::f_etc.name, text);
   DBMemo_A3->setText(text);
   pan_OPT3->hide();
   DBMemo_A3->setCursorPosition(qMin(at + int(phrase.size()), int(text.size())));
@@ -353,11 +355,11 @@ void OrderConvenienceController::FlatEditK4Enter(int slot) {
 void OrderConvenienceController::FlatButton61Click() {
   if (!session().RowOpen) return;
   pan_apoint_amt->move(5, 197);
-  DBEdit14->setText(AmountText(session().order.value(QStringLiteral("f_apoint_amt"))));
+  DBEdit14->setText(AmountText(session().order.value(QProcessH::f_apoint_amt.name)));
   pan_apoint_amt->raise();
   pan_apoint_amt->show();
   // Read only once the goods are picked up or delivered.
-  const int status = session().order.str(QStringLiteral("f_status")).trimmed().toInt();
+  const int status = session().order.str(QProcessH::f_status.name).trimmed().toInt();
   const bool carried = status == 2 || status == 3;
   DBEdit14->setEnabled(!carried);
   (carried ? static_cast<QWidget *>(FlatButton62) : DBEdit14)->setFocus();
@@ -405,8 +407,7 @@ void OrderConvenienceController::DBAdvGrid10DblClickCell(int row) {
   OrderSession &s = session();
   QListWidget *grid = notes.DBAdvGrid10;
   if (row <= 0 || row > grid->count() || !s.RowOpen) return;
-  s.order.setValue(QStringLiteral("f_etc"),
-                   s.order.str(QStringLiteral("f_etc")) + grid->item(row - 1)->text().trimmed());
+  s.order.setValue(QProcessH::f_etc.name, s.order.str(QProcessH::f_etc.name) + grid->item(row - 1)->text().trimmed());
   notes.pan_cust_etc_list->hide();
   // The delivery note shows the chosen text (typing on must not write the old text back); the
   // operator goes on in the orderer's company features.
@@ -415,11 +416,11 @@ void OrderConvenienceController::DBAdvGrid10DblClickCell(int row) {
 }
 
 void OrderConvenienceController::MenuItem2Click() {
-  if (session().RowOpen) StoreCustomerNote(ctx_.db, session().order, session().order.str(QStringLiteral("f_etc")));
+  if (session().RowOpen) StoreCustomerNote(ctx_.db, session().order, session().order.str(QProcessH::f_etc.name));
 }
 
 void OrderConvenienceController::N16Click() {
-  if (session().RowOpen) StoreCompanyNote(ctx_.db, session().order, session().order.str(QStringLiteral("f_etc")));
+  if (session().RowOpen) StoreCompanyNote(ctx_.db, session().order, session().order.str(QProcessH::f_etc.name));
 }
 
 void OrderConvenienceController::FillStoredNotes(const QVector<StoredNote> &rows) {

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/company/company_env.h"
+#include "core/db/tables/order_tables.h"
 #include "core/messages/sms_notices.h"
 #include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
@@ -25,7 +26,7 @@ using frame::make;
 
 namespace {
 
-QString CompanyOf(const OrderRecord &r) { return r.str(QStringLiteral("f_icom_no")).trimmed(); }
+QString CompanyOf(const OrderRecord &r) { return r.str(QProcessH::f_icom_no.name).trimmed(); }
 
 }  // namespace
 
@@ -113,16 +114,16 @@ void OrderDepositController::btnConfirmCashClick() {
   if (!s.RowOpen) return;
   const OrderRecord &r = s.order;
   DepositPanel &p = *panBankSend;
-  p.edVBankNo->setText(r.str(QStringLiteral("f_vBankNo")).trimmed());
+  p.edVBankNo->setText(r.str(QProcessH::f_vBankNo.name).trimmed());
   // The deposits of the order; a database error leaves the list empty.
-  const auto rows = ReadDeposits(ctx_.db, r.toInt(QStringLiteral("f_no")), CompanyOf(r),
-                                 r.str(QStringLiteral("f_icoms_no")).trimmed());
+  const auto rows =
+      ReadDeposits(ctx_.db, r.toInt(QProcessH::f_no.name), CompanyOf(r), r.str(QProcessH::f_icoms_no.name).trimmed());
   p.deposits.setRows(rows.value_or(QVector<DepositRow>{}));
   p.grBankHis->setEnabled(!p.deposits.rows().isEmpty());
   emit panelsHideRequested();
-  p.edvBankTelNo->setText(r.str(QStringLiteral("f_cust_hp")).trimmed());
+  p.edvBankTelNo->setText(r.str(QProcessH::f_cust_hp.name).trimmed());
   p.edBankInAmt->setText(
-      MoneyText(r.toInt64(QStringLiteral("f_cust_tot_amt")) - r.toInt64(QStringLiteral("f_Bank_in_amt"))));
+      MoneyText(r.toInt64(QProcessH::f_cust_tot_amt.name) - r.toInt64(QProcessH::f_Bank_in_amt.name)));
   p.Label35->setText(EntryEnv().depositSmsBank);
   // The fixed account's line shows only for a company that has one.
   const QString own = App().CurUser.ComNo.str().trimmed();
@@ -141,7 +142,7 @@ void OrderDepositController::btnConfirmCashClick() {
 void OrderDepositController::btnVirtualBankAccMakeClick() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
-  if (!s.order.str(QStringLiteral("f_vBankNo")).trimmed().isEmpty()) {
+  if (!s.order.str(QProcessH::f_vBankNo.name).trimmed().isEmpty()) {
     ShowInfo(kAccountExistsText, QString(), ctx_.area);
     return;
   }
@@ -150,7 +151,7 @@ void OrderDepositController::btnVirtualBankAccMakeClick() {
     ErrorMessage(7, true);
     return;
   }
-  s.order.setValue(QStringLiteral("f_vBankNo"), account);
+  s.order.setValue(QProcessH::f_vBankNo.name, account);
   panBankSend->edVBankNo->setText(account);
   emit recordChanged();
 }
@@ -159,24 +160,24 @@ void OrderDepositController::btnVBankAccClearClick() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
   OrderRecord &r = s.order;
-  const QString account = r.str(QStringLiteral("f_vBankNo")).trimmed();
-  if (r.toInt(QStringLiteral("f_no")) > 0 && !account.isEmpty()) {
-    switch (AccountClearOf(r.toInt64(QStringLiteral("f_cust_tot_amt")), r.toInt64(QStringLiteral("f_Bank_in_amt")))) {
+  const QString account = r.str(QProcessH::f_vBankNo.name).trimmed();
+  if (r.toInt(QProcessH::f_no.name) > 0 && !account.isEmpty()) {
+    switch (AccountClearOf(r.toInt64(QProcessH::f_cust_tot_amt.name), r.toInt64(QProcessH::f_Bank_in_amt.name))) {
       case AccountClear::FullyPaid: ShowInfo(kFullyPaidText, QString(), ctx_.area); return;
       case AccountClear::PartlyPaid:
         if (Prompts().ask(PromptKind::YesNoDefaultNo, kPartlyPaidQuestion, QStringLiteral("삭제확인"), ctx_.area) !=
             PromptAnswer::Yes)
           return;
-        r.setValue(QStringLiteral("f_Bank_in_amt"), 0);
+        r.setValue(QProcessH::f_Bank_in_amt.name, 0);
         break;
       case AccountClear::Free: break;
     }
     // The pool's row is freed by the next save.
-    r.setValue(QStringLiteral("f_vBankNo"), QString());
+    r.setValue(QProcessH::f_vBankNo.name, QString());
   } else if (!account.isEmpty() && account != s.OpenVAccountNo) {
     // An unsaved order's drawn account goes back to the pool at once: no save would free it.
     GiveBackDrawnAccount(ctx_.db, account);
-    r.setValue(QStringLiteral("f_vBankNo"), QString());
+    r.setValue(QProcessH::f_vBankNo.name, QString());
   }
   panBankSend->edVBankNo->clear();
   emit recordChanged();
@@ -184,7 +185,7 @@ void OrderDepositController::btnVBankAccClearClick() {
 
 void OrderDepositController::send(const QString &text) {
   const OrderRecord &r = session().order;
-  const int index = IndexOfCompany(CompanyOf(r), r.str(QStringLiteral("f_icoms_no")).trimmed());
+  const int index = IndexOfCompany(CompanyOf(r), r.str(QProcessH::f_icoms_no.name).trimmed());
   const TCom_Info company = index >= 0 ? App().ComInfoList.value(index) : TCom_Info();
   SmsLogged sms;
   sms.message = text;

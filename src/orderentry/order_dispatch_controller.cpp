@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/data/dm1.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/text_limits.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/messages/sms_notices.h"
@@ -139,8 +140,7 @@ void OrderDispatchController::buildCancelPanel() {
   connect(FlatPanel8->DBMemo1, &QLineEdit::textEdited, this, [this](const QString &typed) {
     OrderSession &s = session();
     if (s.RowOpen)
-      s.order.setValue(QStringLiteral("f_cancel_txt"),
-                       FitText(typed, s.ColumnLimits.of(QStringLiteral("f_cancel_txt"))));
+      s.order.setValue(QProcessH::f_cancel_txt.name, FitText(typed, s.ColumnLimits.of(QProcessH::f_cancel_txt.name)));
   });
   connect(FlatPanel8->XiButton5, &QPushButton::clicked, this, [this] { XiButton5Click(); });
   connect(FlatPanel8->XiButton7, &QPushButton::clicked, FlatPanel8, &QWidget::hide);
@@ -194,7 +194,7 @@ void OrderDispatchController::btn_DRVClick() {
   if (!session().RowOpen) return;
   placeOverFrame(pan_DRV_Direct);
   pan_DRV_Direct->setContext(&ctx_.db, driverListScope());
-  pan_DRV_Direct->openFor(session().order.str(QStringLiteral("f_per_ID")).trimmed());
+  pan_DRV_Direct->openFor(session().order.str(QProcessH::f_per_ID.name).trimmed());
 }
 
 void OrderDispatchController::DBEdit6Enter() {
@@ -230,17 +230,17 @@ void OrderDispatchController::ChooseDirectDriver(const FrameDriverRow &row) {
   const TCallData &call = s.CallData;
   FrameDriverChoice choice;
   TOrder_Info &o = choice.order;
-  o.OrderNo = qMax(0, r.toInt(QStringLiteral("f_no")));
+  o.OrderNo = qMax(0, r.toInt(QProcessH::f_no.name));
   o.TableKind = s.TableKind;
   o.f_iGrp_No = call.GrpNo;
   o.f_iCom_no = call.ComNo.str();
   o.f_icoms_no = call.ComsNo.str();
   o.f_sgroup_no = App().ComInfoList.value(call.ComIndex).f_sGROUP_NO;
-  o.f_k_cd = r.str(QStringLiteral("f_k_cd")).trimmed();
-  o.f_kcom_no = r.str(QStringLiteral("f_xcom_no")).trimmed();
-  o.f_kcoms_no = r.str(QStringLiteral("f_xcoms_no")).trimmed();
-  o.f_status = r.str(QStringLiteral("f_status")).trimmed();
-  o.f_DRV_add_amt = r.toInt(QStringLiteral("f_DRV_add_amt"));
+  o.f_k_cd = r.str(QProcessH::f_k_cd.name).trimmed();
+  o.f_kcom_no = r.str(QProcessH::f_xcom_no.name).trimmed();
+  o.f_kcoms_no = r.str(QProcessH::f_xcoms_no.name).trimmed();
+  o.f_status = r.str(QProcessH::f_status.name).trimmed();
+  o.f_DRV_add_amt = r.toInt(QProcessH::f_DRV_add_amt.name);
   const TCom_Init_Val orderCompany = App().ComInitVals.value(call.ComIndex);
   o.f_ban_drv_list = orderCompany.f_ban_drv_list;
   choice.restrictedComs = orderCompany.f_ban_drv_list;
@@ -264,7 +264,7 @@ void OrderDispatchController::ChooseDirectDriver(const FrameDriverRow &row) {
 
 void OrderDispatchController::showDriverName() {
   const OrderRecord &r = session().order;
-  Edit1->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
+  Edit1->setText(r.str(QProcessH::f_per_ID.name).isEmpty() ? QString() : r.str(QProcessH::f_drv_nm.name).trimmed());
 }
 
 void OrderDispatchController::clearDriverName() { Edit1->clear(); }
@@ -277,14 +277,13 @@ void OrderDispatchController::openTransfer() {
   BuildCustomerSearchKeys(session().order);
   pan_Direct_com->setConnection(&ctx_.db);
   placeOverFrame(pan_Direct_com);
-  pan_Direct_com->openForArea(session().order.str(QStringLiteral("f_s_dong_cd")).trimmed());
+  pan_Direct_com->openForArea(session().order.str(QProcessH::f_s_dong_cd.name).trimmed());
 }
 
 void OrderDispatchController::XiButton25Click(const TransferPartner &partner) {
   if (!session().RowOpen) return;
   const MemTable *init = App().DRAV2_m_DM1 ? &App().DRAV2_m_DM1->ClientDataSet_InitVal_0000 : nullptr;
-  const int commission =
-      init ? TransferCommission(*init, session().order.str(QStringLiteral("f_payment")).trimmed()) : 0;
+  const int commission = init ? TransferCommission(*init, session().order.str(QProcessH::f_payment.name).trimmed()) : 0;
   const std::optional<ConsignFields> consign = TransferConsign(&partner, commission);
   if (!consign) return;
   session().ConsignSnapshot = consign;
@@ -314,12 +313,12 @@ void OrderDispatchController::openOrderPass() {
   const OrderRecord &r = session().order;
   OrderPassInputs in;
   in.mode = 1;
-  in.startAreaCode = r.str(QStringLiteral("f_s_dong_cd")).trimmed();
-  in.arrivalAreaCode = r.str(QStringLiteral("f_e_dong_cd")).trimmed();
-  in.startPlace = r.str(QStringLiteral("f_s_pos")).trimmed();
-  in.arrivalPlace = r.str(QStringLiteral("f_e_pos")).trimmed();
-  in.car = r.str(QStringLiteral("f_car")).trimmed();
-  in.carCode = r.str(QStringLiteral("f_car_code")).trimmed();
+  in.startAreaCode = r.str(QProcessH::f_s_dong_cd.name).trimmed();
+  in.arrivalAreaCode = r.str(QProcessH::f_e_dong_cd.name).trimmed();
+  in.startPlace = r.str(QProcessH::f_s_pos.name).trimmed();
+  in.arrivalPlace = r.str(QProcessH::f_e_pos.name).trimmed();
+  in.car = r.str(QProcessH::f_car.name).trimmed();
+  in.carCode = r.str(QProcessH::f_car_code.name).trimmed();
   OrderPass->setInputs(in);
   panel->raise();
   panel->show();
@@ -332,7 +331,7 @@ void OrderDispatchController::XiButton_OCancelClick() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
   if (IsCompanyListed(EntryEnv().deliveryFailureCompanies, SelectedComNo(),
-                      s.order.str(QStringLiteral("f_icom_no")).trimmed())) {
+                      s.order.str(QProcessH::f_icom_no.name).trimmed())) {
     ShowDeliveryFailurePanel();
     return;
   }
@@ -350,9 +349,9 @@ void OrderDispatchController::XiButton_OCancelClick() {
   const QStringList labels = CancelDriverLabels(driver);
   for (int i = 0; i < 4; ++i) FlatPanel8->lbl[i]->setText(labels[i]);
   // The reason as the order holds it: its box ticked, its text in the reason edit.
-  const QString code = s.order.str(QStringLiteral("f_cancel_cd")).trimmed();
+  const QString code = s.order.str(QProcessH::f_cancel_cd.name).trimmed();
   for (int i = 0; i < 10; ++i) FlatPanel8->FlatCheckBox[i]->setChecked(code == CancelReasonCode(i));
-  FlatPanel8->DBMemo1->setText(s.order.str(QStringLiteral("f_cancel_txt")));
+  FlatPanel8->DBMemo1->setText(s.order.str(QProcessH::f_cancel_txt.name));
   // The order's virtual account stays bound while the panel is open: only a confirmed cancel lets
   // it go, so a panel closed without one leaves the deposit link of the order as it was.
   FlatPanel8->adjustSize();
@@ -363,14 +362,14 @@ void OrderDispatchController::XiButton_OCancelClick() {
 void OrderDispatchController::FlatCheckBox2MouseUp(int tag) {
   if (tag < 0 || tag > 9) return;
   for (int i = 0; i < 10; ++i) FlatPanel8->FlatCheckBox[i]->setChecked(i == tag);
-  if (session().RowOpen) session().order.setValue(QStringLiteral("f_cancel_cd"), CancelReasonCode(tag));
+  if (session().RowOpen) session().order.setValue(QProcessH::f_cancel_cd.name, CancelReasonCode(tag));
 }
 
 void OrderDispatchController::XiButton5Click() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
   OrderRecord &r = s.order;
-  const int orderNo = r.toInt(QStringLiteral("f_no"));
+  const int orderNo = r.toInt(QProcessH::f_no.name);
   if (orderNo < 1) return;
   // An order on the partner platform is cancelled there first; one the platform no longer lets go
   // is reported and cancelled here all the same, its driver taken off. A record that cannot be
@@ -402,9 +401,9 @@ void OrderDispatchController::CancelOrderDirect() {
   if (s.CallData.OrderNo > 0) {
     const OrderRecord &opened = s.openedOrder;
     const OrderChange change =
-        IsOrderChanged(ctx_.lookupDb(), s.CallData.OrderNo, opened.str(QStringLiteral("f_status")).trimmed(),
-                       opened.str(QStringLiteral("f_last_time")).trimmed(),
-                       opened.str(QStringLiteral("f_last_date")).trimmed(), false, s.TableKind);
+        IsOrderChanged(ctx_.lookupDb(), s.CallData.OrderNo, opened.str(QProcessH::f_status.name).trimmed(),
+                       opened.str(QProcessH::f_last_time.name).trimmed(),
+                       opened.str(QProcessH::f_last_date.name).trimmed(), false, s.TableKind);
     if (change == OrderChange::Unknown) {
       ShowDbConnectFailure();  // a database that does not answer is no change by another user
       return;
@@ -416,15 +415,15 @@ void OrderDispatchController::CancelOrderDirect() {
     }
   }
   bool number = false;
-  const int status = r.str(QStringLiteral("f_status")).trimmed().toInt(&number);
+  const int status = r.str(QProcessH::f_status.name).trimmed().toInt(&number);
   if (!number) return;
   if ((status == 1 || status == 2) && !AskYesCancel(kDispatchedCancelQuestion, QString(), ctx_.area)) return;
   const int driver = CancelledOrderDriver(r);
   int noticeNo = 0;
   if (!takeCancelNotice(driver, noticeNo)) return;
   ApplyConfirmedCancel(r, App().CurUser.f_user_nm, Clock::now().toString(QStringLiteral("hh:mm:ss")), s.TableKind);
-  r.setValue(QStringLiteral("f_cancel_cd"), QStringLiteral("09"));
-  r.setValue(QStringLiteral("f_insung_sync"), -1);
+  r.setValue(QProcessH::f_cancel_cd.name, QStringLiteral("09"));
+  r.setValue(QProcessH::f_insung_sync.name, -1);
   postCancel(driver, noticeNo);
 }
 
@@ -451,8 +450,8 @@ void OrderDispatchController::postCancel(int driver, int noticeNo) {
   post.comNo = s.CallData.ComNo.str();
   post.comsNo = s.CallData.ComsNo.str();
   post.tableKind = s.TableKind;
-  post.loadedDate = s.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
-  post.loadedTime = s.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
+  post.loadedDate = s.openedOrder.str(QProcessH::f_last_date.name).trimmed();
+  post.loadedTime = s.openedOrder.str(QProcessH::f_last_time.name).trimmed();
   post.attempts = kDispatchedPostAttempts;
   const bool noticeLeftOut = driver > 0 && noticeNo < 1;
   if (noticeNo > 0) {
@@ -492,7 +491,7 @@ void OrderDispatchController::ShowDeliveryFailurePanel() {
   placeInside(FlatPanel86, ctx_.area, 260, 500);
   FlatPanel86->raise();
   FlatPanel86->show();
-  FlatPanel86->edAmt->setValue(int(session().order.toInt64(QStringLiteral("f_cust_tot_amt"))));
+  FlatPanel86->edAmt->setValue(int(session().order.toInt64(QProcessH::f_cust_tot_amt.name)));
   FlatPanel86->rbWon9900->setChecked(true);
   chooseFailure(FailureChoice::CustomerAbsent);
 }
@@ -509,7 +508,7 @@ void OrderDispatchController::chooseFailure(FailureChoice choice) {
   if (!session().RowOpen) return;
   DeliveryFailurePanel &p = *FlatPanel86;
   const FailureChoiceView v =
-      DeliveryFailureChoiceView(choice, session().order.toInt64(QStringLiteral("f_cust_tot_amt")));
+      DeliveryFailureChoiceView(choice, session().order.toInt64(QProcessH::f_cust_tot_amt.name));
   p.edAmt->setValue(int(v.amount));
   p.cbReturnCancel->setChecked(v.roundTicked);
   p.cbReturnCancel->setEnabled(v.roundEnabled);
@@ -520,7 +519,7 @@ void OrderDispatchController::chooseFailure(FailureChoice choice) {
 
 void OrderDispatchController::cbReturnCancelClick(bool ticked) {
   if (!session().RowOpen) return;
-  FlatPanel86->edAmt->setValue(int(RoundTripAmount(ticked, session().order.toInt64(QStringLiteral("f_cust_tot_amt")))));
+  FlatPanel86->edAmt->setValue(int(RoundTripAmount(ticked, session().order.toInt64(QProcessH::f_cust_tot_amt.name))));
 }
 
 void OrderDispatchController::XiButton11Click() {
@@ -540,7 +539,7 @@ void OrderDispatchController::XiButton11Click() {
       Prompts().ask(PromptKind::YesNoDefaultNo, FailureAmountQuestion(in.amount), QStringLiteral("금액확인"),
                     ctx_.area) != PromptAnswer::Yes)
     return;
-  in.memo = FitText(in.memo, s.ColumnLimits.of(QStringLiteral("f_cancel_txt")));
+  in.memo = FitText(in.memo, s.ColumnLimits.of(QProcessH::f_cancel_txt.name));
   if (ApplyDeliveryFailure(s.order, in) == FailureStep::Cancel) {
     XiButton5Click();
     return;

@@ -1,4 +1,5 @@
 #include "orderentry/order_frame.h"
+#include "core/db/tables/order_tables.h"
 #include "orderentry/order_frame_layout.h"
 
 #include "core/clock.h"
@@ -164,8 +165,8 @@ void Tframe_S2A1::build() {
   // The request reason, kept in f_reason.
   connect(memoRows_.DBComboBox1, &QComboBox::currentTextChanged, this, [this](const QString &text) {
     if (session_.RowOpen)
-      session_.order.setValue(QStringLiteral("f_reason"),
-                              FitText(text, session_.ColumnLimits.of(QStringLiteral("f_reason"))));
+      session_.order.setValue(QProcessH::f_reason.name,
+                              FitText(text, session_.ColumnLimits.of(QProcessH::f_reason.name)));
   });
 
   save_->buildBars(card, pan_ACCEPTxx);
@@ -364,13 +365,13 @@ void Tframe_S2A1::ShowRecord() {
   options_->showRecord();
   messages_->showRecord();
   auto *reason = memoRows_.DBComboBox1;
-  const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
+  const QString reasonText = session_.order.str(QProcessH::f_reason.name).trimmed();
   if (reason->currentText() != reasonText) reason->setEditText(reasonText);
 }
 
 void Tframe_S2A1::applyTextLimits() {
   QList<QPair<QLineEdit *, QString>> more;
-  if (QLineEdit *reason = memoRows_.DBComboBox1->lineEdit()) more.append({reason, QStringLiteral("f_reason")});
+  if (QLineEdit *reason = memoRows_.DBComboBox1->lineEdit()) more.append({reason, QProcessH::f_reason.name});
   edits_.applyTextLimits(more);
 }
 

@@ -1,5 +1,6 @@
 // Loading an order into the frame (a new one from the call or a copy, an opened one with its lock)
 // and what the window asks of the frame to lay it out.
+#include "core/db/tables/order_tables.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_contact_controller.h"
 #include "orderentry/order_dispatch_controller.h"
@@ -70,8 +71,8 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   if (!shareClass) amounts_->hidePartnerLine();
   ShowMasking(call);
   session_.TableKind = TableKind;
-  if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
-    UnlockOrderOpen(funcDb(db.DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), App().CurUser.ComNo.str(),
+  if (session_.RowOpen && session_.order.toInt(QProcessH::f_no.name) > 0) {
+    UnlockOrderOpen(funcDb(db.DRAVDB_Sub1), session_.order.toInt(QProcessH::f_no.name), App().CurUser.ComNo.str(),
                     App().CurUser.ComsNo.str(), App().CurUser.f_user_ID);
     session_.LockReleased = true;
   }
@@ -123,10 +124,10 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     if (call.CopyMode && session_.copySource) {
       r = CopiedOrderRecord(q.fieldNames(), *session_.copySource, ctx);
       reservation_->showNewOrder(true);
-      if (r.toInt(QStringLiteral("f_cust_no")) > 0) loadCustomerRates(r.toInt(QStringLiteral("f_cust_no")));
+      if (r.toInt(QProcessH::f_cust_no.name) > 0) loadCustomerRates(r.toInt(QProcessH::f_cust_no.name));
     } else {
       r = NewOrderRecord(q.fieldNames(), ctx);
-      options_->showDefaultCar(r.str(QStringLiteral("f_car")));
+      options_->showDefaultCar(r.str(QProcessH::f_car.name));
       session_.clearTexts();
     }
     RefreshOrderMethod(r);
@@ -174,18 +175,18 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   if (!OpenOrderForEdit(session_, db.DRAVDB_Sub1, funcDb(db.DRAVDB_Sub1), open)) return false;
   OrderRecord &r = session_.order;
   save_->showOrderDriver();
-  const QString status = r.str(QStringLiteral("f_status")).trimmed();
+  const QString status = r.str(QProcessH::f_status.name).trimmed();
   // The intake date (fixed for an existing order) and the barcode.
   auto *d1 = FlatPanel44->DateTimePicker1;
-  d1->setDate(QDate::fromString(r.str(QStringLiteral("f_in_date")).trimmed(), QStringLiteral("yyyy-MM-dd")));
+  d1->setDate(QDate::fromString(r.str(QProcessH::f_in_date.name).trimmed(), QStringLiteral("yyyy-MM-dd")));
   d1->setEnabled(false);
   FlatPanel44->DateTimePicker2->hide();
   FlatPanel44->CheckBox1->setEnabled(false);
   FlatPanel44->pnlBarcode->show();
   FlatPanel44->edtTheDay->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
   // Accepter and the customer's rates.
-  FlatPanel44->pan_ACPTR->setText(r.str(QStringLiteral("f_accepter")).trimmed());
-  loadCustomerRates(r.toInt(QStringLiteral("f_cust_no")));
+  FlatPanel44->pan_ACPTR->setText(r.str(QProcessH::f_accepter.name).trimmed());
+  loadCustomerRates(r.toInt(QProcessH::f_cust_no.name));
   // The reservation, message ticks, box count, card terminal and arrival message of the row.
   reservation_->showOpenedOrder();
   options_->showOpenedOrder();
@@ -208,14 +209,14 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   in.jasaPermitted = com.JasaYN;
   in.foreign = call.Foreign;
   in.wsGrpVisible = save_->wsGrpShown();
-  in.kmcAuto = r.toInt(QStringLiteral("f_kmc_auto"));
+  in.kmcAuto = r.toInt(QProcessH::f_kmc_auto.name);
   in.status = status;
-  in.icomNm = r.str(QStringLiteral("f_icom_nm"));
-  in.icomNo = r.str(QStringLiteral("f_icom_no")).trimmed();
-  in.icomsNo = r.str(QStringLiteral("f_icoms_no")).trimmed();
-  in.kcomNm = r.str(QStringLiteral("f_kcom_nm"));
-  in.kcomNo = r.str(QStringLiteral("f_kcom_no")).trimmed();
-  in.kcomsNo = r.str(QStringLiteral("f_kcoms_no")).trimmed();
+  in.icomNm = r.str(QProcessH::f_icom_nm.name);
+  in.icomNo = r.str(QProcessH::f_icom_no.name).trimmed();
+  in.icomsNo = r.str(QProcessH::f_icoms_no.name).trimmed();
+  in.kcomNm = r.str(QProcessH::f_kcom_nm.name);
+  in.kcomNo = r.str(QProcessH::f_kcom_no.name).trimmed();
+  in.kcomsNo = r.str(QProcessH::f_kcoms_no.name).trimmed();
   if ((call.ViewKind == 1 || call.ViewKind == 4) && call.PassKind == 1)
     GetCompanyTel(funcDb(db.DRAVDB_Sub1), in.kcomNo, in.kcomsNo, in.receivingTel);
   if ((call.ViewKind == 1 || call.ViewKind == 4) && call.PassKind == 2)
@@ -226,7 +227,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   // The credit-limit check mark.
   reservation_->showLimitCheck(yn01(r, "f_amt_limit_check"));
   amounts_->BuildCarTagText();
-  session_.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
+  session_.OpenVAccountNo = r.str(QProcessH::f_vBankNo.name);
   save_->ShowInsungState(true);
   return true;
 }
@@ -238,7 +239,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   applyTextLimits();
   FillAccepter(r, App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0], App().CurUser);
   // Taking the driver off is not for a finished order; a cancelled one says so.
-  const QString status = r.str(QStringLiteral("f_status")).trimmed();
+  const QString status = r.str(QProcessH::f_status.name).trimmed();
   save_->showStatus(status);
   if (status == QLatin1String("04")) setAlert(true, QStringLiteral("취소된 상태의 오더입니다."));
   // The snapshot of an opened order for the history and the changed-elsewhere check.
@@ -247,21 +248,21 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   }
   session_.postedRow = r;
   // Caption: company and caller.
-  emit captionChanged(window()->windowTitle() + QLatin1Char(' ') + r.str(QStringLiteral("f_icom_nm")).trimmed() +
-                      QStringLiteral(" / ") + r.str(QStringLiteral("f_custom_callno")));
+  emit captionChanged(window()->windowTitle() + QLatin1Char(' ') + r.str(QProcessH::f_icom_nm.name).trimmed() +
+                      QStringLiteral(" / ") + r.str(QProcessH::f_custom_callno.name));
   // The total is marked while a weighted fee applies.
   amounts_->showWeightedFeeMark();
   // The bottom bar of a driver's call or of an operator's.
   if (!call.IsDriverCall) call.DrvNo = 0;
-  save_->showBars(call.IsDriverCall, call.OrderNo < 1, r.toInt(QStringLiteral("f_kmc_auto")) == 1);
-  layout_->showFreightLayout(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
+  save_->showBars(call.IsDriverCall, call.OrderNo < 1, r.toInt(QProcessH::f_kmc_auto.name) == 1);
+  layout_->showFreightLayout(r.str(QProcessH::f_order_gubun.name).trimmed() == QLatin1String("01"));
   // An order without total is priced now.
-  if (r.toInt64(QStringLiteral("f_tot_amt")) == 0) {
+  if (r.toInt64(QProcessH::f_tot_amt.name) == 0) {
     amounts_->CalcOrderFee();
     amounts_->RunOrderTotals(0);
   }
   // An order whose tracking memo lists several numbers keeps its tracking number.
-  memoRows_.DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
+  memoRows_.DBEdit22->setReadOnly(r.str(QProcessH::f_track_memo.name).contains(QLatin1Char(',')));
   // Card payment only where the company's card service is available.
   const bool card = layout_->cardAvailable();
   reservation_->setCardAvailable(card);
@@ -270,7 +271,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   if (OrderNo > 0) {
     QString phone;
     const int state = FrameHooks().getKmcOrderPicker
-                          ? FrameHooks().getKmcOrderPicker(r.toInt(QStringLiteral("f_no")), session_.KmOrderId, phone)
+                          ? FrameHooks().getKmcOrderPicker(r.toInt(QProcessH::f_no.name), session_.KmOrderId, phone)
                           : 9;
     if (state != 9) {
       setAlert(true, state == 4 ? QStringLiteral("완료된 오더입니다.") : QStringLiteral("진행 중인 오더입니다."));
@@ -281,7 +282,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
       save_->showPartnerEdit();
       options_->unlockChoices();
     }
-    if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {
+    if (r.toInt(QProcessH::f_kmc_auto.name) == 1) {
       session_.PartnerLocked = true;
       setAlert(true, QStringLiteral("진행 중인 오더입니다."));
       for (const QString &n : PartnerLockList(2))

@@ -1,6 +1,7 @@
 #include "orderentry/order_messages_controller.h"
 
 #include "core/app_context.h"
+#include "core/db/tables/order_tables.h"
 #include "core/ui/prompt.h"
 #include "orderentry/frame_widgets.h"
 
@@ -124,7 +125,7 @@ void OrderMessagesController::build(QWidget *trackLine, QWidget *smsTicks, QLayo
 
 void OrderMessagesController::showRecord() {
   showing_ = true;
-  const QDate d = QDate::fromString(session().order.str(QStringLiteral("f_rtnOrdDate")).trimmed(), kDateFormat);
+  const QDate d = QDate::fromString(session().order.str(QProcessH::f_rtnOrdDate.name).trimmed(), kDateFormat);
   PlannerDatePicker1->setDate(d.isValid() ? d : PlannerDatePicker1->minimumDate());
   showing_ = false;
 }
@@ -136,7 +137,7 @@ void OrderMessagesController::hidePanels() {
 
 void OrderMessagesController::PlannerDatePicker1Change() {
   if (!session().RowOpen) return;
-  session().order.setValue(QStringLiteral("f_rtnOrdDate"), PlannerDatePicker1->date().toString(kDateFormat));
+  session().order.setValue(QProcessH::f_rtnOrdDate.name, PlannerDatePicker1->date().toString(kDateFormat));
 }
 
 void OrderMessagesController::FlatButton19Click() {
@@ -163,7 +164,7 @@ void OrderMessagesController::FlatButton64Click() {
   }
   if (!session().RowOpen) return;
   w.mmTrackNoList->setPlainText(
-      WaybillNumbers(session().order.str(QStringLiteral("f_track_memo"))).join(QLatin1Char('\n')));
+      WaybillNumbers(session().order.str(QProcessH::f_track_memo.name)).join(QLatin1Char('\n')));
   // Its bottom on the tracking line's top, its left at the line's.
   const QPoint line = trackLine_->mapTo(ctx_.area, QPoint(0, 0));
   w.pnLotteTrack->move(qMax(0, line.x()), qMax(0, line.y() - w.pnLotteTrack->height()));
@@ -176,7 +177,7 @@ void OrderMessagesController::FlatButton63Click() {
   WaybillPanel &w = waybills;
   if (session().RowOpen) {
     const QString memo = WaybillMemo(w.mmTrackNoList->toPlainText().split(QLatin1Char('\n')));
-    session().order.setValue(QStringLiteral("f_track_memo"), memo);
+    session().order.setValue(QProcessH::f_track_memo.name, memo);
     emit recordChanged();
   }
   w.pnLotteTrack->hide();

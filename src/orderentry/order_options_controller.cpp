@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/db/tables/order_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "orderentry/frame_widgets.h"
 #include "orderentry/logic/driver_texts.h"
@@ -87,7 +88,7 @@ void OrderOptionsController::buildRows(QVBoxLayout *entry, QWidget *parent) {
   QComboBox *inTranKind = o.DBLookupComboBox2;
   connect(inTranKind, &QComboBox::activated, this, [this, inTranKind] {
     if (session().RowOpen)
-      session().order.setValue(QStringLiteral("f_intran_gubun"), inTranKind->currentData().toString());
+      session().order.setValue(QProcessH::f_intran_gubun.name, inTranKind->currentData().toString());
   });
   connect(o.FlatComboBox_inTran, &QComboBox::activated, this, [this] { FlatComboBox_inTranChange(); });
   connect(o.CheckBox6, &QCheckBox::toggled, this, &OrderOptionsController::roundTripChanged);
@@ -153,7 +154,7 @@ void OrderOptionsController::buildDriverLimits() {
   connect(optionRows.DBEdit87, &QLineEdit::textEdited, this, [this](const QString &typed) {
     if (!session().RowOpen) return;
     const QString digits = typed.trimmed();
-    session().order.setValue(QStringLiteral("f_boundary"), digits.isEmpty() ? QVariant() : QVariant(digits.toInt()));
+    session().order.setValue(QProcessH::f_boundary.name, digits.isEmpty() ? QVariant() : QVariant(digits.toInt()));
   });
   optionRows.thr_pos->installEventFilter(this);
 }
@@ -315,7 +316,7 @@ void OrderOptionsController::paintVehicleRow(const VehicleRowState &v) {
 
 void OrderOptionsController::ShowCarOptions() {
   ++painting_;
-  const std::array<int, 5> idx = DecodeCarOption(session().order.str(QStringLiteral("f_car_option")));
+  const std::array<int, 5> idx = DecodeCarOption(session().order.str(QProcessH::f_car_option.name));
   for (int i = 0; i < 5; ++i)
     for (bool twin : {false, true}) {
       auto *c = optionRows.freightOptionLists[twin][i];
@@ -516,7 +517,7 @@ void OrderOptionsController::FlatButton34Click(QPushButton *sender) {
 void OrderOptionsController::setFreightLayout(bool freight) {
   emit freightLayoutSwitched(freight);
   if (session().RowOpen)
-    session().order.setValue(QStringLiteral("f_order_gubun"), freight ? QStringLiteral("01") : QStringLiteral("00"));
+    session().order.setValue(QProcessH::f_order_gubun.name, freight ? QStringLiteral("01") : QStringLiteral("00"));
   if (freight)
     for (QPushButton *b : {optionRows.FB201, optionRows.FB203, optionRows.FB206, optionRows.FB207}) setChosen(b, false);
 }
@@ -539,7 +540,7 @@ void OrderOptionsController::FlatButton3Click() {
     setFreightLayout(true);
     ShowCarOptions();
     if (o.vehicleReset) {
-      const QString code = session().order.str(QStringLiteral("f_car_code"));
+      const QString code = session().order.str(QProcessH::f_car_code.name);
       const FreightBodies bodies =
           FillFreightBodies(App().CarSubCodes06, 0, code.size() > 1 ? code.at(1) : QLatin1Char('0'));
       for (QComboBox *c : {r.FlatComboBox_CarSub1, r.FlatComboBox_CarSub1C}) c->setCurrentIndex(0);
@@ -570,16 +571,16 @@ void OrderOptionsController::FlatButton7Click() {
 void OrderOptionsController::DBEdit4Exit() {
   if (!session().RowOpen) return;
   const QString level = DriverLevelText(optionRows.DBEdit4->text());
-  session().order.setValue(QStringLiteral("f_limit_drvlevel"), level.toInt());
+  session().order.setValue(QProcessH::f_limit_drvlevel.name, level.toInt());
   optionRows.DBEdit4->setText(level);
 }
 
 void OrderOptionsController::XiButton1Click() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
-  s.order.setValue(QStringLiteral("f_drv_group"),
-                   GetDriverGroup(ctx_.lookupDb(), s.order.str(QStringLiteral("f_s_dong_cd")).trimmed(),
-                                  s.order.str(QStringLiteral("f_e_dong_cd")).trimmed()));
+  s.order.setValue(QProcessH::f_drv_group.name,
+                   GetDriverGroup(ctx_.lookupDb(), s.order.str(QProcessH::f_s_dong_cd.name).trimmed(),
+                                  s.order.str(QProcessH::f_e_dong_cd.name).trimmed()));
 }
 
 void OrderOptionsController::XiButton3Click() {
@@ -587,8 +588,8 @@ void OrderOptionsController::XiButton3Click() {
   OrderRecord &r = session().order;
   // The numbers are stored empty (NULL), the ID as an empty text.
   for (const char *c : {"f_per_no", "f_e_per_set", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());
-  r.setValue(QStringLiteral("f_per_ID"), QStringLiteral(""));
-  r.setValue(QStringLiteral("f_e_per_no_charge"), 0);
+  r.setValue(QProcessH::f_per_ID.name, QStringLiteral(""));
+  r.setValue(QProcessH::f_e_per_no_charge.name, 0);
   emit driverTakenOff();
 }
 
@@ -599,7 +600,7 @@ void OrderOptionsController::XiButton3Click() {
 void OrderOptionsController::showRecord() {
   const OrderRecord &r = session().order;
   auto *inTranKind = optionRows.DBLookupComboBox2;
-  inTranKind->setCurrentIndex(inTranKind->findData(r.str(QStringLiteral("f_intran_gubun")).trimmed()));
+  inTranKind->setCurrentIndex(inTranKind->findData(r.str(QProcessH::f_intran_gubun.name).trimmed()));
   if (!optionRows.DBEdit4) return;
   const auto show = [&r](QLineEdit *e, const char *column) {
     const QVariant v = r.value(QLatin1String(column));
@@ -684,7 +685,7 @@ QList<std::pair<const char *, QWidget *>> OrderOptionsController::ruleWidgets() 
 void OrderOptionsController::showCashConfirmation(bool shown) { optionRows.btnConfirmCash->setVisible(shown); }
 
 void OrderOptionsController::showOpenedOrder() {
-  const int boxes = session().order.toInt(QStringLiteral("f_box_count"));
+  const int boxes = session().order.toInt(QProcessH::f_box_count.name);
   if (boxes >= 0) optionRows.FC_103->setCurrentIndex(boxes);
 }
 

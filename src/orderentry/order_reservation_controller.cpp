@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/db/tables/order_tables.h"
 #include "orderentry/frame_widgets.h"
 #include "orderentry/logic/driver_texts.h"
 #include "orderentry/logic/order_conveniences.h"
@@ -173,8 +174,8 @@ void OrderReservationController::CheckBox_ReserveClick() {
 
 void OrderReservationController::PlannerDatePicker5Change() {
   OrderSession &s = session();
-  if (!s.RowOpen || s.order.str(QStringLiteral("f_reserve")).trimmed() != QLatin1String("01")) return;
-  s.order.setValue(QStringLiteral("f_resv_date"),
+  if (!s.RowOpen || s.order.str(QProcessH::f_reserve.name).trimmed() != QLatin1String("01")) return;
+  s.order.setValue(QProcessH::f_resv_date.name,
                    reservation.PlannerDatePicker5->date().toString(QStringLiteral("yyyy-MM-dd")));
   emit recordChanged();
   // The time edit opens the time panel when it takes the focus.
@@ -190,7 +191,7 @@ void OrderReservationController::DBEdit_ResvTimeEnter() {
   r.pan_time->move(145, 435);
   r.pan_time->show();
   r.pan_time->raise();
-  if (const auto items = ReservationTimeItems(session().order.str(QStringLiteral("f_resv_time")))) {
+  if (const auto items = ReservationTimeItems(session().order.str(QProcessH::f_resv_time.name))) {
     r.ComboBox4->setCurrentIndex(items->first);
     r.ComboBox5->setCurrentIndex(items->second);
   }
@@ -209,7 +210,7 @@ void OrderReservationController::XiButton45Click() {
 
 void OrderReservationController::DBEdit_ResvAlmDblClick() {
   if (!session().RowOpen) return;
-  session().order.setValue(QStringLiteral("f_reserve_alarm"), QStringLiteral("0"));
+  session().order.setValue(QProcessH::f_reserve_alarm.name, QStringLiteral("0"));
   emit recordChanged();
 }
 
@@ -239,7 +240,7 @@ void OrderReservationController::showCodeStates(const CodeButtonStates &st) {
     name->setEnabled(st.reserveTicked);
   // The picker shows the reservation date, else today.
   const QDate d =
-      QDate::fromString(session().order.str(QStringLiteral("f_resv_date")).trimmed(), QStringLiteral("yyyy-MM-dd"));
+      QDate::fromString(session().order.str(QProcessH::f_resv_date.name).trimmed(), QStringLiteral("yyyy-MM-dd"));
   r.PlannerDatePicker5->setDate(d.isValid() ? d : Clock::today());
   postRow.CheckBox_CardDrv->setChecked(st.cardTerminalOnly);
   --painting_;

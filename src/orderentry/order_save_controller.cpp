@@ -4,6 +4,8 @@
 #include "core/company/share_agreement.h"
 #include "core/data/dm1.h"
 #include "core/db/outage.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/order_tables.h"
 #include "core/orders/order_changed.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
@@ -117,7 +119,7 @@ void OrderSaveController::XiButton_SaveClick(QPushButton *sender) {
   TCallData &call = s.CallData;
   OrderRecord &r = s.order;
   const QString selected = SelectedComNo();
-  const QString orderCom = r.str(QStringLiteral("f_icom_no")).trimmed();
+  const QString orderCom = r.str(QProcessH::f_icom_no.name).trimmed();
   const OrderSaveForm form = form_.saveForm();
 
   OrderSaveInput in;
@@ -126,7 +128,7 @@ void OrderSaveController::XiButton_SaveClick(QPushButton *sender) {
   in.requestReasonMissing = Listed(EntryEnv().requestReasonCompanies, selected, orderCom) && form.requestReasonShown &&
                             form.requestReason.trimmed().isEmpty();
   in.regionalPricing = Listed(EntryEnv().distance.RegionalPricingCompanies, selected, orderCom);
-  in.loadedReserved = s.openedOrder.str(QStringLiteral("f_reserve")).trimmed() == QLatin1String("01");
+  in.loadedReserved = s.openedOrder.str(QProcessH::f_reserve.name).trimmed() == QLatin1String("01");
   in.finishSms = form.notices.finishSms;
   in.dispatchSms = form.notices.dispatchSms;
   in.pickupSms = form.notices.pickupSms;
@@ -144,22 +146,22 @@ void OrderSaveController::XiButton_SaveClick(QPushButton *sender) {
   // The association's settings row, read with the reference data.
   if (App().DRAV2_m_DM1 && App().DRAV2_m_DM1->ClientDataSet_InitVal_0000.rowCount() > 0)
     in.delayControl =
-        App().DRAV2_m_DM1->ClientDataSet_InitVal_0000.text(0, QStringLiteral("f_drv_delay_controlYN")).trimmed() ==
+        App().DRAV2_m_DM1->ClientDataSet_InitVal_0000.text(0, QInitVal::f_drv_delay_controlYN.name).trimmed() ==
         QLatin1String("01");
   in.consign = s.ConsignSnapshot;
   if (call.OrderNo == 0) {
-    const QPair<QString, QString> key(orderCom, r.str(QStringLiteral("f_cust_group_cd")).trimmed());
+    const QPair<QString, QString> key(orderCom, r.str(QProcessH::f_cust_group_cd.name).trimmed());
     in.fileNumberNote = EntryEnv().fileNumberGroups.contains(key);
     in.fileNumber = form.fileNumber;
     in.goodsKinds = form.goodsKinds;
   }
   in.confirmOrderData = [this] { return CheckOrderData(); };
-  const QString loadedStatus = s.openedOrder.str(QStringLiteral("f_status")).trimmed();
-  const QString loadedTime = s.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
-  const QString loadedDate = s.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
+  const QString loadedStatus = s.openedOrder.str(QProcessH::f_status.name).trimmed();
+  const QString loadedTime = s.openedOrder.str(QProcessH::f_last_time.name).trimmed();
+  const QString loadedDate = s.openedOrder.str(QProcessH::f_last_date.name).trimmed();
   const int tableKind = s.TableKind;
   in.orderChanged = [this, &r, loadedStatus, loadedTime, loadedDate, tableKind] {
-    return IsOrderChanged(ctx_.lookupDb(), r.toInt(QStringLiteral("f_no")), loadedStatus, loadedTime, loadedDate, false,
+    return IsOrderChanged(ctx_.lookupDb(), r.toInt(QProcessH::f_no.name), loadedStatus, loadedTime, loadedDate, false,
                           tableKind);
   };
   // A new order holding the numbers of a save that got no answer is no opened order: nobody else
@@ -191,7 +193,7 @@ void OrderSaveController::XiButton_SaveClick(QPushButton *sender) {
   post.notCostKind = form.amounts.notCostKind;
   post.loadedDate = loadedDate;
   post.loadedTime = loadedTime;
-  post.heldNumbers = call.OrderNo == 0 && r.toInt(QStringLiteral("f_no")) > 0;
+  post.heldNumbers = call.OrderNo == 0 && r.toInt(QProcessH::f_no.name) > 0;
   // A share the partner platform takes part in stores the order's platform record with the row.
   int shareKind = 0;
   if (*kind == SaveSender::WAllNone || *kind == SaveSender::WSGrp) {
@@ -206,7 +208,7 @@ void OrderSaveController::XiButton_SaveClick(QPushButton *sender) {
     const SaveSender sentBy = *kind;
     if (shareKind > 0)
       post.alongside = [sentBy, shareKind](const OrderRecord &o) {
-        return PartnerRecordStatements(sentBy, shareKind, o.toInt(QStringLiteral("f_no")));
+        return PartnerRecordStatements(sentBy, shareKind, o.toInt(QProcessH::f_no.name));
       };
   }
   ADOQuery_A1BeforePost();
@@ -229,7 +231,7 @@ void OrderSaveController::XiButton_SaveClick(QPushButton *sender) {
         // A new order that may be stored under the numbers it holds is looked up as soon as the
         // database answers again; one without numbers was not stored. Either way "접수" may be
         // pressed again, which stores it once.
-        if (r.toInt(QStringLiteral("f_no")) > 0)
+        if (r.toInt(QProcessH::f_no.name) > 0)
           awaitHeldOrder(HeldSave{*kind, check.savedStatus, shareKind, unanswered, 0});
         bar->setEnabled(true);
         emit recordChanged();
@@ -255,7 +257,7 @@ void OrderSaveController::finishSavedOrder(SaveSender sender, const QString &sav
   links.ownCompany = App().ComInfoList.value(0);
   links.shareDriver = EntryEnv().sharePseudoDriver;
   links.partnerPosted = [this, sender, shareKind] {
-    PostOrderToPartnerPlatform(OpenOrderLib(), session().order.toInt(QStringLiteral("f_no")), sender, shareKind);
+    PostOrderToPartnerPlatform(OpenOrderLib(), session().order.toInt(QProcessH::f_no.name), sender, shareKind);
   };
   FinishOrderSave(session(), savedStatus, links);
   if (form_.saveForm().notices.additionalOrder) emit additionalOrderRequested();
@@ -304,8 +306,8 @@ void OrderSaveController::lookUpHeldOrder() {
   }
   if (found == HeldOrder::Other) {
     // The number is another order's: the next save takes fresh numbers.
-    r.setValue(QStringLiteral("f_no"), 0);
-    r.setValue(QStringLiteral("f_today_no"), 0);
+    r.setValue(QProcessH::f_no.name, 0);
+    r.setValue(QProcessH::f_today_no.name, 0);
   }
   ShowInfo(kHeldOrderAbsentText);
 }
@@ -325,13 +327,13 @@ void OrderSaveController::ADOQuery_A1BeforePost() {
 
 bool OrderSaveController::checkOrderForHandOver() {
   OrderRecord &r = session().order;
-  if (r.value(QStringLiteral("f_add_amt")).isNull()) r.setValue(QStringLiteral("f_add_amt"), 0);
+  if (r.value(QProcessH::f_add_amt.name).isNull()) r.setValue(QProcessH::f_add_amt.name, 0);
   const OrderRecord &opened = session().openedOrder;
   const SaveCheck check = CheckOrderContents(ctx_.lookupDb(), r, [this, &r, &opened] {
-    return IsOrderChanged(ctx_.lookupDb(), r.toInt(QStringLiteral("f_no")),
-                          opened.str(QStringLiteral("f_status")).trimmed(),
-                          opened.str(QStringLiteral("f_last_time")).trimmed(),
-                          opened.str(QStringLiteral("f_last_date")).trimmed(), false, session().TableKind);
+    return IsOrderChanged(ctx_.lookupDb(), r.toInt(QProcessH::f_no.name),
+                          opened.str(QProcessH::f_status.name).trimmed(),
+                          opened.str(QProcessH::f_last_time.name).trimmed(),
+                          opened.str(QProcessH::f_last_date.name).trimmed(), false, session().TableKind);
   });
   if (check.ok) return true;
   if (check.unreachable) ShowDbConnectFailure();  // the order could not be read: no change known
@@ -351,7 +353,7 @@ void OrderSaveController::XiButton_SaveDClick(bool keepCancelText) {
   if (!s.RowOpen) return;
   OrderRecord &r = s.order;
   const QString selected = SelectedComNo();
-  const QString orderCom = r.str(QStringLiteral("f_icom_no")).trimmed();
+  const QString orderCom = r.str(QProcessH::f_icom_no.name).trimmed();
   const OrderSaveForm form = form_.saveForm();
   if (IsCompanyListed(EntryEnv().requestReasonCompanies, selected, orderCom) && form.requestReasonShown &&
       form.requestReason.trimmed().isEmpty()) {
@@ -366,10 +368,10 @@ void OrderSaveController::XiButton_SaveDClick(bool keepCancelText) {
   };
   // The notice ticks and the card terminal, as the other saves set them.
   const auto yn = [](bool on) { return on ? QStringLiteral("01") : QStringLiteral("00"); };
-  r.setValue(QStringLiteral("F_SMS"), yn(form.notices.finishSms));
-  r.setValue(QStringLiteral("F_SMS_B"), yn(form.notices.dispatchSms));
-  r.setValue(QStringLiteral("F_SMS_P"), yn(form.notices.pickupSms));
-  r.setValue(QStringLiteral("f_card_drv_only"), yn(form.notices.cardTerminal));
+  r.setValue(QProcessH::F_SMS.name, yn(form.notices.finishSms));
+  r.setValue(QProcessH::F_SMS_B.name, yn(form.notices.dispatchSms));
+  r.setValue(QProcessH::F_SMS_P.name, yn(form.notices.pickupSms));
+  r.setValue(QProcessH::f_card_drv_only.name, yn(form.notices.cardTerminal));
   RefreshOrderMethod(r);
   // The delivery-failure outcome keeps its text in the order's cancel text.
   const bool keepText = keepCancelText || IsCompanyListed(EntryEnv().deliveryFailureCompanies, selected, orderCom);
@@ -382,8 +384,8 @@ void OrderSaveController::XiButton_SaveDClick(bool keepCancelText) {
   post.callCountShown = form.callCountShown;
   post.realCostKind = form.amounts.realCostKind;
   post.notCostKind = form.amounts.notCostKind;
-  if (r.toInt(QStringLiteral("f_today_no")) < 1)
-    r.setValue(QStringLiteral("f_today_no"), GetTodayOrderNo(ctx_.lookupDb(), post.comNo, post.comsNo).toInt());
+  if (r.toInt(QProcessH::f_today_no.name) < 1)
+    r.setValue(QProcessH::f_today_no.name, GetTodayOrderNo(ctx_.lookupDb(), post.comNo, post.comsNo).toInt());
 
   AfterSaveLinks links{ctx_.db, ctx_.db2, ctx_.lookupDb(), App().CurUser, {}, {}};
   links.codes = App().CodeArrays;
@@ -396,7 +398,7 @@ void OrderSaveController::XiButton_SaveDClick(bool keepCancelText) {
   };
   // A partner-locked order: the order link is told of the change.
   if (s.PartnerLocked)
-    links.partnerPosted = [this] { OpenOrderLib().OrderModify(session().order.toInt(QStringLiteral("f_no"))); };
+    links.partnerPosted = [this] { OpenOrderLib().OrderModify(session().order.toInt(QProcessH::f_no.name)); };
   const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links, keepText);
   if (out.gone) return;
   if (!out.saved) {
@@ -425,7 +427,7 @@ void OrderSaveController::FlatButton24Click() {
   for (const char *c : {"f_per_no", "f_e_per_set", "f_drv_nm", "f_drv_telnum", "f_per_ID", "f_drv_ID"})
     r.setValue(QLatin1String(c), QString());
   for (const char *c : {"f_drv_no", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());
-  r.setValue(QStringLiteral("f_e_per_no_charge"), QStringLiteral("0"));
+  r.setValue(QProcessH::f_e_per_no_charge.name, QStringLiteral("0"));
   emit driverCleared();
   QWidget *name = FlatPanel6->pan_DRV_name_disp;
   name->setGeometry(name->x(), 10, name->width(), 27);
@@ -440,8 +442,8 @@ void OrderSaveController::btnCall_DrvTelClick() {
 
 void OrderSaveController::XiButton_CloseClick() {
   OrderSession &s = session();
-  if (s.RowOpen && s.order.toInt(QStringLiteral("f_no")) > 0) {
-    UnlockOrderOpen(ctx_.lookupDb(), s.order.toInt(QStringLiteral("f_no")), App().CurUser.ComNo.str(),
+  if (s.RowOpen && s.order.toInt(QProcessH::f_no.name) > 0) {
+    UnlockOrderOpen(ctx_.lookupDb(), s.order.toInt(QProcessH::f_no.name), App().CurUser.ComNo.str(),
                     App().CurUser.ComsNo.str(), App().CurUser.f_user_ID);
     s.LockReleased = true;
   }
@@ -453,8 +455,8 @@ void OrderSaveController::XiButton_CloseClick() {
 void OrderSaveController::ShowInsungState(bool existingOrder) {
   const OrderRecord &r = session().order;
   const bool listed =
-      IsCompanyListed(EntryEnv().directCancelCompanies, SelectedComNo(), r.str(QStringLiteral("f_icom_no")).trimmed());
-  const ShareBarLayout l = InsungBarLayout(existingOrder, r.toInt(QStringLiteral("f_insung_sync")), listed);
+      IsCompanyListed(EntryEnv().directCancelCompanies, SelectedComNo(), r.str(QProcessH::f_icom_no.name).trimmed());
+  const ShareBarLayout l = InsungBarLayout(existingOrder, r.toInt(QProcessH::f_insung_sync.name), listed);
   // The bars' layouts size the panels and buttons for the font in use, so the designed pixel widths
   // are not forced: forced, the captions ran under "닫기".
   OrderActionBar &accept = *FlatPanel30;
@@ -469,19 +471,19 @@ void OrderSaveController::btnInsungSyncClick() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
   OrderRecord &r = s.order;
-  const int orderNo = r.toInt(QStringLiteral("f_no"));
+  const int orderNo = r.toInt(QProcessH::f_no.name);
   if (orderNo < 1) return;
   // The release goes through the save's guarded update: written only while the row still carries
   // the stamp it was opened with, and stamped anew.
   const OrderRecord before = r;
-  r.setValue(QStringLiteral("f_insung_sync"), -1);
+  r.setValue(QProcessH::f_insung_sync.name, -1);
   StampOrderNow(r);
   PostInput post;
   post.comNo = s.CallData.ComNo.str();
   post.comsNo = s.CallData.ComsNo.str();
   post.tableKind = s.TableKind;
-  post.loadedDate = s.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
-  post.loadedTime = s.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
+  post.loadedDate = s.openedOrder.str(QProcessH::f_last_date.name).trimmed();
+  post.loadedTime = s.openedOrder.str(QProcessH::f_last_time.name).trimmed();
   QString refusal;
   PostResult posted = PostResult::Unreachable;
   if (!ctx_.posts.post(r, post, &refusal, posted)) return;
@@ -550,8 +552,8 @@ void OrderSaveController::showOpenedOrder(bool archive) {
 
 void OrderSaveController::showOrderDriver() {
   const OrderRecord &r = session().order;
-  if (r.str(QStringLiteral("f_drv_telnum")).trimmed().size() > 10) {
-    FlatPanel6->lbDrv_Tel->setText(QStringLiteral("외부기사 : ") + r.str(QStringLiteral("f_drv_telnum")));
+  if (r.str(QProcessH::f_drv_telnum.name).trimmed().size() > 10) {
+    FlatPanel6->lbDrv_Tel->setText(QStringLiteral("외부기사 : ") + r.str(QProcessH::f_drv_telnum.name));
     FlatPanel6->lbDrv_Tel->show();
     FlatPanel6->btnCall_DrvTel->show();
   }

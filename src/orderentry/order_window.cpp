@@ -4,6 +4,7 @@
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/openers/order_panels.h"
 #include "core/orders/order_lock.h"
 #include "core/ui/prompt.h"
@@ -467,7 +468,7 @@ void Tfrm_DRAV2_S2A::XiButton_NewClick(int tag) {
   if (!frame1_) return;
   if (tag == 1) {
     // The overseas shipment of the saved order; an order not saved yet has none.
-    const int orderNo = session_.order.toInt(QStringLiteral("f_no"));
+    const int orderNo = session_.order.toInt(QProcessH::f_no.name);
     if (orderNo <= 0)
       ShowInfo(QStringLiteral("해외배송 정보가 없습니다"));
     else
@@ -495,7 +496,7 @@ void Tfrm_DRAV2_S2A::keyPressEvent(QKeyEvent *event) {
 }
 
 void Tfrm_DRAV2_S2A::closeEvent(QCloseEvent *event) {
-  if (frame1_ && session_.RowOpen && session_.order.str(QStringLiteral("f_vBankNo")) != session_.OpenVAccountNo &&
+  if (frame1_ && session_.RowOpen && session_.order.str(QProcessH::f_vBankNo.name) != session_.OpenVAccountNo &&
       !AskYesNo(QStringLiteral("가상계좌가 수정되었습니다\r취소하고 닫으시겠습니까?"), QStringLiteral("취소확인"),
                 this)) {
     event->ignore();
@@ -508,9 +509,9 @@ void Tfrm_DRAV2_S2A::closeEvent(QCloseEvent *event) {
     return;
   }
   // An account drawn in this window and never saved goes back to the pool.
-  if (frame1_ && session_.RowOpen && session_.order.str(QStringLiteral("f_vBankNo")) != session_.OpenVAccountNo)
-    GiveBackDrawnAccount(funcConnection(), session_.order.str(QStringLiteral("f_vBankNo")));
-  const int held = frame1_ && session_.RowOpen ? session_.order.toInt(QStringLiteral("f_no")) : 0;
+  if (frame1_ && session_.RowOpen && session_.order.str(QProcessH::f_vBankNo.name) != session_.OpenVAccountNo)
+    GiveBackDrawnAccount(funcConnection(), session_.order.str(QProcessH::f_vBankNo.name));
+  const int held = frame1_ && session_.RowOpen ? session_.order.toInt(QProcessH::f_no.name) : 0;
   if (held > 0 && !session_.LockReleased) {
     UnlockOrderOpen(funcConnection(), held, App().CurUser.ComNo.str(), App().CurUser.ComsNo.str(),
                     App().CurUser.f_user_ID);

@@ -1,5 +1,6 @@
 #include "orderentry/phone_list_controller.h"
 
+#include "core/db/tables/order_tables.h"
 #include "core/ui/prompt.h"
 #include "orderentry/frame_widgets.h"
 #include "orderentry/logic/order_side_panels.h"
@@ -69,9 +70,9 @@ void PhoneListController::LoadCustomerPhones() {
   if (!s.RowOpen) return;
   const OrderRecord &r = s.order;
   QStringList phones;
-  const QString comKey = r.str(QStringLiteral("f_icom_no")).trimmed() + r.str(QStringLiteral("f_icoms_no")).trimmed();
+  const QString comKey = r.str(QProcessH::f_icom_no.name).trimmed() + r.str(QProcessH::f_icoms_no.name).trimmed();
   // A database error leaves the list empty, without a message.
-  if (!drav::LoadCustomerPhones(ctx_.db, comKey, r.toInt(QStringLiteral("f_cust_no")), phones) || phones.isEmpty())
+  if (!drav::LoadCustomerPhones(ctx_.db, comKey, r.toInt(QProcessH::f_cust_no.name), phones) || phones.isEmpty())
     return;
   DBAdvGrid1->addItems(phones);
   DBAdvGrid1->setCurrentRow(0);
@@ -95,7 +96,7 @@ void PhoneListController::XiButton22Click() {
   OrderSession &s = ctx_.session;
   if (!s.RowOpen) return;
   // A number belongs to a customer: without one there is nobody for caller identification to find.
-  if (s.order.toInt(QStringLiteral("f_cust_no")) < 1) {
+  if (s.order.toInt(QProcessH::f_cust_no.name) < 1) {
     Edit_new_tel->setFocus();
     return;
   }

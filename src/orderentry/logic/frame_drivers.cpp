@@ -2,7 +2,9 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
 #include "core/db/tables/order_tables.h"
+#include "core/db/tables/user_tables.h"
 #include "core/orders/order_state.h"
 #include "orderentry/logic/order_record.h"
 
@@ -97,25 +99,25 @@ QVector<FrameDriverRow> LoadFrameDrivers(DbConnection &db, const FrameDriverQuer
   if (!q.exec(sql, values)) return rows;
   while (q.next()) {
     FrameDriverRow r;
-    r.userId = q.str(QStringLiteral("f_user_ID")).trimmed();
-    r.name = q.str(QStringLiteral("f_user_nm")).trimmed();
-    r.carCd = q.str(QStringLiteral("f_car_cd")).trimmed();
+    r.userId = q.str(QUser::f_user_ID.name).trimmed();
+    r.name = q.str(QUser::f_user_nm.name).trimmed();
+    r.carCd = q.str(QUserExt::f_car_cd.name).trimmed();
     r.carKind = CodeName(query.codes, 3, r.carCd);
-    r.carName = q.str(QStringLiteral("f_car_name")).trimmed();
-    r.hp = q.str(QStringLiteral("f_hp")).trimmed();
-    r.level = q.toInt(QStringLiteral("f_drv_level")) - 100;
-    r.company = q.str(QStringLiteral("f_com_nm")).trimmed() + QStringLiteral("-") +
-                q.str(QStringLiteral("f_coms_nm")).trimmed();
-    r.account = q.toInt(QStringLiteral("f_drv_account"));
-    r.nowCd = q.str(QStringLiteral("f_now_cd"));
-    r.drvNo = q.toInt(QStringLiteral("f_drv_no"));
-    r.gradeCd = q.str(QStringLiteral("f_grade_cd")).trimmed();
+    r.carName = q.str(QUserExt::f_car_name.name).trimmed();
+    r.hp = q.str(QUser::f_hp.name).trimmed();
+    r.level = q.toInt(QUserExt::f_drv_level.name) - 100;
+    r.company =
+        q.str(QCompany::f_com_nm.name).trimmed() + QStringLiteral("-") + q.str(QCompany::f_coms_nm.name).trimmed();
+    r.account = q.toInt(QUserExt::f_drv_account.name);
+    r.nowCd = q.str(QUser::f_now_cd.name);
+    r.drvNo = q.toInt(QUser::f_drv_no.name);
+    r.gradeCd = q.str(QUserExt::f_grade_cd.name).trimmed();
     r.gradeName = CodeName(query.codes, 9, r.gradeCd);
-    r.pda = q.str(QStringLiteral("f_pda")).trimmed();
-    r.statCd = q.str(QStringLiteral("f_stat_cd"));
-    r.area = q.str(QStringLiteral("f_drv_area")).trimmed();
-    r.comNo = q.str(QStringLiteral("f_com_no")).trimmed();
-    r.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
+    r.pda = q.str(QUserExt::f_pda.name).trimmed();
+    r.statCd = q.str(QUser::f_stat_cd.name);
+    r.area = q.str(QUserExt::f_drv_area.name).trimmed();
+    r.comNo = q.str(QUser::f_com_no.name).trimmed();
+    r.comsNo = q.str(QUser::f_coms_no.name).trimmed();
     rows.append(r);
   }
   if (!q.ok()) rows.clear();

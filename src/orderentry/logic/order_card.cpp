@@ -1,6 +1,8 @@
 #include "orderentry/logic/order_card.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/order_record_tables.h"
 #include "core/db/tables/order_tables.h"
 #include "core/settings.h"
 
@@ -136,7 +138,7 @@ bool IsCardPaymentAllowed(DbConnection &db, int shareClass, const QString &order
                           " WHERE qi.f_com_no = ?");
   // A failed read marks the connection closed; the next statement reconnects.
   if (!q.exec(sql, {orderComNo.trimmed()}) || !q.next()) return false;
-  return q.toInt64(QStringLiteral("f_com_amount")) >= 50000;
+  return q.toInt64(QCompany::f_com_amount.name) >= 50000;
 }
 
 CardListStatement CardRowsStatement(DbConnection &db, int orderNo, const QString &cardKey, const QString &comNo,
@@ -198,25 +200,25 @@ std::optional<QVector<CardRow>> ReadCardRows(DbConnection &db, int orderNo, cons
   QVector<CardRow> rows;
   while (q.next()) {
     CardRow r;
-    r.inDate = q.str(QStringLiteral("f_in_date"));
-    r.inTime = q.str(QStringLiteral("f_in_time"));
-    r.kind = q.str(QStringLiteral("f_service_gubun"));
-    r.apprNo = q.str(QStringLiteral("f_appr_no"));
-    r.vender = q.str(QStringLiteral("f_vender")).trimmed();
-    r.tid = q.str(QStringLiteral("f_tid"));
-    r.seqNo = q.str(QStringLiteral("f_seq_no"));
-    r.mkey = q.str(QStringLiteral("f_mkey")).trimmed();
-    r.userId = q.str(QStringLiteral("f_drv_id"));
-    r.userName = q.str(QStringLiteral("f_user_name"));
-    r.inAmt = q.toInt(QStringLiteral("f_in_amt"));
-    r.outAmt = q.toInt(QStringLiteral("f_out_amt"));
-    r.cardFee = q.toInt(QStringLiteral("f_card_fee"));
-    r.balance = q.toInt(QStringLiteral("f_balance"));
-    r.orgInAmt = q.toInt(QStringLiteral("f_org_in_amt"));
-    r.discount = q.toInt(QStringLiteral("f_discount"));
-    r.appGrpNo = q.toInt(QStringLiteral("f_app_grp_no"));
-    r.appComNo = q.str(QStringLiteral("f_app_com_no")).trimmed();
-    r.appComsNo = q.str(QStringLiteral("f_app_coms_no")).trimmed();
+    r.inDate = q.str(QCreditHistoryNew::f_in_date.name);
+    r.inTime = q.str(QCreditHistoryNew::f_in_time.name);
+    r.kind = q.str(QCreditHistoryNew::f_service_gubun.name);
+    r.apprNo = q.str(QCreditHistoryNew::f_appr_no.name);
+    r.vender = q.str(QCreditHistoryNew::f_vender.name).trimmed();
+    r.tid = q.str(QCreditHistoryNew::f_tid.name);
+    r.seqNo = q.str(QCreditHistoryNew::f_seq_no.name);
+    r.mkey = q.str(QCreditHistoryNew::f_mkey.name).trimmed();
+    r.userId = q.str(QCreditHistoryNew::f_drv_ID.name);
+    r.userName = q.str(QCreditHistoryNew::f_user_name.name);
+    r.inAmt = q.toInt(QCreditHistoryNew::f_in_amt.name);
+    r.outAmt = q.toInt(QCreditHistoryNew::f_out_amt.name);
+    r.cardFee = q.toInt(QCreditHistoryNew::f_card_fee.name);
+    r.balance = q.toInt(QCreditHistoryNew::f_balance.name);
+    r.orgInAmt = q.toInt(QCreditHistoryNew::f_org_in_amt.name);
+    r.discount = q.toInt(QCreditHistoryNew::f_discount.name);
+    r.appGrpNo = q.toInt(QCreditHistoryNew::f_app_grp_no.name);
+    r.appComNo = q.str(QCreditHistoryNew::f_app_com_no.name).trimmed();
+    r.appComsNo = q.str(QCreditHistoryNew::f_app_coms_no.name).trimmed();
     rows << r;
   }
   if (!q.ok()) return std::nullopt;

@@ -82,7 +82,7 @@ bool ApplyAutoDriverGroup(DbConnection &db, OrderRecord &r, const TCom_Init_Val 
 
 bool RegisterMainContact(DbConnection &db, const OrderRecord &order, int block) {
   const int orderer = order.toInt(QProcessH::f_cust_no.name);
-  const int own = order.toInt(block == 1 ? QStringLiteral("f_s_no") : QStringLiteral("f_e_no"));
+  const int own = order.toInt(block == 1 ? QProcessH::f_s_no.name : QProcessH::f_e_no.name);
   if (orderer < 1 || own < 1) return false;
   DbQuery q(db, QStringLiteral("Tframe_S2A1.FlatButton46Click"));
   return q.exec(QStringLiteral("UPDATE q_customer SET f_c_cust_no = ? WHERE f_cust_no = ?"), {orderer, own});

@@ -3,6 +3,7 @@
 #include "core/address/address_helpers.h"
 #include "core/company/balances.h"
 #include "core/db/query.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/db/tables/order_tables.h"
 #include "core/lookups/customer_lookups.h"
 #include "core/text/text_helpers.h"
@@ -37,15 +38,15 @@ int intOf(const QString &text) {
 
 template <typename Row>
 void fillRates(const Row &row, CustomerRates &rates) {
-  rates.F_car_rate = row.toInt(QStringLiteral("F_car_rate"));
-  rates.F_IIway_rate = row.toInt(QStringLiteral("F_IIway_rate"));
-  rates.F_dc_min_amt = row.toInt64(QStringLiteral("F_dc_min_amt"));
-  rates.f_DRV_add_rate = row.toInt(QStringLiteral("f_DRV_add_rate"));
-  rates.f_const_DC = row.toInt64(QStringLiteral("f_const_DC"));
-  rates.f_const_DC_limit = row.toInt64(QStringLiteral("f_const_DC_limit"));
-  rates.f_const_add_rate = row.toInt(QStringLiteral("f_const_add_rate"));
-  rates.F_dc_amt = row.toInt64(QStringLiteral("F_dc_amt"));
-  rates.CustEtc = row.str(QStringLiteral("F_etc")).trimmed();
+  rates.F_car_rate = row.toInt(QCustomer::F_car_rate.name);
+  rates.F_IIway_rate = row.toInt(QCustomer::F_IIway_rate.name);
+  rates.F_dc_min_amt = row.toInt64(QCustomer::F_dc_min_amt.name);
+  rates.f_DRV_add_rate = row.toInt(QCustomer::f_DRV_add_rate.name);
+  rates.f_const_DC = row.toInt64(QCustomer::f_const_DC.name);
+  rates.f_const_DC_limit = row.toInt64(QCustomer::f_const_DC_limit.name);
+  rates.f_const_add_rate = row.toInt(QCustomer::f_const_add_rate.name);
+  rates.F_dc_amt = row.toInt64(QCustomer::F_dc_amt.name);
+  rates.CustEtc = row.str(QCustomer::f_etc.name).trimmed();
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ bool LoadCustomerRates(DbConnection &db, const OrderRecord *customer, int custNo
   }
   if (!customer) return false;
   fillRates(*customer, rates);
-  call.CustNo = customer->toInt(QStringLiteral("f_cust_no"));
+  call.CustNo = customer->toInt(QCustomer::f_cust_no.name);
   return true;
 }
 
@@ -86,21 +87,21 @@ CustomerApplyResult ApplyCustomer(DbConnection &db, OrderRecord &order, const Or
                                   const RequiredEntryGroupList &requiredEntryGroups, const DistanceEnv &env) {
   CustomerApplyResult out;
   LoadCustomerRates(db, &customer, 0, rates, call);
-  const int custNo = customer.toInt(QStringLiteral("f_cust_no"));
+  const int custNo = customer.toInt(QCustomer::f_cust_no.name);
   call.CustNo = custNo;
-  out.customerNote = customer.str(QStringLiteral("f_etc"));
+  out.customerNote = customer.str(QCustomer::f_etc.name);
 
   // Orderer block.
   order.setValue(QProcessH::f_cust_no.name, custNo);
   for (const char *c : kSameNameColumns) order.setValue(S(c), customer.value(S(c)));
   for (const auto &c : kRenamedColumns) order.setValue(S(c[0]), customer.value(S(c[1])));
-  order.setValue(QProcessH::f_j_type.name, customer.str(QStringLiteral("F_jangbu_cd")).trimmed());
-  order.setValue(QProcessH::f_lat.name, RoundCoordinate(customer.toDouble(QStringLiteral("f_lat"))));
-  order.setValue(QProcessH::f_lon.name, RoundCoordinate(customer.toDouble(QStringLiteral("f_lon"))));
+  order.setValue(QProcessH::f_j_type.name, customer.str(QCustomer::F_jangbu_cd.name).trimmed());
+  order.setValue(QProcessH::f_lat.name, RoundCoordinate(customer.toDouble(QCustomer::f_lat.name)));
+  order.setValue(QProcessH::f_lon.name, RoundCoordinate(customer.toDouble(QCustomer::f_lon.name)));
 
   // A never saved order takes the customer's default delivery note.
   if (order.str(QProcessH::f_today_no.name).trimmed().isEmpty())
-    order.setValue(QProcessH::f_etc.name, customer.value(QStringLiteral("f_order_etc")));
+    order.setValue(QProcessH::f_etc.name, customer.value(QCustomer::f_order_etc.name));
 
   // A base area without its code: find the code, or drop the area.
   const QString area = order.str(QProcessH::f_xxxxx.name).trimmed();
@@ -119,29 +120,29 @@ CustomerApplyResult ApplyCustomer(DbConnection &db, OrderRecord &order, const Or
   }
 
   // Discount rate (kept in f_ext_amt) and its mark in the caption.
-  const QString dcRate = customer.str(QStringLiteral("F_dc_rate"));
-  order.setValue(QProcessH::f_ext_amt.name, customer.value(QStringLiteral("F_dc_rate")));
+  const QString dcRate = customer.str(QCustomer::F_dc_rate.name);
+  order.setValue(QProcessH::f_ext_amt.name, customer.value(QCustomer::F_dc_rate.name));
   out.caption = caption;
   const int mark = out.caption.indexOf(kDiscountCaptionMark);
   if (mark >= 0) out.caption.truncate(mark);
   if (intOf(dcRate) > 0) out.caption += kDiscountCaptionMark + dcRate + QLatin1Char('%');
-  order.setValue(QProcessH::f_discount.name, customer.value(QStringLiteral("F_dc_amt")));
+  order.setValue(QProcessH::f_discount.name, customer.value(QCustomer::F_dc_amt.name));
 
   for (const auto &c : kGroupColumns) order.setValue(S(c[0]), customer.value(S(c[1])));
 
   // SMS flags: F_SMS_B_YN's first character asks for the pickup SMS, its second the dispatch SMS.
-  const QString smsYn = customer.str(QStringLiteral("F_SMS_YN"));
-  const QString smsB = customer.str(QStringLiteral("F_SMS_B_YN"));
+  const QString smsYn = customer.str(QCustomer::F_SMS_YN.name);
+  const QString smsB = customer.str(QCustomer::f_SMS_B_YN.name);
   const bool pickupSms = smsB.mid(0, 1) == QLatin1String("1");
   const bool dispatchSms = smsB.mid(1, 1) == QLatin1String("1");
-  const QString arrivalSms = customer.str(QStringLiteral("f_e_cust_sms"));
+  const QString arrivalSms = customer.str(QCustomer::f_e_cust_sms.name);
   order.setValue(QProcessH::F_SMS.name, smsYn);
   order.setValue(QProcessH::F_SMS_B.name, dispatchSms ? QStringLiteral("01") : QStringLiteral("00"));
   order.setValue(QProcessH::F_SMS_P.name, pickupSms ? QStringLiteral("01") : QStringLiteral("00"));
   order.setValue(QProcessH::f_e_cust_sms.name, arrivalSms);
 
   // Fee type: 1 to 8 are the tables A to H.
-  const QString feeType = customer.str(QStringLiteral("f_cust_fee_type"));
+  const QString feeType = customer.str(QCustomer::f_cust_fee_type.name);
   const int feeKind = intOf(feeType);
   out.feeLabel = QStringLiteral("기본요금");
   if (feeKind == 0) {
@@ -173,14 +174,14 @@ CustomerApplyResult ApplyCustomer(DbConnection &db, OrderRecord &order, const Or
     out.requiredEntry = requiredEntryGroups.contains(key);
   }
 
-  const QString comNo = customer.str(QStringLiteral("f_com_no"));
-  const QString comsNo = customer.str(QStringLiteral("f_coms_no"));
-  out.groupMaster = IsGroupMaster(db, comNo, comsNo, custNo, customer.str(QStringLiteral("f_group_code")));
+  const QString comNo = customer.str(QCustomer::f_com_no.name);
+  const QString comsNo = customer.str(QCustomer::f_coms_no.name);
+  out.groupMaster = IsGroupMaster(db, comNo, comsNo, custNo, customer.str(QCustomer::f_group_code.name));
 
   // A caller number the customer does not know yet is offered as a further phone.
   const QString callerNo = call.CallerNo;
   if (!callerNo.isEmpty() && callerNo != QLatin1String("Empty") &&
-      callerNo != customer.str(QStringLiteral("f_cust_tel")) && callerNo != customer.str(QStringLiteral("f_cust_hp")) &&
+      callerNo != customer.str(QCustomer::f_cust_tel.name) && callerNo != customer.str(QCustomer::f_cust_hp.name) &&
       !HasTelHistory(db, comNo, comsNo, custNo, callerNo)) {
     out.offerCallerNumber = true;
     out.offerText = QStringLiteral("수신 전화번호와 현재 고객의 전화번호가 일치하지 않습니다.\r\r전화번호 [") +
@@ -197,9 +198,9 @@ QString StoreCallerNumber(DbConnection &db, const OrderRecord &customer, const Q
   const int rows = ExecSql(db, QStringLiteral("StoreCallerNumber"),
                            QStringLiteral("INSERT INTO q_tel_h (f_com_no, f_coms_no, f_GRP_NO, f_cust_no, f_cust_nm, "
                                           "f_tel, f_tel_1, f_tel_2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {customer.str(QStringLiteral("f_com_no")), customer.str(QStringLiteral("f_coms_no")),
-                            customer.toInt(QStringLiteral("f_grp_no")), customer.toInt(QStringLiteral("f_cust_no")),
-                            customer.str(QStringLiteral("f_cust_nm")), callerNo, keys.key1, keys.key2});
+                           {customer.str(QCustomer::f_com_no.name), customer.str(QCustomer::f_coms_no.name),
+                            customer.toInt(QCustomer::f_grp_no.name), customer.toInt(QCustomer::f_cust_no.name),
+                            customer.str(QCustomer::f_cust_nm.name), callerNo, keys.key1, keys.key2});
   return rows < 0 ? kTelExistsText : QString();
 }
 
@@ -214,11 +215,11 @@ CustomerBlockCopy CopyCustomerToBlock(DbConnection &db, OrderRecord &order, cons
   const QString p = out.arrival ? QStringLiteral("f_e") : QStringLiteral("f_s");
   auto set = [&](const char *suffix, const QVariant &v) { order.setValue(p + QLatin1String(suffix), v); };
   auto trimmed = [&](const char *column) { return customer.str(QLatin1String(column)).trimmed(); };
-  set("_no", customer.toInt(QStringLiteral("f_cust_no")));
-  out.areaText = customer.str(QStringLiteral("f_pic_pos"));
+  set("_no", customer.toInt(QCustomer::f_cust_no.name));
+  out.areaText = customer.str(QCustomer::f_pic_pos.name);
   set("_pos_drv", out.areaText);
-  set("_pos", customer.str(QStringLiteral("f_s_point")));
-  set("_dong_cd", customer.str(QStringLiteral("f_s_point_cd")));
+  set("_pos", customer.str(QCustomer::f_s_point.name));
+  set("_dong_cd", customer.str(QCustomer::f_s_point_cd.name));
   // A place name without area code: the address tables give the code, or the name goes.
   const QString place = order.str(p + QStringLiteral("_pos")).trimmed();
   if (order.str(p + QStringLiteral("_dong_cd")).trimmed().isEmpty() && !place.isEmpty()) {
@@ -227,18 +228,18 @@ CustomerBlockCopy CopyCustomerToBlock(DbConnection &db, OrderRecord &order, cons
     set("_pos", code.isEmpty() ? QString() : dong);
     if (!code.isEmpty()) set("_dong_cd", code);
   }
-  set("_cust_nm", customer.str(QStringLiteral("f_cust_nm")));
-  set("_nm", customer.str(QStringLiteral("f_cust_name")));
-  set("_tel", customer.str(QStringLiteral("f_cust_tel")));
-  set("_addr", customer.str(QStringLiteral("f_cust_hp")));
+  set("_cust_nm", customer.str(QCustomer::f_cust_nm.name));
+  set("_nm", customer.str(QCustomer::f_cust_name.name));
+  set("_tel", customer.str(QCustomer::f_cust_tel.name));
+  set("_addr", customer.str(QCustomer::f_cust_hp.name));
   set("_part", trimmed("f_cust_part"));
   set("_xtel", trimmed("f_cust_xtel"));
   set("_address", trimmed("f_address"));
   set("_addr_x", trimmed("f_addr_ext"));
   set("_spec", trimmed("f_spec"));
-  set("_etc", customer.str(QStringLiteral("f_etc")));
-  const double lat = customer.toDouble(QStringLiteral("f_lat"));
-  const double lon = customer.toDouble(QStringLiteral("f_lon"));
+  set("_etc", customer.str(QCustomer::f_etc.name));
+  const double lat = customer.toDouble(QCustomer::f_lat.name);
+  const double lon = customer.toDouble(QCustomer::f_lon.name);
   set("_lat", lat);
   set("_lon", lon);
   if (geocode) {

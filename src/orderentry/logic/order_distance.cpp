@@ -99,7 +99,7 @@ double RoundCoordinate(double degrees) { return static_cast<double>(qRound64(deg
 
 DistanceDisplay UpdateDistance(OrderRecord &order, const DistanceEnv &env) {
   DistanceDisplay out;
-  out.ordererHasPoint = usable(order, QStringLiteral("f_lat")) && usable(order, QStringLiteral("f_lon"));
+  out.ordererHasPoint = usable(order, QProcessH::f_lat.name) && usable(order, QProcessH::f_lon.name);
   out.startHasPoint = fillBlockPoint(order, "f_s", env);
   out.arrivalHasPoint = fillBlockPoint(order, "f_e", env);
 

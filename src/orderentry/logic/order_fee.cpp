@@ -6,6 +6,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "core/db/tables/order_tables.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/pricing/std_fee.h"
 #include "core/ui/prompt.h"
 
@@ -13,13 +14,14 @@ namespace drav {
 
 namespace {
 
-const QString kCar = QStringLiteral("f_car");
-const QString kCarCode = QStringLiteral("f_car_code");
-const QString kStartCode = QStringLiteral("f_s_dong_cd");
-const QString kArrivalCode = QStringLiteral("f_e_dong_cd");
-const QString kApplied = QStringLiteral("f_aply_amt");
-const QString kTotal = QStringLiteral("f_tot_amt");
-const QString kGroupNo = QStringLiteral("f_cust_group_cd");
+// The order columns the fee works with; references, as the catalogue builds its names in its own source.
+const QString &kCar = QProcessH::f_car.name;
+const QString &kCarCode = QProcessH::f_car_code.name;
+const QString &kStartCode = QProcessH::f_s_dong_cd.name;
+const QString &kArrivalCode = QProcessH::f_e_dong_cd.name;
+const QString &kApplied = QProcessH::f_aply_amt.name;
+const QString &kTotal = QProcessH::f_tot_amt.name;
+const QString &kGroupNo = QProcessH::f_cust_group_cd.name;
 
 // A column's text as a bound value: never NULL, so that an empty code matches an empty code.
 QString text(const OrderRecord &order, const QString &column) {
@@ -88,8 +90,8 @@ PreviousOrderFilter previousOrderFilter(const OrderRecord &order, const TCallDat
     f.values << call.CustNo;
   }
   f.where += QStringLiteral(" AND f_s_dong_cd = ? AND f_e_dong_cd = ? AND f_ord_PDA = ? AND f_box = ?");
-  f.values << text(order, kStartCode) << text(order, kArrivalCode) << text(order, QStringLiteral("f_ord_PDA"))
-           << text(order, QStringLiteral("f_box"));
+  f.values << text(order, kStartCode) << text(order, kArrivalCode) << text(order, QProcessH::f_ord_PDA.name)
+           << text(order, QProcessH::f_box.name);
   vehicleFilter(order, f.where, f.values);
   return f;
 }
@@ -302,7 +304,7 @@ int GetCampaignCost(DbConnection &db, const CampaignKeyFinder &findKey, const Or
   const QString sql = QStringLiteral("SELECT %1f_camp_cost FROM q_camp_cost%2 WHERE f_camp_key = ? AND f_camp_to = ?%3")
                           .arg(q.dialect().top(1), q.dialect().noLock(), q.dialect().limit(1));
   if (!q.exec(sql, {startKey, arrivalKey}) || !q.next()) return 0;
-  return q.toInt(QStringLiteral("f_camp_cost"));
+  return q.toInt(QCampCost::f_camp_cost.name);
 }
 
 QString ReferenceFeeText(DbConnection &db, DbConnection &fee, const CampaignKeyFinder &findKey,
@@ -375,9 +377,9 @@ StdFeeSaveOutcome SaveStdFee(DbConnection &db, DbConnection &fee, const OrderRec
                               keys.comsNo,
                               amount,
                               GetAddrCodeSido(db, from),
-                              text(order, QStringLiteral("f_s_pos")),
+                              text(order, QProcessH::f_s_pos.name),
                               GetAddrCodeSido(db, to),
-                              text(order, QStringLiteral("f_e_pos")),
+                              text(order, QProcessH::f_e_pos.name),
                               from,
                               to};
     if (ExecSql(fee, QStringLiteral("기본요금 신규 저장"), sql, values) != 1) {

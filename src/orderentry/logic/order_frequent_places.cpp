@@ -1,6 +1,7 @@
 #include "orderentry/logic/order_frequent_places.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/db/tables/order_tables.h"
 
 namespace drav {
@@ -12,7 +13,7 @@ FrequentPlacesRequest FrequentPlacesOf(const OrderRecord &order, int block, bool
   r.comsNo = order.str(QProcessH::f_icoms_no.name).trimmed();
   const QString group = order.str(QProcessH::f_cust_group_cd.name).trimmed();
   if (!selfOnly && !group.isEmpty() && group != QLatin1String("0")) r.groupCode = group.toInt();
-  r.areaCode = order.str(block == 1 ? QStringLiteral("f_s_dong_cd") : QStringLiteral("f_e_dong_cd")).trimmed();
+  r.areaCode = order.str(block == 1 ? QProcessH::f_s_dong_cd.name : QProcessH::f_e_dong_cd.name).trimmed();
   r.text = text.trimmed();
   return r;
 }
@@ -42,9 +43,9 @@ bool LoadFrequentPlaces(DbConnection &db, const FrequentPlacesRequest &r, QVecto
     values << r.areaCode;
   }
   if (!r.text.isEmpty()) {
-    QStringList names{QStringLiteral("f_cust_nm")};
+    QStringList names{QCustomer::f_cust_nm.name};
     for (int i = 1; i <= 9; ++i) names << QStringLiteral("f_cust_nm_%1").arg(i);
-    names << QStringLiteral("f_cust_name") << QStringLiteral("f_cust_name_1");
+    names << QCustomer::f_cust_name.name << QCustomer::f_cust_name_1.name;
     QStringList any;
     for (const QString &n : names) {
       any << QStringLiteral("aa.") + n + QStringLiteral(" LIKE ?");

@@ -3,6 +3,7 @@
 // notice, the delivery note), the count of messages sent about an order, the waybill numbers of an
 // order kept as one comma-separated text, and the request to send an order's dispatch, pickup or
 // completion SMS again.
+#include "core/db/tables/order_tables.h"
 #include "orderentry/logic/order_record.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ LongMessageDraft ReturnPickupNotice(const OrderRecord &order, const QString &use
 LongMessageDraft DeliveryNote(const OrderRecord &order, const QString &companyTel);
 
 // The order's column that counts the messages sent from its window.
-inline const QString kSentMessageCountColumn = QStringLiteral("f_msg_send_cnt");
+inline const QString &kSentMessageCountColumn = QProcessH::f_msg_send_cnt.name;
 // The count after one more message: the stored value plus one (a missing or unreadable value
 // counts as 0).
 int NextSentMessageCount(const QVariant &stored);

@@ -1,5 +1,6 @@
 #include "orderentry/logic/order_row_rules.h"
 
+#include "core/db/tables/customer_tables.h"
 #include "core/db/tables/order_tables.h"
 #include "core/text/text_helpers.h"
 
@@ -10,14 +11,14 @@ namespace {
 // What a customer stored from an order starts with: today as its first day, no order yet
 // (2008-01-01), in use, cash, ordinary grade, in the order's intake group and company.
 void SetNewCustomerDefaults(OrderRecord &card, const OrderRecord &order, const QString &today) {
-  card.setValue(QStringLiteral("f_in_date"), today);
+  card.setValue(QCustomer::f_in_date.name, today);
   card.setValue(QStringLiteral("f_last_ord_Date"), QStringLiteral("2008-01-01"));
-  card.setValue(QStringLiteral("f_status"), QStringLiteral("00"));
+  card.setValue(QCustomer::f_status.name, QStringLiteral("00"));
   card.setValue(QStringLiteral("f_payment_cd"), QStringLiteral("00"));
   card.setValue(QStringLiteral("f_cust_grade"), QStringLiteral("02"));
   card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QProcessH::f_igrp_no.name));
-  card.setValue(QStringLiteral("f_com_no"), order.str(QProcessH::f_icom_no.name).trimmed());
-  card.setValue(QStringLiteral("f_coms_no"), order.str(QProcessH::f_icoms_no.name).trimmed());
+  card.setValue(QCustomer::f_com_no.name, order.str(QProcessH::f_icom_no.name).trimmed());
+  card.setValue(QCustomer::f_coms_no.name, order.str(QProcessH::f_icoms_no.name).trimmed());
 }
 
 }  // namespace
@@ -41,10 +42,10 @@ const QStringList &SurchargeKinds() {
 }
 
 int SurchargeKindIndex(const OrderRecord &row) {
-  int index = SurchargeKinds().indexOf(row.str(QStringLiteral("f_addcost_txt")).trimmed());
-  const QString pos = row.str(QStringLiteral("f_s_pos_drv"));
-  const QString rapid = row.str(QStringLiteral("f_rapid_YN")).trimmed();
-  const QString night = row.str(QStringLiteral("f_night_YN")).trimmed();
+  int index = SurchargeKinds().indexOf(row.str(QProcessH::f_addcost_txt.name).trimmed());
+  const QString pos = row.str(QProcessH::f_s_pos_drv.name);
+  const QString rapid = row.str(QProcessH::f_rapid_YN.name).trimmed();
+  const QString night = row.str(QProcessH::f_night_YN.name).trimmed();
   auto has = [&](const char *mark) { return pos.contains(QString::fromUtf8(mark)); };
   if (rapid == QLatin1String("01") || has("/급송"))
     index = 1;
@@ -73,22 +74,22 @@ OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString
   const auto col = [&](const char *startColumn) { return order.str(p + QLatin1String(startColumn).mid(4)).trimmed(); };
   OrderRecord card;
   const int own = order.toInt(p + QStringLiteral("no"));
-  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
-  card.setValue(QStringLiteral("f_s_point"), col("f_s_pos"));
-  card.setValue(QStringLiteral("f_s_point_cd"), col("f_s_dong_cd"));
-  card.setValue(QStringLiteral("f_cust_nm"), col("f_s_cust_nm"));
-  card.setValue(QStringLiteral("f_cust_name"), col("f_s_nm"));
-  card.setValue(QStringLiteral("f_cust_part"), col("f_s_part"));
-  card.setValue(QStringLiteral("f_cust_tel"), col("f_s_tel"));
-  card.setValue(QStringLiteral("f_cust_hp"), col("f_s_addr"));
-  card.setValue(QStringLiteral("f_cust_xtel"), col("f_s_xtel"));
-  card.setValue(QStringLiteral("f_address"), col("f_s_address"));
-  card.setValue(QStringLiteral("f_addr_ext"), col("f_s_addr_x"));
-  card.setValue(QStringLiteral("f_spec"), col("f_s_spec"));
-  card.setValue(QStringLiteral("f_lon"), order.toDouble(p + QStringLiteral("lon")));
-  card.setValue(QStringLiteral("f_lat"), order.toDouble(p + QStringLiteral("lat")));
+  card.setValue(QCustomer::f_cust_no.name, own >= 1 ? own : 0);
+  card.setValue(QCustomer::f_s_point.name, col("f_s_pos"));
+  card.setValue(QCustomer::f_s_point_cd.name, col("f_s_dong_cd"));
+  card.setValue(QCustomer::f_cust_nm.name, col("f_s_cust_nm"));
+  card.setValue(QCustomer::f_cust_name.name, col("f_s_nm"));
+  card.setValue(QCustomer::f_cust_part.name, col("f_s_part"));
+  card.setValue(QCustomer::f_cust_tel.name, col("f_s_tel"));
+  card.setValue(QCustomer::f_cust_hp.name, col("f_s_addr"));
+  card.setValue(QCustomer::f_cust_xtel.name, col("f_s_xtel"));
+  card.setValue(QCustomer::f_address.name, col("f_s_address"));
+  card.setValue(QCustomer::f_addr_ext.name, col("f_s_addr_x"));
+  card.setValue(QCustomer::f_spec.name, col("f_s_spec"));
+  card.setValue(QCustomer::f_lon.name, order.toDouble(p + QStringLiteral("lon")));
+  card.setValue(QCustomer::f_lat.name, order.toDouble(p + QStringLiteral("lat")));
   if (own >= 1) return card;
-  card.setValue(QStringLiteral("f_pic_pos"), col("f_s_pos"));
+  card.setValue(QCustomer::f_pic_pos.name, col("f_s_pos"));
   card.setValue(QStringLiteral("f_jangbu_cd"), QStringLiteral("02"));
   card.setValue(QStringLiteral("f_int_YN"), QStringLiteral("01"));
   SetNewCustomerDefaults(card, order, today);
@@ -99,23 +100,23 @@ OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today) 
   const auto cut = [&order](const char *c, int bytes) { return TruncateMbcs(order.str(QLatin1String(c)), bytes); };
   OrderRecord card;
   const int own = order.toInt(QProcessH::f_cust_no.name);
-  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
-  card.setValue(QStringLiteral("f_s_point"), cut("f_xxxxx", 30));
-  card.setValue(QStringLiteral("f_s_point_cd"), order.str(QProcessH::f_xxxxx_cd.name).trimmed());
-  card.setValue(QStringLiteral("f_cust_nm"), cut("f_cust_nm", 50));
-  card.setValue(QStringLiteral("f_cust_name"), cut("f_cust_name", 20));
-  card.setValue(QStringLiteral("f_cust_part"), cut("f_cust_part", 30));
-  card.setValue(QStringLiteral("f_cust_tel"), cut("f_cust_tel", 30));
-  card.setValue(QStringLiteral("f_cust_hp"), cut("f_cust_hp", 30));
-  card.setValue(QStringLiteral("f_cust_fax"), cut("f_cust_fax", 30));
-  card.setValue(QStringLiteral("f_cust_xtel"), cut("f_cust_xtel", 10));
-  card.setValue(QStringLiteral("f_address"), cut("f_address", 100));
-  card.setValue(QStringLiteral("f_addr_ext"), cut("f_addr_x", 255));
-  card.setValue(QStringLiteral("f_spec"), cut("f_spec", 100));
+  card.setValue(QCustomer::f_cust_no.name, own >= 1 ? own : 0);
+  card.setValue(QCustomer::f_s_point.name, cut("f_xxxxx", 30));
+  card.setValue(QCustomer::f_s_point_cd.name, order.str(QProcessH::f_xxxxx_cd.name).trimmed());
+  card.setValue(QCustomer::f_cust_nm.name, cut("f_cust_nm", 50));
+  card.setValue(QCustomer::f_cust_name.name, cut("f_cust_name", 20));
+  card.setValue(QCustomer::f_cust_part.name, cut("f_cust_part", 30));
+  card.setValue(QCustomer::f_cust_tel.name, cut("f_cust_tel", 30));
+  card.setValue(QCustomer::f_cust_hp.name, cut("f_cust_hp", 30));
+  card.setValue(QCustomer::f_cust_fax.name, cut("f_cust_fax", 30));
+  card.setValue(QCustomer::f_cust_xtel.name, cut("f_cust_xtel", 10));
+  card.setValue(QCustomer::f_address.name, cut("f_address", 100));
+  card.setValue(QCustomer::f_addr_ext.name, cut("f_addr_x", 255));
+  card.setValue(QCustomer::f_spec.name, cut("f_spec", 100));
   if (own >= 1) return card;
-  card.setValue(QStringLiteral("f_pic_pos"), cut("f_pic_pos", 30));
-  card.setValue(QStringLiteral("f_lon"), order.toDouble(QProcessH::f_lon.name));
-  card.setValue(QStringLiteral("f_lat"), order.toDouble(QProcessH::f_lat.name));
+  card.setValue(QCustomer::f_pic_pos.name, cut("f_pic_pos", 30));
+  card.setValue(QCustomer::f_lon.name, order.toDouble(QProcessH::f_lon.name));
+  card.setValue(QCustomer::f_lat.name, order.toDouble(QProcessH::f_lat.name));
   card.setValue(QStringLiteral("f_jangbu_cd"), order.str(QProcessH::f_j_type.name).trimmed());
   card.setValue(QStringLiteral("f_int_YN"), order.str(QProcessH::F_int_YN.name).trimmed());
   SetNewCustomerDefaults(card, order, today);

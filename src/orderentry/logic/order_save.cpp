@@ -411,10 +411,10 @@ StoredOrder FindStoredOrder(DbConnection &db, const QString &table, const OrderR
               {r.value(QProcessH::f_no.name)}))
     return StoredOrder::Unknown;
   if (!q.next()) return q.ok() ? StoredOrder::Absent : StoredOrder::Unknown;
-  const bool ours = q.toInt(QStringLiteral("f_today_no")) == r.toInt(QProcessH::f_today_no.name) &&
-                    q.str(QStringLiteral("f_icom_no")).trimmed() == Trimmed(r, "f_icom_no") &&
-                    q.str(QStringLiteral("f_icoms_no")).trimmed() == Trimmed(r, "f_icoms_no") &&
-                    q.str(QStringLiteral("f_in_date")).trimmed() == Trimmed(r, "f_in_date");
+  const bool ours = q.toInt(QProcessH::f_today_no.name) == r.toInt(QProcessH::f_today_no.name) &&
+                    q.str(QProcessH::f_icom_no.name).trimmed() == Trimmed(r, "f_icom_no") &&
+                    q.str(QProcessH::f_icoms_no.name).trimmed() == Trimmed(r, "f_icoms_no") &&
+                    q.str(QProcessH::f_in_date.name).trimmed() == Trimmed(r, "f_in_date");
   return ours ? StoredOrder::Ours : StoredOrder::Other;
 }
 
@@ -432,8 +432,8 @@ StoredStamp ReadStoredStamp(DbConnection &db, const QString &table, const OrderR
               {r.value(QProcessH::f_no.name)}))
     return StoredStamp::Unknown;
   if (!q.next()) return q.ok() ? StoredStamp::Other : StoredStamp::Unknown;
-  const QString date = q.str(QStringLiteral("f_last_date")).trimmed();
-  const QString time = q.str(QStringLiteral("f_last_time")).trimmed();
+  const QString date = q.str(QProcessH::f_last_date.name).trimmed();
+  const QString time = q.str(QProcessH::f_last_time.name).trimmed();
   if (date == in.loadedDate.trimmed() && time == in.loadedTime.trimmed()) return StoredStamp::Loaded;
   // The database stamps its own date when a statement writes the date the row already had.
   const QString ourDate = Trimmed(r, "f_last_date");

@@ -40,8 +40,8 @@ bool couponAllowed(const QString &car, const QString &carCode) {
 // the entry's; a blank time is now; a time that cannot be read is 05:00:01.
 QDateTime surchargeMoment(const OrderRecord &order, const QDateTime &now) {
   const bool reserved = order.str(QProcessH::f_reserve.name) == QLatin1String("01");
-  const QString dateText = order.str(reserved ? QStringLiteral("f_resv_date") : QStringLiteral("f_in_date")).trimmed();
-  const QString timeText = order.str(reserved ? QStringLiteral("f_resv_time") : QStringLiteral("f_in_time")).trimmed();
+  const QString dateText = order.str(reserved ? QProcessH::f_resv_date.name : QProcessH::f_in_date.name).trimmed();
+  const QString timeText = order.str(reserved ? QProcessH::f_resv_time.name : QProcessH::f_in_time.name).trimmed();
   if (timeText.isEmpty()) return now;
   QDate date = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
   if (!date.isValid()) date = now.date();
@@ -77,7 +77,7 @@ void applyAutomaticSurcharge(OrderRecord &order, const OrderTotalsInput &in, qin
     }
     if (memo != order.str(QProcessH::f_order_memo.name)) order.setValue(QProcessH::f_order_memo.name, memo);
   }
-  const qint64 typed = wholeNumber(order, QStringLiteral("f_extra_amt"));
+  const qint64 typed = wholeNumber(order, QProcessH::f_extra_amt.name);
   if (typed == 0 || s.amount == 0) order.setValue(QProcessH::f_extra_amt.name, s.amount);
 }
 
@@ -112,14 +112,14 @@ OrderTotalsResult CalcOrderTotals(OrderRecord &order, const OrderTotalsInput &in
   if (!couponAllowed(car, order.str(QProcessH::f_car_code.name)))
     order.setValue(QProcessH::f_drv_coupone_amt.name, qint64(0));
 
-  const qint64 basic = wholeNumber(order, QStringLiteral("f_amount"));
-  const qint64 applied = wholeNumber(order, QStringLiteral("f_aply_amt"));
+  const qint64 basic = wholeNumber(order, QProcessH::f_amount.name);
+  const qint64 applied = wholeNumber(order, QProcessH::f_aply_amt.name);
   const qint64 cc = basic >= 1 && applied >= 1 && in.callCenterFee ? basic - applied : 0;
-  const qint64 x1 = wholeNumber(order, QStringLiteral("f_ex_pay"));
-  const qint64 x2 = wholeNumber(order, QStringLiteral("f_ex_pay_before"));
-  const qint64 addAmt = wholeNumber(order, QStringLiteral("f_add_amt"));
-  const qint64 discount = wholeNumber(order, QStringLiteral("f_discount"));
-  const qint64 wf = wholeNumber(order, QStringLiteral("f_cust_add_amt"));
+  const qint64 x1 = wholeNumber(order, QProcessH::f_ex_pay.name);
+  const qint64 x2 = wholeNumber(order, QProcessH::f_ex_pay_before.name);
+  const qint64 addAmt = wholeNumber(order, QProcessH::f_add_amt.name);
+  const qint64 discount = wholeNumber(order, QProcessH::f_discount.name);
+  const qint64 wf = wholeNumber(order, QProcessH::f_cust_add_amt.name);
   qint64 a = applied;
 
   if (in.newCustAddAmt && wf >= 1)
@@ -127,7 +127,7 @@ OrderTotalsResult CalcOrderTotals(OrderRecord &order, const OrderTotalsInput &in
 
   if (in.surcharges && (in.newOrder || order.str(QProcessH::f_status.name) == QLatin1String("03")))
     applyAutomaticSurcharge(order, in, applied, res);
-  a += wholeNumber(order, QStringLiteral("f_extra_amt"));
+  a += wholeNumber(order, QProcessH::f_extra_amt.name);
 
   if (order.str(QProcessH::f_rapid_YN.name) == QLatin1String("01") && in.rapidRate > 0)
     a += rateAmount(in.rapidRate, 499, a);
@@ -160,8 +160,8 @@ OrderTotalsResult CalcOrderTotals(OrderRecord &order, const OrderTotalsInput &in
   qint64 total = a + x1 + x2 + cc;
   if (in.newCustAddAmt) total -= wf;
   order.setValue(QProcessH::f_tot_amt.name, total);
-  const qint64 k = PercentOf(total - x1, wholeNumber(order, QStringLiteral("f_k_susuryo")));
-  qint64 driver = v + x1 + x2 - wholeNumber(order, QStringLiteral("f_drv_coupone_amt")) - k + cc;
+  const qint64 k = PercentOf(total - x1, wholeNumber(order, QProcessH::f_k_susuryo.name));
+  qint64 driver = v + x1 + x2 - wholeNumber(order, QProcessH::f_drv_coupone_amt.name) - k + cc;
   if (in.newCustAddAmt) driver -= wf;
   order.setValue(QProcessH::f_DRV_add_amt.name, driver);
 

@@ -1,6 +1,8 @@
 #include "orderentry/logic/pass_targets.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/reference_tables.h"
 
 namespace drav {
 
@@ -25,17 +27,16 @@ QVector<PassTarget> LoadPassTargetRows(DbConnection &db, const QString &areaCode
   if (!q.exec(sql, values)) return rows;
   while (q.next()) {
     PassTarget t;
-    t.no = q.toInt(QStringLiteral("f_no"));
-    t.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-    t.comNo = q.str(QStringLiteral("f_com_no")).trimmed();
-    t.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
-    t.name = q.str(QStringLiteral("f_com_nm")).trimmed() + QStringLiteral("-") +
-             q.str(QStringLiteral("f_coms_nm")).trimmed();
-    t.tel = q.str(QStringLiteral("f_tel")).trimmed();
+    t.no = q.toInt(QAddrMap::f_no.name);
+    t.grpNo = q.toInt(QAddrMap::f_grp_no.name);
+    t.comNo = q.str(QAddrMap::f_com_no.name).trimmed();
+    t.comsNo = q.str(QAddrMap::f_coms_no.name).trimmed();
+    t.name = q.str(QCompany::f_com_nm.name).trimmed() + QStringLiteral("-") + q.str(QCompany::f_coms_nm.name).trimmed();
+    t.tel = q.str(QCompany::f_tel.name).trimmed();
     t.displayName = q.str(QStringLiteral("area_name")).trimmed();
     if (t.displayName.isEmpty()) t.displayName = t.name;
-    t.remark = q.str(QStringLiteral("f_etc")).trimmed();
-    t.feeFile = q.str(QStringLiteral("f_fee_file_YN")).trimmed() == QLatin1String("01");
+    t.remark = q.str(QAddrMap::f_etc.name).trimmed();
+    t.feeFile = q.str(QCompany::f_fee_file_YN.name).trimmed() == QLatin1String("01");
     rows << t;
   }
   return rows;

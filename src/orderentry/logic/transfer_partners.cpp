@@ -1,6 +1,7 @@
 #include "orderentry/logic/transfer_partners.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
 #include "platform/mem_table.h"
 
 namespace drav {
@@ -49,7 +50,7 @@ int TransferCommission(const MemTable &initVal0000, const QString &payment) {
   if (initVal0000.isEmpty()) return 0;
   const bool credit =
       payment == QLatin1String("01") || payment == QLatin1String("03") || payment == QLatin1String("04");
-  return initVal0000.value(0, credit ? QStringLiteral("f_tr_rate_credit") : QStringLiteral("f_tr_rate_cash")).toInt();
+  return initVal0000.value(0, credit ? QInitVal::f_tr_rate_credit.name : QInitVal::f_tr_rate_cash.name).toInt();
 }
 
 std::optional<ConsignFields> TransferConsign(const TransferPartner *partner, int commission) {
