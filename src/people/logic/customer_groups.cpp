@@ -116,8 +116,8 @@ const ColumnDef &GroupColumn(const QString &name) {
   return t.columns[t.columnIndex(name)];
 }
 
-QString GText(const RecordEditor &r, const char *name) { return GroupText(r, QString::fromLatin1(name)).trimmed(); }
-int GInt(const RecordEditor &r, const char *name) { return GroupValue(r, QString::fromLatin1(name)).toInt(); }
+QString GText(const RecordEditor &r, const ColumnDef &column) { return GroupText(r, column.name).trimmed(); }
+int GInt(const RecordEditor &r, const ColumnDef &column) { return GroupValue(r, column.name).toInt(); }
 
 GroupSaveResult Stop(const QString &message, GroupField focus) {
   GroupSaveResult r;
@@ -167,7 +167,7 @@ GroupSaveResult PostGroup(DbConnection &db, RecordEditor &record, const GroupSte
   const QString label = QStringLiteral("frm_DRAV_S6.ADOQuery_GRP");
   const TableDef &def = GroupRecordTable();
   const bool adding = record.state() == RecordState::Insert;
-  const QString comNo = GText(record, "f_com_no"), comsNo = GText(record, "f_coms_no");
+  const QString comNo = GText(record, G::f_com_no), comsNo = GText(record, G::f_coms_no);
   // What the record changed, and for an edit what those columns held as read.
   QVariantMap values, asRead;
   RecordEditor read = record;
@@ -357,12 +357,13 @@ QVector<ListColumn> GroupListColumns(const CodeTable &codes) {
 }
 
 QString GroupNodeText(const ListRows &rows, int row, const CodeTable &codes) {
-  const auto t = [&](const char *f) { return rows.text(row, QString::fromLatin1(f)).trimmed(); };
+  const auto t = [&](const QString &f) { return rows.text(row, f).trimmed(); };
   const qint64 ratio = std::llround(rows.value(row, G::f_discount_ratio.name).toDouble());
-  return QStringList{t("f_group_nm"),    t("f_group_txt"),
-                     t("f_group_code"),  t("f_mst_nm"),
-                     t("cnt1"),          CodeName(codes, kCatCustomerPayments, t("f_payment_cd")).trimmed(),
-                     kGroupPasswordMask, QString::number(ratio) + QLatin1Char('%')}
+  return QStringList{
+      t(G::f_group_nm.name),     t(G::f_group_txt.name),
+      t(G::f_group_code.name),   t(G::f_mst_nm.name),
+      t(QStringLiteral("cnt1")), CodeName(codes, kCatCustomerPayments, t(G::f_payment_cd.name)).trimmed(),
+      kGroupPasswordMask,        QString::number(ratio) + QLatin1Char('%')}
       .join(QLatin1Char(';'));
 }
 
@@ -420,42 +421,41 @@ StartDayCheck CheckStartDay(const QString &typed) {
 
 const TableDef &GroupRecordTable() {
   static const TableDef table = [] {
-    const auto text = [](const char *name, int length) {
-      return ColumnDef{.name = QString::fromLatin1(name), .maxLength = length};
+    // The group's columns with the lengths the editor allows.
+    const auto text = [](const ColumnDef &column, int length) {
+      return ColumnDef{.name = column.name, .maxLength = length};
     };
-    const auto number = [](const char *name) {
-      return ColumnDef{.name = QString::fromLatin1(name), .type = ColumnType::Int};
-    };
-    ColumnDef pw = text("f_pw", 10);
-    pw.writeOnly = true;
+    const auto number = [](const ColumnDef &column) { return ColumnDef{.name = column.name, .type = ColumnType::Int}; };
+    // The password: written when given, never read.
+    const ColumnDef pw{.name = QStringLiteral("f_pw"), .maxLength = 10, .writeOnly = true};
     TableDef t;
-    t.table = QStringLiteral("q_group");
-    t.columns = {text("f_com_no", 4),
-                 text("f_coms_no", 3),
-                 number("f_GRP_NO"),
-                 number("f_group_cd"),
-                 number("f_group_level"),
-                 number("f_groups_cd"),
-                 text("f_group_code", 50),
-                 text("f_group_nm", 50),
-                 text("f_group_txt", 50),
+    t.table = G::def().table;
+    t.columns = {text(G::f_com_no, 4),
+                 text(G::f_coms_no, 3),
+                 number(G::f_GRP_NO),
+                 number(G::f_group_cd),
+                 number(G::f_group_level),
+                 number(G::f_groups_cd),
+                 text(G::f_group_code, 50),
+                 text(G::f_group_nm, 50),
+                 text(G::f_group_txt, 50),
                  pw,
-                 text("f_etc", 50),
-                 text("f_payment_cd", 2),
-                 number("f_mst_no"),
-                 text("f_mst_nm", 50),
+                 text(G::f_etc, 50),
+                 text(G::f_payment_cd, 2),
+                 number(G::f_mst_no),
+                 text(G::f_mst_nm, 50),
                  ColumnDef{.name = G::f_discount_ratio.name, .type = ColumnType::Double},
-                 text("f_close_cd", 2),
-                 text("f_start_day", 2),
-                 number("f_month_term"),
-                 text("f_acc_date", 2),
-                 text("f_company_nm", 50),
-                 text("f_boss_nm", 30),
-                 text("f_ssno", 20),
-                 text("f_upjong", 100),
-                 text("f_uptae", 50),
-                 text("f_zip", 10),
-                 text("f_address", 100)};
+                 text(G::f_close_cd, 2),
+                 text(G::f_start_day, 2),
+                 number(G::f_month_term),
+                 text(G::f_acc_date, 2),
+                 text(G::f_company_nm, 50),
+                 text(G::f_boss_nm, 30),
+                 text(G::f_ssno, 20),
+                 text(G::f_upjong, 100),
+                 text(G::f_uptae, 50),
+                 text(G::f_zip, 10),
+                 text(G::f_address, 100)};
     t.keys = {G::f_com_no.name, G::f_coms_no.name, G::f_group_code.name};
     return t;
   }();
@@ -501,10 +501,10 @@ QVariantMap NewRootGroupValues(const QString &comNo, const QString &comsNo, int 
 }
 
 QVariantMap NewFamilyGroupValues(const RecordEditor &current, int grpNo, int level) {
-  QVariantMap v = NewRootGroupValues(GText(current, "f_com_no"), GText(current, "f_coms_no"), grpNo);
-  v.insert(G::f_payment_cd.name, GText(current, "f_payment_cd"));
-  v.insert(G::f_group_nm.name, GText(current, "f_group_nm"));
-  v.insert(G::f_group_cd.name, GInt(current, "f_group_cd"));
+  QVariantMap v = NewRootGroupValues(GText(current, G::f_com_no), GText(current, G::f_coms_no), grpNo);
+  v.insert(G::f_payment_cd.name, GText(current, G::f_payment_cd));
+  v.insert(G::f_group_nm.name, GText(current, G::f_group_nm));
+  v.insert(G::f_group_cd.name, GInt(current, G::f_group_cd));
   v.insert(G::f_group_level.name, level);
   v.insert(G::f_groups_cd.name, -1);
   return v;
@@ -523,8 +523,8 @@ CheckAnswer IsGroupNameTextTaken(DbConnection &db, const QString &comNo, const Q
 
 GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const GroupSaveInput &in) {
   if (!record.editing()) return Stop(QString(), GroupField::None);
-  const QString comNo = GText(record, "f_com_no"), comsNo = GText(record, "f_coms_no");
-  const QString name = GText(record, "f_group_nm");
+  const QString comNo = GText(record, G::f_com_no), comsNo = GText(record, G::f_coms_no);
+  const QString name = GText(record, G::f_group_nm);
   if (name.isEmpty()) return Stop(kGroupNoNameText, GroupField::Name);
   if (in.typedPassword.trimmed().isEmpty() && !in.passwordStored)
     return Stop(kGroupNoPasswordText, GroupField::Password);
@@ -536,8 +536,8 @@ GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const Grou
   }
   if (!in.typedPassword.trimmed().isEmpty()) SetGroupValue(record, QStringLiteral("f_pw"), in.typedPassword.trimmed());
   if (GroupText(record, G::f_group_nm.name) != name) SetGroupValue(record, G::f_group_nm.name, name);
-  const int family = GInt(record, "f_group_cd");
-  const QString code = GText(record, "f_group_code");
+  const int family = GInt(record, G::f_group_cd);
+  const QString code = GText(record, G::f_group_code);
   const auto step = [&](WriteTransaction &t, QVariantMap &row) {
     if (in.adding) {
       const QVariant no = t.scalar(t.dialect().procedureCall(QStringLiteral("svr_next_group_cd"), 2), {comNo, comsNo});
@@ -556,18 +556,18 @@ GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const Grou
 
 GroupSaveResult SaveFamilyGroup(DbConnection &db, RecordEditor &record, const GroupSaveInput &in) {
   if (!record.editing()) return Stop(QString(), GroupField::None);
-  const QString comNo = GText(record, "f_com_no"), comsNo = GText(record, "f_coms_no");
-  const QString text = GText(record, "f_group_txt");
+  const QString comNo = GText(record, G::f_com_no), comsNo = GText(record, G::f_coms_no);
+  const QString text = GText(record, G::f_group_txt);
   if (text.isEmpty()) return Stop(kGroupNoTextText, GroupField::Text);
-  const QString nameText = GText(record, "f_group_nm") + text;
+  const QString nameText = GText(record, G::f_group_nm) + text;
   if (in.adding || nameText != in.remembered.trimmed()) {
     const CheckAnswer taken = IsGroupNameTextTaken(db, comNo, comsNo, nameText);
     if (taken == CheckAnswer::Unread) return UnreadGroupSave();
     if (taken == CheckAnswer::Yes) return Stop(kGroupNameTextTakenText, GroupField::Text);
   }
   if (!in.typedPassword.trimmed().isEmpty()) SetGroupValue(record, QStringLiteral("f_pw"), in.typedPassword.trimmed());
-  const int family = GInt(record, "f_group_cd");
-  const int startLevel = GInt(record, "f_group_level");
+  const int family = GInt(record, G::f_group_cd);
+  const int startLevel = GInt(record, G::f_group_level);
   const auto step = [&](WriteTransaction &t, QVariantMap &row) {
     if (!in.adding) return true;
     int level = startLevel;
