@@ -127,19 +127,54 @@ SqlTerms DriverFilterTerms(const DriverSearchRequest &r, const Dialect &d) {
 }
 
 ListStatement DriverListStatement(const DriverSearchRequest &r, const Dialect &d) {
-  static const QStringList kFields = {
-      "f_drv_no",          "f_user_nm",     "f_user_ID",        "f_ssno2",     "f_hp",
-      "f_duty_cd",         "f_PDA",         "f_PDA_date",       "f_car_name",  "f_drv_account",
-      "f_bank_no",         "f_bank_name",   "f_bank",           "f_com_no",    "f_coms_no",
-      "f_ord_select",      "f_permit_cd",   "f_settle_YN",      "f_car_cd",    "f_grade_cd",
-      "f_stat_cd",         "f_drv_group",   "f_gps_YN",         "f_in_date",   "f_out_date",
-      "f_ex_date",         "f_drv_area",    "f_address",        "f_exception", "f_drv_memo",
-      "f_auto_location",   "f_drv_acc_grp", "f_drv_acc_out_YN", "f_vbank_no",  "f_manFeeEndDate_1",
-      "f_manFeeEndDate_2", "f_2JOB_fee",    "f_ssno",           "f_car_code",  "f_spc_no_1",
-      "drv_level",         "f_dev_gubun",   "f_car_no",         "f_grp_no"};
+  static const QStringList kFields = {E::f_drv_no.name,
+                                      U::f_user_nm.name,
+                                      U::f_user_ID.name,
+                                      U::f_ssno2.name,
+                                      U::f_hp.name,
+                                      U::f_duty_cd.name,
+                                      QStringLiteral("f_PDA"),
+                                      QStringLiteral("f_PDA_date"),
+                                      E::f_car_name.name,
+                                      E::f_drv_account.name,
+                                      E::f_bank_no.name,
+                                      E::f_bank_name.name,
+                                      E::f_bank.name,
+                                      E::f_com_no.name,
+                                      E::f_coms_no.name,
+                                      E::f_ord_select.name,
+                                      E::f_permit_cd.name,
+                                      E::f_settle_YN.name,
+                                      E::f_car_cd.name,
+                                      E::f_grade_cd.name,
+                                      U::f_stat_cd.name,
+                                      E::f_drv_group.name,
+                                      E::f_gps_YN.name,
+                                      U::f_in_date.name,
+                                      U::f_out_date.name,
+                                      U::f_ex_date.name,
+                                      E::f_drv_area.name,
+                                      U::f_address.name,
+                                      E::f_exception.name,
+                                      E::f_drv_memo.name,
+                                      E::f_auto_location.name,
+                                      E::f_drv_acc_grp.name,
+                                      E::f_drv_acc_out_YN.name,
+                                      E::f_vbank_no.name,
+                                      E::f_manFeeEndDate_1.name,
+                                      E::f_manFeeEndDate_2.name,
+                                      E::f_2JOB_fee.name,
+                                      E::f_ssno.name,
+                                      E::f_car_code.name,
+                                      E::f_spc_no_1.name,
+                                      QStringLiteral("drv_level"),
+                                      E::f_dev_gubun.name,
+                                      E::f_car_no.name,
+                                      E::f_grp_no.name};
   // The person's columns come from q_user, the rest from the driver's row.
-  static const QSet<QString> kPerson = {"f_user_nm", "f_user_ID", "f_ssno2",    "f_hp",      "f_duty_cd",
-                                        "f_stat_cd", "f_in_date", "f_out_date", "f_ex_date", "f_address"};
+  static const QSet<QString> kPerson = {U::f_user_nm.name, U::f_user_ID.name, U::f_ssno2.name,   U::f_hp.name,
+                                        U::f_duty_cd.name, U::f_stat_cd.name, U::f_in_date.name, U::f_out_date.name,
+                                        U::f_ex_date.name, U::f_address.name};
   QStringList select;
   for (const QString &f : kFields) {
     if (f == QLatin1String("drv_level"))
