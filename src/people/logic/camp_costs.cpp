@@ -1,6 +1,7 @@
 #include "people/logic/camp_costs.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/reference_tables.h"
 
 namespace drav {
 
@@ -23,7 +24,7 @@ ListStatement CampCostsStatement(const QString &camp, const Dialect &dialect) {
               " ORDER BY f_camp_to")
               .arg(dialect.noLock());
   s.values = {camp};
-  s.fields = {QStringLiteral("f_camp_key"), QStringLiteral("f_camp_to"), QStringLiteral("f_camp_cost")};
+  s.fields = {QCampCost::f_camp_key.name, QCampCost::f_camp_to.name, QCampCost::f_camp_cost.name};
   return s;
 }
 

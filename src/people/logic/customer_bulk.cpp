@@ -2,6 +2,7 @@
 
 #include "core/company/balances.h"
 #include "core/db/query.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/db/write_action.h"
 #include "core/ui/prompt.h"
 #include "people/logic/customer_record.h"
@@ -42,12 +43,12 @@ QVector<BulkCustomerRow> BulkRowsOf(const ListRows &rows, int first, int last) {
   QVector<BulkCustomerRow> out;
   for (int i = qMax(0, first); i <= last && i < rows.size(); ++i) {
     BulkCustomerRow r;
-    r.custNo = rows.value(i, QStringLiteral("f_cust_no")).toInt();
-    r.comNo = rows.text(i, QStringLiteral("f_com_no")).trimmed();
-    r.comsNo = rows.text(i, QStringLiteral("f_coms_no")).trimmed();
-    r.groupCode = rows.text(i, QStringLiteral("f_group_code")).trimmed();
-    r.mainClient = rows.text(i, QStringLiteral("f_c_cust_no")).trimmed();
-    r.lastOrderDate = rows.text(i, QStringLiteral("f_last_ord_date")).trimmed();
+    r.custNo = rows.value(i, QCustomer::f_cust_no.name).toInt();
+    r.comNo = rows.text(i, QCustomer::f_com_no.name).trimmed();
+    r.comsNo = rows.text(i, QCustomer::f_coms_no.name).trimmed();
+    r.groupCode = rows.text(i, QCustomer::f_group_code.name).trimmed();
+    r.mainClient = rows.text(i, QCustomer::f_c_cust_no.name).trimmed();
+    r.lastOrderDate = rows.text(i, QCustomer::f_last_ord_date.name).trimmed();
     out << r;
   }
   return out;

@@ -14,11 +14,13 @@ namespace {
 using C = QCustomer;
 
 // The fields the list reads, in order; the password is never read (its column shows a mask).
-const QStringList kFields = {
-    QStringLiteral("f_cust_no"),    QStringLiteral("f_cust_ID"), QStringLiteral("f_group_code"),
-    QStringLiteral("F_payment_cd"), QStringLiteral("f_cust_nm"), QStringLiteral("f_cust_part"),
-    QStringLiteral("f_cust_name"),  QStringLiteral("f_cust_hp"), QStringLiteral("f_cust_tel"),
-    QStringLiteral("f_cust_xtel"),  QStringLiteral("F_int_YN"),  QStringLiteral("f_s_point")};
+const QStringList &Fields() {
+  static const QStringList fields = {C::f_cust_no.name,    C::f_cust_ID.name, C::f_group_code.name,
+                                     C::F_payment_cd.name, C::f_cust_nm.name, C::f_cust_part.name,
+                                     C::f_cust_name.name,  C::f_cust_hp.name, C::f_cust_tel.name,
+                                     C::f_cust_xtel.name,  C::F_int_YN.name,  C::f_s_point.name};
+  return fields;
+}
 
 QString Text(const RecordEditor &r, const ColumnDef &c) { return r.text(kCustomerPart, c).trimmed(); }
 void Set(RecordEditor &r, const ColumnDef &c, const QVariant &v) { r.setValue(kCustomerPart, c, v); }
@@ -40,13 +42,13 @@ MainContactOwner MainContactOwnerOf(const RecordEditor &r) {
 ListStatement MainContactsStatement(const MainContactOwner &owner, const QString &name, const Dialect &d) {
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV_S6.set_QRY4c");
-  s.fields = kFields;
-  s.sql = QStringLiteral("SELECT ") + kFields.join(QStringLiteral(", ")) + QStringLiteral(" FROM q_customer") +
+  s.fields = Fields();
+  s.sql = QStringLiteral("SELECT ") + Fields().join(QStringLiteral(", ")) + QStringLiteral(" FROM q_customer") +
           d.noLock() + QStringLiteral(" WHERE f_com_no = ? AND f_coms_no = ? AND f_c_cust_no = ?");
   s.values = {owner.comNo, owner.comsNo, owner.custNo};
   const QString text = name.trimmed();
   if (!text.isEmpty()) {
-    QStringList ors{d.like(QStringLiteral("f_cust_nm"))};
+    QStringList ors{d.like(C::f_cust_nm.name)};
     for (int i = 1; i <= 9; ++i) ors << d.like(QStringLiteral("f_cust_nm_%1").arg(i));
     s.sql += QStringLiteral(" AND (") + ors.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     for (int i = 0; i < ors.size(); ++i) s.values << Dialect::likeLiteral(text) + QLatin1Char('%');
@@ -81,23 +83,21 @@ QVector<ListColumn> MainContactColumns(const CodeTable &codes) {
       return CodeName(codes, category, row.text(field).trimmed());
     };
   };
-  add(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 62);
-  add(QStringLiteral("f_cust_ID"), QStringLiteral("ID"), 60);
-  add(QStringLiteral("f_cust_PW"), QStringLiteral("PW"), 60).display = [](const ListRowView &) {
+  add(C::f_cust_no.name, QStringLiteral("고객번호"), 62);
+  add(C::f_cust_ID.name, QStringLiteral("ID"), 60);
+  add(C::f_cust_PW.name, QStringLiteral("PW"), 60).display = [](const ListRowView &) {
     return QStringLiteral("********");
   };
-  add(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70);
-  add(QStringLiteral("f_25"), QStringLiteral("결제"), 40).display =
-      name(kCatCustomerPayments, QStringLiteral("F_payment_cd"));
-  add(QStringLiteral("f_cust_nm"), QStringLiteral("회사명"), 130);
-  add(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 90);
-  add(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70);
-  add(QStringLiteral("f_cust_hp"), QStringLiteral("휴대전화"), 96);
-  add(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 96);
-  add(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40);
-  add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60).display =
-      name(kCatOrderMethods, QStringLiteral("F_int_YN"));
-  add(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 70);
+  add(C::f_group_code.name, QStringLiteral("그룹코드"), 70);
+  add(QStringLiteral("f_25"), QStringLiteral("결제"), 40).display = name(kCatCustomerPayments, C::F_payment_cd.name);
+  add(C::f_cust_nm.name, QStringLiteral("회사명"), 130);
+  add(C::f_cust_part.name, QStringLiteral("부서"), 90);
+  add(C::f_cust_name.name, QStringLiteral("사용자"), 70);
+  add(C::f_cust_hp.name, QStringLiteral("휴대전화"), 96);
+  add(C::f_cust_tel.name, QStringLiteral("전화"), 96);
+  add(C::f_cust_xtel.name, QStringLiteral("내선"), 40);
+  add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60).display = name(kCatOrderMethods, C::F_int_YN.name);
+  add(C::f_s_point.name, QStringLiteral("기준동"), 70);
   return cols;
 }
 

@@ -4,6 +4,7 @@
 #include "core/company/balances.h"
 #include "core/db/query.h"
 #include "core/db/read_once_more.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/db/write_action.h"
 #include "core/text/cp949.h"
 #include "people/logic/driver_search.h"
@@ -16,6 +17,9 @@
 namespace drav {
 
 namespace {
+
+using C = QCustomer;
+using G = QGroup;
 
 const QString kNormalGroup = QStringLiteral("00");
 const QString kGroupNeverOrdered = QStringLiteral("2008-01-01");
@@ -40,28 +44,31 @@ QStringList Numbered(const QString &column, int count) {
 }
 
 // The group columns the list and the editors read: all but the password and the credit limits.
-const QStringList kGroupFields = {
-    QStringLiteral("f_com_no"),     QStringLiteral("f_coms_no"),        QStringLiteral("f_GRP_NO"),
-    QStringLiteral("f_group_cd"),   QStringLiteral("f_group_level"),    QStringLiteral("f_groups_cd"),
-    QStringLiteral("f_group_code"), QStringLiteral("f_group_nm"),       QStringLiteral("f_group_txt"),
-    QStringLiteral("f_etc"),        QStringLiteral("f_payment_cd"),     QStringLiteral("f_mst_no"),
-    QStringLiteral("f_mst_nm"),     QStringLiteral("f_discount_ratio"), QStringLiteral("f_close_cd"),
-    QStringLiteral("f_start_day"),  QStringLiteral("f_month_term"),     QStringLiteral("f_acc_date"),
-    QStringLiteral("f_company_nm"), QStringLiteral("f_boss_nm"),        QStringLiteral("f_ssno"),
-    QStringLiteral("f_upjong"),     QStringLiteral("f_uptae"),          QStringLiteral("f_zip"),
-    QStringLiteral("f_address")};
+const QStringList &GroupFields() {
+  static const QStringList fields = {G::f_com_no.name,     G::f_coms_no.name,        G::f_GRP_NO.name,
+                                     G::f_group_cd.name,   G::f_group_level.name,    G::f_groups_cd.name,
+                                     G::f_group_code.name, G::f_group_nm.name,       G::f_group_txt.name,
+                                     G::f_etc.name,        G::f_payment_cd.name,     G::f_mst_no.name,
+                                     G::f_mst_nm.name,     G::f_discount_ratio.name, G::f_close_cd.name,
+                                     G::f_start_day.name,  G::f_month_term.name,     G::f_acc_date.name,
+                                     G::f_company_nm.name, G::f_boss_nm.name,        G::f_ssno.name,
+                                     G::f_upjong.name,     G::f_uptae.name,          G::f_zip.name,
+                                     G::f_address.name};
+  return fields;
+}
 
 // The customer fields the group tab's lists read; never the password.
-const QStringList kCustomerFields = {
-    QStringLiteral("f_cust_no"),   QStringLiteral("f_cust_nm"),    QStringLiteral("f_cust_part"),
-    QStringLiteral("f_cust_name"), QStringLiteral("F_payment_cd"), QStringLiteral("f_s_point"),
-    QStringLiteral("f_address"),   QStringLiteral("f_cust_tel"),   QStringLiteral("f_cust_xtel"),
-    QStringLiteral("f_cust_hp"),   QStringLiteral("f_group_cd"),   QStringLiteral("f_group_code"),
-    QStringLiteral("f_cust_ID"),   QStringLiteral("f_status"),     QStringLiteral("f_last_ord_date")};
+const QStringList &CustomerFields() {
+  static const QStringList fields = {
+      C::f_cust_no.name,  C::f_cust_nm.name,    C::f_cust_part.name, C::f_cust_name.name, C::F_payment_cd.name,
+      C::f_s_point.name,  C::f_address.name,    C::f_cust_tel.name,  C::f_cust_xtel.name, C::f_cust_hp.name,
+      C::f_group_cd.name, C::f_group_code.name, C::f_cust_ID.name,   C::f_status.name,    C::f_last_ord_date.name};
+  return fields;
+}
 
 QString CustomerSelect(const Dialect &d) {
   QStringList cols;
-  for (const QString &f : kCustomerFields) cols << QStringLiteral("c.") + f;
+  for (const QString &f : CustomerFields()) cols << QStringLiteral("c.") + f;
   return QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM q_customer c") +
          d.noLock() + QStringLiteral(" WHERE c.f_com_no = ? AND c.f_coms_no = ?");
 }
@@ -79,8 +86,8 @@ ListStatement Statement(const QString &label, const QString &sql, const QVariant
 // A customer not normal: grey; never ordered: maroon.
 CellColours CustomerMarks(const ListRowView &r) {
   CellColours c;
-  if (r.text(QStringLiteral("f_status")).trimmed() != kNormalGroup) c.background = kCustomerNotNormal;
-  if (r.text(QStringLiteral("f_last_ord_date")).trimmed() == kGroupNeverOrdered) c.text = kCustomerNeverOrdered;
+  if (r.text(C::f_status.name).trimmed() != kNormalGroup) c.background = kCustomerNotNormal;
+  if (r.text(C::f_last_ord_date.name).trimmed() == kGroupNeverOrdered) c.text = kCustomerNeverOrdered;
   return c;
 }
 
@@ -109,8 +116,8 @@ const ColumnDef &GroupColumn(const QString &name) {
   return t.columns[t.columnIndex(name)];
 }
 
-QString GText(const RecordEditor &r, const char *name) { return GroupText(r, QString::fromLatin1(name)).trimmed(); }
-int GInt(const RecordEditor &r, const char *name) { return GroupValue(r, QString::fromLatin1(name)).toInt(); }
+QString GText(const RecordEditor &r, const ColumnDef &column) { return GroupText(r, column.name).trimmed(); }
+int GInt(const RecordEditor &r, const ColumnDef &column) { return GroupValue(r, column.name).toInt(); }
 
 GroupSaveResult Stop(const QString &message, GroupField focus) {
   GroupSaveResult r;
@@ -160,7 +167,7 @@ GroupSaveResult PostGroup(DbConnection &db, RecordEditor &record, const GroupSte
   const QString label = QStringLiteral("frm_DRAV_S6.ADOQuery_GRP");
   const TableDef &def = GroupRecordTable();
   const bool adding = record.state() == RecordState::Insert;
-  const QString comNo = GText(record, "f_com_no"), comsNo = GText(record, "f_coms_no");
+  const QString comNo = GText(record, G::f_com_no), comsNo = GText(record, G::f_coms_no);
   // What the record changed, and for an edit what those columns held as read.
   QVariantMap values, asRead;
   RecordEditor read = record;
@@ -172,7 +179,7 @@ GroupSaveResult PostGroup(DbConnection &db, RecordEditor &record, const GroupSte
   }
   QVariantMap key;
   for (const QString &k : def.keys) key.insert(k, adding ? QVariant() : read.value(0, GroupColumn(k)));
-  QString code = adding ? QString() : GroupText(read, QStringLiteral("f_group_code")).trimmed();
+  QString code = adding ? QString() : GroupText(read, G::f_group_code.name).trimmed();
   QStringList drawn;        // the codes of the new group drawn by the attempts
   bool nameTaken = false;   // an attempt found a group carrying the name
   bool unwritable = false;  // the statement could not be made, or a number not drawn
@@ -185,7 +192,7 @@ GroupSaveResult PostGroup(DbConnection &db, RecordEditor &record, const GroupSte
     }
     const Dialect d = t.dialect();
     if (adding) {
-      code = row.value(QStringLiteral("f_group_code")).toString().trimmed();
+      code = row.value(G::f_group_code.name).toString().trimmed();
       drawn << code;
       // Under the counter's lock: a group of an earlier attempt, stored after the client gave up
       // on its COMMIT, is seen here and not stored twice.
@@ -234,8 +241,7 @@ GroupSaveResult PostGroup(DbConnection &db, RecordEditor &record, const GroupSte
                 " AND f_group_code IN (%2) AND %3%4")
                 .arg(d.top(1), marks.join(QStringLiteral(", ")), name.condition, d.limit(1));
     } else {
-      const QString at =
-          values.value(QStringLiteral("f_group_code"), key.value(QStringLiteral("f_group_code"))).toString();
+      const QString at = values.value(G::f_group_code.name, key.value(G::f_group_code.name)).toString();
       args << at;
       QString terms;
       for (auto it = values.cbegin(); it != values.cend(); ++it) {
@@ -248,10 +254,9 @@ GroupSaveResult PostGroup(DbConnection &db, RecordEditor &record, const GroupSte
           args << it.value();
         }
       }
-      sql =
-          QStringLiteral("SELECT %1%2 FROM q_group WHERE f_com_no = ? AND f_coms_no = ? AND f_group_code = ?%3%4")
-              .arg(d.top(1), readable.isEmpty() ? QStringLiteral("f_group_code") : readable.join(QStringLiteral(", ")),
-                   terms, d.limit(1));
+      sql = QStringLiteral("SELECT %1%2 FROM q_group WHERE f_com_no = ? AND f_coms_no = ? AND f_group_code = ?%3%4")
+                .arg(d.top(1), readable.isEmpty() ? G::f_group_code.name : readable.join(QStringLiteral(", ")), terms,
+                     d.limit(1));
     }
     bool found = false;
     const bool answered = ReadOnceMore([&](DbFailure &failure) {
@@ -259,7 +264,7 @@ GroupSaveResult PostGroup(DbConnection &db, RecordEditor &record, const GroupSte
       bool row = false;
       if (!ReadFirstRow(q, sql, args, failure, row)) return false;
       found = row;
-      if (row && adding) code = q.str(QStringLiteral("f_group_code")).trimmed();
+      if (row && adding) code = q.str(G::f_group_code.name).trimmed();
       for (int i = 0; row && i < readable.size(); ++i) {
         const ColumnDef &col = GroupColumn(readable[i]);
         const QVariant stored = ColumnValue(col, q.value(readable[i]));
@@ -308,7 +313,7 @@ bool GroupSearchAllowed(const GroupSearch &s) { return !s.name.trimmed().isEmpty
 
 ListStatement GroupListStatement(const QString &comNo, const QString &comsNo, const GroupSearch &s, const Dialect &d) {
   QStringList cols;
-  for (const QString &f : kGroupFields) cols << QStringLiteral("g.") + f;
+  for (const QString &f : GroupFields()) cols << QStringLiteral("g.") + f;
   SqlTerms t;
   const QString name = s.name.trimmed();
   if (!name.isEmpty())
@@ -328,36 +333,37 @@ ListStatement GroupListStatement(const QString &comNo, const QString &comsNo, co
   QVariantList values{comNo, comsNo};
   values += t.values;
   return Statement(QStringLiteral("frm_DRAV_S6.set_QRY1"), sql, values,
-                   kGroupFields + QStringList{QStringLiteral("cnt1")});
+                   GroupFields() + QStringList{QStringLiteral("cnt1")});
 }
 
 QVector<ListColumn> GroupListColumns(const CodeTable &codes) {
-  QVector<ListColumn> cols{GroupCol(QStringLiteral("f_group_nm"), QStringLiteral("그룹명(ID)"), 150),
-                           GroupCol(QStringLiteral("f_group_txt"), QStringLiteral("그룹설명"), 150),
-                           GroupCol(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 80),
-                           GroupCol(QStringLiteral("f_mst_nm"), QStringLiteral("관리자"), 90),
+  QVector<ListColumn> cols{GroupCol(G::f_group_nm.name, QStringLiteral("그룹명(ID)"), 150),
+                           GroupCol(G::f_group_txt.name, QStringLiteral("그룹설명"), 150),
+                           GroupCol(G::f_group_code.name, QStringLiteral("그룹코드"), 80),
+                           GroupCol(G::f_mst_nm.name, QStringLiteral("관리자"), 90),
                            GroupCol(QStringLiteral("cnt1"), QStringLiteral("사용자"), 50),
                            GroupCol(QStringLiteral("f_25"), QStringLiteral("결제"), 50),
                            MaskCol(QStringLiteral("비밀번호"), 70),
-                           GroupCol(QStringLiteral("f_discount_ratio"), QStringLiteral("할인율(%)"), 70)};
+                           GroupCol(G::f_discount_ratio.name, QStringLiteral("할인율(%)"), 70)};
   cols[4].align = Qt::AlignRight | Qt::AlignVCenter;
   cols[5].display = [codes](const ListRowView &r) {
-    return CodeName(codes, kCatCustomerPayments, r.text(QStringLiteral("f_payment_cd")).trimmed());
+    return CodeName(codes, kCatCustomerPayments, r.text(G::f_payment_cd.name).trimmed());
   };
   cols[7].align = Qt::AlignRight | Qt::AlignVCenter;
   cols[7].display = [](const ListRowView &r) {
-    return QString::number(r.value(QStringLiteral("f_discount_ratio")).toDouble(), 'g', 6);
+    return QString::number(r.value(G::f_discount_ratio.name).toDouble(), 'g', 6);
   };
   return cols;
 }
 
 QString GroupNodeText(const ListRows &rows, int row, const CodeTable &codes) {
-  const auto t = [&](const char *f) { return rows.text(row, QString::fromLatin1(f)).trimmed(); };
-  const qint64 ratio = std::llround(rows.value(row, QStringLiteral("f_discount_ratio")).toDouble());
-  return QStringList{t("f_group_nm"),    t("f_group_txt"),
-                     t("f_group_code"),  t("f_mst_nm"),
-                     t("cnt1"),          CodeName(codes, kCatCustomerPayments, t("f_payment_cd")).trimmed(),
-                     kGroupPasswordMask, QString::number(ratio) + QLatin1Char('%')}
+  const auto t = [&](const QString &f) { return rows.text(row, f).trimmed(); };
+  const qint64 ratio = std::llround(rows.value(row, G::f_discount_ratio.name).toDouble());
+  return QStringList{
+      t(G::f_group_nm.name),     t(G::f_group_txt.name),
+      t(G::f_group_code.name),   t(G::f_mst_nm.name),
+      t(QStringLiteral("cnt1")), CodeName(codes, kCatCustomerPayments, t(G::f_payment_cd.name)).trimmed(),
+      kGroupPasswordMask,        QString::number(ratio) + QLatin1Char('%')}
       .join(QLatin1Char(';'));
 }
 
@@ -370,9 +376,9 @@ QVector<GroupNode> BuildGroupTree(const ListRows &rows, const CodeTable &codes) 
   for (int i = 0; i < rows.size(); ++i) {
     GroupNode node;
     node.text = GroupNodeText(rows, i, codes);
-    node.code = rows.text(i, QStringLiteral("f_group_code")).trimmed();
-    const int level = rows.value(i, QStringLiteral("f_group_level")).toInt();
-    const int family = rows.value(i, QStringLiteral("f_group_cd")).toInt();
+    node.code = rows.text(i, G::f_group_code.name).trimmed();
+    const int level = rows.value(i, G::f_group_level.name).toInt();
+    const int family = rows.value(i, G::f_group_cd.name).toInt();
     const int rootOfFamily = root >= 0 && rootFamily == family ? root : -1;
     const int index = static_cast<int>(nodes.size());
     if (level == 0) {
@@ -415,43 +421,42 @@ StartDayCheck CheckStartDay(const QString &typed) {
 
 const TableDef &GroupRecordTable() {
   static const TableDef table = [] {
-    const auto text = [](const char *name, int length) {
-      return ColumnDef{.name = QString::fromLatin1(name), .maxLength = length};
+    // The group's columns with the lengths the editor allows.
+    const auto text = [](const ColumnDef &column, int length) {
+      return ColumnDef{.name = column.name, .maxLength = length};
     };
-    const auto number = [](const char *name) {
-      return ColumnDef{.name = QString::fromLatin1(name), .type = ColumnType::Int};
-    };
-    ColumnDef pw = text("f_pw", 10);
-    pw.writeOnly = true;
+    const auto number = [](const ColumnDef &column) { return ColumnDef{.name = column.name, .type = ColumnType::Int}; };
+    // The password: written when given, never read.
+    const ColumnDef pw{.name = QStringLiteral("f_pw"), .maxLength = 10, .writeOnly = true};
     TableDef t;
-    t.table = QStringLiteral("q_group");
-    t.columns = {text("f_com_no", 4),
-                 text("f_coms_no", 3),
-                 number("f_GRP_NO"),
-                 number("f_group_cd"),
-                 number("f_group_level"),
-                 number("f_groups_cd"),
-                 text("f_group_code", 50),
-                 text("f_group_nm", 50),
-                 text("f_group_txt", 50),
+    t.table = G::def().table;
+    t.columns = {text(G::f_com_no, 4),
+                 text(G::f_coms_no, 3),
+                 number(G::f_GRP_NO),
+                 number(G::f_group_cd),
+                 number(G::f_group_level),
+                 number(G::f_groups_cd),
+                 text(G::f_group_code, 50),
+                 text(G::f_group_nm, 50),
+                 text(G::f_group_txt, 50),
                  pw,
-                 text("f_etc", 50),
-                 text("f_payment_cd", 2),
-                 number("f_mst_no"),
-                 text("f_mst_nm", 50),
-                 ColumnDef{.name = QStringLiteral("f_discount_ratio"), .type = ColumnType::Double},
-                 text("f_close_cd", 2),
-                 text("f_start_day", 2),
-                 number("f_month_term"),
-                 text("f_acc_date", 2),
-                 text("f_company_nm", 50),
-                 text("f_boss_nm", 30),
-                 text("f_ssno", 20),
-                 text("f_upjong", 100),
-                 text("f_uptae", 50),
-                 text("f_zip", 10),
-                 text("f_address", 100)};
-    t.keys = {QStringLiteral("f_com_no"), QStringLiteral("f_coms_no"), QStringLiteral("f_group_code")};
+                 text(G::f_etc, 50),
+                 text(G::f_payment_cd, 2),
+                 number(G::f_mst_no),
+                 text(G::f_mst_nm, 50),
+                 ColumnDef{.name = G::f_discount_ratio.name, .type = ColumnType::Double},
+                 text(G::f_close_cd, 2),
+                 text(G::f_start_day, 2),
+                 number(G::f_month_term),
+                 text(G::f_acc_date, 2),
+                 text(G::f_company_nm, 50),
+                 text(G::f_boss_nm, 30),
+                 text(G::f_ssno, 20),
+                 text(G::f_upjong, 100),
+                 text(G::f_uptae, 50),
+                 text(G::f_zip, 10),
+                 text(G::f_address, 100)};
+    t.keys = {G::f_com_no.name, G::f_coms_no.name, G::f_group_code.name};
     return t;
   }();
   return table;
@@ -462,9 +467,7 @@ const ColumnDef &GroupRecordColumn(const QString &name) { return GroupColumn(nam
 RecordEditor MakeGroupRecord() { return RecordEditor({RecordPart{&GroupRecordTable()}}); }
 
 QVariantMap GroupRecordKey(const QString &comNo, const QString &comsNo, const QString &code) {
-  return {{QStringLiteral("f_com_no"), comNo},
-          {QStringLiteral("f_coms_no"), comsNo},
-          {QStringLiteral("f_group_code"), code}};
+  return {{G::f_com_no.name, comNo}, {G::f_coms_no.name, comsNo}, {G::f_group_code.name, code}};
 }
 
 QString GroupText(const RecordEditor &record, const QString &column) { return GroupValue(record, column).toString(); }
@@ -489,21 +492,21 @@ CheckAnswer GroupHasPassword(DbConnection &db, const QString &comNo, const QStri
 }
 
 QVariantMap NewRootGroupValues(const QString &comNo, const QString &comsNo, int grpNo) {
-  return {{QStringLiteral("f_com_no"), comNo},      {QStringLiteral("f_coms_no"), comsNo},
-          {QStringLiteral("f_GRP_NO"), grpNo},      {QStringLiteral("f_group_level"), 0},
-          {QStringLiteral("f_groups_cd"), 0},       {QStringLiteral("f_start_day"), QStringLiteral("1")},
-          {QStringLiteral("f_month_term"), 0},      {QStringLiteral("f_acc_date"), QStringLiteral("31")},
-          {QStringLiteral("f_mst_no"), 0},          {QStringLiteral("f_mst_nm"), QString()},
-          {QStringLiteral("f_discount_ratio"), 0.0}};
+  return {{G::f_com_no.name, comNo},      {G::f_coms_no.name, comsNo},
+          {G::f_GRP_NO.name, grpNo},      {G::f_group_level.name, 0},
+          {G::f_groups_cd.name, 0},       {G::f_start_day.name, QStringLiteral("1")},
+          {G::f_month_term.name, 0},      {G::f_acc_date.name, QStringLiteral("31")},
+          {G::f_mst_no.name, 0},          {G::f_mst_nm.name, QString()},
+          {G::f_discount_ratio.name, 0.0}};
 }
 
 QVariantMap NewFamilyGroupValues(const RecordEditor &current, int grpNo, int level) {
-  QVariantMap v = NewRootGroupValues(GText(current, "f_com_no"), GText(current, "f_coms_no"), grpNo);
-  v.insert(QStringLiteral("f_payment_cd"), GText(current, "f_payment_cd"));
-  v.insert(QStringLiteral("f_group_nm"), GText(current, "f_group_nm"));
-  v.insert(QStringLiteral("f_group_cd"), GInt(current, "f_group_cd"));
-  v.insert(QStringLiteral("f_group_level"), level);
-  v.insert(QStringLiteral("f_groups_cd"), -1);
+  QVariantMap v = NewRootGroupValues(GText(current, G::f_com_no), GText(current, G::f_coms_no), grpNo);
+  v.insert(G::f_payment_cd.name, GText(current, G::f_payment_cd));
+  v.insert(G::f_group_nm.name, GText(current, G::f_group_nm));
+  v.insert(G::f_group_cd.name, GInt(current, G::f_group_cd));
+  v.insert(G::f_group_level.name, level);
+  v.insert(G::f_groups_cd.name, -1);
   return v;
 }
 
@@ -520,8 +523,8 @@ CheckAnswer IsGroupNameTextTaken(DbConnection &db, const QString &comNo, const Q
 
 GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const GroupSaveInput &in) {
   if (!record.editing()) return Stop(QString(), GroupField::None);
-  const QString comNo = GText(record, "f_com_no"), comsNo = GText(record, "f_coms_no");
-  const QString name = GText(record, "f_group_nm");
+  const QString comNo = GText(record, G::f_com_no), comsNo = GText(record, G::f_coms_no);
+  const QString name = GText(record, G::f_group_nm);
   if (name.isEmpty()) return Stop(kGroupNoNameText, GroupField::Name);
   if (in.typedPassword.trimmed().isEmpty() && !in.passwordStored)
     return Stop(kGroupNoPasswordText, GroupField::Password);
@@ -532,16 +535,15 @@ GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const Grou
     if (taken == CheckAnswer::Yes) return Stop(kGroupNameTakenText, GroupField::Name);
   }
   if (!in.typedPassword.trimmed().isEmpty()) SetGroupValue(record, QStringLiteral("f_pw"), in.typedPassword.trimmed());
-  if (GroupText(record, QStringLiteral("f_group_nm")) != name)
-    SetGroupValue(record, QStringLiteral("f_group_nm"), name);
-  const int family = GInt(record, "f_group_cd");
-  const QString code = GText(record, "f_group_code");
+  if (GroupText(record, G::f_group_nm.name) != name) SetGroupValue(record, G::f_group_nm.name, name);
+  const int family = GInt(record, G::f_group_cd);
+  const QString code = GText(record, G::f_group_code);
   const auto step = [&](WriteTransaction &t, QVariantMap &row) {
     if (in.adding) {
       const QVariant no = t.scalar(t.dialect().procedureCall(QStringLiteral("svr_next_group_cd"), 2), {comNo, comsNo});
       if (!no.isValid()) return false;
-      row.insert(QStringLiteral("f_group_cd"), ColumnValue(GroupColumn(QStringLiteral("f_group_cd")), no.toInt()));
-      row.insert(QStringLiteral("f_group_code"), QString::number(no.toInt()));
+      row.insert(G::f_group_cd.name, ColumnValue(GroupColumn(G::f_group_cd.name), no.toInt()));
+      row.insert(G::f_group_code.name, QString::number(no.toInt()));
       return true;
     }
     // The family carries the root's name: its other groups take the new one with it.
@@ -554,18 +556,18 @@ GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const Grou
 
 GroupSaveResult SaveFamilyGroup(DbConnection &db, RecordEditor &record, const GroupSaveInput &in) {
   if (!record.editing()) return Stop(QString(), GroupField::None);
-  const QString comNo = GText(record, "f_com_no"), comsNo = GText(record, "f_coms_no");
-  const QString text = GText(record, "f_group_txt");
+  const QString comNo = GText(record, G::f_com_no), comsNo = GText(record, G::f_coms_no);
+  const QString text = GText(record, G::f_group_txt);
   if (text.isEmpty()) return Stop(kGroupNoTextText, GroupField::Text);
-  const QString nameText = GText(record, "f_group_nm") + text;
+  const QString nameText = GText(record, G::f_group_nm) + text;
   if (in.adding || nameText != in.remembered.trimmed()) {
     const CheckAnswer taken = IsGroupNameTextTaken(db, comNo, comsNo, nameText);
     if (taken == CheckAnswer::Unread) return UnreadGroupSave();
     if (taken == CheckAnswer::Yes) return Stop(kGroupNameTextTakenText, GroupField::Text);
   }
   if (!in.typedPassword.trimmed().isEmpty()) SetGroupValue(record, QStringLiteral("f_pw"), in.typedPassword.trimmed());
-  const int family = GInt(record, "f_group_cd");
-  const int startLevel = GInt(record, "f_group_level");
+  const int family = GInt(record, G::f_group_cd);
+  const int startLevel = GInt(record, G::f_group_level);
   const auto step = [&](WriteTransaction &t, QVariantMap &row) {
     if (!in.adding) return true;
     int level = startLevel;
@@ -588,11 +590,10 @@ GroupSaveResult SaveFamilyGroup(DbConnection &db, RecordEditor &record, const Gr
         if (!no.isValid()) return false;
       }
     }
-    row.insert(QStringLiteral("f_group_level"), ColumnValue(GroupColumn(QStringLiteral("f_group_level")), level));
-    row.insert(QStringLiteral("f_groups_cd"), ColumnValue(GroupColumn(QStringLiteral("f_groups_cd")), no.toInt()));
-    row.insert(QStringLiteral("f_group_code"), level == 0
-                                                   ? QString::number(family)
-                                                   : QStringLiteral("%1-%2-%3").arg(family).arg(level).arg(no.toInt()));
+    row.insert(G::f_group_level.name, ColumnValue(GroupColumn(G::f_group_level.name), level));
+    row.insert(G::f_groups_cd.name, ColumnValue(GroupColumn(G::f_groups_cd.name), no.toInt()));
+    row.insert(G::f_group_code.name, level == 0 ? QString::number(family)
+                                                : QStringLiteral("%1-%2-%3").arg(family).arg(level).arg(no.toInt()));
     return true;
   };
   return PostGroup(db, record, step, {kSameNameText, nameText, kGroupNameTextTakenText, GroupField::Text});
@@ -652,22 +653,22 @@ ListStatement GroupCustomerStatement(const QString &comNo, const QString &comsNo
   SqlTerms t;
   if (!s.name.trimmed().isEmpty()) {
     QStringList cols{QStringLiteral("CAST(c.f_cust_no AS VARCHAR(12))"), QStringLiteral("c.f_cust_ID")};
-    for (const QString &c : Numbered(QStringLiteral("f_cust_nm"), 9)) cols << QStringLiteral("c.") + c;
-    for (const QString &c : Numbered(QStringLiteral("f_cust_tel"), 2)) cols << QStringLiteral("c.") + c;
+    for (const QString &c : Numbered(C::f_cust_nm.name, 9)) cols << QStringLiteral("c.") + c;
+    for (const QString &c : Numbered(C::f_cust_tel.name, 2)) cols << QStringLiteral("c.") + c;
     AddAnyBegins(t, d, cols, s.name.trimmed());
   }
   if (!s.user.trimmed().isEmpty())
     AddAnyBegins(t, d, {QStringLiteral("c.f_cust_name"), QStringLiteral("c.f_cust_name_1")}, s.user.trimmed());
   if (!s.part.trimmed().isEmpty()) {
     QStringList cols;
-    for (const QString &c : Numbered(QStringLiteral("f_cust_part"), 4)) cols << QStringLiteral("c.") + c;
+    for (const QString &c : Numbered(C::f_cust_part.name, 4)) cols << QStringLiteral("c.") + c;
     AddAnyBegins(t, d, cols, s.part.trimmed());
   }
   QVariantList values{comNo, comsNo};
   values += t.values;
   return Statement(QStringLiteral("frm_DRAV_S6.set_QRY2"),
                    CustomerSelect(d) + t.sql + QStringLiteral(" AND c.f_group_cd = 0 ORDER BY c.f_cust_nm"), values,
-                   kCustomerFields);
+                   CustomerFields());
 }
 
 ListStatement ReleasedCustomerStatement(const QString &comNo, const QString &comsNo, const QString &custNm,
@@ -680,7 +681,7 @@ ListStatement ReleasedCustomerStatement(const QString &comNo, const QString &com
   }
   sql += QStringLiteral(" AND c.f_cust_nm = ? ORDER BY c.f_cust_nm");
   values << custNm.trimmed();
-  return Statement(QStringLiteral("frm_DRAV_S6.set_QRY21"), sql, values, kCustomerFields);
+  return Statement(QStringLiteral("frm_DRAV_S6.set_QRY21"), sql, values, CustomerFields());
 }
 
 ListStatement GroupMemberStatement(const QString &comNo, const QString &comsNo, const GroupRef &g, const QString &user,
@@ -696,7 +697,7 @@ ListStatement GroupMemberStatement(const QString &comNo, const QString &comsNo, 
   values += t.values;
   return Statement(QStringLiteral("frm_DRAV_S6.set_QRY3"),
                    CustomerSelect(d) + t.sql + QStringLiteral(" ORDER BY c.f_group_code, c.f_cust_part, c.f_cust_name"),
-                   values, kCustomerFields);
+                   values, CustomerFields());
 }
 
 ListStatement ManagerCandidateStatement(const QString &comNo, const QString &comsNo, int groupCd, const QString &user,
@@ -708,33 +709,33 @@ ListStatement ManagerCandidateStatement(const QString &comNo, const QString &com
   values += t.values;
   return Statement(QStringLiteral("frm_DRAV_S6.set_QRY_MST_chg"),
                    CustomerSelect(d) + t.sql + QStringLiteral(" ORDER BY c.f_cust_part, c.f_cust_nm"), values,
-                   kCustomerFields);
+                   CustomerFields());
 }
 
 int DistinctParts(const ListRows &rows) {
   QSet<QString> parts;
-  for (int i = 0; i < rows.size(); ++i) parts.insert(rows.text(i, QStringLiteral("f_cust_part")));
+  for (int i = 0; i < rows.size(); ++i) parts.insert(rows.text(i, C::f_cust_part.name));
   return static_cast<int>(parts.size());
 }
 
 QVector<ListColumn> GroupCustomerColumns(const CodeTable &codes) {
-  QVector<ListColumn> cols{GroupCol(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
-                           GroupCol(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
-                           GroupCol(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
-                           GroupCol(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
+  QVector<ListColumn> cols{GroupCol(C::f_cust_no.name, QStringLiteral("고객번호"), 60),
+                           GroupCol(C::f_cust_nm.name, QStringLiteral("상호"), 110),
+                           GroupCol(C::f_cust_part.name, QStringLiteral("부서"), 80),
+                           GroupCol(C::f_cust_name.name, QStringLiteral("사용자"), 70),
                            GroupCol(QStringLiteral("f_25"), QStringLiteral("결제"), 40),
-                           GroupCol(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 60),
-                           GroupCol(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
-                           GroupCol(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
-                           GroupCol(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
-                           GroupCol(QStringLiteral("f_cust_hp"), QStringLiteral("휴대폰"), 90),
-                           GroupCol(QStringLiteral("f_group_cd"), QStringLiteral("그룹번호"), 50),
-                           GroupCol(QStringLiteral("f_cust_ID"), QStringLiteral("고객 ID"), 60),
+                           GroupCol(C::f_s_point.name, QStringLiteral("기준동"), 60),
+                           GroupCol(C::f_address.name, QStringLiteral("주소"), 140),
+                           GroupCol(C::f_cust_tel.name, QStringLiteral("전화"), 90),
+                           GroupCol(C::f_cust_xtel.name, QStringLiteral("내선"), 40),
+                           GroupCol(C::f_cust_hp.name, QStringLiteral("휴대폰"), 90),
+                           GroupCol(C::f_group_cd.name, QStringLiteral("그룹번호"), 50),
+                           GroupCol(C::f_cust_ID.name, QStringLiteral("고객 ID"), 60),
                            MaskCol(QStringLiteral("비밀번호"), 60),
-                           HiddenCol(QStringLiteral("f_status")),
-                           HiddenCol(QStringLiteral("f_last_ord_date"))};
+                           HiddenCol(C::f_status.name),
+                           HiddenCol(C::f_last_ord_date.name)};
   cols[4].display = [codes](const ListRowView &r) {
-    return CodeName(codes, kCatCustomerPayments, r.text(QStringLiteral("F_payment_cd")).trimmed());
+    return CodeName(codes, kCatCustomerPayments, r.text(C::F_payment_cd.name).trimmed());
   };
   for (ListColumn &c : cols) c.colours = CustomerMarks;
   return cols;
@@ -745,30 +746,30 @@ namespace {
 // A group's customers as the member list and the manager's candidates show them: number, names,
 // address, phones, password mask and ID; `hpCaption` heads the mobile number.
 QVector<ListColumn> GroupPersonColumns(const QString &hpCaption) {
-  return {GroupCol(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
-          GroupCol(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
-          GroupCol(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
-          GroupCol(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
-          GroupCol(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
-          GroupCol(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
-          GroupCol(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
-          GroupCol(QStringLiteral("f_cust_hp"), hpCaption, 90),
+  return {GroupCol(C::f_cust_no.name, QStringLiteral("고객번호"), 60),
+          GroupCol(C::f_cust_nm.name, QStringLiteral("상호"), 110),
+          GroupCol(C::f_cust_part.name, QStringLiteral("부서"), 80),
+          GroupCol(C::f_cust_name.name, QStringLiteral("사용자"), 70),
+          GroupCol(C::f_address.name, QStringLiteral("주소"), 140),
+          GroupCol(C::f_cust_tel.name, QStringLiteral("전화"), 90),
+          GroupCol(C::f_cust_xtel.name, QStringLiteral("내선"), 40),
+          GroupCol(C::f_cust_hp.name, hpCaption, 90),
           MaskCol(QStringLiteral("고객PW"), 60),
-          GroupCol(QStringLiteral("f_cust_ID"), QStringLiteral("고객ID"), 60)};
+          GroupCol(C::f_cust_ID.name, QStringLiteral("고객ID"), 60)};
 }
 
 }  // namespace
 
 QVector<ListColumn> GroupMemberColumns(const GroupRef &group) {
   QVector<ListColumn> cols = GroupPersonColumns(QStringLiteral("휴대폰"));
-  cols << GroupCol(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70)
-       << HiddenCol(QStringLiteral("f_status")) << HiddenCol(QStringLiteral("f_last_ord_date"));
+  cols << GroupCol(C::f_group_code.name, QStringLiteral("그룹코드"), 70) << HiddenCol(C::f_status.name)
+       << HiddenCol(C::f_last_ord_date.name);
   cols[0].colours = CustomerMarks;
   if (group.isRoot()) {
     const QString code = group.code.trimmed();
     cols[1].colours = [code](const ListRowView &r) {
       CellColours c;
-      c.background = r.text(QStringLiteral("f_group_code")).trimmed() == code ? kGroupOwnMember : QColor(Qt::white);
+      c.background = r.text(C::f_group_code.name).trimmed() == code ? kGroupOwnMember : QColor(Qt::white);
       return c;
     };
   }
@@ -777,7 +778,7 @@ QVector<ListColumn> GroupMemberColumns(const GroupRef &group) {
 
 QVector<ListColumn> ManagerCandidateColumns() {
   QVector<ListColumn> cols = GroupPersonColumns(QStringLiteral("휴대전화"));
-  cols << HiddenCol(QStringLiteral("f_status")) << HiddenCol(QStringLiteral("f_last_ord_date"));
+  cols << HiddenCol(C::f_status.name) << HiddenCol(C::f_last_ord_date.name);
   cols[0].colours = CustomerMarks;
   return cols;
 }

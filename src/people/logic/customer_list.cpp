@@ -1,11 +1,14 @@
 #include "people/logic/customer_list.h"
 #include "core/codes/code_tables.h"
 
+#include "core/db/tables/customer_tables.h"
 #include "people/logic/driver_search.h"
 
 namespace drav {
 
 namespace {
+
+using C = QCustomer;
 
 // The code categories of the list's names.
 constexpr int kCatLedger = 8;
@@ -15,17 +18,16 @@ const QString kNormalCustomer = QStringLiteral("00");
 const QString kDormant = QStringLiteral("01");
 
 // The fields the list reads, in order. The password is never read: its column shows a mask.
-const QStringList kListFields = {
-    QStringLiteral("f_cust_no"),   QStringLiteral("f_group_code"),    QStringLiteral("F_payment_cd"),
-    QStringLiteral("f_cust_nm"),   QStringLiteral("f_cust_part"),     QStringLiteral("f_cust_name"),
-    QStringLiteral("f_cust_tel"),  QStringLiteral("f_cust_xtel"),     QStringLiteral("f_cust_hp"),
-    QStringLiteral("f_cust_ID"),   QStringLiteral("f_s_point"),       QStringLiteral("f_pic_pos"),
-    QStringLiteral("f_address"),   QStringLiteral("f_addr_ext"),      QStringLiteral("f_spec"),
-    QStringLiteral("F_jangbu_cd"), QStringLiteral("F_int_YN"),        QStringLiteral("F_cust_grade"),
-    QStringLiteral("f_status"),    QStringLiteral("f_last_ord_date"), QStringLiteral("f_lat"),
-    QStringLiteral("f_lon"),       QStringLiteral("f_c_cust_no"),     QStringLiteral("f_DRV_add_rate"),
-    QStringLiteral("F_home_page"), QStringLiteral("f_com_no"),        QStringLiteral("f_coms_no"),
-    QStringLiteral("f_group_cd")};
+const QStringList &ListFields() {
+  static const QStringList fields = {
+      C::f_cust_no.name,   C::f_group_code.name, C::F_payment_cd.name, C::f_cust_nm.name,      C::f_cust_part.name,
+      C::f_cust_name.name, C::f_cust_tel.name,   C::f_cust_xtel.name,  C::f_cust_hp.name,      C::f_cust_ID.name,
+      C::f_s_point.name,   C::f_pic_pos.name,    C::f_address.name,    C::f_addr_ext.name,     C::f_spec.name,
+      C::F_jangbu_cd.name, C::F_int_YN.name,     C::F_cust_grade.name, C::f_status.name,       C::f_last_ord_date.name,
+      C::f_lat.name,       C::f_lon.name,        C::f_c_cust_no.name,  C::f_DRV_add_rate.name, C::F_home_page.name,
+      C::f_com_no.name,    C::f_coms_no.name,    C::f_group_cd.name};
+  return fields;
+}
 
 QString ContainsPattern(const QString &s) { return QLatin1Char('%') + Dialect::likeLiteral(s) + QLatin1Char('%'); }
 QString BeginsPattern(const QString &s) { return Dialect::likeLiteral(s) + QLatin1Char('%'); }
@@ -52,18 +54,12 @@ SqlTerms FilterTerms(const CustomerListRequest &r, const Dialect &d) {
   const QString text = r.text.trimmed();
   if (!text.isEmpty()) {
     switch (r.kind) {
-      case CustomerListKind::Name:
-        AddAnyLike(t, d, NumberedCopies(QStringLiteral("f_cust_nm"), 9), ContainsPattern(text));
-        break;
+      case CustomerListKind::Name: AddAnyLike(t, d, NumberedCopies(C::f_cust_nm.name, 9), ContainsPattern(text)); break;
       case CustomerListKind::Part:
-        AddAnyLike(t, d, NumberedCopies(QStringLiteral("f_cust_part"), 4), ContainsPattern(text));
+        AddAnyLike(t, d, NumberedCopies(C::f_cust_part.name, 4), ContainsPattern(text));
         break;
-      case CustomerListKind::Tel:
-        AddAnyLike(t, d, NumberedCopies(QStringLiteral("f_cust_tel"), 2), BeginsPattern(text));
-        break;
-      case CustomerListKind::Hp:
-        AddAnyLike(t, d, NumberedCopies(QStringLiteral("f_cust_hp"), 2), BeginsPattern(text));
-        break;
+      case CustomerListKind::Tel: AddAnyLike(t, d, NumberedCopies(C::f_cust_tel.name, 2), BeginsPattern(text)); break;
+      case CustomerListKind::Hp: AddAnyLike(t, d, NumberedCopies(C::f_cust_hp.name, 2), BeginsPattern(text)); break;
       case CustomerListKind::Number:
         t.add(d.like(QStringLiteral("CAST(c.f_cust_no AS VARCHAR(12))")), {BeginsPattern(text)});
         break;
@@ -75,7 +71,7 @@ SqlTerms FilterTerms(const CustomerListRequest &r, const Dialect &d) {
   const QString user = r.user.trimmed();
   if (!user.isEmpty()) t.add(d.like(QStringLiteral("c.f_cust_name")), {ContainsPattern(user)});
   const QString part = r.part.trimmed();
-  if (!part.isEmpty()) AddAnyLike(t, d, NumberedCopies(QStringLiteral("f_cust_part"), 4), ContainsPattern(part));
+  if (!part.isEmpty()) AddAnyLike(t, d, NumberedCopies(C::f_cust_part.name, 4), ContainsPattern(part));
   const QString address = r.address.trimmed();
   if (!address.isEmpty()) t.add(d.like(QStringLiteral("c.f_address")), {ContainsPattern(address)});
   switch (r.customerClass) {
@@ -127,10 +123,10 @@ ListStatement CustomerListStatement(const CustomerListRequest &r, const Dialect 
   where.sql += filter.sql;
   where.values += filter.values;
   QStringList select;
-  for (const QString &f : kListFields) select << QStringLiteral("c.") + f;
+  for (const QString &f : ListFields()) select << QStringLiteral("c.") + f;
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV_S6.set_QRY4");
-  s.fields = kListFields;
+  s.fields = ListFields();
   s.values = where.values;
   s.sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM q_customer c") +
           d.noLock() + QStringLiteral(" WHERE 1 = 1") + where.sql +
@@ -159,8 +155,7 @@ ListStatement CouponReceiverStatement(const QString &comNo, const QString &comsN
   isNumber = isNumber && ok && number > 0;
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV_S6.CouponReceiver");
-  s.fields = {QStringLiteral("f_cust_no"), QStringLiteral("f_cust_name"), QStringLiteral("f_cust_nm"),
-              QStringLiteral("f_group_code")};
+  s.fields = {C::f_cust_no.name, C::f_cust_name.name, C::f_cust_nm.name, C::f_group_code.name};
   s.sql = QStringLiteral(
               "SELECT f_cust_no, f_cust_name, f_cust_nm, f_group_code FROM q_customer"
               " WHERE f_com_no = ? AND f_coms_no = ? AND ") +
@@ -189,54 +184,50 @@ QVector<ListColumn> CustomerListColumns(const CodeTable &codes) {
     return static_cast<int>(cols.size()) - 1;
   };
   add(QStringLiteral("f_row"), QString(), 0, true);  // 0: the row indicator (the grid's own)
-  add(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 62);
-  add(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70);
+  add(C::f_cust_no.name, QStringLiteral("고객번호"), 62);
+  add(C::f_group_code.name, QStringLiteral("그룹코드"), 70);
   cols[add(QStringLiteral("f_25"), QStringLiteral("결제"), 40)].display =
-      name(kCatCustomerPayments, QStringLiteral("F_payment_cd"));
-  add(QStringLiteral("f_cust_nm"), QStringLiteral("회사명"), 130);
-  add(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 90);
-  add(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70);
-  add(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 96);
-  add(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40);
-  add(QStringLiteral("f_cust_hp"), QStringLiteral("휴대전화"), 96);
-  add(QStringLiteral("f_cust_ID"), QStringLiteral("ID"), 60);
-  cols[add(QStringLiteral("f_cust_PW"), QStringLiteral("PW"), 60)].display = [](const ListRowView &) {
+      name(kCatCustomerPayments, C::F_payment_cd.name);
+  add(C::f_cust_nm.name, QStringLiteral("회사명"), 130);
+  add(C::f_cust_part.name, QStringLiteral("부서"), 90);
+  add(C::f_cust_name.name, QStringLiteral("사용자"), 70);
+  add(C::f_cust_tel.name, QStringLiteral("전화"), 96);
+  add(C::f_cust_xtel.name, QStringLiteral("내선"), 40);
+  add(C::f_cust_hp.name, QStringLiteral("휴대전화"), 96);
+  add(C::f_cust_ID.name, QStringLiteral("ID"), 60);
+  cols[add(C::f_cust_PW.name, QStringLiteral("PW"), 60)].display = [](const ListRowView &) {
     return QStringLiteral("********");
   };
-  add(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 70);
-  add(QStringLiteral("f_pic_pos"), QStringLiteral("픽업지"), 70);
-  add(QStringLiteral("f_address"), QStringLiteral("주소"), 180);
-  add(QStringLiteral("f_addr_ext"), QStringLiteral("약도설명"), 120);
-  add(QStringLiteral("f_spec"), QStringLiteral("업체특징"), 120);
-  cols[add(QStringLiteral("f_08"), QStringLiteral("장부구분"), 60)].display =
-      name(kCatLedger, QStringLiteral("F_jangbu_cd"));
-  cols[add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60)].display =
-      name(kCatOrderMethods, QStringLiteral("F_int_YN"));
-  cols[add(QStringLiteral("f_15"), QStringLiteral("고객등급"), 60)].display =
-      name(kCatGrades, QStringLiteral("F_cust_grade"));
-  add(QStringLiteral("f_status"), QStringLiteral("고객상태"), 56);
-  add(QStringLiteral("f_last_ord_date"), QString(), 0, true);
-  add(QStringLiteral("f_lat"), QString(), 0, true);
-  add(QStringLiteral("f_lon"), QString(), 0, true);
-  add(QStringLiteral("f_c_cust_no"), QString(), 0, true);
-  add(QStringLiteral("f_DRV_add_rate"), QStringLiteral("기사 가중률"), 70);
-  add(QStringLiteral("F_home_page"), QStringLiteral("홈페이지"), 120);
-  add(QStringLiteral("f_com_no"), QString(), 0, true);
-  add(QStringLiteral("f_coms_no"), QString(), 0, true);
+  add(C::f_s_point.name, QStringLiteral("기준동"), 70);
+  add(C::f_pic_pos.name, QStringLiteral("픽업지"), 70);
+  add(C::f_address.name, QStringLiteral("주소"), 180);
+  add(C::f_addr_ext.name, QStringLiteral("약도설명"), 120);
+  add(C::f_spec.name, QStringLiteral("업체특징"), 120);
+  cols[add(QStringLiteral("f_08"), QStringLiteral("장부구분"), 60)].display = name(kCatLedger, C::F_jangbu_cd.name);
+  cols[add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60)].display = name(kCatOrderMethods, C::F_int_YN.name);
+  cols[add(QStringLiteral("f_15"), QStringLiteral("고객등급"), 60)].display = name(kCatGrades, C::F_cust_grade.name);
+  add(C::f_status.name, QStringLiteral("고객상태"), 56);
+  add(C::f_last_ord_date.name, QString(), 0, true);
+  add(C::f_lat.name, QString(), 0, true);
+  add(C::f_lon.name, QString(), 0, true);
+  add(C::f_c_cust_no.name, QString(), 0, true);
+  add(C::f_DRV_add_rate.name, QStringLiteral("기사 가중률"), 70);
+  add(C::F_home_page.name, QStringLiteral("홈페이지"), 120);
+  add(C::f_com_no.name, QString(), 0, true);
+  add(C::f_coms_no.name, QString(), 0, true);
 
   for (int i = 0; i < cols.size(); ++i) {
     cols[i].colours = [i, codes](const ListRowView &row) {
       CellColours c;
-      if (row.text(QStringLiteral("f_status")).trimmed() != kNormalCustomer &&
-          !row.value(QStringLiteral("f_cust_no")).isNull())
+      if (row.text(C::f_status.name).trimmed() != kNormalCustomer && !row.value(C::f_cust_no.name).isNull())
         c.background = Qt::yellow;
       if (i == 3) {
-        const bool credit = CodeName(codes, kCatCustomerPayments, row.text(QStringLiteral("F_payment_cd")).trimmed()) ==
-                            QStringLiteral("신용");
+        const bool credit =
+            CodeName(codes, kCatCustomerPayments, row.text(C::F_payment_cd.name).trimmed()) == QStringLiteral("신용");
         c.text = credit ? QColor(Qt::red) : QColor(Qt::black);
         return c;
       }
-      if (row.text(QStringLiteral("f_last_ord_date")).trimmed() == customer_list::kNeverOrdered) {
+      if (row.text(C::f_last_ord_date.name).trimmed() == customer_list::kNeverOrdered) {
         c.text = QColor(0xDD, 0x00, 0x6F);
       } else if (i == 4) {
         c.text = Qt::blue;

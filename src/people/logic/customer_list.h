@@ -5,6 +5,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/dialect.h"
 #include "core/db/list_query.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/session/company_scope.h"
 
 #include <QDate>
@@ -53,12 +54,12 @@ ListStatement CouponReceiverStatement(const QString &comNo, const QString &comsN
 
 // Column fields the window refers to.
 namespace customer_list {
-inline const QString kNumber = QStringLiteral("f_cust_no");
-inline const QString kGroupCode = QStringLiteral("f_group_code");
-inline const QString kComNo = QStringLiteral("f_com_no");
-inline const QString kComsNo = QStringLiteral("f_coms_no");
-inline const QString kLat = QStringLiteral("f_lat");
-inline const QString kLon = QStringLiteral("f_lon");
+inline const QString &kNumber = QCustomer::f_cust_no.name;
+inline const QString &kGroupCode = QCustomer::f_group_code.name;
+inline const QString &kComNo = QCustomer::f_com_no.name;
+inline const QString &kComsNo = QCustomer::f_coms_no.name;
+inline const QString &kLat = QCustomer::f_lat.name;
+inline const QString &kLon = QCustomer::f_lon.name;
 inline const QString kNeverOrdered = QStringLiteral("2008-01-01");
 }  // namespace customer_list
 

@@ -230,8 +230,8 @@ GroupManagerLookup LookupGroupManager(DbConnection &db, const QString &comNo, co
                           " ORDER BY g.f_group_code%4")
                           .arg(d.top(1), d.noLock(), condition, d.limit(1));
   int manager = 0;
-  const CheckAnswer managed = AskForRow(
-      db, label, sql, values, [&manager](const DbQuery &q) { manager = q.toInt(QStringLiteral("f_mst_no")); });
+  const CheckAnswer managed =
+      AskForRow(db, label, sql, values, [&manager](const DbQuery &q) { manager = q.toInt(QGroup::f_mst_no.name); });
   if (managed == CheckAnswer::Unread) return out;
   if (managed == CheckAnswer::Yes) {
     out.found = GroupManagerFound::Manager;

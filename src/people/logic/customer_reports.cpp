@@ -1,5 +1,7 @@
 #include "people/logic/customer_reports.h"
 
+#include "core/db/tables/customer_tables.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/temp_rows.h"
 
 #include <QColor>
@@ -7,6 +9,9 @@
 namespace drav {
 
 namespace {
+using C = QCustomer;
+using O = QProcessHx;
+
 const QString kDay = QStringLiteral("yyyy-MM-dd");
 const QString kRows = QStringLiteral("hx_rows");
 
@@ -24,9 +29,9 @@ QString CompletedOrders(const QString &columns, const ReportScope &s, QVariantLi
 QString NameTerm(const ReportScope &s, const Dialect &d, QVariantList &values) {
   const QString name = s.name.trimmed();
   if (name.isEmpty()) return {};
-  QStringList columns{QStringLiteral("f_cust_nm")};
+  QStringList columns{C::f_cust_nm.name};
   for (int i = 1; i <= 9; ++i) columns << QStringLiteral("f_cust_nm_%1").arg(i);
-  columns << QStringLiteral("f_cust_name");
+  columns << C::f_cust_name.name;
   QStringList ors;
   const QString pattern = Dialect::likeLiteral(name) + QLatin1Char('%');
   for (const QString &c : columns) {
@@ -70,7 +75,7 @@ ListStatement DiscountReportStatement(const DiscountReportRequest &r, const Dial
   QString payment;
   if (r.payment == DiscountPayment::Cash) payment = QStringLiteral(" AND coalesce(o.f_payment, '') <> '01'");
   if (r.payment == DiscountPayment::Credit) payment = QStringLiteral(" AND o.f_payment = '01'");
-  const QString key = r.groups ? QStringLiteral("f_cust_group_code") : QStringLiteral("f_cust_no");
+  const QString key = r.groups ? O::f_cust_group_code.name : O::f_cust_no.name;
   QVariantList values;
   const QString fill = CompletedOrders(
       QStringLiteral("o.%1 AS rkey, o.F_tot_amt AS amt").arg(key), r.scope, values,
@@ -114,12 +119,23 @@ ListStatement DiscountReportStatement(const DiscountReportRequest &r, const Dial
   }
   s.sql = WithTemporaryRows(d, kRows, fill, query);
   s.values = values;
-  s.fields = {QStringLiteral("f_cust_no"),    QStringLiteral("f_group_code"),  QStringLiteral("f_cust_nm"),
-              QStringLiteral("f_cust_part"),  QStringLiteral("f_cust_name"),   QStringLiteral("f_cust_tel"),
-              QStringLiteral("f_01"),         QStringLiteral("f_02"),          QStringLiteral("f_03"),
-              QStringLiteral("f_dc_rate"),    QStringLiteral("f_dc_min_amt"),  QStringLiteral("f_dc_amt"),
-              QStringLiteral("f_coupon_min"), QStringLiteral("f_coupon_unit"), QStringLiteral("f_coupon_cnt_limit"),
-              QStringLiteral("f_coupon_amt"), QStringLiteral("f_jangbu_cd")};
+  s.fields = {C::f_cust_no.name,
+              C::f_group_code.name,
+              C::f_cust_nm.name,
+              C::f_cust_part.name,
+              C::f_cust_name.name,
+              C::f_cust_tel.name,
+              QStringLiteral("f_01"),
+              QStringLiteral("f_02"),
+              QStringLiteral("f_03"),
+              QStringLiteral("f_dc_rate"),
+              QStringLiteral("f_dc_min_amt"),
+              QStringLiteral("f_dc_amt"),
+              QStringLiteral("f_coupon_min"),
+              C::f_coupon_unit.name,
+              C::f_coupon_cnt_limit.name,
+              QStringLiteral("f_coupon_amt"),
+              QStringLiteral("f_jangbu_cd")};
   return s;
 }
 
@@ -145,7 +161,7 @@ DiscountTotals DiscountRowTotals(const ListRows &rows, int row, qint64 shownRows
   t.orders = rows.value(row, QStringLiteral("f_01")).toDouble();
   t.used = rows.value(row, QStringLiteral("f_02")).toDouble();
   t.figures = DiscountFiguresOf(rows, row);
-  t.couponCount = rows.value(row, QStringLiteral("f_coupon_cnt_limit")).toDouble();
+  t.couponCount = rows.value(row, C::f_coupon_cnt_limit.name).toDouble();
   t.couponAmount = rows.value(row, QStringLiteral("f_coupon_amt")).toDouble();
   return t;
 }
@@ -176,13 +192,12 @@ QVector<ListColumn> DiscountReportColumns(const CodeTable &codes) {
   QVector<ListColumn> c;
   ListColumn no = Col(QStringLiteral("disp00"), QStringLiteral("No."), 40, kRight);
   no.display = [](const ListRowView &r) { return QString::number(r.row + 1); };
-  c << no << Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 70, kRight)
-    << Col(QStringLiteral("f_group_code"), QStringLiteral("그룹"), 70);
-  ListColumn name = Col(QStringLiteral("f_cust_nm"), QStringLiteral("회사명"), 130);
+  c << no << Col(C::f_cust_no.name, QStringLiteral("고객번호"), 70, kRight)
+    << Col(C::f_group_code.name, QStringLiteral("그룹"), 70);
+  ListColumn name = Col(C::f_cust_nm.name, QStringLiteral("회사명"), 130);
   name.colours = Paint(QColor(), blue);
-  c << name << Col(QStringLiteral("f_cust_part"), QStringLiteral("부서명"), 80)
-    << Col(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70)
-    << Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 100)
+  c << name << Col(C::f_cust_part.name, QStringLiteral("부서명"), 80)
+    << Col(C::f_cust_name.name, QStringLiteral("사용자"), 70) << Col(C::f_cust_tel.name, QStringLiteral("전화"), 100)
     << Col(QStringLiteral("f_01"), QStringLiteral("총사용건수"), 70, kRight);
   ListColumn used = Col(QStringLiteral("f_02"), QStringLiteral("총사용금액"), 90, kRight);
   used.display = Money(QStringLiteral("f_02"));
@@ -272,12 +287,15 @@ ListStatement NewCustomerStatement(const NewCustomerRequest &r, const Dialect &d
   query += QStringLiteral(" ORDER BY ") + order;
   s.sql = WithTemporaryRows(d, kRows, fill, query);
   s.values = values;
-  s.fields = {QStringLiteral("f_in_date"),    QStringLiteral("f_group_code"), QStringLiteral("f_cust_no"),
-              QStringLiteral("f_cust_nm"),    QStringLiteral("f_cust_part"),  QStringLiteral("f_cust_name"),
-              QStringLiteral("f_cust_tel"),   QStringLiteral("f_cust_xtel"),  QStringLiteral("f_cust_hp"),
-              QStringLiteral("f_payment_cd"), QStringLiteral("f_01"),         QStringLiteral("f_s_point"),
-              QStringLiteral("f_address"),    QStringLiteral("f_addr_ext"),   QStringLiteral("f_int_yn"),
-              QStringLiteral("f_dc_rate"),    QStringLiteral("f_coupon_pay"), QStringLiteral("f_dc_amt")};
+  s.fields = {C::f_in_date.name,          C::f_group_code.name,
+              C::f_cust_no.name,          C::f_cust_nm.name,
+              C::f_cust_part.name,        C::f_cust_name.name,
+              C::f_cust_tel.name,         C::f_cust_xtel.name,
+              C::f_cust_hp.name,          QStringLiteral("f_payment_cd"),
+              QStringLiteral("f_01"),     C::f_s_point.name,
+              C::f_address.name,          C::f_addr_ext.name,
+              QStringLiteral("f_int_yn"), QStringLiteral("f_dc_rate"),
+              C::f_coupon_pay.name,       QStringLiteral("f_dc_amt")};
   return s;
 }
 
@@ -322,26 +340,23 @@ QString WonText(qint64 amount) { return ThousandsText(amount) + QStringLiteral("
 
 QVector<ListColumn> NewCustomerColumns(const CodeTable &codes) {
   QVector<ListColumn> c;
-  c << Col(QStringLiteral("f_in_date"), QStringLiteral("등록일자"), 80)
-    << Col(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70)
-    << Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 70, kRight)
-    << Col(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 130)
-    << Col(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80)
-    << Col(QStringLiteral("f_cust_name"), QStringLiteral("담당자"), 70)
-    << Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화번호"), 100)
-    << Col(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 50)
-    << Col(QStringLiteral("f_cust_hp"), QStringLiteral("휴대전화"), 100);
+  c << Col(C::f_in_date.name, QStringLiteral("등록일자"), 80)
+    << Col(C::f_group_code.name, QStringLiteral("그룹코드"), 70)
+    << Col(C::f_cust_no.name, QStringLiteral("고객번호"), 70, kRight)
+    << Col(C::f_cust_nm.name, QStringLiteral("상호"), 130) << Col(C::f_cust_part.name, QStringLiteral("부서"), 80)
+    << Col(C::f_cust_name.name, QStringLiteral("담당자"), 70)
+    << Col(C::f_cust_tel.name, QStringLiteral("전화번호"), 100) << Col(C::f_cust_xtel.name, QStringLiteral("내선"), 50)
+    << Col(C::f_cust_hp.name, QStringLiteral("휴대전화"), 100);
   ListColumn pay = Col(QStringLiteral("f_25"), QStringLiteral("결제구분"), 60);
   pay.display = CodeOf(codes, 25, QStringLiteral("f_payment_cd"));
   c << pay << Col(QStringLiteral("f_01"), QStringLiteral("총사용건수"), 70, kRight)
-    << Col(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 80)
-    << Col(QStringLiteral("f_address"), QStringLiteral("주소"), 160)
-    << Col(QStringLiteral("f_addr_ext"), QStringLiteral("약도"), 120);
+    << Col(C::f_s_point.name, QStringLiteral("기준동"), 80) << Col(C::f_address.name, QStringLiteral("주소"), 160)
+    << Col(C::f_addr_ext.name, QStringLiteral("약도"), 120);
   ListColumn kind = Col(QStringLiteral("f_24"), QStringLiteral("주문방법"), 60);
   kind.display = CodeOf(codes, 24, QStringLiteral("f_int_yn"));
   c << kind << Col(QStringLiteral("f_dc_rate"), QStringLiteral("D/C"), 50, kRight);
   ListColumn coupon = Col(QStringLiteral("f_36"), QStringLiteral("쿠폰"), 60);
-  coupon.display = CodeOf(codes, 36, QStringLiteral("f_coupon_pay"));
+  coupon.display = CodeOf(codes, 36, C::f_coupon_pay.name);
   ListColumn dc = Col(QStringLiteral("f_dc_amt"), QStringLiteral("할인금액"), 70, kRight);
   dc.display = Money(QStringLiteral("f_dc_amt"));
   c << coupon << dc;
@@ -368,20 +383,19 @@ ListStatement MissedDiscountCustomersStatement(const ReportScope &scope, const D
   values << scope.comNo << scope.comsNo;
   s.sql = WithTemporaryRows(d, kRows, fill, query);
   s.values = values;
-  s.fields = {QStringLiteral("f_cust_no"),   QStringLiteral("f_cust_nm"), QStringLiteral("f_cust_name"),
-              QStringLiteral("f_cust_part"), QStringLiteral("cnt01"),     QStringLiteral("f_dc_rate"),
-              QStringLiteral("f_group_code")};
+  s.fields = {C::f_cust_no.name,       C::f_cust_nm.name,           C::f_cust_name.name, C::f_cust_part.name,
+              QStringLiteral("cnt01"), QStringLiteral("f_dc_rate"), C::f_group_code.name};
   return s;
 }
 
 QVector<ListColumn> MissedDiscountCustomerColumns() {
-  return {Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 70, kRight),
-          Col(QStringLiteral("f_cust_nm"), QStringLiteral("회사명"), 130),
-          Col(QStringLiteral("f_cust_name"), QStringLiteral("이름"), 70),
-          Col(QStringLiteral("f_cust_part"), QStringLiteral("부서명"), 80),
+  return {Col(C::f_cust_no.name, QStringLiteral("고객번호"), 70, kRight),
+          Col(C::f_cust_nm.name, QStringLiteral("회사명"), 130),
+          Col(C::f_cust_name.name, QStringLiteral("이름"), 70),
+          Col(C::f_cust_part.name, QStringLiteral("부서명"), 80),
           Col(QStringLiteral("cnt01"), QStringLiteral("건수"), 50, kRight),
           Col(QStringLiteral("f_dc_rate"), QStringLiteral("할인율"), 50, kRight),
-          Col(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70)};
+          Col(C::f_group_code.name, QStringLiteral("그룹코드"), 70)};
 }
 
 ListStatement MissedDiscountOrdersStatement(const ReportScope &scope, int custNo, int currentRate, const Dialect &d) {
@@ -396,29 +410,26 @@ ListStatement MissedDiscountOrdersStatement(const ReportScope &scope, int custNo
                           d.noLock());
   values << custNo << currentRate;
   s.values = values;
-  s.fields = {QStringLiteral("f_in_date"), QStringLiteral("f_e_time"),    QStringLiteral("f_cust_group_code"),
-              QStringLiteral("f_cust_no"), QStringLiteral("f_cust_name"), QStringLiteral("f_payment"),
-              QStringLiteral("f_ext_amt"), QStringLiteral("f_tot_amt"),   QStringLiteral("f_cust_part"),
-              QStringLiteral("f_no")};
+  s.fields = {O::f_in_date.name, O::f_e_time.name,  O::f_cust_group_code.name, O::f_cust_no.name,   O::f_cust_name.name,
+              O::f_payment.name, O::f_ext_amt.name, O::f_tot_amt.name,         O::f_cust_part.name, O::f_no.name};
   return s;
 }
 
 QVector<ListColumn> MissedDiscountOrderColumns(const CodeTable &codes) {
   QVector<ListColumn> c;
-  c << Col(QStringLiteral("f_in_date"), QStringLiteral("등록일자"), 80)
-    << Col(QStringLiteral("f_e_time"), QStringLiteral("완료시간"), 70)
-    << Col(QStringLiteral("f_cust_group_code"), QStringLiteral("그룹코드"), 70)
-    << Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 70, kRight)
-    << Col(QStringLiteral("f_cust_name"), QStringLiteral("담당자명"), 70);
+  c << Col(O::f_in_date.name, QStringLiteral("등록일자"), 80) << Col(O::f_e_time.name, QStringLiteral("완료시간"), 70)
+    << Col(O::f_cust_group_code.name, QStringLiteral("그룹코드"), 70)
+    << Col(O::f_cust_no.name, QStringLiteral("고객번호"), 70, kRight)
+    << Col(O::f_cust_name.name, QStringLiteral("담당자명"), 70);
   ListColumn pay = Col(QStringLiteral("f_25"), QStringLiteral("결제"), 50);
-  pay.display = CodeOf(codes, 5, QStringLiteral("f_payment"));
-  ListColumn rate = Col(QStringLiteral("f_ext_amt"), QStringLiteral("할인율"), 50, kRight);
+  pay.display = CodeOf(codes, 5, O::f_payment.name);
+  ListColumn rate = Col(O::f_ext_amt.name, QStringLiteral("할인율"), 50, kRight);
   rate.colours = Paint(QColor(), QColor(Qt::red));
-  ListColumn amount = Col(QStringLiteral("f_tot_amt"), QStringLiteral("금액"), 80, kRight);
-  amount.display = Money(QStringLiteral("f_tot_amt"));
-  ListColumn no = Col(QStringLiteral("f_no"), QStringLiteral("오더번호"), 0);
+  ListColumn amount = Col(O::f_tot_amt.name, QStringLiteral("금액"), 80, kRight);
+  amount.display = Money(O::f_tot_amt.name);
+  ListColumn no = Col(O::f_no.name, QStringLiteral("오더번호"), 0);
   no.hidden = true;
-  c << pay << rate << amount << Col(QStringLiteral("f_cust_part"), QStringLiteral("부서명"), 80) << no;
+  c << pay << rate << amount << Col(O::f_cust_part.name, QStringLiteral("부서명"), 80) << no;
   return c;
 }
 

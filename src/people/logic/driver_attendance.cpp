@@ -1,11 +1,16 @@
 #include "people/logic/driver_attendance.h"
 
+#include "core/db/tables/user_tables.h"
+
 #include <QDateTime>
 #include <QStringList>
 
 namespace drav {
 
 namespace {
+
+using E = QUserExt;
+using U = QUser;
 
 QString DayText(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
@@ -59,11 +64,20 @@ QVector<ListColumn> DriverDayEventColumns() {
 ListStatement DriverDayReportStatement(const CompanyScope &companies, const QDate &day, const Dialect &d) {
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV2_User.LoadDriverDayReport");
-  s.fields = {QStringLiteral("f_grp_no"),   QStringLiteral("f_com_no"),  QStringLiteral("f_coms_no"),
-              QStringLiteral("f_user_id"),  QStringLiteral("f_drv_no"),  QStringLiteral("f_user_nm"),
-              QStringLiteral("f_hp"),       QStringLiteral("f_pda"),     QStringLiteral("f_address"),
-              QStringLiteral("drv_statue"), QStringLiteral("make_Date"), QStringLiteral("IN_TIME"),
-              QStringLiteral("OUT_TIME"),   QStringLiteral("WORKMIN")};
+  s.fields = {U::f_grp_no.name,
+              U::f_com_no.name,
+              U::f_coms_no.name,
+              QStringLiteral("f_user_id"),
+              E::f_drv_no.name,
+              U::f_user_nm.name,
+              U::f_hp.name,
+              E::f_pda.name,
+              U::f_address.name,
+              QStringLiteral("drv_statue"),
+              QStringLiteral("make_Date"),
+              QStringLiteral("IN_TIME"),
+              QStringLiteral("OUT_TIME"),
+              QStringLiteral("WORKMIN")};
   const QString dayOf = DateTextOf(d, QStringLiteral("%1.make_date"));
   const QString lock = d.noLock();
   // The next clock-out after a clock-in (the first by time, then by row).
@@ -123,8 +137,8 @@ QVector<ListColumn> DriverDayReportColumns() {
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
   return {
       {.field = QStringLiteral("f_user_id"), .caption = QStringLiteral("기사ID"), .width = 70},
-      {.field = QStringLiteral("f_drv_no"), .caption = QStringLiteral("Drv No."), .width = 60, .align = right},
-      {.field = QStringLiteral("f_user_nm"), .caption = QStringLiteral("성명"), .width = 80},
+      {.field = E::f_drv_no.name, .caption = QStringLiteral("Drv No."), .width = 60, .align = right},
+      {.field = U::f_user_nm.name, .caption = QStringLiteral("성명"), .width = 80},
       {.field = QStringLiteral("drv_statue"), .caption = QStringLiteral("근태"), .width = 50, .align = Qt::AlignCenter},
       {.field = QStringLiteral("IN_TIME"),
        .caption = QStringLiteral("출근시간"),
@@ -136,9 +150,9 @@ QVector<ListColumn> DriverDayReportColumns() {
        .width = 70,
        .align = Qt::AlignCenter,
        .display = TimeOf(QStringLiteral("OUT_TIME"), QStringLiteral("hh:mm"))},
-      {.field = QStringLiteral("f_hp"), .caption = QStringLiteral("휴대전화"), .width = 110},
-      {.field = QStringLiteral("f_pda"), .caption = QStringLiteral("PDA"), .width = 110},
-      {.field = QStringLiteral("f_address"), .caption = QStringLiteral("주소"), .width = 260},
+      {.field = U::f_hp.name, .caption = QStringLiteral("휴대전화"), .width = 110},
+      {.field = E::f_pda.name, .caption = QStringLiteral("PDA"), .width = 110},
+      {.field = U::f_address.name, .caption = QStringLiteral("주소"), .width = 260},
       {.field = QStringLiteral("WORKMIN"),
        .caption = QStringLiteral("근무시간(분)"),
        .width = 80,

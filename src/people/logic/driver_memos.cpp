@@ -1,22 +1,28 @@
 #include "people/logic/driver_memos.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/driver_tables.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/db/tables/user_tables.h"
 #include "people/logic/driver_record.h"
 
 namespace drav {
 
 namespace {
+using M = QDrvMemo;
+using Q = QCommon;
+
 const QString kRed = QStringLiteral("#FF0000");
-}
+}  // namespace
 
 ListStatement DriverMemosStatement(int drvNo) {
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV2_User.LoadDriverMemos");
-  s.fields = {QStringLiteral("f_no"),      QStringLiteral("f_GRP_NO"), QStringLiteral("f_com_no"),
-              QStringLiteral("f_coms_no"), QStringLiteral("f_drv_no"), QStringLiteral("f_date"),
-              QStringLiteral("f_time"),    QStringLiteral("f_memo"),   QStringLiteral("f_user"),
-              QStringLiteral("f_R_Only")};
+  s.fields = {M::f_no.name,     QStringLiteral("f_GRP_NO"),
+              M::f_com_no.name, M::f_coms_no.name,
+              M::f_drv_no.name, M::f_date.name,
+              M::f_time.name,   M::f_memo.name,
+              M::f_user.name,   M::f_R_Only.name};
   s.sql = QStringLiteral(
       "SELECT f_no, f_GRP_NO, f_com_no, f_coms_no, f_drv_no, f_date, f_time, f_memo, f_user, f_R_Only"
       " FROM q_drv_memo WHERE f_drv_no = ?"
@@ -28,14 +34,14 @@ ListStatement DriverMemosStatement(int drvNo) {
 QVector<ListColumn> DriverMemoColumns() {
   const auto red = [](const ListRowView &row) {
     CellColours c;
-    if (row.value(QStringLiteral("f_R_Only")).toInt() == 1) c.text = QColor(kRed);
+    if (row.value(M::f_R_Only.name).toInt() == 1) c.text = QColor(kRed);
     return c;
   };
-  return {{.field = QStringLiteral("f_date"), .caption = QStringLiteral("등록일자"), .width = 80, .colours = red},
-          {.field = QStringLiteral("f_time"), .caption = QStringLiteral("등록시간"), .width = 64, .colours = red},
-          {.field = QStringLiteral("f_memo"), .caption = QStringLiteral("메 모"), .width = 330, .colours = red},
-          {.field = QStringLiteral("f_user"), .caption = QStringLiteral("작성자"), .width = 70, .colours = red},
-          {.field = QStringLiteral("f_R_Only"), .caption = QStringLiteral("R"), .width = 24, .colours = red}};
+  return {{.field = M::f_date.name, .caption = QStringLiteral("등록일자"), .width = 80, .colours = red},
+          {.field = M::f_time.name, .caption = QStringLiteral("등록시간"), .width = 64, .colours = red},
+          {.field = M::f_memo.name, .caption = QStringLiteral("메 모"), .width = 330, .colours = red},
+          {.field = M::f_user.name, .caption = QStringLiteral("작성자"), .width = 70, .colours = red},
+          {.field = M::f_R_Only.name, .caption = QStringLiteral("R"), .width = 24, .colours = red}};
 }
 
 MemoRights MemoRightsOf(const QString &duty) {
@@ -69,12 +75,11 @@ bool DeleteDriverMemo(DbConnection &db, int memoNo) {
 ListStatement DriverGroupPickerStatement(const QString &text, const Dialect &d) {
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV2_User.DriverGroupPicker");
-  s.fields = {QStringLiteral("f_sub_cd"), QStringLiteral("f_sub_notice"), QStringLiteral("f_etc")};
+  s.fields = {Q::f_sub_cd.name, Q::f_sub_notice.name, Q::f_etc.name};
   s.sql = QStringLiteral("SELECT f_sub_cd, f_sub_notice, f_etc FROM q_common%1 WHERE f_cat_cd = '39'").arg(d.noLock());
   const QString t = text.trimmed();
   if (!t.isEmpty()) {
-    s.sql +=
-        QStringLiteral(" AND (%1 OR %2)").arg(d.like(QStringLiteral("f_sub_notice")), d.like(QStringLiteral("f_etc")));
+    s.sql += QStringLiteral(" AND (%1 OR %2)").arg(d.like(Q::f_sub_notice.name), d.like(Q::f_etc.name));
     const QString pattern = QLatin1Char('%') + Dialect::likeLiteral(t) + QLatin1Char('%');
     s.values = {pattern, pattern};
   }
@@ -83,9 +88,9 @@ ListStatement DriverGroupPickerStatement(const QString &text, const Dialect &d) 
 }
 
 QVector<ListColumn> DriverGroupPickerColumns() {
-  return {{.field = QStringLiteral("f_sub_cd"), .caption = QStringLiteral("Cd"), .width = 40},
-          {.field = QStringLiteral("f_sub_notice"), .caption = QStringLiteral("기사그룹"), .width = 120},
-          {.field = QStringLiteral("f_etc"), .caption = QStringLiteral("비고"), .width = 140}};
+  return {{.field = Q::f_sub_cd.name, .caption = QStringLiteral("Cd"), .width = 40},
+          {.field = Q::f_sub_notice.name, .caption = QStringLiteral("기사그룹"), .width = 120},
+          {.field = Q::f_etc.name, .caption = QStringLiteral("비고"), .width = 140}};
 }
 
 const ColumnDef *DriverGroupColumn(int tag) {

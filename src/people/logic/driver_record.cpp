@@ -14,7 +14,7 @@ const QColor kLabel(0xD2, 0xFF, 0xD2);
 RecordEditor MakeDriverRecord() { return RecordEditor({{&QUserExt::def()}, {&QUser::def()}}); }
 
 QVariantMap DriverRecordKey(int drvNo, const QString &duty) {
-  return {{QStringLiteral("f_drv_no"), drvNo}, {QStringLiteral("f_duty_cd"), duty}};
+  return {{QUserExt::f_drv_no.name, drvNo}, {QUserExt::f_duty_cd.name, duty}};
 }
 
 ListStatement SettlementGroupsStatement(const QString &comNo, const QString &comsNo) {

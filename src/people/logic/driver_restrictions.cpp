@@ -1,18 +1,31 @@
 #include "people/logic/driver_restrictions.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/driver_tables.h"
+#include "core/db/tables/user_tables.h"
 
 #include <QStringList>
 
 namespace drav {
 
+namespace {
+using U = QUser;
+using X = QDenyDrv;
+}  // namespace
+
 ListStatement DenyListStatement(const DenyListRequest &r, const Dialect &d) {
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV_S8.set_dny_drv_list");
-  s.fields = {QStringLiteral("f_user_ID"),   QStringLiteral("f_user_nm"), QStringLiteral("drv_com_nm"),
-              QStringLiteral("drv_coms_nm"), QStringLiteral("xcom_nm"),   QStringLiteral("f_date"),
-              QStringLiteral("f_txt"),       QStringLiteral("f_drv_no"),  QStringLiteral("f_com_no"),
-              QStringLiteral("f_coms_no")};
+  s.fields = {U::f_user_ID.name,
+              U::f_user_nm.name,
+              QStringLiteral("drv_com_nm"),
+              QStringLiteral("drv_coms_nm"),
+              QStringLiteral("xcom_nm"),
+              X::f_date.name,
+              X::f_txt.name,
+              X::f_drv_no.name,
+              X::f_com_no.name,
+              X::f_coms_no.name};
   QString where;
   const QString text = r.text.trimmed();
   if (!text.isEmpty()) {
@@ -43,14 +56,14 @@ ListStatement DenyListStatement(const DenyListRequest &r, const Dialect &d) {
 }
 
 QVector<ListColumn> DenyListColumns() {
-  return {{.field = QStringLiteral("f_user_ID"), .caption = QStringLiteral("기사번호"), .width = 80},
-          {.field = QStringLiteral("f_user_nm"), .caption = QStringLiteral("기사명"), .width = 80},
+  return {{.field = U::f_user_ID.name, .caption = QStringLiteral("기사번호"), .width = 80},
+          {.field = U::f_user_nm.name, .caption = QStringLiteral("기사명"), .width = 80},
           {.field = QStringLiteral("drv_com_nm"), .caption = QStringLiteral("소속사"), .width = 110},
           {.field = QStringLiteral("drv_coms_nm"), .caption = QStringLiteral("지사"), .width = 70},
           {.field = QStringLiteral("xcom_nm"), .caption = QStringLiteral("등록사"), .width = 150},
-          {.field = QStringLiteral("f_date"), .caption = QStringLiteral("등록일자"), .width = 85},
-          {.field = QStringLiteral("f_txt"), .caption = QStringLiteral("  배차 제한 사유"), .width = 300},
-          {.field = QStringLiteral("f_drv_no"),
+          {.field = X::f_date.name, .caption = QStringLiteral("등록일자"), .width = 85},
+          {.field = X::f_txt.name, .caption = QStringLiteral("  배차 제한 사유"), .width = 300},
+          {.field = X::f_drv_no.name,
            .caption = QStringLiteral("Drv No."),
            .width = 60,
            .align = Qt::AlignRight | Qt::AlignVCenter}};
@@ -63,7 +76,7 @@ QString DriverIdOf(DbConnection &db, int drvNo) {
               {drvNo}) ||
       !q.next())
     return {};
-  return q.str(QStringLiteral("f_user_ID")).trimmed();
+  return q.str(U::f_user_ID.name).trimmed();
 }
 
 bool MayReleaseDeny(const CompanyScope &companies, const QString &comNo, const QString &comsNo) {

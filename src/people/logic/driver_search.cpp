@@ -9,6 +9,9 @@ namespace drav {
 
 namespace {
 
+using E = QUserExt;
+using U = QUser;
+
 const QString kFrom = QStringLiteral(
     " FROM q_user_ext e JOIN q_user u ON u.f_com_no = e.f_com_no AND u.f_coms_no = e.f_coms_no"
     " AND u.f_user_no = e.f_user_no");
@@ -124,19 +127,54 @@ SqlTerms DriverFilterTerms(const DriverSearchRequest &r, const Dialect &d) {
 }
 
 ListStatement DriverListStatement(const DriverSearchRequest &r, const Dialect &d) {
-  static const QStringList kFields = {
-      "f_drv_no",          "f_user_nm",     "f_user_ID",        "f_ssno2",     "f_hp",
-      "f_duty_cd",         "f_PDA",         "f_PDA_date",       "f_car_name",  "f_drv_account",
-      "f_bank_no",         "f_bank_name",   "f_bank",           "f_com_no",    "f_coms_no",
-      "f_ord_select",      "f_permit_cd",   "f_settle_YN",      "f_car_cd",    "f_grade_cd",
-      "f_stat_cd",         "f_drv_group",   "f_gps_YN",         "f_in_date",   "f_out_date",
-      "f_ex_date",         "f_drv_area",    "f_address",        "f_exception", "f_drv_memo",
-      "f_auto_location",   "f_drv_acc_grp", "f_drv_acc_out_YN", "f_vbank_no",  "f_manFeeEndDate_1",
-      "f_manFeeEndDate_2", "f_2JOB_fee",    "f_ssno",           "f_car_code",  "f_spc_no_1",
-      "drv_level",         "f_dev_gubun",   "f_car_no",         "f_grp_no"};
+  static const QStringList kFields = {E::f_drv_no.name,
+                                      U::f_user_nm.name,
+                                      U::f_user_ID.name,
+                                      U::f_ssno2.name,
+                                      U::f_hp.name,
+                                      U::f_duty_cd.name,
+                                      QStringLiteral("f_PDA"),
+                                      QStringLiteral("f_PDA_date"),
+                                      E::f_car_name.name,
+                                      E::f_drv_account.name,
+                                      E::f_bank_no.name,
+                                      E::f_bank_name.name,
+                                      E::f_bank.name,
+                                      E::f_com_no.name,
+                                      E::f_coms_no.name,
+                                      E::f_ord_select.name,
+                                      E::f_permit_cd.name,
+                                      E::f_settle_YN.name,
+                                      E::f_car_cd.name,
+                                      E::f_grade_cd.name,
+                                      U::f_stat_cd.name,
+                                      E::f_drv_group.name,
+                                      E::f_gps_YN.name,
+                                      U::f_in_date.name,
+                                      U::f_out_date.name,
+                                      U::f_ex_date.name,
+                                      E::f_drv_area.name,
+                                      U::f_address.name,
+                                      E::f_exception.name,
+                                      E::f_drv_memo.name,
+                                      E::f_auto_location.name,
+                                      E::f_drv_acc_grp.name,
+                                      E::f_drv_acc_out_YN.name,
+                                      E::f_vbank_no.name,
+                                      E::f_manFeeEndDate_1.name,
+                                      E::f_manFeeEndDate_2.name,
+                                      E::f_2JOB_fee.name,
+                                      E::f_ssno.name,
+                                      E::f_car_code.name,
+                                      E::f_spc_no_1.name,
+                                      QStringLiteral("drv_level"),
+                                      E::f_dev_gubun.name,
+                                      E::f_car_no.name,
+                                      E::f_grp_no.name};
   // The person's columns come from q_user, the rest from the driver's row.
-  static const QSet<QString> kPerson = {"f_user_nm", "f_user_ID", "f_ssno2",    "f_hp",      "f_duty_cd",
-                                        "f_stat_cd", "f_in_date", "f_out_date", "f_ex_date", "f_address"};
+  static const QSet<QString> kPerson = {U::f_user_nm.name, U::f_user_ID.name, U::f_ssno2.name,   U::f_hp.name,
+                                        U::f_duty_cd.name, U::f_stat_cd.name, U::f_in_date.name, U::f_out_date.name,
+                                        U::f_ex_date.name, U::f_address.name};
   QStringList select;
   for (const QString &f : kFields) {
     if (f == QLatin1String("drv_level"))
@@ -165,8 +203,7 @@ ListStatement DriverCountRowsStatement(const CompanyScope &companies, const QStr
           QStringLiteral("SELECT e.f_dev_gubun, e.f_pda_date, u.f_stat_cd, u.f_now_cd") + kFrom +
               QStringLiteral(" WHERE 1 = 1") + where.sql,
           where.values,
-          {QStringLiteral("f_dev_gubun"), QStringLiteral("f_pda_date"), QStringLiteral("f_stat_cd"),
-           QStringLiteral("f_now_cd")}};
+          {E::f_dev_gubun.name, E::f_pda_date.name, U::f_stat_cd.name, U::f_now_cd.name}};
 }
 
 void CountDriverRows(const ListRows &rows, const QDateTime &now, DriverHeadCounts &c) {
@@ -174,14 +211,13 @@ void CountDriverRows(const ListRows &rows, const QDateTime &now, DriverHeadCount
   c.all = rows.size();
   const QDateTime dayAgo = now.addSecs(-24 * 3600);
   for (int i = 0; i < rows.size(); ++i) {
-    if (rows.text(i, QStringLiteral("f_stat_cd")) == kRetiredCode) {
+    if (rows.text(i, U::f_stat_cd.name) == kRetiredCode) {
       ++c.retired;
       continue;
     }
     ++c.normal;
-    if (rows.text(i, QStringLiteral("f_dev_gubun")) != QLatin1String("01")) continue;
-    const QDate pda =
-        QDate::fromString(rows.text(i, QStringLiteral("f_pda_date")).trimmed(), QStringLiteral("yyyy-MM-dd"));
+    if (rows.text(i, E::f_dev_gubun.name) != QLatin1String("01")) continue;
+    const QDate pda = QDate::fromString(rows.text(i, E::f_pda_date.name).trimmed(), QStringLiteral("yyyy-MM-dd"));
     if (pda.isValid() && QDateTime(pda, QTime(0, 0)) > dayAgo) ++c.validPda;
   }
 }
@@ -244,7 +280,7 @@ bool DatePassed(const QString &date, const QDate &today) {
 }
 
 QVector<ListColumn> DriverListColumns(const DriverListContext &ctx) {
-  const auto retired = [](const ListRowView &r) { return r.text(QStringLiteral("f_stat_cd")) == kRetiredCode; };
+  const auto retired = [](const ListRowView &r) { return r.text(U::f_stat_cd.name) == kRetiredCode; };
   const QColor grey(0xD4, 0xD4, 0xD4);
   const QColor white(Qt::white);
   // The row's grey for a retired driver, else the view's own.
@@ -254,21 +290,20 @@ QVector<ListColumn> DriverListColumns(const DriverListContext &ctx) {
   };
   const bool masters = ctx.ownRole == kRoleSystem || ctx.ownRole == kRoleGroupMaster;
   const QDate today = ctx.today;
-  const auto permitText = code(kCatPermits, QStringLiteral("f_permit_cd"));
-  const auto settleText = code(kCatYesNo, QStringLiteral("f_settle_YN"));
+  const auto permitText = code(kCatPermits, E::f_permit_cd.name);
+  const auto settleText = code(kCatYesNo, E::f_settle_YN.name);
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
 
   QVector<ListColumn> c = {
-      {.field = QStringLiteral("f_user_ID"), .caption = QStringLiteral("기사ID"), .width = 60},
+      {.field = U::f_user_ID.name, .caption = QStringLiteral("기사ID"), .width = 60},
       {.field = driver_list::kNumber,
        .caption = QStringLiteral("기사번호"),
        .width = 60,
        .colours =
            [=](const ListRowView &r) {
              if (!masters) return CellColours{retired(r) ? grey : QColor(), QColor()};
-             return CellColours{
-                 r.text(QStringLiteral("f_gps_YN")) == QLatin1String("01") ? QColor(0xFF, 0xEC, 0xD9) : white,
-                 QColor()};
+             return CellColours{r.text(E::f_gps_YN.name) == QLatin1String("01") ? QColor(0xFF, 0xEC, 0xD9) : white,
+                                QColor()};
            }},
       {.field = driver_list::kName,
        .caption = QStringLiteral("성명"),
@@ -276,82 +311,77 @@ QVector<ListColumn> DriverListColumns(const DriverListContext &ctx) {
        .colours =
            [=](const ListRowView &r) {
              if (retired(r)) return CellColours{grey, QColor(Qt::darkBlue)};
-             return CellColours{
-                 r.text(QStringLiteral("f_gps_YN")) == QLatin1String("01") ? QColor(0xFF, 0xFF, 0x80) : white,
-                 QColor(Qt::darkBlue)};
+             return CellColours{r.text(E::f_gps_YN.name) == QLatin1String("01") ? QColor(0xFF, 0xFF, 0x80) : white,
+                                QColor(Qt::darkBlue)};
            }},
-      {.field = QStringLiteral("f_ssno2"), .caption = QStringLiteral("생년월일"), .width = 70},
-      {.field = QStringLiteral("f_hp"),
+      {.field = U::f_ssno2.name, .caption = QStringLiteral("생년월일"), .width = 70},
+      {.field = U::f_hp.name,
        .caption = QStringLiteral("휴대전화"),
        .width = 95,
        .colours =
            [=](const ListRowView &r) {
              if (retired(r)) return CellColours{grey, QColor()};
              return CellColours{
-                 r.text(QStringLiteral("f_auto_location")) != QLatin1String("01") ? QColor(0xFF, 0xDD, 0xFF) : white,
-                 QColor()};
+                 r.text(E::f_auto_location.name) != QLatin1String("01") ? QColor(0xFF, 0xDD, 0xFF) : white, QColor()};
            }},
-      {.field = QStringLiteral("f_car_cd"),
+      {.field = E::f_car_cd.name,
        .caption = QStringLiteral("구분"),
        .width = 60,
-       .display = code(kCatVehicleKinds, QStringLiteral("f_car_cd")),
+       .display = code(kCatVehicleKinds, E::f_car_cd.name),
        .colours =
            [=](const ListRowView &r) {
              return CellColours{retired(r) ? grey : QColor(), QColor(Qt::darkGreen)};
            }},
-      {.field = QStringLiteral("f_car_code"),
+      {.field = E::f_car_code.name,
        .caption = QStringLiteral("차량"),
        .width = 80,
        .display =
            [](const ListRowView &r) {
-             return DriverVehicleName(r.text(QStringLiteral("f_car_cd")), r.text(QStringLiteral("f_car_code")),
-                                      r.text(QStringLiteral("f_car_name")));
+             return DriverVehicleName(r.text(E::f_car_cd.name), r.text(E::f_car_code.name), r.text(E::f_car_name.name));
            }},
       {.field = QStringLiteral("f_PDA"), .caption = QStringLiteral("PDA"), .width = 95},
       {.field = driver_list::kCargoFee, .caption = QStringLiteral("화물비"), .width = 75},
-      {.field = QStringLiteral("f_manFeeEndDate_1"),
+      {.field = E::f_manFeeEndDate_1.name,
        .caption = QStringLiteral("PDA 만료일"),
        .width = 75,
        .colours =
            [=](const ListRowView &r) {
              if (retired(r)) return CellColours{grey, QColor()};
-             const QString date = r.text(QStringLiteral("f_manFeeEndDate_1")).trimmed();
+             const QString date = r.text(E::f_manFeeEndDate_1.name).trimmed();
              if (date.isEmpty()) return CellColours{};
              return CellColours{DatePassed(date, today) ? QColor(0xFF, 0xCB, 0x97) : white, QColor()};
            }},
-      {.field = QStringLiteral("f_2JOB_fee"),
+      {.field = E::f_2JOB_fee.name,
        .caption = QStringLiteral("출근비"),
        .width = 50,
-       .display = code(kCatYesNo, QStringLiteral("f_2JOB_fee"))},
-      {.field = QStringLiteral("f_com_no"),
+       .display = code(kCatYesNo, E::f_2JOB_fee.name)},
+      {.field = E::f_com_no.name,
        .caption = QStringLiteral("소속사"),
        .width = 120,
        .display =
            [ctx](const ListRowView &r) {
              QString label;
-             GetCompanyName(ctx.allCompanies, r.text(QStringLiteral("f_com_no")), r.text(QStringLiteral("f_coms_no")),
-                            label);
+             GetCompanyName(ctx.allCompanies, r.text(E::f_com_no.name), r.text(E::f_coms_no.name), label);
              return label;
            }},
-      {.field = QStringLiteral("f_grade_cd"),
+      {.field = E::f_grade_cd.name,
        .caption = QStringLiteral("숙련도"),
        .width = 50,
-       .display = code(kCatGrades, QStringLiteral("f_grade_cd"))},
-      {.field = QStringLiteral("f_stat_cd"),
+       .display = code(kCatGrades, E::f_grade_cd.name)},
+      {.field = U::f_stat_cd.name,
        .caption = QStringLiteral("근태"),
        .width = 60,
-       .display = code(kCatWorkStates, QStringLiteral("f_stat_cd"))},
-      {.field = QStringLiteral("f_drv_account"),
+       .display = code(kCatWorkStates, U::f_stat_cd.name)},
+      {.field = E::f_drv_account.name,
        .caption = QStringLiteral("충전금"),
        .width = 70,
        .align = right,
-       .display =
-           [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_drv_account")).toLongLong()); },
+       .display = [](const ListRowView &r) { return ThousandsText(r.value(E::f_drv_account.name).toLongLong()); },
        .colours =
            [=](const ListRowView &r) {
              return CellColours{retired(r) ? grey : QColor(), QColor(Qt::blue)};
            }},
-      {.field = QStringLiteral("f_drv_acc_grp"),
+      {.field = E::f_drv_acc_grp.name,
        .caption = QStringLiteral("정산그룹"),
        .width = 60,
        .colours =
@@ -360,7 +390,7 @@ QVector<ListColumn> DriverListColumns(const DriverListContext &ctx) {
              return CellColours{QColor(),
                                 permitText(r) == QStringLiteral("자사") ? QColor(Qt::magenta) : QColor(Qt::black)};
            }},
-      {.field = QStringLiteral("f_permit_cd"),
+      {.field = E::f_permit_cd.name,
        .caption = QStringLiteral("오더허용"),
        .width = 60,
        .display = permitText,
@@ -369,38 +399,35 @@ QVector<ListColumn> DriverListColumns(const DriverListContext &ctx) {
              if (retired(r)) return CellColours{grey, QColor()};
              return CellColours{QColor(), settleText(r) == QLatin1String("No") ? QColor(Qt::red) : QColor(Qt::black)};
            }},
-      {.field = QStringLiteral("f_settle_YN"),
-       .caption = QStringLiteral("자동정산"),
-       .width = 60,
-       .display = settleText},
-      {.field = QStringLiteral("f_in_date"), .caption = QStringLiteral("입사일"), .width = 75},
-      {.field = QStringLiteral("f_out_date"), .caption = QStringLiteral("퇴사일"), .width = 75},
-      {.field = QStringLiteral("f_ex_date"), .caption = QStringLiteral("휴직일"), .width = 75},
-      {.field = QStringLiteral("f_drv_area"), .caption = QStringLiteral("출근지"), .width = 70},
-      {.field = QStringLiteral("f_address"), .caption = QStringLiteral("주소"), .width = 150},
-      {.field = QStringLiteral("f_drv_group"),
+      {.field = E::f_settle_YN.name, .caption = QStringLiteral("자동정산"), .width = 60, .display = settleText},
+      {.field = U::f_in_date.name, .caption = QStringLiteral("입사일"), .width = 75},
+      {.field = U::f_out_date.name, .caption = QStringLiteral("퇴사일"), .width = 75},
+      {.field = U::f_ex_date.name, .caption = QStringLiteral("휴직일"), .width = 75},
+      {.field = E::f_drv_area.name, .caption = QStringLiteral("출근지"), .width = 70},
+      {.field = U::f_address.name, .caption = QStringLiteral("주소"), .width = 150},
+      {.field = E::f_drv_group.name,
        .caption = QStringLiteral("기사그룹"),
        .width = 60,
-       .display = code(kCatDriverGroups, QStringLiteral("f_drv_group"))},
-      {.field = QStringLiteral("f_gps_YN"), .hidden = true},
-      {.field = QStringLiteral("f_exception"), .hidden = true},
-      {.field = QStringLiteral("f_drv_memo"), .caption = QStringLiteral("기사특징"), .width = 120},
-      {.field = QStringLiteral("f_auto_location"), .hidden = true},
-      {.field = QStringLiteral("f_bank_no"), .caption = QStringLiteral("계좌번호"), .width = 100},
-      {.field = QStringLiteral("f_bank"), .caption = QStringLiteral("은행"), .width = 60},
-      {.field = QStringLiteral("f_bank_name"), .caption = QStringLiteral("예금주"), .width = 60},
-      {.field = QStringLiteral("f_drv_acc_out_YN"), .caption = QStringLiteral("출금요청"), .width = 50},
-      {.field = QStringLiteral("f_vbank_no"), .caption = QStringLiteral("가상계좌"), .width = 100},
-      {.field = QStringLiteral("f_ssno"), .caption = QStringLiteral("비고"), .width = 100},
+       .display = code(kCatDriverGroups, E::f_drv_group.name)},
+      {.field = E::f_gps_YN.name, .hidden = true},
+      {.field = E::f_exception.name, .hidden = true},
+      {.field = E::f_drv_memo.name, .caption = QStringLiteral("기사특징"), .width = 120},
+      {.field = E::f_auto_location.name, .hidden = true},
+      {.field = E::f_bank_no.name, .caption = QStringLiteral("계좌번호"), .width = 100},
+      {.field = E::f_bank.name, .caption = QStringLiteral("은행"), .width = 60},
+      {.field = E::f_bank_name.name, .caption = QStringLiteral("예금주"), .width = 60},
+      {.field = E::f_drv_acc_out_YN.name, .caption = QStringLiteral("출금요청"), .width = 50},
+      {.field = E::f_vbank_no.name, .caption = QStringLiteral("가상계좌"), .width = 100},
+      {.field = E::f_ssno.name, .caption = QStringLiteral("비고"), .width = 100},
       {.field = driver_list::kTerminal, .caption = QStringLiteral("단말기No."), .width = 70, .hidden = true},
       {.field = QString(), .hidden = true},
       {.field = QStringLiteral("drv_level"), .caption = QStringLiteral("등급"), .width = 40, .align = right},
-      {.field = QStringLiteral("f_dev_gubun"),
+      {.field = E::f_dev_gubun.name,
        .caption = QStringLiteral("인증"),
        .width = 50,
-       .display = code(kCatDevices, QStringLiteral("f_dev_gubun"))},
-      {.field = QStringLiteral("f_car_no"), .caption = QStringLiteral("차량번호"), .width = 80},
-      {.field = QStringLiteral("f_grp_no"), .caption = QStringLiteral("Grp"), .width = 30},
+       .display = code(kCatDevices, E::f_dev_gubun.name)},
+      {.field = E::f_car_no.name, .caption = QStringLiteral("차량번호"), .width = 80},
+      {.field = E::f_grp_no.name, .caption = QStringLiteral("Grp"), .width = 30},
   };
   // Every other column: the retired driver's grey.
   for (ListColumn &col : c)

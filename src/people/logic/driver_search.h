@@ -5,6 +5,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/dialect.h"
 #include "core/db/list_query.h"
+#include "core/db/tables/user_tables.h"
 #include "core/session/company_scope.h"
 #include "core/types/records.h"
 
@@ -84,10 +85,10 @@ struct DriverListContext {
 };
 // Column fields the window refers to.
 namespace driver_list {
-inline const QString kNumber = QStringLiteral("f_drv_no");
-inline const QString kName = QStringLiteral("f_user_nm");
-inline const QString kCargoFee = QStringLiteral("f_manFeeEndDate_2");
-inline const QString kTerminal = QStringLiteral("f_spc_no_1");
+inline const QString &kNumber = QUserExt::f_drv_no.name;
+inline const QString &kName = QUser::f_user_nm.name;
+inline const QString &kCargoFee = QUserExt::f_manFeeEndDate_2.name;
+inline const QString &kTerminal = QUserExt::f_spc_no_1.name;
 }  // namespace driver_list
 // The 40 columns in order, their texts and colours (the selection's colour is the model's).
 QVector<ListColumn> DriverListColumns(const DriverListContext &context);

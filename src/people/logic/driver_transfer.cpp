@@ -1,32 +1,39 @@
 #include "people/logic/driver_transfer.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/reference_tables.h"
+#include "core/db/tables/user_tables.h"
 #include "core/lookups/customer_lookups.h"
 
 namespace drav {
 
+namespace {
+using Co = QCompany;
+using U = QUser;
+using W = QWorkGroup;
+}  // namespace
+
 ListStatement WorkGroupsStatement(const Dialect &d) {
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV2_User.LoadWorkGroups");
-  s.fields = {QStringLiteral("f_grp_no"), QStringLiteral("f_grp_nm"), QStringLiteral("f_com_no"),
-              QStringLiteral("f_coms_no")};
+  s.fields = {W::f_grp_no.name, W::f_grp_nm.name, W::f_com_no.name, W::f_coms_no.name};
   s.sql = QStringLiteral("SELECT f_grp_no, f_grp_nm, f_com_no, f_coms_no FROM q_WORK_GROUP%1 ORDER BY f_grp_no")
               .arg(d.noLock());
   return s;
 }
 
 QVector<ListColumn> WorkGroupColumns() {
-  return {{.field = QStringLiteral("f_grp_no"), .caption = QStringLiteral("그룹"), .width = 40},
-          {.field = QStringLiteral("f_grp_nm"), .caption = QStringLiteral("그룹명"), .width = 110},
-          {.field = QStringLiteral("f_com_no"), .caption = QStringLiteral("主幹社"), .width = 50},
-          {.field = QStringLiteral("f_coms_no"), .caption = QStringLiteral("지사"), .width = 40}};
+  return {{.field = W::f_grp_no.name, .caption = QStringLiteral("그룹"), .width = 40},
+          {.field = W::f_grp_nm.name, .caption = QStringLiteral("그룹명"), .width = 110},
+          {.field = W::f_com_no.name, .caption = QStringLiteral("主幹社"), .width = 50},
+          {.field = W::f_coms_no.name, .caption = QStringLiteral("지사"), .width = 40}};
 }
 
 ListStatement GroupCompaniesStatement(int grpNo, const Dialect &d) {
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV2_User.LoadGroupCompanies");
-  s.fields = {QStringLiteral("f_grp_no"), QStringLiteral("f_com_no"), QStringLiteral("f_coms_no"),
-              QStringLiteral("f_com_nm"), QStringLiteral("f_coms_nm")};
+  s.fields = {Co::f_grp_no.name, Co::f_com_no.name, Co::f_coms_no.name, Co::f_com_nm.name, Co::f_coms_nm.name};
   s.sql = QStringLiteral(
               "SELECT f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm FROM q_company%1"
               " WHERE f_grp_no = ? ORDER BY f_com_no, f_coms_no")
@@ -36,20 +43,20 @@ ListStatement GroupCompaniesStatement(int grpNo, const Dialect &d) {
 }
 
 QVector<ListColumn> GroupCompanyColumns() {
-  return {{.field = QStringLiteral("f_com_no"), .caption = QStringLiteral("회사"), .width = 44},
-          {.field = QStringLiteral("f_coms_no"), .caption = QStringLiteral("지사"), .width = 36},
-          {.field = QStringLiteral("f_com_nm"), .caption = QStringLiteral("회사명"), .width = 120},
-          {.field = QStringLiteral("f_coms_nm"), .caption = QStringLiteral("지사명"), .width = 80}};
+  return {{.field = Co::f_com_no.name, .caption = QStringLiteral("회사"), .width = 44},
+          {.field = Co::f_coms_no.name, .caption = QStringLiteral("지사"), .width = 36},
+          {.field = Co::f_com_nm.name, .caption = QStringLiteral("회사명"), .width = 120},
+          {.field = Co::f_coms_nm.name, .caption = QStringLiteral("지사명"), .width = 80}};
 }
 
 TransferTarget TransferTargetOf(const ListRows &rows, int row) {
   TransferTarget t;
   if (row < 0 || row >= rows.size()) return t;
-  t.grpNo = rows.value(row, QStringLiteral("f_grp_no")).toInt();
-  t.comNo = rows.text(row, QStringLiteral("f_com_no")).trimmed();
-  t.comsNo = rows.text(row, QStringLiteral("f_coms_no")).trimmed();
-  t.comNm = rows.text(row, QStringLiteral("f_com_nm")).trimmed();
-  t.comsNm = rows.text(row, QStringLiteral("f_coms_nm")).trimmed();
+  t.grpNo = rows.value(row, Co::f_grp_no.name).toInt();
+  t.comNo = rows.text(row, Co::f_com_no.name).trimmed();
+  t.comsNo = rows.text(row, Co::f_coms_no.name).trimmed();
+  t.comNm = rows.text(row, Co::f_com_nm.name).trimmed();
+  t.comsNm = rows.text(row, Co::f_coms_nm.name).trimmed();
   return t;
 }
 
@@ -118,7 +125,7 @@ bool CompanyDriversToMove(DbConnection &db, const QString &comNo, const QString 
                   .arg(q.dialect().noLock(), where),
               values))
     return false;
-  while (q.next()) drvNos << q.toInt(QStringLiteral("f_drv_no"));
+  while (q.next()) drvNos << q.toInt(U::f_drv_no.name);
   return q.ok();
 }
 

@@ -1,6 +1,7 @@
 #include "people/logic/group_manager_copy.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/db/write_action.h"
 #include "people/logic/customer_record.h"
 
@@ -9,6 +10,9 @@
 namespace drav {
 
 namespace {
+
+using C = QCustomer;
+using G = QGroup;
 
 QStringList Numbered(const QString &column, int count) {
   QStringList names{column};
@@ -57,35 +61,52 @@ void Assign(const RecordEditor &manager, const QStringList &columns, bool trim, 
 
 QStringList CopyCaptionColumns(CopyCaption caption) {
   switch (caption) {
-    case CopyCaption::CustNm: return Numbered(QStringLiteral("f_cust_nm"), 9);
-    case CopyCaption::CustName: return {QStringLiteral("f_cust_name"), QStringLiteral("f_cust_name_1")};
-    case CopyCaption::Tel: return Numbered(QStringLiteral("f_cust_tel"), 2);
-    case CopyCaption::Hp: return Numbered(QStringLiteral("f_cust_hp"), 2);
-    case CopyCaption::Part: return Numbered(QStringLiteral("f_cust_part"), 4);
-    case CopyCaption::Fax: return {QStringLiteral("f_cust_fax")};
-    case CopyCaption::SPoint: return {QStringLiteral("f_s_point"), QStringLiteral("f_s_point_cd")};
-    case CopyCaption::PicPos: return {QStringLiteral("f_pic_pos")};
-    case CopyCaption::Address: return {QStringLiteral("f_address")};
-    case CopyCaption::AddrExt: return {QStringLiteral("f_addr_ext")};
-    case CopyCaption::Spec: return {QStringLiteral("f_spec")};
-    case CopyCaption::Etc: return {QStringLiteral("f_etc")};
-    case CopyCaption::OrderEtc: return {QStringLiteral("f_order_etc")};
-    case CopyCaption::HomePage: return {QStringLiteral("F_home_page")};
+    case CopyCaption::CustNm: return Numbered(C::f_cust_nm.name, 9);
+    case CopyCaption::CustName: return {C::f_cust_name.name, C::f_cust_name_1.name};
+    case CopyCaption::Tel: return Numbered(C::f_cust_tel.name, 2);
+    case CopyCaption::Hp: return Numbered(C::f_cust_hp.name, 2);
+    case CopyCaption::Part: return Numbered(C::f_cust_part.name, 4);
+    case CopyCaption::Fax: return {C::f_cust_fax.name};
+    case CopyCaption::SPoint: return {C::f_s_point.name, C::f_s_point_cd.name};
+    case CopyCaption::PicPos: return {C::f_pic_pos.name};
+    case CopyCaption::Address: return {C::f_address.name};
+    case CopyCaption::AddrExt: return {C::f_addr_ext.name};
+    case CopyCaption::Spec: return {C::f_spec.name};
+    case CopyCaption::Etc: return {C::f_etc.name};
+    case CopyCaption::OrderEtc: return {C::f_order_etc.name};
+    case CopyCaption::HomePage: return {C::F_home_page.name};
   }
   return {};
 }
 
 const QStringList &SingleCopyColumns() {
-  static const QStringList columns = {
-      QStringLiteral("f_cust_type"),      QStringLiteral("f_payment_cd"),       QStringLiteral("f_jangbu_cd"),
-      QStringLiteral("f_pay_day1"),       QStringLiteral("f_pay_day2"),         QStringLiteral("f_dc_rate"),
-      QStringLiteral("F_IIway_rate"),     QStringLiteral("F_car_rate"),         QStringLiteral("F_dc_min_amt"),
-      QStringLiteral("F_dc_amt"),         QStringLiteral("F_cust_grade"),       QStringLiteral("F_upjong"),
-      QStringLiteral("F_home_page"),      QStringLiteral("F_bank_acnt"),        QStringLiteral("F_bank_nm"),
-      QStringLiteral("F_bank_name"),      QStringLiteral("F_SMS_YN"),           QStringLiteral("f_sms_B_YN"),
-      QStringLiteral("F_coupon_min"),     QStringLiteral("F_coupon_cnt_limit"), QStringLiteral("F_coupon_unit"),
-      QStringLiteral("F_coupon_gubun"),   QStringLiteral("F_coupon_pay"),       QStringLiteral("F_const_DC"),
-      QStringLiteral("f_const_DC_limit"), QStringLiteral("F_const_add_rate"),   QStringLiteral("f_DRV_add_rate")};
+  static const QStringList columns = {C::f_cust_type.name,
+                                      QStringLiteral("f_payment_cd"),
+                                      QStringLiteral("f_jangbu_cd"),
+                                      QStringLiteral("f_pay_day1"),
+                                      QStringLiteral("f_pay_day2"),
+                                      QStringLiteral("f_dc_rate"),
+                                      C::F_IIway_rate.name,
+                                      C::F_car_rate.name,
+                                      C::F_dc_min_amt.name,
+                                      C::F_dc_amt.name,
+                                      C::F_cust_grade.name,
+                                      C::F_upjong.name,
+                                      C::F_home_page.name,
+                                      C::F_bank_acnt.name,
+                                      C::F_bank_nm.name,
+                                      C::F_bank_name.name,
+                                      C::F_SMS_YN.name,
+                                      QStringLiteral("f_sms_B_YN"),
+                                      C::F_coupon_min.name,
+                                      QStringLiteral("F_coupon_cnt_limit"),
+                                      QStringLiteral("F_coupon_unit"),
+                                      QStringLiteral("F_coupon_gubun"),
+                                      QStringLiteral("F_coupon_pay"),
+                                      QStringLiteral("F_const_DC"),
+                                      C::f_const_DC_limit.name,
+                                      QStringLiteral("F_const_add_rate"),
+                                      C::f_DRV_add_rate.name};
   return columns;
 }
 
@@ -99,7 +120,7 @@ const QStringList &BulkCopyColumns() {
 }
 
 bool CopyFromGroupManager(DbConnection &db, RecordEditor &record, int managerNo, const CopyCaptions &captions) {
-  if (managerNo <= 0 || managerNo == RecordValue(record, QStringLiteral("f_cust_no")).toInt()) return false;
+  if (managerNo <= 0 || managerNo == RecordValue(record, C::f_cust_no.name).toInt()) return false;
   QStringList columns;
   for (CopyCaption c : kAllCaptions)
     if (c != CopyCaption::HomePage && captions.contains(c)) columns += CopyCaptionColumns(c);
@@ -114,11 +135,10 @@ bool CopyFromGroupManager(DbConnection &db, RecordEditor &record, int managerNo,
                           "SELECT %1 FROM q_customer%2 WHERE f_com_no = ? AND f_coms_no = ?"
                           " AND f_group_cd = ? AND f_group_level = ? AND f_groups_cd = ? AND f_cust_no = ?")
                           .arg(selected.join(QStringLiteral(", ")), q.dialect().noLock());
-  if (!q.exec(sql, {RecordValue(record, QStringLiteral("f_com_no")).toString().trimmed(),
-                    RecordValue(record, QStringLiteral("f_coms_no")).toString().trimmed(),
-                    RecordValue(record, QStringLiteral("f_group_cd")).toInt(),
-                    RecordValue(record, QStringLiteral("f_group_level")).toInt(),
-                    RecordValue(record, QStringLiteral("f_groups_cd")).toInt(), managerNo}) ||
+  if (!q.exec(sql, {RecordValue(record, C::f_com_no.name).toString().trimmed(),
+                    RecordValue(record, C::f_coms_no.name).toString().trimmed(),
+                    RecordValue(record, C::f_group_cd.name).toInt(), RecordValue(record, C::f_group_level.name).toInt(),
+                    RecordValue(record, C::f_groups_cd.name).toInt(), managerNo}) ||
       !q.next())
     return false;
   for (int i = 0; i < selected.size(); ++i) record.setValue(kCustomerPart, *CustomerColumn(selected[i]), q.value(i));
@@ -136,13 +156,8 @@ bool FindManagedGroup(DbConnection &db, const QString &comNo, const QString &com
                           " AND g.f_groups_cd = ? AND g.f_mst_no = ? AND COALESCE(g.f_mst_nm, '') <> ''%3")
                           .arg(d.top(1), d.noLock(), d.limit(1));
   if (!q.exec(sql, {comNo, comsNo, groupCd, level, groupsCd, custNo}) || !q.next()) return false;
-  found = ManagedGroup{comNo,
-                       comsNo,
-                       groupCd,
-                       level,
-                       groupsCd,
-                       q.toInt(QStringLiteral("f_mst_no")),
-                       q.str(QStringLiteral("f_s_point_cd")).trimmed()};
+  found = ManagedGroup{
+      comNo, comsNo, groupCd, level, groupsCd, q.toInt(G::f_mst_no.name), q.str(C::f_s_point_cd.name).trimmed()};
   return true;
 }
 
@@ -165,8 +180,8 @@ bool CopyManagerToMembers(DbConnection &db, const ManagedGroup &g, const RecordE
   // the base dong itself is copied: a member elsewhere keeps its own place.
   const bool everyDong = selected && captions.contains(CopyCaption::SPoint);
   QStringList placeSets{QStringLiteral("F_lat = ?"), QStringLiteral("F_lon = ?")};
-  QVariantList placeValues{Coordinate(RecordValue(manager, QStringLiteral("f_lat"))),
-                           Coordinate(RecordValue(manager, QStringLiteral("f_lon")))};
+  QVariantList placeValues{Coordinate(RecordValue(manager, C::f_lat.name)),
+                           Coordinate(RecordValue(manager, C::f_lon.name))};
   if (selected)
     for (CopyCaption c : kAllCaptions)
       if (captions.contains(c)) Assign(manager, CopyCaptionColumns(c), true, placeSets, placeValues);

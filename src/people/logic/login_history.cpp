@@ -1,6 +1,12 @@
 #include "people/logic/login_history.h"
 
+#include "core/db/tables/driver_tables.h"
+
 namespace drav {
+
+namespace {
+using L = QUserLog;
+}  // namespace
 
 bool LoginStatusShown(const QStringList &configured, bool systemCompany, const QString &comNo, const QString &duty) {
   if (systemCompany) return true;
@@ -23,11 +29,10 @@ QStringList LoginHistoryScopeItems() {
 ListStatement LoginHistoryStatement(const LoginHistoryRequest &r, const Dialect &d) {
   ListStatement s;
   s.label = QStringLiteral("ADOQuery_UserLog");
-  s.fields = {QStringLiteral("f_no"),       QStringLiteral("f_in_date"),  QStringLiteral("f_in_time"),
-              QStringLiteral("f_out_date"), QStringLiteral("f_out_time"), QStringLiteral("f_out_code"),
-              QStringLiteral("f_grp_no"),   QStringLiteral("f_com_no"),   QStringLiteral("f_coms_no"),
-              QStringLiteral("f_com_nm"),   QStringLiteral("f_user_no"),  QStringLiteral("f_user_id"),
-              QStringLiteral("f_user_nm")};
+  s.fields = {L::f_no.name,       L::f_in_date.name,  L::f_in_time.name, L::f_out_date.name,
+              L::f_out_time.name, L::f_out_code.name, L::f_grp_no.name,  L::f_com_no.name,
+              L::f_coms_no.name,  L::f_com_nm.name,   L::f_user_no.name, QStringLiteral("f_user_id"),
+              L::f_user_nm.name};
   QString where;
   if (r.scope == QStringLiteral("현재사용자")) {
     where = QStringLiteral("f_com_no = ? AND f_coms_no = ? AND f_user_no = ?");
@@ -58,16 +63,16 @@ ListStatement LoginHistoryStatement(const LoginHistoryRequest &r, const Dialect 
 QVector<ListColumn> LoginHistoryColumns() {
   const auto text = [](const char *field) { return QString::fromLatin1(field); };
   return {
-      {.field = text("f_in_date"), .caption = QStringLiteral("접속일자"), .width = 80},
-      {.field = text("f_in_time"), .caption = QStringLiteral("접속시간"), .width = 70},
-      {.field = text("f_out_date"), .caption = QStringLiteral("아웃일자"), .width = 80},
-      {.field = text("f_out_time"), .caption = QStringLiteral("아웃시간"), .width = 70},
+      {.field = L::f_in_date.name, .caption = QStringLiteral("접속일자"), .width = 80},
+      {.field = L::f_in_time.name, .caption = QStringLiteral("접속시간"), .width = 70},
+      {.field = L::f_out_date.name, .caption = QStringLiteral("아웃일자"), .width = 80},
+      {.field = L::f_out_time.name, .caption = QStringLiteral("아웃시간"), .width = 70},
       {.field = text("out_code"),
        .caption = QStringLiteral("구분"),
        .width = 64,
        .display =
            [](const ListRowView &row) {
-             const QString code = row.text(QStringLiteral("f_out_code")).trimmed();
+             const QString code = row.text(L::f_out_code.name).trimmed();
              if (code == QLatin1String("01")) return QStringLiteral("로그아웃");
              if (code == QLatin1String("00")) return QStringLiteral("사용중");
              return QStringLiteral("강제아웃");
@@ -78,13 +83,12 @@ QVector<ListColumn> LoginHistoryColumns() {
        .display =
            [](const ListRowView &row) {
              return row.text(QStringLiteral("f_user_id")).trimmed() + QStringLiteral(" : ") +
-                    row.text(QStringLiteral("f_user_nm")).trimmed();
+                    row.text(L::f_user_nm.name).trimmed();
            }},
       {.field = text("com_nm"), .caption = QStringLiteral("소속"), .width = 220, .display = [](const ListRowView &row) {
-         return row.text(QStringLiteral("f_grp_no")).trimmed() + QLatin1Char(':') +
-                row.text(QStringLiteral("f_com_no")).trimmed() + QLatin1Char('-') +
-                row.text(QStringLiteral("f_coms_no")).trimmed() + QStringLiteral(" / ") +
-                row.text(QStringLiteral("f_com_nm")).trimmed();
+         return row.text(L::f_grp_no.name).trimmed() + QLatin1Char(':') + row.text(L::f_com_no.name).trimmed() +
+                QLatin1Char('-') + row.text(L::f_coms_no.name).trimmed() + QStringLiteral(" / ") +
+                row.text(L::f_com_nm.name).trimmed();
        }}};
 }
 

@@ -12,6 +12,8 @@ namespace drav {
 
 namespace {
 
+using U = QUser;
+
 constexpr int kCatDuties = 19;
 constexpr int kCatWorkStates = 20;
 const QString kRetired = QStringLiteral("02");
@@ -69,11 +71,9 @@ ListStatement StaffListStatement(const StaffSearchRequest &r) {
   }
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV_S8.set_QRY2");
-  s.fields = {QStringLiteral("f_grp_no"),   QStringLiteral("f_com_no"),  QStringLiteral("f_coms_no"),
-              QStringLiteral("f_user_no"),  QStringLiteral("f_user_ID"), QStringLiteral("f_duty_cd"),
-              QStringLiteral("f_user_nm"),  QStringLiteral("f_ssno"),    QStringLiteral("f_hp"),
-              QStringLiteral("f_stat_cd"),  QStringLiteral("f_address"), QStringLiteral("f_in_date"),
-              QStringLiteral("f_out_date"), QStringLiteral("f_accpt_yn")};
+  s.fields = {U::f_grp_no.name,  U::f_com_no.name,  U::f_coms_no.name,  U::f_user_no.name, U::f_user_ID.name,
+              U::f_duty_cd.name, U::f_user_nm.name, U::f_ssno.name,     U::f_hp.name,      U::f_stat_cd.name,
+              U::f_address.name, U::f_in_date.name, U::f_out_date.name, U::f_accpt_yn.name};
   QStringList select;
   for (const QString &f : s.fields) select << QStringLiteral("u.") + f;
   s.sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM q_user u WHERE 1 = 1") +
@@ -104,12 +104,12 @@ ListStatement StaffCountsStatement(const StaffSearchRequest &r) {
 QVector<ListColumn> StaffListColumns(const CodeTable &codes, const QVector<TAllComInfo> &allCompanies) {
   const QColor grey(0xD4, 0xD4, 0xD4);
   const auto plain = [=](const ListRowView &r) {
-    return CellColours{r.text(QStringLiteral("f_stat_cd")).trimmed() == kRetired ? grey : QColor(), QColor()};
+    return CellColours{r.text(U::f_stat_cd.name).trimmed() == kRetired ? grey : QColor(), QColor()};
   };
   return {
-      {.field = QStringLiteral("f_user_no"), .caption = QStringLiteral("사원번호"), .width = 60, .colours = plain},
-      {.field = QStringLiteral("f_user_ID"), .caption = QStringLiteral("ID"), .width = 80, .colours = plain},
-      {.field = QStringLiteral("f_user_PW"),
+      {.field = U::f_user_no.name, .caption = QStringLiteral("사원번호"), .width = 60, .colours = plain},
+      {.field = U::f_user_ID.name, .caption = QStringLiteral("ID"), .width = 80, .colours = plain},
+      {.field = U::f_user_PW.name,
        .caption = QStringLiteral("Password"),
        .width = 70,
        .display = [](const ListRowView &) { return QStringLiteral("********"); },
@@ -118,32 +118,30 @@ QVector<ListColumn> StaffListColumns(const CodeTable &codes, const QVector<TAllC
        .caption = QStringLiteral("업무타입"),
        .width = 70,
        .display =
-           [codes](const ListRowView &r) {
-             return CodeName(codes, kCatDuties, r.text(QStringLiteral("f_duty_cd")).trimmed());
-           },
+           [codes](const ListRowView &r) { return CodeName(codes, kCatDuties, r.text(U::f_duty_cd.name).trimmed()); },
        .colours = plain},
-      {.field = QStringLiteral("f_user_nm"), .caption = QStringLiteral("성명"), .width = 80, .colours = plain},
-      {.field = QStringLiteral("f_ssno"), .caption = QStringLiteral("생년월일"), .width = 80, .colours = plain},
-      {.field = QStringLiteral("f_hp"), .caption = QStringLiteral("휴대전화"), .width = 100, .colours = plain},
+      {.field = U::f_user_nm.name, .caption = QStringLiteral("성명"), .width = 80, .colours = plain},
+      {.field = U::f_ssno.name, .caption = QStringLiteral("생년월일"), .width = 80, .colours = plain},
+      {.field = U::f_hp.name, .caption = QStringLiteral("휴대전화"), .width = 100, .colours = plain},
       {.field = QStringLiteral("f_20"),
        .caption = QStringLiteral("근태"),
        .width = 60,
        .display =
            [codes](const ListRowView &r) {
-             return CodeName(codes, kCatWorkStates, r.text(QStringLiteral("f_stat_cd")).trimmed());
+             return CodeName(codes, kCatWorkStates, r.text(U::f_stat_cd.name).trimmed());
            },
        .colours = plain},
-      {.field = QStringLiteral("f_address"), .caption = QStringLiteral("주소"), .width = 200, .colours = plain},
-      {.field = QStringLiteral("f_in_date"), .caption = QStringLiteral("입사일"), .width = 80, .colours = plain},
-      {.field = QStringLiteral("f_out_date"), .caption = QStringLiteral("퇴사일"), .width = 80, .colours = plain},
+      {.field = U::f_address.name, .caption = QStringLiteral("주소"), .width = 200, .colours = plain},
+      {.field = U::f_in_date.name, .caption = QStringLiteral("입사일"), .width = 80, .colours = plain},
+      {.field = U::f_out_date.name, .caption = QStringLiteral("퇴사일"), .width = 80, .colours = plain},
       {.field = QStringLiteral("f_company"),
        .caption = QStringLiteral("소속"),
        .width = 150,
        .display =
            [allCompanies](const ListRowView &r) {
              QString name;
-             GetCompanyName(allCompanies, r.text(QStringLiteral("f_com_no")).trimmed(),
-                            r.text(QStringLiteral("f_coms_no")).trimmed(), name);
+             GetCompanyName(allCompanies, r.text(U::f_com_no.name).trimmed(), r.text(U::f_coms_no.name).trimmed(),
+                            name);
              return name;
            },
        .colours = plain},
@@ -153,10 +151,8 @@ QVector<ListColumn> StaffListColumns(const CodeTable &codes, const QVector<TAllC
 RecordEditor MakeStaffRecord() { return RecordEditor({{&QUser::def()}}); }
 
 QVariantMap StaffRecordKey(const QString &comNo, const QString &comsNo, const QString &userNo, const QString &duty) {
-  return {{QStringLiteral("f_com_no"), comNo},
-          {QStringLiteral("f_coms_no"), comsNo},
-          {QStringLiteral("f_user_no"), userNo},
-          {QStringLiteral("f_duty_cd"), duty}};
+  return {
+      {U::f_com_no.name, comNo}, {U::f_coms_no.name, comsNo}, {U::f_user_no.name, userNo}, {U::f_duty_cd.name, duty}};
 }
 
 std::optional<RightFlags> RightsPreset(const QString &roleName) {
