@@ -111,6 +111,8 @@ const ColumnDef QGroup::f_mst_no{.name = QStringLiteral("f_mst_no"), .type = Col
 const ColumnDef QGroup::f_mst_nm{.name = QStringLiteral("f_mst_nm"), .maxLength = 50};
 const ColumnDef QGroup::f_lmt_amt_payment{.name = QStringLiteral("f_lmt_amt_payment"), .type = ColumnType::Int};
 const ColumnDef QGroup::f_lmt_sum_month{.name = QStringLiteral("f_lmt_sum_month"), .type = ColumnType::Int};
+const ColumnDef QGroup::f_groups_cd{.name = QStringLiteral("f_groups_cd"), .type = ColumnType::Int};
+const ColumnDef QGroup::f_group_txt{.name = QStringLiteral("f_group_txt"), .maxLength = 100};
 
 const ColumnDef QTelH::f_GRP_NO{.name = QStringLiteral("f_GRP_NO"), .type = ColumnType::Int};
 const ColumnDef QTelH::f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
@@ -233,7 +235,7 @@ const TableDef &QGroup::def() {
   static const TableDef table{
       .table = QStringLiteral("q_group"),
       .columns = {f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm, f_group_level, f_mst_no, f_mst_nm,
-                  f_lmt_amt_payment, f_lmt_sum_month},
+                  f_lmt_amt_payment, f_lmt_sum_month, f_groups_cd, f_group_txt},
       .keys = {QStringLiteral("f_com_no"), QStringLiteral("f_coms_no"), QStringLiteral("f_group_cd")},
   };
   return table;

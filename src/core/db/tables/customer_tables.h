@@ -121,6 +121,8 @@ struct QGroup {
   static const ColumnDef f_mst_nm;
   static const ColumnDef f_lmt_amt_payment;
   static const ColumnDef f_lmt_sum_month;
+  static const ColumnDef f_groups_cd;
+  static const ColumnDef f_group_txt;
 };
 
 // A telephone number a customer calls from.
