@@ -1,5 +1,6 @@
 #include "orderpanels/map_point_host.h"
 
+#include "core/db/tables/order_tables.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_contact_controller.h"
 #include "orderentry/order_frame.h"
@@ -37,7 +38,7 @@ void OrderBlockMapHost::applyMapPoint(const MapApply &a) {
     return;
   }
   // Another point is another route: measured again, and the order priced by it.
-  if (moved) r.setValue(QStringLiteral("f_distans"), 0);
+  if (moved) r.setValue(QProcessH::f_distans.name, 0);
   f.UpdateDistance();
   f.amounts().CalcOrderFee();
   f.amounts().CalcOrderTotals(0);
