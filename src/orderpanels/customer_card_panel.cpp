@@ -1,6 +1,7 @@
 #include "orderpanels/customer_card_panel.h"
 
 #include "core/codes/code_tables.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/text/text_helpers.h"
 #include "orderpanels/logic/customer_card.h"
 #include "ui/code_box.h"
@@ -20,6 +21,7 @@ namespace drav {
 
 namespace {
 
+using C = QCustomer;
 using ui::button;
 using ui::named;
 
@@ -248,9 +250,9 @@ QList<CustomerCardPanel::MemoColumn> CustomerCardPanel::memoColumns() const {
 void CustomerCardPanel::showCard(const OrderRecord &card) {
   for (const EditColumn &e : editColumns()) e.edit->setText(card.str(QLatin1String(e.column)).trimmed());
   for (const MemoColumn &m : memoColumns()) m.memo->setPlainText(card.str(QLatin1String(m.column)));
-  selectCode(account.DBLookupComboBox2, card.str(QStringLiteral("F_payment_cd")));
-  selectCode(account.DBLookupComboBox5, card.str(QStringLiteral("F_jangbu_cd")));
-  selectCode(account.DBLookupComboBox4, card.str(QStringLiteral("F_int_YN")));
+  selectCode(account.DBLookupComboBox2, card.str(C::F_payment_cd.name));
+  selectCode(account.DBLookupComboBox5, card.str(C::F_jangbu_cd.name));
+  selectCode(account.DBLookupComboBox4, card.str(C::F_int_YN.name));
   const std::pair<QComboBox *, const char *> units[4] = {{rates.ComboBox6, "F_dc_rate"},
                                                          {rates.ComboBox7, "F_dc_amt"},
                                                          {rates.ComboBox8, "F_car_rate"},
@@ -273,9 +275,9 @@ void CustomerCardPanel::storeCard(OrderRecord &card) const {
   }
   for (const MemoColumn &m : memoColumns()) card.setValue(QLatin1String(m.column), m.memo->toPlainText());
   if (account.DBLookupComboBox2->currentIndex() >= 0)
-    card.setValue(QStringLiteral("F_payment_cd"), account.DBLookupComboBox2->currentData().toString());
+    card.setValue(C::F_payment_cd.name, account.DBLookupComboBox2->currentData().toString());
   if (account.DBLookupComboBox5->currentIndex() >= 0)
-    card.setValue(QStringLiteral("F_jangbu_cd"), account.DBLookupComboBox5->currentData().toString());
+    card.setValue(C::F_jangbu_cd.name, account.DBLookupComboBox5->currentData().toString());
 }
 
 QList<QWidget *> CustomerCardPanel::fieldWidgets() const {
