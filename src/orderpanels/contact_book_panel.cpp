@@ -3,6 +3,8 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/db_worker.h"
+#include "core/db/tables/customer_tables.h"
+#include "core/db/tables/order_tables.h"
 #include "core/geo/geo_formulas.h"
 #include "core/orders/partner_records.h"
 #include "core/text/cp949.h"
@@ -44,6 +46,9 @@ namespace drav {
 
 namespace {
 
+using C = QCustomer;
+using H = QProcessH;
+
 const QColor kSelection(0xB6, 0xCA, 0xEA);
 const QString kMapKnownStyle = QStringLiteral("background: rgb(255, 255, 164)");    // ColorEditFocus
 const QString kMapUnknownStyle = QStringLiteral("background: rgb(239, 239, 239)");  // ColorEditNormal
@@ -51,20 +56,20 @@ constexpr int kPanelWidth = 600;
 
 // The card's edits: field, caption, row, column (0 left, 1 right), read-only.
 struct CardField {
-  const char *field;
+  const ColumnDef *field;
   const char *caption;
   int row, column;
   bool readOnly;
 };
 const CardField kCardFields[] = {
-    {"f_cust_no", "고객번호", 0, 0, true},    {"f_group_code", "그룹코드", 0, 1, true},
-    {"f_cust_ID", "ID", 1, 0, false},         {"f_cust_PW", "PW", 1, 1, false},
-    {"f_cust_nm", "회사명 *", 2, 0, false},   {"f_cust_part", "부서명", 2, 1, false},
-    {"f_cust_name", "사용자", 3, 0, false},   {"f_cust_tel", "전화번호", 4, 0, false},
-    {"f_cust_xtel", "내선번호", 4, 1, false}, {"f_cust_hp", "휴대전화", 5, 0, false},
-    {"f_s_point", "기준동 *", 6, 0, false},   {"f_pic_pos", "픽업위치", 6, 1, false},
-    {"f_addr_ext", "약도", 8, 0, false},      {"f_spec", "업체특징", 9, 0, false},
-    {"f_etc", "전달내용", 10, 0, false},      {"f_in_date", "등록일", 11, 0, true},
+    {&C::f_cust_no, "고객번호", 0, 0, true},    {&C::f_group_code, "그룹코드", 0, 1, true},
+    {&C::f_cust_ID, "ID", 1, 0, false},         {&C::f_cust_PW, "PW", 1, 1, false},
+    {&C::f_cust_nm, "회사명 *", 2, 0, false},   {&C::f_cust_part, "부서명", 2, 1, false},
+    {&C::f_cust_name, "사용자", 3, 0, false},   {&C::f_cust_tel, "전화번호", 4, 0, false},
+    {&C::f_cust_xtel, "내선번호", 4, 1, false}, {&C::f_cust_hp, "휴대전화", 5, 0, false},
+    {&C::f_s_point, "기준동 *", 6, 0, false},   {&C::f_pic_pos, "픽업위치", 6, 1, false},
+    {&C::f_addr_ext, "약도", 8, 0, false},      {&C::f_spec, "업체특징", 9, 0, false},
+    {&C::f_etc, "전달내용", 10, 0, false},      {&C::f_in_date, "등록일", 11, 0, true},
 };
 
 QString coordText(double v) { return v >= 1 ? QString::number(v, 'f', 6) : QStringLiteral("0"); }
@@ -138,21 +143,21 @@ void Tframe_S2A4::build() {
   gl->setSpacing(1);
   cxGrid4 = ui::named(new ListGrid(pan_Grid2, QStringLiteral("검색된 데이터가 없습니다."), 17, kSelection), "cxGrid4");
   QVector<ListColumn> columns;
-  const auto column = [&columns](const char *field, const char *caption, int width) {
+  const auto column = [&columns](const ColumnDef &field, const char *caption, int width) {
     ListColumn c;
-    c.field = QLatin1String(field);
+    c.field = field.name;
     c.caption = QString::fromUtf8(caption);
     c.width = width;
     columns << c;
   };
-  column("f_cust_no", "고객번호", 62);
-  column("f_cust_nm", "회사명", 110);
-  column("f_cust_tel", "전화", 90);
-  column("f_cust_hp", "휴대전화", 90);
-  column("f_cust_name", "사용자", 60);
-  column("f_s_point", "기준동", 70);
-  column("f_cust_part", "부서명", 70);
-  column("f_cust_xtel", "내선", 40);
+  column(C::f_cust_no, "고객번호", 62);
+  column(C::f_cust_nm, "회사명", 110);
+  column(C::f_cust_tel, "전화", 90);
+  column(C::f_cust_hp, "휴대전화", 90);
+  column(C::f_cust_name, "사용자", 60);
+  column(C::f_s_point, "기준동", 70);
+  column(C::f_cust_part, "부서명", 70);
+  column(C::f_cust_xtel, "내선", 40);
   model_ = new ListModel(columns, this);
   cxGrid4->setListModel(model_);
   cxGrid4->viewport()->installEventFilter(this);
@@ -224,7 +229,7 @@ void Tframe_S2A4::build() {
     if (Tframe_S2A1 *frame = window_.orderFrame()) copySelected(frame->contacts().ActiveBlock);
   });
   connect(XiButton14, &QPushButton::clicked, this, [this] {
-    SaveCustomerMemo(DRAVDB_Sub1, window_.session().order.toInt(QStringLiteral("f_cust_no")), Memo_cust->toPlainText());
+    SaveCustomerMemo(DRAVDB_Sub1, window_.session().order.toInt(H::f_cust_no.name), Memo_cust->toPlainText());
   });
 }
 
@@ -240,16 +245,16 @@ void Tframe_S2A4::buildCard() {
   g->setHorizontalSpacing(4);
   g->setVerticalSpacing(2);
   for (const CardField &f : kCardFields) {
-    auto *edit = ui::named(new QLineEdit(card.FlatPanel10), QString::fromLatin1("DBEdit_") + QLatin1String(f.field));
+    auto *edit = ui::named(new QLineEdit(card.FlatPanel10), QString::fromLatin1("DBEdit_") + f.field->name);
     edit->setReadOnly(f.readOnly);
     edit->installEventFilter(this);
-    card.edits.insert(QLatin1String(f.field), edit);
+    card.edits.insert(f.field->name, edit);
     auto *label = new QLabel(QString::fromUtf8(f.caption), card.FlatPanel10);
     const bool wide = f.row >= 8;
     g->addWidget(label, f.row, f.column * 2);
     g->addWidget(edit, f.row, f.column * 2 + 1, 1, wide ? 3 : 1);
   }
-  card.edits.value(QStringLiteral("f_cust_PW"))->setEchoMode(QLineEdit::Password);
+  card.edits.value(C::f_cust_PW.name)->setEchoMode(QLineEdit::Password);
   card.payment = ui::named(new QComboBox(card.FlatPanel10), "DBLookupComboBox_pay");
   card.orderWay = ui::named(new QComboBox(card.FlatPanel10), "DBLookupComboBox_int");
   ui::FillCodeBox(card.payment, 25);
@@ -300,7 +305,7 @@ void Tframe_S2A4::buildCard() {
 // ---------------------------------------------------------------- search
 
 void Tframe_S2A4::XiButton16Click() {
-  const int custNo = window_.session().order.toInt(QStringLiteral("f_cust_no"));
+  const int custNo = window_.session().order.toInt(H::f_cust_no.name);
   if (custNo < 1 || !ContactSearchWanted(mode_, header.Edit3->text())) return;
   runSearch();
 }
@@ -308,8 +313,8 @@ void Tframe_S2A4::XiButton16Click() {
 void Tframe_S2A4::runSearch() {
   if (isHidden() || reader_->busy()) return;
   ContactSearchRequest r;
-  r.custNo = window_.session().order.toInt(QStringLiteral("f_cust_no"));
-  r.custGroup = window_.session().order.toInt(QStringLiteral("f_cust_group_cd"));
+  r.custNo = window_.session().order.toInt(H::f_cust_no.name);
+  r.custGroup = window_.session().order.toInt(H::f_cust_group_cd.name);
   r.mode = mode_;
   r.text = header.Edit3->text();
   r.comNo = window_.callData().ComNo.str();
@@ -341,7 +346,7 @@ void Tframe_S2A4::FocusSearch() {
 }
 
 void Tframe_S2A4::StartHistory() {
-  const int custNo = window_.session().order.toInt(QStringLiteral("f_cust_no"));
+  const int custNo = window_.session().order.toInt(H::f_cust_no.name);
   Memo_cust->setPlainText(ReadCustomerMemo(DRAVDB_Sub1, custNo));
   history->Timer_CustHostory->start();
   // The contacts of the customer come with its history.
@@ -367,11 +372,10 @@ void Tframe_S2A4::preparePopup() {
   QString kmOrderId;
   bool pickedUp = false;
   const bool rows = model_->rowCount() > 0;
-  const bool free =
-      rows && GetKmcOrderState(DRAVDB_Sub1, order.toInt(QStringLiteral("f_no")), kmOrderId, pickedUp) == 9;
+  const bool free = rows && GetKmcOrderState(DRAVDB_Sub1, order.toInt(H::f_no.name), kmOrderId, pickedUp) == 9;
   for (QAction *a : {menu.N1, menu.N2, menu.MN_CustEdit, menu.MN_CustInfo, menu.MN_CustUnReg, menu.MN_CustExl})
     a->setEnabled(free);
-  menu.MN_CustReg->setEnabled(free && order.toInt(QStringLiteral("f_cust_no")) > 0);
+  menu.MN_CustReg->setEnabled(free && order.toInt(H::f_cust_no.name) > 0);
   menu.MN_CustAdd->setEnabled(true);
 }
 
@@ -384,16 +388,16 @@ void Tframe_S2A4::copySelected(int block) {
 
 void Tframe_S2A4::linkSelected() {
   const OrderRecord row = selectedRow();
-  const int owner = window_.session().order.toInt(QStringLiteral("f_cust_no"));
+  const int owner = window_.session().order.toInt(H::f_cust_no.name);
   if (row.count() == 0 || owner < 1) return;
-  LinkContact(DRAVDB_Sub1, row.toInt(QStringLiteral("f_cust_no")), owner);
+  LinkContact(DRAVDB_Sub1, row.toInt(C::f_cust_no.name), owner);
   runSearch();
 }
 
 void Tframe_S2A4::unlinkSelected() {
   const OrderRecord row = selectedRow();
   if (row.count() == 0 || !AskYesCancel(kUnlinkContactQuestion, QString(), &window_)) return;
-  UnlinkContact(DRAVDB_Sub1, row.toInt(QStringLiteral("f_cust_no")));
+  UnlinkContact(DRAVDB_Sub1, row.toInt(C::f_cust_no.name));
   runSearch();
 }
 
@@ -404,25 +408,24 @@ void Tframe_S2A4::showCard(const OrderRecord &row, bool editing) {
   cardEditing_ = editing;
   for (auto it = card.edits.cbegin(); it != card.edits.cend(); ++it) it.value()->setText(row.str(it.key()).trimmed());
   // The password is never read back: the box takes a new one.
-  card.edits.value(QStringLiteral("f_cust_PW"))->clear();
-  card.address->setPlainText(row.str(QStringLiteral("f_address")).trimmed());
-  card.payment->setCurrentIndex(card.payment->findData(row.str(QStringLiteral("F_payment_cd")).trimmed()));
-  card.orderWay->setCurrentIndex(card.orderWay->findData(row.str(QStringLiteral("F_int_YN")).trimmed()));
+  card.edits.value(C::f_cust_PW.name)->clear();
+  card.address->setPlainText(row.str(C::f_address.name).trimmed());
+  card.payment->setCurrentIndex(card.payment->findData(row.str(C::F_payment_cd.name).trimmed()));
+  card.orderWay->setCurrentIndex(card.orderWay->findData(row.str(C::F_int_YN.name).trimmed()));
   card.FlatPanel10->setEnabled(editing);
   card.FlatButton_CCustEdit->setEnabled(!editing);
   card.FlatButton_CCustSave->setEnabled(editing);
   card.FlatButton47->setEnabled(true);
-  card.FlatButton47->setStyleSheet(IsKoreaCoordText(row.str(QStringLiteral("f_lon")), row.str(QStringLiteral("f_lat")))
-                                       ? kMapKnownStyle
-                                       : kMapUnknownStyle);
+  card.FlatButton47->setStyleSheet(IsKoreaCoordText(row.str(C::f_lon.name), row.str(C::f_lat.name)) ? kMapKnownStyle
+                                                                                                    : kMapUnknownStyle);
   card.pan_CUST_c->show();
   card.pan_CUST_c->raise();
-  if (editing) card.edits.value(QStringLiteral("f_cust_nm"))->setFocus();
+  if (editing) card.edits.value(C::f_cust_nm.name)->setFocus();
 }
 
 void Tframe_S2A4::storeCard() {
   for (auto it = card.edits.cbegin(); it != card.edits.cend(); ++it) {
-    if (it.key() == QLatin1String("f_cust_PW")) {
+    if (it.key() == C::f_cust_PW.name) {
       // Only a typed password is written.
       if (!it.value()->text().isEmpty()) cardRow_.setValue(it.key(), it.value()->text());
       continue;
@@ -430,9 +433,9 @@ void Tframe_S2A4::storeCard() {
     if (it.value()->isReadOnly()) continue;
     cardRow_.setValue(it.key(), it.value()->text().trimmed());
   }
-  cardRow_.setValue(QStringLiteral("f_address"), card.address->toPlainText().trimmed());
-  cardRow_.setValue(QStringLiteral("F_payment_cd"), card.payment->currentData().toString());
-  cardRow_.setValue(QStringLiteral("F_int_YN"), card.orderWay->currentData().toString());
+  cardRow_.setValue(C::f_address.name, card.address->toPlainText().trimmed());
+  cardRow_.setValue(C::F_payment_cd.name, card.payment->currentData().toString());
+  cardRow_.setValue(C::F_int_YN.name, card.orderWay->currentData().toString());
 }
 
 void Tframe_S2A4::closeCard() {
@@ -473,7 +476,7 @@ void Tframe_S2A4::SaveCard(bool accept) {
     return;
   }
   ContactOwner owner;
-  owner.custNo = window_.session().order.toInt(QStringLiteral("f_cust_no"));
+  owner.custNo = window_.session().order.toInt(H::f_cust_no.name);
   owner.grpNo = window_.callData().GrpNo;
   owner.comNo = comNo;
   owner.comsNo = comsNo;
@@ -496,8 +499,8 @@ void Tframe_S2A4::SaveCard(bool accept) {
   if (accept) {
     if (Tframe_S2A1 *frame = window_.orderFrame())
       frame->contacts().CopyCustomerToBlock(
-          cardRow_.toSqlRecord(), ContactAcceptBlock(frame->contacts().ActiveBlock,
-                                                     window_.session().order.str(QStringLiteral("f_order_type"))));
+          cardRow_.toSqlRecord(),
+          ContactAcceptBlock(frame->contacts().ActiveBlock, window_.session().order.str(H::f_order_type.name)));
   }
   runSearch();
 }
@@ -509,9 +512,9 @@ void Tframe_S2A4::ContactCustomerPicked(int cancelled) {
     return;
   }
   const OrderRecord picked = customerPopup ? customerPopup->current() : OrderRecord();
-  const int owner = window_.session().order.toInt(QStringLiteral("f_cust_no"));
-  if (picked.toInt(QStringLiteral("f_cust_no")) > 0 && owner > 0)
-    LinkContact(DRAVDB_Sub1, picked.toInt(QStringLiteral("f_cust_no")), owner);
+  const int owner = window_.session().order.toInt(H::f_cust_no.name);
+  if (picked.toInt(C::f_cust_no.name) > 0 && owner > 0)
+    LinkContact(DRAVDB_Sub1, picked.toInt(C::f_cust_no.name), owner);
   card.pan_CUST_c->setEnabled(true);
   closeCard();
   runSearch();
@@ -536,7 +539,7 @@ void Tframe_S2A4::FlatButton_CCustFindClick() {
 }
 
 void Tframe_S2A4::BaseDongEnter() {
-  QLineEdit *dong = card.edits.value(QStringLiteral("f_s_point"));
+  QLineEdit *dong = card.edits.value(C::f_s_point.name);
   const QString text = dong->text().trimmed();
   if (Cp949Length(text) < 4) return;
   Tframe_SelectAddrCD &popup = OrderWindowAddrPopup(window_);
@@ -551,12 +554,12 @@ void Tframe_S2A4::BaseDongEnter() {
 void Tframe_S2A4::ApplyBaseDong(const QString &place, const QString &code, const QString &address) {
   if (!cardEditing_) return;
   storeCard();
-  cardRow_.setValue(QStringLiteral("f_s_point"), place);
-  cardRow_.setValue(QStringLiteral("f_pic_pos"), place);
-  cardRow_.setValue(QStringLiteral("f_s_point_cd"), code);
-  cardRow_.setValue(QStringLiteral("f_address"), address);
-  card.edits.value(QStringLiteral("f_s_point"))->setText(place);
-  card.edits.value(QStringLiteral("f_pic_pos"))->setText(place);
+  cardRow_.setValue(C::f_s_point.name, place);
+  cardRow_.setValue(C::f_pic_pos.name, place);
+  cardRow_.setValue(C::f_s_point_cd.name, code);
+  cardRow_.setValue(C::f_address.name, address);
+  card.edits.value(C::f_s_point.name)->setText(place);
+  card.edits.value(C::f_pic_pos.name)->setText(place);
   card.address->setPlainText(address);
   card.address->setFocus();
   card.address->moveCursor(QTextCursor::End);
@@ -565,10 +568,10 @@ void Tframe_S2A4::ApplyBaseDong(const QString &place, const QString &code, const
 void Tframe_S2A4::ApplyMapPoint(double lat, double lon, const QString *address) {
   if (!card.pan_CUST_c->isVisible()) return;
   if (cardEditing_) storeCard();
-  cardRow_.setValue(QStringLiteral("f_lat"), lat);
-  cardRow_.setValue(QStringLiteral("f_lon"), lon);
+  cardRow_.setValue(C::f_lat.name, lat);
+  cardRow_.setValue(C::f_lon.name, lon);
   if (address) {
-    cardRow_.setValue(QStringLiteral("f_address"), *address);
+    cardRow_.setValue(C::f_address.name, *address);
     card.address->setPlainText(*address);
   }
   card.FlatButton47->setStyleSheet(IsKoreaCoordText(QString::number(lon), QString::number(lat)) ? kMapKnownStyle
@@ -581,9 +584,9 @@ void Tframe_S2A4::FlatButton47Click() {
   if (cardEditing_) storeCard();
   MapPlaces places;
   places.hostKind = kMapContactBook;
-  places.address = cardRow_.str(QStringLiteral("f_address")).trimmed();
-  const double lat = cardRow_.toDouble(QStringLiteral("f_lat"));
-  const double lon = cardRow_.toDouble(QStringLiteral("f_lon"));
+  places.address = cardRow_.str(C::f_address.name).trimmed();
+  const double lat = cardRow_.toDouble(C::f_lat.name);
+  const double lon = cardRow_.toDouble(C::f_lon.name);
   const bool known = lat >= 1 && lon >= 1;
   places.lat[0] = known ? coordText(lat) : QStringLiteral("0");
   places.lon[0] = known ? coordText(lon) : QStringLiteral("0");
@@ -622,10 +625,10 @@ bool Tframe_S2A4::eventFilter(QObject *watched, QEvent *event) {
   auto *edit = qobject_cast<QLineEdit *>(watched);
   if (!edit || !card.edits.values().contains(edit)) return false;
   const QString field = card.edits.key(edit);
-  const bool phone = field == QLatin1String("f_cust_tel") || field == QLatin1String("f_cust_hp");
+  const bool phone = field == C::f_cust_tel.name || field == C::f_cust_hp.name;
   if (phone && event->type() == QEvent::FocusOut) edit->setText(FormatPhoneNo(OnlyDigits(edit->text())));
   if (!enter) return false;
-  if (field == QLatin1String("f_s_point")) {
+  if (field == C::f_s_point.name) {
     BaseDongEnter();
     return true;
   }

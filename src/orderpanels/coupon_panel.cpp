@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/lookups/customer_lookups.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
@@ -29,6 +30,8 @@ using ui::button;
 using ui::make;
 
 namespace {
+
+using C = QCustomer;
 
 QFrame *framed(const char *name, QWidget *parent) {
   auto *f = make<QFrame>(name, parent);
@@ -238,11 +241,11 @@ CouponFilter CouponPanel::filter() const {
   CouponFilter f;
   const OrderRecord *card = host_.card ? host_.card() : nullptr;
   if (card) {
-    f.custNo = card->toInt(QStringLiteral("f_cust_no"));
-    f.groupCode = card->str(QStringLiteral("f_group_code")).trimmed();
-    f.groupNo = card->toInt(QStringLiteral("f_group_cd"));
-    f.comNo = card->str(QStringLiteral("f_com_no")).trimmed();
-    f.comsNo = card->str(QStringLiteral("f_coms_no")).trimmed();
+    f.custNo = card->toInt(C::f_cust_no.name);
+    f.groupCode = card->str(C::f_group_code.name).trimmed();
+    f.groupNo = card->toInt(C::f_group_cd.name);
+    f.comNo = card->str(C::f_com_no.name).trimmed();
+    f.comsNo = card->str(C::f_coms_no.name).trimmed();
   }
   f.scope = static_cast<CouponScope>(qBound(0, calc.FlatComboBox1->currentIndex(), 2));
   f.payments = static_cast<CouponPayments>(qBound(0, calc.FlatComboBox38->currentIndex(), 2));
@@ -257,14 +260,14 @@ void CouponPanel::FlatSpeedButton4Click() {
   Edit3_->setText(QStringLiteral("0"));
   Edit4_->setText(QStringLiteral("0"));
   const int scope = calc.FlatComboBox1->currentIndex();
-  const QString group = scope == 1 ? card->str(QStringLiteral("f_group_code")).trimmed()
-                                   : QString::number(card->toInt(QStringLiteral("f_group_cd")));
+  const QString group =
+      scope == 1 ? card->str(C::f_group_code.name).trimmed() : QString::number(card->toInt(C::f_group_cd.name));
   const int amountLimit = host_.couponSettings ? host_.couponSettings().second : 0;
   int count = 0;
   qint64 amount = 0;
-  if (GetCouponOrderStats(*host_.db, card->toInt(QStringLiteral("f_cust_no")), amountLimit,
-                          calc.FlatComboBox38->currentIndex(), scope, group,
-                          calc.PlannerDatePicker22->date().toString(QStringLiteral("yyyy-MM-dd")), count, amount)) {
+  if (GetCouponOrderStats(*host_.db, card->toInt(C::f_cust_no.name), amountLimit, calc.FlatComboBox38->currentIndex(),
+                          scope, group, calc.PlannerDatePicker22->date().toString(QStringLiteral("yyyy-MM-dd")), count,
+                          amount)) {
     Edit3_->setText(QString::number(count));
     Edit4_->setText(QLocale(QLocale::English).toString(amount));
   }
@@ -274,7 +277,7 @@ void CouponPanel::FlatSpeedButton2Click() {
   FlatPanel1->setEnabled(true);
   calc.FlatPanel9->hide();
   const OrderRecord *card = host_.card ? host_.card() : nullptr;
-  const bool grouped = card && card->toInt(QStringLiteral("f_group_cd")) != 0;
+  const bool grouped = card && card->toInt(C::f_group_cd.name) != 0;
   if (!grouped) calc.FlatComboBox1->setCurrentIndex(0);
   calc.FlatComboBox1->setEnabled(grouped);
   if (!card) return;
@@ -395,9 +398,9 @@ void CouponPanel::XiButton2Click() {
     p.bankOwner = w.FlatEdit9->text();
     p.bankNo = w.FlatEdit10->text();
     p.paid = OnlyDigits(w.FlatEdit5->text()).toLongLong();
-    p.grpNo = card->toInt(QStringLiteral("f_grp_no"));
-    const QString name = card->str(QStringLiteral("f_cust_name")).trimmed();
-    p.custName = name.isEmpty() ? card->str(QStringLiteral("f_cust_nm")).trimmed() : name;
+    p.grpNo = card->toInt(C::f_grp_no.name);
+    const QString name = card->str(C::f_cust_name.name).trimmed();
+    p.custName = name.isEmpty() ? card->str(C::f_cust_nm.name).trimmed() : name;
     p.userName = App().CurUser.f_user_nm;
     p.userId = App().CurUser.f_user_ID;
     const CouponFilter f = filter();

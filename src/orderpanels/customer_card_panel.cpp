@@ -1,6 +1,7 @@
 #include "orderpanels/customer_card_panel.h"
 
 #include "core/codes/code_tables.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/text/text_helpers.h"
 #include "orderpanels/logic/customer_card.h"
 #include "ui/code_box.h"
@@ -20,6 +21,7 @@ namespace drav {
 
 namespace {
 
+using C = QCustomer;
 using ui::button;
 using ui::named;
 
@@ -219,44 +221,45 @@ void CustomerCardPanel::buildButtonBar() {
 namespace {
 
 // Edits of number columns: their text is stored as a number (blank as 0).
-bool isNumberColumn(const char *column) {
-  return QByteArray(column).startsWith("F_") || qstrcmp(column, "f_const_add_rate") == 0 ||
-         qstrcmp(column, "f_const_DC") == 0 || qstrcmp(column, "f_DRV_add_rate") == 0;
+bool isNumberColumn(const ColumnDef *column) {
+  return column->name.startsWith(QLatin1String("F_")) || column == &C::f_const_add_rate || column == &C::f_const_DC ||
+         column == &C::f_DRV_add_rate;
 }
 
 }  // namespace
 
 QList<CustomerCardPanel::EditColumn> CustomerCardPanel::editColumns() const {
-  return {{contact.DBEdit23, "f_cust_no"},   {contact.DBEdit37, "f_cust_ID"},   {contact.DBEdit38, "f_cust_PW"},
-          {contact.DBEdit24, "f_cust_nm"},   {contact.DBEdit26, "f_cust_name"}, {contact.DBEdit25, "f_cust_tel"},
-          {contact.DBEdit27, "f_cust_hp"},   {place.DBEdit31, "f_s_point"},     {account.DBEdit52, "f_group_code"},
-          {contact.DBEdit29, "f_cust_part"}, {contact.DBEdit42, "f_cust_mail"}, {contact.DBEdit30, "f_cust_xtel"},
-          {contact.DBEdit43, "f_cust_fax"},  {place.DBEdit44, "f_pic_pos"},     {account.DBEdit28, "f_in_date"},
-          {rates.DBEdit33, "F_dc_rate"},     {rates.DBEdit34, "F_dc_min_amt"},  {rates.DBEdit35, "F_dc_amt"},
-          {rates.DBEdit41, "F_car_rate"},    {rates.DBEdit36, "F_IIway_rate"},  {rates.DBEdit22, "f_const_add_rate"},
-          {rates.DBEdit16, "f_const_DC"},    {rates.DBEdit18, "f_DRV_add_rate"}};
+  return {
+      {contact.DBEdit23, &C::f_cust_no},   {contact.DBEdit37, &C::f_cust_ID},   {contact.DBEdit38, &C::f_cust_PW},
+      {contact.DBEdit24, &C::f_cust_nm},   {contact.DBEdit26, &C::f_cust_name}, {contact.DBEdit25, &C::f_cust_tel},
+      {contact.DBEdit27, &C::f_cust_hp},   {place.DBEdit31, &C::f_s_point},     {account.DBEdit52, &C::f_group_code},
+      {contact.DBEdit29, &C::f_cust_part}, {contact.DBEdit42, &C::f_cust_mail}, {contact.DBEdit30, &C::f_cust_xtel},
+      {contact.DBEdit43, &C::f_cust_fax},  {place.DBEdit44, &C::f_pic_pos},     {account.DBEdit28, &C::f_in_date},
+      {rates.DBEdit33, &C::F_dc_rate},     {rates.DBEdit34, &C::F_dc_min_amt},  {rates.DBEdit35, &C::F_dc_amt},
+      {rates.DBEdit41, &C::F_car_rate},    {rates.DBEdit36, &C::F_IIway_rate},  {rates.DBEdit22, &C::f_const_add_rate},
+      {rates.DBEdit16, &C::f_const_DC},    {rates.DBEdit18, &C::f_DRV_add_rate}};
 }
 
 QList<CustomerCardPanel::MemoColumn> CustomerCardPanel::memoColumns() const {
-  return {{place.DBMemo5, "f_address"},
-          {place.DBMemo6, "f_addr_ext"},
-          {notes.DBMemo1, "f_order_etc"},
-          {notes.DBMemo7, "f_spec"},
-          {notes.DBMemo8, "f_etc"}};
+  return {{place.DBMemo5, &C::f_address},
+          {place.DBMemo6, &C::f_addr_ext},
+          {notes.DBMemo1, &C::f_order_etc},
+          {notes.DBMemo7, &C::f_spec},
+          {notes.DBMemo8, &C::f_etc}};
 }
 
 void CustomerCardPanel::showCard(const OrderRecord &card) {
-  for (const EditColumn &e : editColumns()) e.edit->setText(card.str(QLatin1String(e.column)).trimmed());
-  for (const MemoColumn &m : memoColumns()) m.memo->setPlainText(card.str(QLatin1String(m.column)));
-  selectCode(account.DBLookupComboBox2, card.str(QStringLiteral("F_payment_cd")));
-  selectCode(account.DBLookupComboBox5, card.str(QStringLiteral("F_jangbu_cd")));
-  selectCode(account.DBLookupComboBox4, card.str(QStringLiteral("F_int_YN")));
-  const std::pair<QComboBox *, const char *> units[4] = {{rates.ComboBox6, "F_dc_rate"},
-                                                         {rates.ComboBox7, "F_dc_amt"},
-                                                         {rates.ComboBox8, "F_car_rate"},
-                                                         {rates.ComboBox9, "F_IIway_rate"}};
+  for (const EditColumn &e : editColumns()) e.edit->setText(card.str(e.column->name).trimmed());
+  for (const MemoColumn &m : memoColumns()) m.memo->setPlainText(card.str(m.column->name));
+  selectCode(account.DBLookupComboBox2, card.str(C::F_payment_cd.name));
+  selectCode(account.DBLookupComboBox5, card.str(C::F_jangbu_cd.name));
+  selectCode(account.DBLookupComboBox4, card.str(C::F_int_YN.name));
+  const std::pair<QComboBox *, const ColumnDef *> units[4] = {{rates.ComboBox6, &C::F_dc_rate},
+                                                              {rates.ComboBox7, &C::F_dc_amt},
+                                                              {rates.ComboBox8, &C::F_car_rate},
+                                                              {rates.ComboBox9, &C::F_IIway_rate}};
   for (const auto &[box, column] : units)
-    if (card.has(QLatin1String(column))) box->setCurrentText(RateUnit(card.toInt64(QLatin1String(column))));
+    if (card.has(column->name)) box->setCurrentText(RateUnit(card.toInt64(column->name)));
   const CardSmsTicks ticks = SmsTicksOf(card);
   sms.CheckBox11->setChecked(ticks.finish);
   sms.CheckBox10->setChecked(ticks.dispatch);
@@ -268,14 +271,13 @@ void CustomerCardPanel::storeCard(OrderRecord &card) const {
   for (const EditColumn &e : editColumns()) {
     if (e.edit == contact.DBEdit23 || e.edit == account.DBEdit52) continue;  // read-only
     const QString text = e.edit->text();
-    card.setValue(QLatin1String(e.column),
-                  isNumberColumn(e.column) ? QVariant(text.trimmed().toLongLong()) : QVariant(text));
+    card.setValue(e.column->name, isNumberColumn(e.column) ? QVariant(text.trimmed().toLongLong()) : QVariant(text));
   }
-  for (const MemoColumn &m : memoColumns()) card.setValue(QLatin1String(m.column), m.memo->toPlainText());
+  for (const MemoColumn &m : memoColumns()) card.setValue(m.column->name, m.memo->toPlainText());
   if (account.DBLookupComboBox2->currentIndex() >= 0)
-    card.setValue(QStringLiteral("F_payment_cd"), account.DBLookupComboBox2->currentData().toString());
+    card.setValue(C::F_payment_cd.name, account.DBLookupComboBox2->currentData().toString());
   if (account.DBLookupComboBox5->currentIndex() >= 0)
-    card.setValue(QStringLiteral("F_jangbu_cd"), account.DBLookupComboBox5->currentData().toString());
+    card.setValue(C::F_jangbu_cd.name, account.DBLookupComboBox5->currentData().toString());
 }
 
 QList<QWidget *> CustomerCardPanel::fieldWidgets() const {
@@ -288,7 +290,7 @@ QList<QWidget *> CustomerCardPanel::fieldWidgets() const {
 void CustomerCardPanel::applyTextLimits(const ColumnTextLimits &limits) {
   for (const EditColumn &e : editColumns()) {
     if (isNumberColumn(e.column)) continue;
-    const TextLimit limit = limits.of(QLatin1String(e.column));
+    const TextLimit limit = limits.of(e.column->name);
     e.edit->setMaxLength(limit.limited() ? limit.length : 32767);
   }
 }

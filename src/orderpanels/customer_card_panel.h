@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace drav {
 
+struct ColumnDef;
+
 // The card's fields (FlatPanel58), grouped as the card shows them.
 // Who the customer is and how to reach them.
 struct CardContactFields {
@@ -166,11 +168,11 @@ class CustomerCardPanel : public QWidget {
   // An edit with the column it shows, and a memo with its column, in tab order.
   struct EditColumn {
     QLineEdit *edit;
-    const char *column;
+    const ColumnDef *column;
   };
   struct MemoColumn {
     QPlainTextEdit *memo;
-    const char *column;
+    const ColumnDef *column;
   };
   QList<EditColumn> editColumns() const;
   QList<MemoColumn> memoColumns() const;

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/data/dm.h"
+#include "core/db/tables/order_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/openers/order_commands.h"
 #include "core/openers/order_panels.h"
@@ -38,6 +39,8 @@ namespace drav {
 
 namespace {
 
+using H = QProcessH;
+
 const QColor kHistorySelection(0xB6, 0xCA, 0xEA);
 
 // The state items by their tags (1, 3-9) with their captions, in the menu's order.
@@ -72,35 +75,36 @@ QVector<ListColumn> CustomerHistoryPanel::columns() const {
     };
   };
   QVector<ListColumn> c;
-  const auto add = [&](const char *field, const char *caption, int width, bool hidden = false) {
+  // A hidden column is captioned by its name.
+  const auto add = [&](const ColumnDef &field, const char *caption, int width, bool hidden = false) {
     ListColumn col;
-    col.field = QLatin1String(field);
-    col.caption = QString::fromUtf8(caption);
+    col.field = field.name;
+    col.caption = caption ? QString::fromUtf8(caption) : field.name;
     col.width = width;
     col.hidden = hidden;
     col.colours = colours(col.field);
     c << col;
     return &c.last();
   };
-  add("f_in_date", "접수일", 80);
-  add("f_in_time", "접수시간", 56);
-  add("f_wait_text", "상태", 44);
-  add("f_ord_PDA", "구분", 40);
-  add("f_s_pos_drv", "출발지", 80);
-  add("f_e_pos_drv", "도착지", 80);
-  ListColumn *amount = add("f_tot_amt", "금액", 56);
+  add(H::f_in_date, "접수일", 80);
+  add(H::f_in_time, "접수시간", 56);
+  add(H::f_wait_text, "상태", 44);
+  add(H::f_ord_PDA, "구분", 40);
+  add(H::f_s_pos_drv, "출발지", 80);
+  add(H::f_e_pos_drv, "도착지", 80);
+  ListColumn *amount = add(H::f_tot_amt, "금액", 56);
   amount->align = Qt::AlignRight | Qt::AlignVCenter;
   amount->display = [](const ListRowView &row) {
-    return ThousandsText(qRound64(row.value(QStringLiteral("f_tot_amt")).toDouble()));
+    return ThousandsText(qRound64(row.value(H::f_tot_amt.name).toDouble()));
   };
-  add("f_drv_ID", "기사번호", 56);
-  add("f_drv_nm", "기사명", 56);
-  add("f_xxxxx", "기준동", 70);
-  add("f_cust_name", "사용자", 56);
-  add("f_drv_no", "f_drv_no", 0, true);
-  add("f_status", "f_status", 0, true);
-  add("f_no", "f_no", 0, true);
-  add("f_cust_add_amt", "f_cust_add_amt", 0, true);
+  add(H::f_drv_ID, "기사번호", 56);
+  add(H::f_drv_nm, "기사명", 56);
+  add(H::f_xxxxx, "기준동", 70);
+  add(H::f_cust_name, "사용자", 56);
+  add(H::f_drv_no, nullptr, 0, true);
+  add(H::f_status, nullptr, 0, true);
+  add(H::f_no, nullptr, 0, true);
+  add(H::f_cust_add_amt, nullptr, 0, true);
   return c;
 }
 
@@ -206,7 +210,7 @@ void CustomerHistoryPanel::build() {
   Timer_CustHostory->setSingleShot(true);
   Timer_CustHostory->setInterval(300);
   connect(Timer_CustHostory, &QTimer::timeout, this, [this] {
-    if (window_.session().order.toInt(QStringLiteral("f_cust_no")) > 0) XiButton23->click();
+    if (window_.session().order.toInt(H::f_cust_no.name) > 0) XiButton23->click();
   });
 
   connect(XiButton7, &QPushButton::clicked, this, [this] {
@@ -251,15 +255,15 @@ void CustomerHistoryPanel::setPeriodEnabled(bool enabled) {
 
 void CustomerHistoryPanel::LoadCustomerHistory() {
   const OrderRecord &order = window_.session().order;
-  if (order.toInt(QStringLiteral("f_cust_no")) < 1 || reader_->busy()) return;
+  if (order.toInt(H::f_cust_no.name) < 1 || reader_->busy()) return;
   CustomerHistoryRequest r;
-  r.custNo = order.toInt(QStringLiteral("f_cust_no"));
-  r.custGroup = order.toInt(QStringLiteral("f_cust_group_cd"));
+  r.custNo = order.toInt(H::f_cust_no.name);
+  r.custGroup = order.toInt(H::f_cust_group_cd.name);
   r.groupSearch = CheckBox2->isChecked() && CheckBox2->isEnabled();
   r.completedOnly = CheckBox3->isChecked();
   r.strict = CheckBox4->isChecked();
-  r.ordPda = order.str(QStringLiteral("f_ord_PDA")).trimmed();
-  r.box = order.str(QStringLiteral("f_box"));
+  r.ordPda = order.str(H::f_ord_PDA.name).trimmed();
+  r.box = order.str(H::f_box.name);
   r.comNo = window_.callData().ComNo.str();
   r.comsNo = window_.callData().ComsNo.str();
   r.from = PlannerDatePicker3->date();
@@ -282,7 +286,7 @@ void CustomerHistoryPanel::readFinished(bool ok) {
     // The menu asked for before the list was read again opens on the order's fresh row.
     const ListRows &rows = model_->rows();
     for (int row = 0; row < rows.size(); ++row) {
-      if (rows.value(row, QStringLiteral("f_no")).toInt() != pending) continue;
+      if (rows.value(row, H::f_no.name).toInt() != pending) continue;
       cxGrid1->focusRow(row);
       preparePopup(row);
       menu.PopupMenu3->popup(pendingAt_);
@@ -295,17 +299,17 @@ void CustomerHistoryPanel::readFinished(bool ok) {
 CustomerHistoryRowState CustomerHistoryPanel::rowState(int row) const {
   const ListRows &rows = model_->rows();
   CustomerHistoryRowState s;
-  s.status = rows.text(row, QStringLiteral("f_status"));
-  s.waitCd = rows.text(row, QStringLiteral("f_wait_cd"));
+  s.status = rows.text(row, H::f_status.name);
+  s.waitCd = rows.text(row, H::f_wait_cd.name);
   s.dbKind = rows.value(row, QStringLiteral("f_DBKnd")).toInt();
-  s.inDate = rows.text(row, QStringLiteral("f_in_date"));
-  s.kCd = rows.text(row, QStringLiteral("f_k_cd"));
-  s.icomNo = rows.text(row, QStringLiteral("f_icom_no"));
-  s.icomsNo = rows.text(row, QStringLiteral("f_icoms_no"));
-  s.kcomNo = rows.text(row, QStringLiteral("f_kcom_no"));
-  s.kcomsNo = rows.text(row, QStringLiteral("f_kcoms_no"));
-  s.drvNo = rows.value(row, QStringLiteral("f_drv_no")).toInt();
-  s.perNo = rows.value(row, QStringLiteral("f_per_no")).toInt();
+  s.inDate = rows.text(row, H::f_in_date.name);
+  s.kCd = rows.text(row, H::f_k_cd.name);
+  s.icomNo = rows.text(row, H::f_icom_no.name);
+  s.icomsNo = rows.text(row, H::f_icoms_no.name);
+  s.kcomNo = rows.text(row, H::f_kcom_no.name);
+  s.kcomsNo = rows.text(row, H::f_kcoms_no.name);
+  s.drvNo = rows.value(row, H::f_drv_no.name).toInt();
+  s.perNo = rows.value(row, H::f_per_no.name).toInt();
   return s;
 }
 
@@ -320,11 +324,11 @@ bool CustomerHistoryPanel::preparePopup(int row, const QPoint &at) {
     disableCommands();
     return true;
   }
-  const int orderNo = rows.value(row, QStringLiteral("f_no")).toInt();
+  const int orderNo = rows.value(row, H::f_no.name).toInt();
   const int kind = rows.value(row, QStringLiteral("f_DBKnd")).toInt();
-  const OrderChange change = IsOrderChanged(db_, orderNo, rows.text(row, QStringLiteral("f_status")),
-                                            rows.text(row, QStringLiteral("f_last_time")),
-                                            rows.text(row, QStringLiteral("f_last_date")), false, kind);
+  const OrderChange change =
+      IsOrderChanged(db_, orderNo, rows.text(row, H::f_status.name), rows.text(row, H::f_last_time.name),
+                     rows.text(row, H::f_last_date.name), false, kind);
   QString kmOrderId;
   bool pickedUp = false;
   // A changed row is read again first; the menu waits for the fresh row instead of acting on the
@@ -355,9 +359,8 @@ void CustomerHistoryPanel::N26Click(int tag) {
   const ListRows &rows = model_->rows();
   QString status, waitCd;
   if (row < 0 || row >= rows.size() || !CustomerHistoryStateOfTag(tag, status, waitCd)) return;
-  ChangeRowOrderState(db_, rows.value(row, QStringLiteral("f_no")).toInt(),
-                      rows.value(row, QStringLiteral("f_DBKnd")).toInt(), rows.text(row, QStringLiteral("f_last_time")),
-                      status, waitCd, &window_);
+  ChangeRowOrderState(db_, rows.value(row, H::f_no.name).toInt(), rows.value(row, QStringLiteral("f_DBKnd")).toInt(),
+                      rows.text(row, H::f_last_time.name), status, waitCd, &window_);
   LoadCustomerHistory();
 }
 
@@ -381,8 +384,7 @@ void CustomerHistoryPanel::MN3Click() {
   const int row = cxGrid1->focusedRow();
   if (row < 0) return;
   if (!sign_) sign_ = new Tframe_DisplaySign(this);
-  ShowOrderSignatures(*sign_, App().DRAV2_m_DM->DRAVDB_Func2,
-                      model_->rows().value(row, QStringLiteral("f_no")).toInt());
+  ShowOrderSignatures(*sign_, App().DRAV2_m_DM->DRAVDB_Func2, model_->rows().value(row, H::f_no.name).toInt());
 }
 
 void CustomerHistoryPanel::N4Click() {
@@ -396,7 +398,7 @@ void CustomerHistoryPanel::N5Click() {
   const int row = cxGrid1->focusedRow();
   if (row < 0) return;
   OrderHistoryRequest request;
-  request.orderNo = model_->rows().value(row, QStringLiteral("f_no")).toInt();
+  request.orderNo = model_->rows().value(row, H::f_no.name).toInt();
   request.tableKind = model_->rows().value(row, QStringLiteral("f_DBKnd")).toInt();
   request.onTop = true;
   OpenOrderHistory(&window_, request);
@@ -472,9 +474,9 @@ bool CustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event) {
   if (watched == cxGrid1->horizontalHeader()->viewport()) {
     const int section = cxGrid1->horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
     const QString field = section >= 0 ? model_->columns().value(section).field : QString();
-    if (field == QLatin1String("f_s_pos_drv"))
+    if (field == H::f_s_pos_drv.name)
       openColumnSearch(field, QStringLiteral("출발지 검색"));
-    else if (field == QLatin1String("f_e_pos_drv"))
+    else if (field == H::f_e_pos_drv.name)
       openColumnSearch(field, QStringLiteral("도착지 검색"));
     return true;
   }

@@ -5,6 +5,7 @@
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
 #include "core/company/company_env.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
@@ -40,6 +41,8 @@
 namespace drav {
 
 namespace {
+
+using C = QCustomer;
 
 struct CustomerListColumn {
   const char *title;
@@ -78,12 +81,11 @@ QVariant CustomerListModel::data(const QModelIndex &index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return r.value(QLatin1String(kListColumns[index.column()].column));
     case Qt::ForegroundRole:
-      if (r.str(QStringLiteral("f_last_ord_date")) == QLatin1String("2008-01-01")) return kNeverOrdered;
+      if (r.str(C::f_last_ord_date.name) == QLatin1String("2008-01-01")) return kNeverOrdered;
       if (index.column() == kNameColumn) return kNameText;
       return {};
     case Qt::BackgroundRole:
-      if (index.column() == 0 && r.str(QStringLiteral("f_status")).trimmed() != QLatin1String("00"))
-        return kInactiveNumber;
+      if (index.column() == 0 && r.str(C::f_status.name).trimmed() != QLatin1String("00")) return kInactiveNumber;
       return {};
   }
   return {};
@@ -425,7 +427,7 @@ void Tframe_S2A2::LoadRowIntoCard(int row) {
   card->clearCoupons();
   extraPhones_->hide();
   const OrderRecord &listRow = list.rows()[row];
-  const int custNo = listRow.toInt(QStringLiteral("f_cust_no"));
+  const int custNo = listRow.toInt(C::f_cust_no.name);
   bool ok = false;
   cardRow = LoadCustomerCard(DRAVDB_Sub1, custNo, &ok);
   cardOpen = ok;
@@ -433,11 +435,11 @@ void Tframe_S2A2::LoadRowIntoCard(int row) {
   // The group's master keeps its group: its group code and user stay closed.
   const QString com = FHost ? FHost->callData().ComNo.str() : QString();
   const QString coms = FHost ? FHost->callData().ComsNo.str() : QString();
-  const bool master = !listRow.str(QStringLiteral("f_group_code")).trimmed().isEmpty() &&
-                      GetGroupMasterNo(DRAVDB_Sub1, com, coms, listRow.str(QStringLiteral("f_group_code"))) == custNo;
+  const bool master = !listRow.str(C::f_group_code.name).trimmed().isEmpty() &&
+                      GetGroupMasterNo(DRAVDB_Sub1, com, coms, listRow.str(C::f_group_code.name)) == custNo;
   card->setGroupMaster(master);
   card->showCard(cardRow);
-  card->showMapPoint(cardRow.toDouble(QStringLiteral("f_lat")) >= 1 && cardRow.toDouble(QStringLiteral("f_lon")) >= 1);
+  card->showMapPoint(cardRow.toDouble(C::f_lat.name) >= 1 && cardRow.toDouble(C::f_lon.name) >= 1);
   card->browseButtons(cardOpen);
 }
 
@@ -525,7 +527,7 @@ void Tframe_S2A2::CardButtonClick(int tag) {
       const bool wasEditing = cardEditing;
       if (cardEditing) {
         bool ok = false;
-        cardRow = LoadCustomerCard(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), &ok);
+        cardRow = LoadCustomerCard(DRAVDB_Sub1, cardRow.toInt(C::f_cust_no.name), &ok);
         cardOpen = ok;
       } else if (cardInserting) {
         cardRow = OrderRecord();
@@ -582,7 +584,7 @@ void Tframe_S2A2::GroupOfferAnswered(bool yes) {
 void Tframe_S2A2::SaveCard() {
   if (!cardOpen) return;
   PrepareCustomerForSave(cardRow, card->smsTicks());
-  const QString comNo = cardRow.str(QStringLiteral("f_com_no")).trimmed();
+  const QString comNo = cardRow.str(C::f_com_no.name).trimmed();
   if (!saveWorker_) saveWorker_ = std::make_unique<DbWorker>(QStringLiteral("CustomerSave"));
   auto row = std::make_shared<OrderRecord>(cardRow);
   const std::optional<CustomerSaveOutcome> saved = WaitForDbResult<CustomerSaveOutcome>(
@@ -623,8 +625,8 @@ void Tframe_S2A2::afterSave(const CustomerSaveOutcome &out) {
     return;
   }
   if (out.numberDrawn) {
-    const CustomerSearchResult res = ListOneCustomer(DRAVDB_Sub1, cardRow.str(QStringLiteral("f_com_no")),
-                                                     cardRow.str(QStringLiteral("f_coms_no")), out.custNo);
+    const CustomerSearchResult res =
+        ListOneCustomer(DRAVDB_Sub1, cardRow.str(C::f_com_no.name), cardRow.str(C::f_coms_no.name), out.custNo);
     list.setRows(res.rows);
     if (!res.rows.isEmpty()) {
       cxGrid4->selectRow(0);
@@ -642,11 +644,11 @@ void Tframe_S2A2::FlatSpeedButton3Click() {
     SetDBConnection(0, groupPopup->DRAVDB);
     connect(groupPopup, &TFframe_GetUserGroup::groupPicked, this, [this](const GroupPick &pick) {
       ApplyGroupPick(cardRow, pick);
-      card->showGroupCode(cardRow.str(QStringLiteral("f_group_code")));
+      card->showGroupCode(cardRow.str(C::f_group_code.name));
     });
   }
   groupPopup->FTargetKind = 0;
-  groupPopup->FGroupCd = cardRow.toInt(QStringLiteral("f_group_cd"));
+  groupPopup->FGroupCd = cardRow.toInt(C::f_group_cd.name);
   if (FHost) {
     groupPopup->FComNo = FHost->callData().ComNo.str();
     groupPopup->FComsNo = FHost->callData().ComsNo.str();
@@ -664,13 +666,13 @@ void Tframe_S2A2::FlatButton46Click() {
 
 void Tframe_S2A2::ApplyMapPoint(const QString &lat, const QString &lon, const QString *address) {
   if (!cardOpen) return;
-  cardRow.setValue(QStringLiteral("f_lat"), lat.toDouble());
-  cardRow.setValue(QStringLiteral("f_lon"), lon.toDouble());
+  cardRow.setValue(C::f_lat.name, lat.toDouble());
+  cardRow.setValue(C::f_lon.name, lon.toDouble());
   if (address) {
-    cardRow.setValue(QStringLiteral("f_address"), *address);
+    cardRow.setValue(C::f_address.name, *address);
     card->setAddress(*address);
   }
-  card->showMapPoint(cardRow.toDouble(QStringLiteral("f_lat")) >= 1 && cardRow.toDouble(QStringLiteral("f_lon")) >= 1);
+  card->showMapPoint(cardRow.toDouble(C::f_lat.name) >= 1 && cardRow.toDouble(C::f_lon.name) >= 1);
 }
 
 void Tframe_S2A2::BaseDongEnter() {
@@ -680,20 +682,19 @@ void Tframe_S2A2::BaseDongEnter() {
 }
 
 void Tframe_S2A2::ApplyBaseDong(const QString &place, const QString &code, const QString &address) {
-  cardRow.setValue(QStringLiteral("f_s_point"), place);
-  cardRow.setValue(QStringLiteral("f_pic_pos"), place);
-  cardRow.setValue(QStringLiteral("f_s_point_cd"), code);
-  cardRow.setValue(QStringLiteral("f_address"), address);
+  cardRow.setValue(C::f_s_point.name, place);
+  cardRow.setValue(C::f_pic_pos.name, place);
+  cardRow.setValue(C::f_s_point_cd.name, code);
+  cardRow.setValue(C::f_address.name, address);
   card->showPlace(place, address);
   card->focusField(CustomerCardPanel::Field::Address);
 }
 
 void Tframe_S2A2::ShowExtraPhones() {
-  if (!cardOpen || cardRow.toInt(QStringLiteral("f_cust_no")) < 1) return;
+  if (!cardOpen || cardRow.toInt(C::f_cust_no.name) < 1) return;
   extraPhones_->open(this);
   QStringList phones;
-  if (LoadExtraPhones(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), phones))
-    extraPhones_->showPhones(phones);
+  if (LoadExtraPhones(DRAVDB_Sub1, cardRow.toInt(C::f_cust_no.name), phones)) extraPhones_->showPhones(phones);
 }
 
 void Tframe_S2A2::ExtraPhoneOk() {
@@ -711,7 +712,7 @@ void Tframe_S2A2::ExtraPhoneDelete() {
   const std::optional<QString> phone = extraPhones_->selectedPhone();
   if (!phone) return;
   if (!AskYesCancel(kDeletePhoneQuestion, QString(), this)) return;
-  DeleteExtraPhone(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), *phone);
+  DeleteExtraPhone(DRAVDB_Sub1, cardRow.toInt(C::f_cust_no.name), *phone);
   ShowExtraPhones();
 }
 

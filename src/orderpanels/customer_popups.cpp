@@ -4,6 +4,7 @@
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
 
@@ -19,6 +20,8 @@
 namespace drav {
 
 namespace {
+
+using C = QCustomer;
 
 QVector<OrderRecord> readRows(DbQuery &q) {
   QVector<OrderRecord> rows;
@@ -48,26 +51,29 @@ QTableWidget *table(QWidget *parent, const char *name, const QStringList &titles
   return t;
 }
 
-const QStringList kGroupColumns = {QStringLiteral("f_group_nm"), QStringLiteral("f_group_code"),
-                                   QStringLiteral("f_mst_nm"),   QStringLiteral("f_group_txt"),
-                                   QStringLiteral("cnt1"),       QStringLiteral("f_25"),
-                                   QStringLiteral("f_pw")};
-const QStringList kCustomerColumns = {
-    QStringLiteral("f_cust_no"),  QStringLiteral("f_group_cd"),  QStringLiteral("f_25"),
-    QStringLiteral("f_cust_nm"),  QStringLiteral("f_cust_part"), QStringLiteral("f_cust_name"),
-    QStringLiteral("f_cust_tel"), QStringLiteral("f_cust_xtel"), QStringLiteral("f_cust_hp"),
-    QStringLiteral("f_address"),  QStringLiteral("f_addr_ext"),  QStringLiteral("f_etc"),
-    QStringLiteral("f_spec")};
+const QStringList &groupColumns() {
+  static const QStringList columns = {QGroup::f_group_nm.name,  QGroup::f_group_code.name, QGroup::f_mst_nm.name,
+                                      QGroup::f_group_txt.name, QStringLiteral("cnt1"),    QStringLiteral("f_25"),
+                                      QStringLiteral("f_pw")};
+  return columns;
+}
+const QStringList &customerColumns() {
+  static const QStringList columns = {
+      C::f_cust_no.name,   C::f_group_cd.name, QStringLiteral("f_25"), C::f_cust_nm.name, C::f_cust_part.name,
+      C::f_cust_name.name, C::f_cust_tel.name, C::f_cust_xtel.name,    C::f_cust_hp.name, C::f_address.name,
+      C::f_addr_ext.name,  C::f_etc.name,      C::f_spec.name};
+  return columns;
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------- groups
 
 void ApplyGroupPick(OrderRecord &customer, const GroupPick &pick) {
-  customer.setValue(QStringLiteral("f_group_code"), pick.groupCode);
-  customer.setValue(QStringLiteral("f_group_cd"), pick.groupCd);
-  customer.setValue(QStringLiteral("f_group_level"), pick.groupLevel);
-  customer.setValue(QStringLiteral("f_groups_cd"), pick.groupsCd);
+  customer.setValue(C::f_group_code.name, pick.groupCode);
+  customer.setValue(C::f_group_cd.name, pick.groupCd);
+  customer.setValue(C::f_group_level.name, pick.groupLevel);
+  customer.setValue(C::f_groups_cd.name, pick.groupsCd);
 }
 
 SqlStatement GroupSearchSql(const QString &comNo, const QString &comsNo, const QString &text, int groupCd,
@@ -184,7 +190,7 @@ void TFframe_GetUserGroup::SearchGroups() {
   const GroupSearchResult r = drav::SearchGroups(DRAVDB, FComNo, FComsNo, Edit5->text(), FGroupCd);
   if (!r.ok) return;  // the list stays as it was; the connection reconnects on the next use
   groups = r.rows;
-  fillTable(DBAdvGrid7, groups, kGroupColumns);
+  fillTable(DBAdvGrid7, groups, groupColumns());
   DBAdvGrid7->setEnabled(!groups.isEmpty());
 }
 
@@ -192,8 +198,8 @@ void TFframe_GetUserGroup::PickRow(int row) {
   if (row < 0 || row >= groups.size()) return;
   const OrderRecord &g = groups[row];
   if (FTargetKind == 0 || FTargetKind == 1)
-    emit groupPicked({g.str(QStringLiteral("f_group_code")), g.toInt(QStringLiteral("f_group_cd")),
-                      g.toInt(QStringLiteral("f_group_level")), g.toInt(QStringLiteral("f_groups_cd"))});
+    emit groupPicked({g.str(QGroup::f_group_code.name), g.toInt(QGroup::f_group_cd.name),
+                      g.toInt(QGroup::f_group_level.name), g.toInt(QGroup::f_groups_cd.name)});
   ClosePopup();
 }
 
@@ -268,8 +274,7 @@ SelectCustomerResult FindCustomers(DbConnection &db, const QString &comNo, const
   const SqlStatement s = SelectCustomerSql(comNo, comsNo, name, user, q.dialect());
   if (!q.exec(s.sql, s.values)) return r;
   r.rows = readRows(q);
-  for (OrderRecord &row : r.rows)
-    row.setValue(QStringLiteral("f_25"), GetCodeName(25, row.str(QStringLiteral("f_payment_cd"))));
+  for (OrderRecord &row : r.rows) row.setValue(QStringLiteral("f_25"), GetCodeName(25, row.str(C::F_payment_cd.name)));
   r.ok = true;
   return r;
 }
@@ -328,7 +333,7 @@ void Tframe_SelectCustomer::Search() {
     return;
   }
   rows = r.rows;
-  fillTable(cxGrid4, rows, kCustomerColumns);
+  fillTable(cxGrid4, rows, customerColumns());
   if (rows.isEmpty()) {
     Edit4->setFocus();
   } else {

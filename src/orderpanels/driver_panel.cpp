@@ -5,6 +5,7 @@
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/openers/driver_control.h"
 #include "core/openers/order_commands.h"
@@ -48,6 +49,8 @@ namespace drav {
 using ui::make;
 
 namespace {
+
+using H = QProcessH;
 
 const QColor kSelected(0xB6, 0xCA, 0xEA);
 const QColor kCancelled(0xFF, 0xCB, 0xB3);
@@ -319,8 +322,8 @@ QVector<ListColumn> Tframe_S2A3::columns() const {
   // The status column's colours, as the customer history shows them.
   const auto statusColours = [](const ListRowView &r) {
     const BoardColours &b = Shell().CurBoardSettings.colours;
-    const QString s = r.text(QStringLiteral("f_status")).trimmed();
-    const QString text = r.text(QStringLiteral("f_wait_text")).trimmed();
+    const QString s = r.text(H::f_status.name).trimmed();
+    const QString text = r.text(H::f_wait_text.name).trimmed();
     CellColours out;
     if (s == QLatin1String("09")) out.text = QColor(Qt::red);
     if (s == QLatin1String("00") && text == QStringLiteral("직권대기")) {
@@ -345,14 +348,14 @@ QVector<ListColumn> Tframe_S2A3::columns() const {
   // Every other column: the row's colour by status, then its own rule, then a cancelled row.
   const auto rowColours = [](const ListRowView &r, CellColours own) {
     const BoardColours &b = Shell().CurBoardSettings.colours;
-    const QString s = r.text(QStringLiteral("f_status")).trimmed();
+    const QString s = r.text(H::f_status.name).trimmed();
     CellColours out;
     if (s == QLatin1String("01")) out.background = BoardColour(b.order[0]);
     if (s == QLatin1String("04")) out.background = BoardColour(b.order[3]);
     if (s == QLatin1String("09")) out.text = QColor(Qt::red);
     if (own.background.isValid()) out.background = own.background;
     if (own.text.isValid()) out.text = own.text;
-    if (r.text(QStringLiteral("f_wait_text")).trimmed() == QStringLiteral("취소")) out.background = kCancelled;
+    if (r.text(H::f_wait_text.name).trimmed() == QStringLiteral("취소")) out.background = kCancelled;
     return out;
   };
   const auto plain = [rowColours](const ListRowView &r) { return rowColours(r, {}); };
@@ -371,21 +374,21 @@ QVector<ListColumn> Tframe_S2A3::columns() const {
     c << ListColumn{
         .field = field, .caption = caption, .width = 58, .align = center, .colours = timeColours(field, which)};
   };
-  c << ListColumn{.field = QStringLiteral("f_today_no"), .caption = QStringLiteral("접수번호"), .hidden = true};
-  c << ListColumn{.field = QStringLiteral("f_wait_text"),
+  c << ListColumn{.field = H::f_today_no.name, .caption = QStringLiteral("접수번호"), .hidden = true};
+  c << ListColumn{.field = H::f_wait_text.name,
                   .caption = QStringLiteral("상태"),
                   .width = 56,
                   .align = center,
                   .colours = statusColours};
-  c << ListColumn{.field = QStringLiteral("f_ord_PDA"),
+  c << ListColumn{.field = H::f_ord_PDA.name,
                   .caption = QStringLiteral("오더방법"),
                   .width = 56,
                   .align = center,
                   .colours = plain};
-  time(QStringLiteral("f_in_time"), QStringLiteral("접수시간"), -1);
-  time(QStringLiteral("f_s_time"), QStringLiteral("배차시간"), 0);
-  time(QStringLiteral("f_p_time"), QStringLiteral("픽업시간"), 1);
-  time(QStringLiteral("f_e_time"), QStringLiteral("완료시간"), 2);
+  time(H::f_in_time.name, QStringLiteral("접수시간"), -1);
+  time(H::f_s_time.name, QStringLiteral("배차시간"), 0);
+  time(H::f_p_time.name, QStringLiteral("픽업시간"), 1);
+  time(H::f_e_time.name, QStringLiteral("완료시간"), 2);
   c << ListColumn{.field = QStringLiteral("f_time_left"),
                   .caption = QStringLiteral("경과시간"),
                   .width = 56,
@@ -393,54 +396,48 @@ QVector<ListColumn> Tframe_S2A3::columns() const {
                   .display =
                       [](const ListRowView &r) {
                         return OrderElapsedText(OrderElapsedMinutes(
-                            r.text(QStringLiteral("f_in_date")), r.text(QStringLiteral("f_in_time")),
-                            r.text(QStringLiteral("f_s_time")), r.text(QStringLiteral("f_p_time")),
-                            r.text(QStringLiteral("f_e_time")), Clock::now()));
+                            r.text(H::f_in_date.name), r.text(H::f_in_time.name), r.text(H::f_s_time.name),
+                            r.text(H::f_p_time.name), r.text(H::f_e_time.name), Clock::now()));
                       },
                   .colours =
                       [rowColours](const ListRowView &r) {
                         CellColours own;
-                        if (r.text(QStringLiteral("f_e_time")).trimmed().size() >= 2) own.background = kRowMark;
+                        if (r.text(H::f_e_time.name).trimmed().size() >= 2) own.background = kRowMark;
                         return rowColours(r, own);
                       }};
+  c << ListColumn{.field = H::f_s_pos_drv.name, .caption = QStringLiteral("출발지"), .width = 90, .colours = plain};
+  c << ListColumn{.field = H::f_e_pos_drv.name, .caption = QStringLiteral("도착지"), .width = 90, .colours = plain};
   c << ListColumn{
-      .field = QStringLiteral("f_s_pos_DRV"), .caption = QStringLiteral("출발지"), .width = 90, .colours = plain};
-  c << ListColumn{
-      .field = QStringLiteral("f_e_pos_DRV"), .caption = QStringLiteral("도착지"), .width = 90, .colours = plain};
-  c << ListColumn{
-      .field = QStringLiteral("f_tot_amt"),
+      .field = H::f_tot_amt.name,
       .caption = QStringLiteral("금액"),
       .width = 64,
       .align = Qt::AlignRight | Qt::AlignVCenter,
-      .display = [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_tot_amt")).toLongLong()); },
+      .display = [](const ListRowView &r) { return ThousandsText(r.value(H::f_tot_amt.name).toLongLong()); },
       .colours = plain};
-  c << ListColumn{
-      .field = QStringLiteral("f_25"),
-      .caption = QStringLiteral("결제"),
-      .width = 44,
-      .align = center,
-      .display = [](const ListRowView &r) { return GetCodeName(25, r.text(QStringLiteral("f_payment")).trimmed()); },
-      .colours =
-          [rowColours](const ListRowView &r) {
-            const QString pay = GetCodeName(25, r.text(QStringLiteral("f_payment")).trimmed());
-            CellColours own;
-            if (pay == QStringLiteral("신용")) own.text = QColor(Qt::red);
-            if (pay == QStringLiteral("송금") || pay == QStringLiteral("카드")) own.text = kTransferText;
-            return rowColours(r, own);
-          }};
-  c << ListColumn{
-      .field = QStringLiteral("f_icom_nm"), .caption = QStringLiteral("접수점"), .width = 90, .colours = plain};
-  c << ListColumn{
-      .field = QStringLiteral("f_icom_tel"), .caption = QStringLiteral("상황실"), .width = 90, .colours = plain};
-  c << ListColumn{.field = QStringLiteral("f_no"), .caption = QStringLiteral("f_no"), .hidden = true};
-  c << ListColumn{.field = QStringLiteral("f_status"), .caption = QStringLiteral("f_status"), .hidden = true};
+  c << ListColumn{.field = QStringLiteral("f_25"),
+                  .caption = QStringLiteral("결제"),
+                  .width = 44,
+                  .align = center,
+                  .display = [](const ListRowView &r) { return GetCodeName(25, r.text(H::f_payment.name).trimmed()); },
+                  .colours =
+                      [rowColours](const ListRowView &r) {
+                        const QString pay = GetCodeName(25, r.text(H::f_payment.name).trimmed());
+                        CellColours own;
+                        if (pay == QStringLiteral("신용")) own.text = QColor(Qt::red);
+                        if (pay == QStringLiteral("송금") || pay == QStringLiteral("카드")) own.text = kTransferText;
+                        return rowColours(r, own);
+                      }};
+  c << ListColumn{.field = H::f_icom_nm.name, .caption = QStringLiteral("접수점"), .width = 90, .colours = plain};
+  c << ListColumn{.field = H::f_icom_tel.name, .caption = QStringLiteral("상황실"), .width = 90, .colours = plain};
+  c << ListColumn{.field = H::f_no.name, .caption = H::f_no.name, .hidden = true};
+  c << ListColumn{.field = H::f_status.name, .caption = H::f_status.name, .hidden = true};
   return c;
 }
 
 int Tframe_S2A3::drvNo() const { return drvNo_; }
 
-QString Tframe_S2A3::windowOrder(const char *column) const {
-  return window_.session().order.str(QLatin1String(column)).trimmed();
+QString Tframe_S2A3::windowOrder(const ColumnDef &column) const {
+  return window_.session().order.str(column.name).trimmed();
 }
 
 int Tframe_S2A3::currentRow() const {
@@ -478,8 +475,8 @@ void Tframe_S2A3::showEvent(QShowEvent *event) {
 void Tframe_S2A3::FirstLoad() {
   Timer9->stop();
   firstLoaded_ = true;
-  QDate date = QDate::fromString(windowOrder("f_in_date"), QStringLiteral("yyyy-MM-dd"));
-  if (windowOrder("f_in_date").size() < 10 || !date.isValid()) date = Clock::today();
+  QDate date = QDate::fromString(windowOrder(H::f_in_date), QStringLiteral("yyyy-MM-dd"));
+  if (windowOrder(H::f_in_date).size() < 10 || !date.isValid()) date = Clock::today();
   totals.PlannerDatePicker1->setDate(date);
   totals.PlannerDatePicker2->setDate(date);
   firstListPending_ = true;
@@ -524,7 +521,7 @@ void Tframe_S2A3::ShowDriverHeader() {
   info.range->setText(GetCodeName(26, d.ordSelect));
   // The restriction is offered while the window order's company does not refuse the driver yet.
   XiButton26->setEnabled(
-      !IsDriverDenied(DRAVDB_1, QString::number(drvNo()), windowOrder("f_icom_no") + windowOrder("f_icoms_no")));
+      !IsDriverDenied(DRAVDB_1, QString::number(drvNo()), windowOrder(H::f_icom_no) + windowOrder(H::f_icoms_no)));
   // The register's data is not for the drivers of the own and member companies.
   FlatButton40->setEnabled(!App().AllComKeysNoTmp.contains(d.comKey()));
 }
@@ -562,7 +559,7 @@ void Tframe_S2A3::LoadDriverOrders() {
 }
 
 void Tframe_S2A3::applyRows(const ListRows &rows) {
-  const QString keep = currentRow() >= 0 ? model_->rows().text(currentRow(), QStringLiteral("f_no")) : QString();
+  const QString keep = currentRow() >= 0 ? model_->rows().text(currentRow(), H::f_no.name) : QString();
   model_->setRows(rows);
   if (firstListPending_) {
     afterFirstList();
@@ -570,7 +567,7 @@ void Tframe_S2A3::applyRows(const ListRows &rows) {
   }
   int row = 0;
   for (int i = 0; i < model_->rowCount() && !keep.isEmpty(); ++i)
-    if (model_->rows().text(i, QStringLiteral("f_no")) == keep) row = i;
+    if (model_->rows().text(i, H::f_no.name) == keep) row = i;
   setCurrentRow(row);
 }
 
@@ -587,7 +584,7 @@ void Tframe_S2A3::afterFirstList() {
 void Tframe_S2A3::LocateWindowOrder() {
   const QString order = QString::number(window_.callData().OrderNo);
   for (int i = 0; i < model_->rowCount(); ++i)
-    if (model_->rows().text(i, QStringLiteral("f_no")) == order) setCurrentRow(i);
+    if (model_->rows().text(i, H::f_no.name) == order) setCurrentRow(i);
 }
 
 void Tframe_S2A3::LoadDriverTotals() {
@@ -595,8 +592,8 @@ void Tframe_S2A3::LoadDriverTotals() {
   if (totalsBusy_ || drvNo() <= 99) return;
   DriverTotalsRequest r;
   r.drvNo = drvNo();
-  r.comNo = windowOrder("f_xcom_no");
-  r.comsNo = windowOrder("f_xcoms_no");
+  r.comNo = windowOrder(H::f_xcom_no);
+  r.comsNo = windowOrder(H::f_xcoms_no);
   r.from = totals.PlannerDatePicker1->date();
   r.to = totals.PlannerDatePicker2->date();
   r.today = Clock::today();
@@ -684,11 +681,10 @@ void Tframe_S2A3::PopupMenu3Popup() {
   int row = currentRow();
   if (row < 0) return;
   const ListRows *rows = &model_->rows();
-  const int orderNo = rows->value(row, QStringLiteral("f_no")).toInt();
-  const OrderChange change = IsOrderChanged(DRAVDB_1, orderNo, rows->text(row, QStringLiteral("f_status")).trimmed(),
-                                            rows->text(row, QStringLiteral("f_last_time")).trimmed(),
-                                            rows->text(row, QStringLiteral("f_last_date")).trimmed(), false,
-                                            rows->value(row, QStringLiteral("db_knd")).toInt());
+  const int orderNo = rows->value(row, H::f_no.name).toInt();
+  const OrderChange change = IsOrderChanged(
+      DRAVDB_1, orderNo, rows->text(row, H::f_status.name).trimmed(), rows->text(row, H::f_last_time.name).trimmed(),
+      rows->text(row, H::f_last_date.name).trimmed(), false, rows->value(row, QStringLiteral("db_knd")).toInt());
   if (change == OrderChange::Unknown) return;
   if (change == OrderChange::Changed) {
     // The list is read again first; the menu then acts on the order as it stands now.
@@ -704,7 +700,7 @@ void Tframe_S2A3::PopupMenu3Popup() {
     if (!reloaded) return;
     row = -1;
     for (int i = 0; i < model_->rowCount(); ++i)
-      if (model_->rows().value(i, QStringLiteral("f_no")).toInt() == orderNo) row = i;
+      if (model_->rows().value(i, H::f_no.name).toInt() == orderNo) row = i;
     if (row < 0) return;
     setCurrentRow(row);
     rows = &model_->rows();
@@ -726,9 +722,9 @@ void Tframe_S2A3::N28Click(int tag) {
   QString status, waitCd;
   if (!DriverMenuStateOfTag(tag, status, waitCd)) return;
   const ListRows &rows = model_->rows();
-  ChangeRowOrderState(DRAVDB_1, rows.value(row, QStringLiteral("f_no")).toInt(),
-                      rows.value(row, QStringLiteral("db_knd")).toInt(), rows.text(row, QStringLiteral("f_last_time")),
-                      status, waitCd, this);
+  ChangeRowOrderState(DRAVDB_1, rows.value(row, H::f_no.name).toInt(),
+                      rows.value(row, QStringLiteral("db_knd")).toInt(), rows.text(row, H::f_last_time.name), status,
+                      waitCd, this);
   LoadDriverOrders();
 }
 
@@ -736,7 +732,7 @@ void Tframe_S2A3::MN3Click() {
   const int row = currentRow();
   if (row < 0) return;
   if (!signFrame_) signFrame_ = new Tframe_DisplaySign(this);
-  if (!ShowOrderSignatures(*signFrame_, DRAVDB_1, model_->rows().value(row, QStringLiteral("f_no")).toInt())) return;
+  if (!ShowOrderSignatures(*signFrame_, DRAVDB_1, model_->rows().value(row, H::f_no.name).toInt())) return;
   // Centred across the panel, 180 pixels above its middle.
   signFrame_->move(std::max(0, (width() - signFrame_->width()) / 2), std::max(0, height() / 2 - 180));
   signFrame_->raise();
@@ -745,7 +741,7 @@ void Tframe_S2A3::MN3Click() {
 void Tframe_S2A3::N2Click() {
   const int row = currentRow();
   if (row < 0) return;
-  OpenOrderHistory(&window_, {.orderNo = model_->rows().value(row, QStringLiteral("f_no")).toInt(),
+  OpenOrderHistory(&window_, {.orderNo = model_->rows().value(row, H::f_no.name).toInt(),
                               .tableKind = model_->rows().value(row, QStringLiteral("db_knd")).toInt(),
                               .onTop = true});
 }
@@ -776,9 +772,8 @@ void Tframe_S2A3::FlatButton41Click() {
   // order waits).
   const TCallData &call = window_.callData();
   const TCom_Info *company = App().companyScope().entry(call.ComIndex);
-  int driver = windowOrder("f_status") == QLatin1String("00")
-                   ? window_.session().order.toInt(QStringLiteral("f_per_no"))
-                   : window_.session().order.toInt(QStringLiteral("f_drv_no"));
+  int driver = windowOrder(H::f_status) == QLatin1String("00") ? window_.session().order.toInt(H::f_per_no.name)
+                                                               : window_.session().order.toInt(H::f_drv_no.name);
   if (driver <= 99) driver = drvNo();  // an order without a driver yet: the driver who calls
   const bool ok =
       AddDeniedDriver(DRAVDB_1, driver, company ? company->f_grp_no : call.GrpNo, call.ComNo.str(), call.ComsNo.str(),
@@ -794,7 +789,7 @@ void Tframe_S2A3::FlatButton41Click() {
 void Tframe_S2A3::XiButton_DrvEvalClick() {
   const int orderNo = window_.callData().OrderNo;
   if (orderNo <= 0) return;
-  if (window_.session().order.toInt(QStringLiteral("f_drvno_eval")) >= 1) {
+  if (window_.session().order.toInt(H::f_drvno_eval.name) >= 1) {
     ShowInfo(kOrderScoredAlready, QString(), this);
     return;
   }

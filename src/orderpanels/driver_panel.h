@@ -27,6 +27,7 @@ class QTimer;
 namespace drav {
 
 class DatePresetFrameApi;
+struct ColumnDef;
 class DriverPointFrameApi;
 class Tframe_DisplaySign;
 class Tfrm_DRAV2_S2A;
@@ -147,7 +148,7 @@ class Tframe_S2A3 : public QFrame {
   void applyTotals(const DriverTotals &totals);
   void updateBusy();
   int drvNo() const;
-  QString windowOrder(const char *column) const;
+  QString windowOrder(const ColumnDef &column) const;
 
   Tfrm_DRAV2_S2A &window_;
   // The calling driver: the panel stays his when an order of his list replaces the window's.

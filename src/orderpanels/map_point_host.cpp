@@ -1,5 +1,6 @@
 #include "orderpanels/map_point_host.h"
 
+#include "core/db/tables/order_tables.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_contact_controller.h"
 #include "orderentry/order_frame.h"
@@ -9,9 +10,11 @@ namespace drav {
 
 namespace {
 
-const char *const kLatColumns[3] = {"f_lat", "f_s_lat", "f_e_lat"};
-const char *const kLonColumns[3] = {"f_lon", "f_s_lon", "f_e_lon"};
-const char *const kAddressColumns[3] = {"f_address", "f_s_address", "f_e_address"};
+using H = QProcessH;
+
+const ColumnDef *const kLatColumns[3] = {&H::f_lat, &H::f_s_lat, &H::f_e_lat};
+const ColumnDef *const kLonColumns[3] = {&H::f_lon, &H::f_s_lon, &H::f_e_lon};
+const ColumnDef *const kAddressColumns[3] = {&H::f_address, &H::f_s_address, &H::f_e_address};
 
 }  // namespace
 
@@ -22,12 +25,12 @@ void OrderBlockMapHost::applyMapPoint(const MapApply &a) {
   Tframe_S2A1 &f = *frame_;
   OrderRecord &r = f.session().order;
   f.contacts().StoreEdits();
-  const QString latCol = QLatin1String(kLatColumns[block_]), lonCol = QLatin1String(kLonColumns[block_]);
+  const QString latCol = kLatColumns[block_]->name, lonCol = kLonColumns[block_]->name;
   const double lat = MapDegrees(a.lat), lon = MapDegrees(a.lon);
   const bool moved = r.toDouble(latCol) != lat || r.toDouble(lonCol) != lon;
   r.setValue(latCol, lat);
   r.setValue(lonCol, lon);
-  if (a.withAddress) r.setValue(QLatin1String(kAddressColumns[block_]), a.address);
+  if (a.withAddress) r.setValue(kAddressColumns[block_]->name, a.address);
   if (block_ == 0) {
     f.contacts().PaintMapButton(0, true);
     f.ShowRecord();
@@ -37,7 +40,7 @@ void OrderBlockMapHost::applyMapPoint(const MapApply &a) {
     return;
   }
   // Another point is another route: measured again, and the order priced by it.
-  if (moved) r.setValue(QStringLiteral("f_distans"), 0);
+  if (moved) r.setValue(H::f_distans.name, 0);
   f.UpdateDistance();
   f.amounts().CalcOrderFee();
   f.amounts().CalcOrderTotals(0);

@@ -2,6 +2,8 @@
 
 #include "core/app_context.h"
 #include "core/data/dm.h"
+#include "core/db/tables/customer_tables.h"
+#include "core/db/tables/order_tables.h"
 #include "orderentry/logic/order_area_entry.h"
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_entry_env.h"
@@ -24,28 +26,32 @@
 
 namespace drav {
 
+namespace {
+
+using C = QCustomer;
+using H = QProcessH;
+
+}  // namespace
+
 OrderBlockAddrHost::OrderBlockAddrHost(Tframe_S2A1 &frame, int block) : frame_(frame), block_(block) {}
 
 OrderBlockAddrHost::Columns OrderBlockAddrHost::columnsOf(int block) {
   switch (block) {
     case 0:
-      return {{QStringLiteral("f_xxxxx"), QStringLiteral("f_pic_pos")},
-              QStringLiteral("f_xxxxx_cd"),
-              QStringLiteral("f_address"),
-              QStringLiteral("f_lon"),
-              QStringLiteral("f_lat")};
+      return {
+          {H::f_xxxxx.name, H::f_pic_pos.name}, H::f_xxxxx_cd.name, H::f_address.name, H::f_lon.name, H::f_lat.name};
     case 1:
-      return {{QStringLiteral("f_s_pos"), QStringLiteral("f_s_pos_drv")},
-              QStringLiteral("f_s_dong_cd"),
-              QStringLiteral("f_s_address"),
-              QStringLiteral("f_s_lon"),
-              QStringLiteral("f_s_lat")};
+      return {{H::f_s_pos.name, H::f_s_pos_drv.name},
+              H::f_s_dong_cd.name,
+              H::f_s_address.name,
+              H::f_s_lon.name,
+              H::f_s_lat.name};
     default:
-      return {{QStringLiteral("f_e_pos"), QStringLiteral("f_e_pos_drv")},
-              QStringLiteral("f_e_dong_cd"),
-              QStringLiteral("f_e_address"),
-              QStringLiteral("f_e_lon"),
-              QStringLiteral("f_e_lat")};
+      return {{H::f_e_pos.name, H::f_e_pos_drv.name},
+              H::f_e_dong_cd.name,
+              H::f_e_address.name,
+              H::f_e_lon.name,
+              H::f_e_lat.name};
   }
 }
 
@@ -74,7 +80,7 @@ void OrderBlockAddrHost::setCoordinates(double lon, double lat) {
 void OrderBlockAddrHost::paintCoordinateButton(bool known) { frame_.contacts().PaintMapButton(block_, known); }
 
 void OrderBlockAddrHost::resetDistance() {
-  if (block_ > 0) frame_.session().order.setValue(QStringLiteral("f_distans"), 0);
+  if (block_ > 0) frame_.session().order.setValue(H::f_distans.name, 0);
 }
 
 void OrderBlockAddrHost::followUp() {
@@ -91,7 +97,7 @@ void OrderBlockAddrHost::moveFocus() {
   if (block_ == 2) {
     // A fee is there: on to saving; none yet: to the fee.
     QWidget *target = nullptr;
-    if (frame_.session().order.toInt64(QStringLiteral("f_aply_amt")) >= 1000)
+    if (frame_.session().order.toInt64(H::f_aply_amt.name) >= 1000)
       target = frame_.saves().FlatPanel30->isVisible() ? frame_.saves().FlatPanel30->XiButton_Save
                                                        : frame_.saves().FlatPanel6->XiButton_SaveD;
     else
@@ -161,7 +167,7 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
       if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
         selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
       if (IsCompanyListed(EntryEnv().distance.DistancePricingCompanies, selected,
-                          s.order.str(QStringLiteral("f_icom_no")).trimmed()))
+                          s.order.str(H::f_icom_no.name).trimmed()))
         frame.UpdateDistance();
     }
     frame.amounts().CalcOrderFee();
@@ -172,7 +178,7 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
     frame.contacts().FocusAddressMemo(block);
   } else if (!one) {
     frame.amounts().focusField(FrameField::AppliedFee);
-  } else if (s.order.toInt64(QStringLiteral("f_aply_amt")) < 1) {
+  } else if (s.order.toInt64(H::f_aply_amt.name) < 1) {
     frame.amounts().focusField(FrameField::BasicFee);
   } else {
     // An order not yet dispatched is saved with "접수", a dispatched one confirmed with "확인".
@@ -185,28 +191,28 @@ int SaveOrderBlockCustomer(OrderRecord &card, int &kept, WriteOutcome &outcome) 
   outcome = WriteOutcome::NotApplied;
   if (!App().DRAV2_m_DM) return 0;
   PrepareCustomerForSave(card, CardSmsTicks{});
-  const QString password = PanelEnv().defaultPassword(card.str(QStringLiteral("f_com_no")));
-  const bool newCustomer = card.toInt(QStringLiteral("f_cust_no")) < 1;
+  const QString password = PanelEnv().defaultPassword(card.str(C::f_com_no.name));
+  const bool newCustomer = card.toInt(C::f_cust_no.name) < 1;
   if (!newCustomer) {
     // An update from a block changes the block's columns and search keys only: the customer's
     // message settings stay as the register has them.
     OrderRecord update;
     for (const QString &c : card.columns())
-      if (c.compare(QLatin1String("f_SMS_B_YN"), Qt::CaseInsensitive) != 0 &&
-          c.compare(QLatin1String("F_SMS_YN"), Qt::CaseInsensitive) != 0 &&
-          c.compare(QLatin1String("f_e_cust_sms"), Qt::CaseInsensitive) != 0)
+      if (c.compare(C::f_SMS_B_YN.name, Qt::CaseInsensitive) != 0 &&
+          c.compare(C::F_SMS_YN.name, Qt::CaseInsensitive) != 0 &&
+          c.compare(C::f_e_cust_sms.name, Qt::CaseInsensitive) != 0)
         update.setValue(c, card.value(c));
     card = update;
   } else if (kept >= 1) {
     // An earlier press may have stored this customer under the number kept from it: the card is
     // saved under that number again (its row written over when it is there), not under a new one.
-    card.setValue(QStringLiteral("f_cust_no"), kept);
-    card.setValue(QStringLiteral("f_cust_ID"), QString::number(kept));
-    card.setValue(QStringLiteral("f_cust_PW"), password);
+    card.setValue(C::f_cust_no.name, kept);
+    card.setValue(C::f_cust_ID.name, QString::number(kept));
+    card.setValue(C::f_cust_PW.name, password);
   }
   const CustomerSaveOutcome o = SaveCustomer(App().DRAV2_m_DM->DRAVDB_Func, card, password, newCustomer);
   outcome = o.outcome;
-  if (newCustomer) kept = o.outcome == WriteOutcome::Unreachable ? card.toInt(QStringLiteral("f_cust_no")) : 0;
+  if (newCustomer) kept = o.outcome == WriteOutcome::Unreachable ? card.toInt(C::f_cust_no.name) : 0;
   return o.saved ? o.custNo : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "orderpanels/logic/contact_book.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/lookups/customer_lookups.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
@@ -10,25 +11,30 @@
 
 namespace drav {
 
+namespace {
+
+using C = QCustomer;
+
+}  // namespace
+
 const QStringList &ContactFields() {
   static const QStringList fields = [] {
-    QStringList f{QStringLiteral("f_GRP_NO"),     QStringLiteral("f_com_no"),     QStringLiteral("f_coms_no"),
-                  QStringLiteral("f_cust_no"),    QStringLiteral("f_cust_ID"),    QStringLiteral("f_cust_nm"),
-                  QStringLiteral("f_cust_name"),  QStringLiteral("f_cust_tel"),   QStringLiteral("f_cust_hp"),
-                  QStringLiteral("f_s_point"),    QStringLiteral("f_group_code"), QStringLiteral("f_group_level"),
-                  QStringLiteral("f_groups_cd"),  QStringLiteral("f_cust_part"),  QStringLiteral("F_payment_cd"),
-                  QStringLiteral("f_cust_xtel"),  QStringLiteral("F_int_YN"),     QStringLiteral("f_pic_pos"),
-                  QStringLiteral("f_address"),    QStringLiteral("f_addr_ext"),   QStringLiteral("f_spec"),
-                  QStringLiteral("f_etc"),        QStringLiteral("f_in_date"),    QStringLiteral("f_c_cust_no"),
-                  QStringLiteral("f_s_point_cd"), QStringLiteral("F_SMS_YN"),     QStringLiteral("F_IIway_rate"),
-                  QStringLiteral("F_car_rate"),   QStringLiteral("F_dc_min_amt"), QStringLiteral("F_dc_amt"),
-                  QStringLiteral("f_lat"),        QStringLiteral("f_lon"),        QStringLiteral("f_area_cd"),
-                  QStringLiteral("f_cust_type"),  QStringLiteral("f_cust_mail")};
-    for (int i = 1; i <= 9; ++i) f << QStringLiteral("f_cust_nm_%1").arg(i);
-    f << QStringLiteral("f_cust_name_1");
-    for (int i = 1; i <= 4; ++i) f << QStringLiteral("f_cust_part_%1").arg(i);
-    f << QStringLiteral("f_cust_tel_1") << QStringLiteral("f_cust_tel_2") << QStringLiteral("f_cust_hp_1")
-      << QStringLiteral("f_cust_hp_2") << QStringLiteral("f_jangbu_cd");
+    // The group number and the ledger code keep the spelling the list has always selected them by.
+    QStringList f{QStringLiteral("f_GRP_NO")};
+    for (const ColumnDef *c :
+         {&C::f_com_no,      &C::f_coms_no,     &C::f_cust_no,     &C::f_cust_ID,     &C::f_cust_nm,
+          &C::f_cust_name,   &C::f_cust_tel,    &C::f_cust_hp,     &C::f_s_point,     &C::f_group_code,
+          &C::f_group_level, &C::f_groups_cd,   &C::f_cust_part,   &C::F_payment_cd,  &C::f_cust_xtel,
+          &C::F_int_YN,      &C::f_pic_pos,     &C::f_address,     &C::f_addr_ext,    &C::f_spec,
+          &C::f_etc,         &C::f_in_date,     &C::f_c_cust_no,   &C::f_s_point_cd,  &C::F_SMS_YN,
+          &C::F_IIway_rate,  &C::F_car_rate,    &C::F_dc_min_amt,  &C::F_dc_amt,      &C::f_lat,
+          &C::f_lon,         &C::f_area_cd,     &C::f_cust_type,   &C::f_cust_mail,   &C::f_cust_nm_1,
+          &C::f_cust_nm_2,   &C::f_cust_nm_3,   &C::f_cust_nm_4,   &C::f_cust_nm_5,   &C::f_cust_nm_6,
+          &C::f_cust_nm_7,   &C::f_cust_nm_8,   &C::f_cust_nm_9,   &C::f_cust_name_1, &C::f_cust_part_1,
+          &C::f_cust_part_2, &C::f_cust_part_3, &C::f_cust_part_4, &C::f_cust_tel_1,  &C::f_cust_tel_2,
+          &C::f_cust_hp_1,   &C::f_cust_hp_2})
+      f << c->name;
+    f << QStringLiteral("f_jangbu_cd");
     return f;
   }();
   return fields;
@@ -62,13 +68,15 @@ ListStatement ContactSearchStatement(const ContactSearchRequest &r, const Dialec
     if (!text.isEmpty()) {
       const QString phone = ContactPhonePrefix(text);
       const QStringList columns = !phone.isEmpty()
-                                      ? QStringList{QStringLiteral("f_cust_tel"),   QStringLiteral("f_cust_tel_1"),
-                                                    QStringLiteral("f_cust_tel_2"), QStringLiteral("f_cust_hp"),
-                                                    QStringLiteral("f_cust_hp_1"),  QStringLiteral("f_cust_hp_2")}
+                                      ? QStringList{C::f_cust_tel.name, C::f_cust_tel_1.name, C::f_cust_tel_2.name,
+                                                    C::f_cust_hp.name,  C::f_cust_hp_1.name,  C::f_cust_hp_2.name}
                                       : [] {
-                                          QStringList c{QStringLiteral("f_cust_nm")};
-                                          for (int i = 1; i <= 9; ++i) c << QStringLiteral("f_cust_nm_%1").arg(i);
-                                          c << QStringLiteral("f_cust_name") << QStringLiteral("f_cust_name_1");
+                                          QStringList c{C::f_cust_nm.name};
+                                          for (const ColumnDef *k : {&C::f_cust_nm_1, &C::f_cust_nm_2, &C::f_cust_nm_3,
+                                                                     &C::f_cust_nm_4, &C::f_cust_nm_5, &C::f_cust_nm_6,
+                                                                     &C::f_cust_nm_7, &C::f_cust_nm_8, &C::f_cust_nm_9})
+                                            c << k->name;
+                                          c << C::f_cust_name.name << C::f_cust_name_1.name;
                                           return c;
                                         }();
       const QString pattern = Dialect::likeLiteral(phone.isEmpty() ? text : phone) + QLatin1Char('%');
@@ -122,51 +130,49 @@ QString ReadCustomerMemo(DbConnection &db, int custNo) {
               {custNo}) ||
       !q.next())
     return {};
-  return q.str(QStringLiteral("f_etc")).trimmed();
+  return q.str(C::f_etc.name).trimmed();
 }
 
 OrderRecord NewContactCard(const QString &today) {
   OrderRecord card;
   for (const QString &f : ContactFields()) card.setValue(f, QVariant());
-  card.setValue(QStringLiteral("f_cust_no"), 0);
-  card.setValue(QStringLiteral("F_payment_cd"), QStringLiteral("01"));
-  card.setValue(QStringLiteral("f_in_date"), today);
+  card.setValue(C::f_cust_no.name, 0);
+  card.setValue(C::F_payment_cd.name, QStringLiteral("01"));
+  card.setValue(C::f_in_date.name, today);
   return card;
 }
 
 ContactCheck CheckContactCard(DbConnection &db, const OrderRecord &card, const QString &comNo, const QString &comsNo) {
-  const QString id = card.str(QStringLiteral("f_cust_ID")).trimmed();
-  if (!id.isEmpty() && !IsCustIdFree(db, id, comNo, comsNo, card.toInt(QStringLiteral("f_cust_no"))))
-    return {kIdTakenText, QStringLiteral("f_cust_ID")};
-  if (card.str(QStringLiteral("f_cust_nm")).trimmed().isEmpty())
-    return {QStringLiteral("회사명을 확인하십시오."), QStringLiteral("f_cust_nm")};
-  if (card.str(QStringLiteral("f_s_point")).trimmed().isEmpty())
-    return {QStringLiteral("기준동을 확인하십시오."), QStringLiteral("f_s_point")};
-  if (card.str(QStringLiteral("f_s_point_cd")).trimmed().isEmpty())
-    return {kNoBaseDongCodeText, QStringLiteral("f_s_point")};
+  const QString id = card.str(C::f_cust_ID.name).trimmed();
+  if (!id.isEmpty() && !IsCustIdFree(db, id, comNo, comsNo, card.toInt(C::f_cust_no.name)))
+    return {kIdTakenText, C::f_cust_ID.name};
+  if (card.str(C::f_cust_nm.name).trimmed().isEmpty())
+    return {QStringLiteral("회사명을 확인하십시오."), C::f_cust_nm.name};
+  if (card.str(C::f_s_point.name).trimmed().isEmpty())
+    return {QStringLiteral("기준동을 확인하십시오."), C::f_s_point.name};
+  if (card.str(C::f_s_point_cd.name).trimmed().isEmpty()) return {kNoBaseDongCodeText, C::f_s_point.name};
   return {};
 }
 
 void PrepareContactForSave(OrderRecord &card, const ContactOwner &owner) {
-  for (const char *c : {"f_cust_tel", "f_cust_hp"})
-    card.setValue(QLatin1String(c), FormatPhoneNo(OnlyDigits(card.str(QLatin1String(c)))));
+  for (const ColumnDef *c : {&C::f_cust_tel, &C::f_cust_hp})
+    card.setValue(c->name, FormatPhoneNo(OnlyDigits(card.str(c->name))));
   // The name keys follow the name, so that the contact is found by the customer searches too.
   SetCustomerSearchKeys(card);
-  card.setValue(QStringLiteral("f_c_cust_no"), owner.custNo);
-  card.setValue(QStringLiteral("f_GRP_NO"), owner.grpNo);
-  card.setValue(QStringLiteral("f_com_no"), owner.comNo);
-  card.setValue(QStringLiteral("f_coms_no"), owner.comsNo);
+  card.setValue(C::f_c_cust_no.name, owner.custNo);
+  card.setValue(C::f_grp_no.name, owner.grpNo);
+  card.setValue(C::f_com_no.name, owner.comNo);
+  card.setValue(C::f_coms_no.name, owner.comsNo);
 }
 
 ContactSaveOutcome SaveContact(DbConnection &db, OrderRecord &card, const ContactOwner &owner) {
   PrepareContactForSave(card, owner);
-  const bool blankId = card.str(QStringLiteral("f_cust_ID")).trimmed().isEmpty();
-  const bool isNew = card.toInt(QStringLiteral("f_cust_no")) < 1;
+  const bool blankId = card.str(C::f_cust_ID.name).trimmed().isEmpty();
+  const bool isNew = card.toInt(C::f_cust_no.name) < 1;
   const CustomerSaveOutcome out = SaveCustomer(db, card, QString(), isNew, NewCustomerLogin::NumberWhenBlank);
   // A new contact that was not stored stands as typed again: no number (unless its outcome is
   // unknown, so that saving again stores it once) and the blank ID it had.
-  if (!out.saved && isNew && blankId && card.toInt(QStringLiteral("f_cust_no")) < 1)
-    card.setValue(QStringLiteral("f_cust_ID"), QString());
+  if (!out.saved && isNew && blankId && card.toInt(C::f_cust_no.name) < 1) card.setValue(C::f_cust_ID.name, QString());
   return {out.saved, out.custNo, out.outcome, out.reason};
 }
 

@@ -3,6 +3,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/db/write_action.h"
 #include "core/lookups/customer_lookups.h"
 #include "core/text/cp949.h"
@@ -11,6 +12,8 @@
 namespace drav {
 
 namespace {
+
+using C = QCustomer;
 
 // Columns of the card that are no columns of q_customer.
 bool isLookupColumn(const QString &column) { return column.compare(QLatin1String("f_25"), Qt::CaseInsensitive) == 0; }
@@ -23,8 +26,7 @@ OrderRecord recordOf(DbQuery &q) {
 
 void putCallerNumber(OrderRecord &card, const QString &number) {
   if (number.isEmpty()) return;
-  card.setValue(number.startsWith(QLatin1String("01")) ? QStringLiteral("f_cust_hp") : QStringLiteral("f_cust_tel"),
-                number);
+  card.setValue(number.startsWith(QLatin1String("01")) ? C::f_cust_hp.name : C::f_cust_tel.name, number);
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ OrderRecord LoadCustomerCard(DbConnection &db, int custNo, bool *ok) {
   if (ok) *ok = found;
   if (!found) return {};
   OrderRecord card = recordOf(q);
-  card.setValue(QStringLiteral("f_25"), GetCodeName(25, card.str(QStringLiteral("f_payment_cd"))));
+  card.setValue(QStringLiteral("f_25"), GetCodeName(25, card.str(C::F_payment_cd.name)));
   card.setModified(false);
   return card;
 }
@@ -75,26 +77,27 @@ OrderRecord NewCustomerCard(DbConnection &db, const CardContext &ctx, const Orde
              QStringLiteral(" WHERE aa.f_cust_no = -1")))
     card = OrderRecord::fromSqlRecord(q.record());
   // The new-row defaults.
-  card.setValue(QStringLiteral("f_com_no"), ctx.comNo);
-  card.setValue(QStringLiteral("f_coms_no"), ctx.comsNo);
-  card.setValue(QStringLiteral("f_grp_no"), ctx.grpNo);
-  card.setValue(QStringLiteral("f_cust_PW"), ctx.defaultPassword);
-  card.setValue(QStringLiteral("f_in_date"), ctx.today);
-  card.setValue(QStringLiteral("F_cust_grade"), QStringLiteral("02"));
-  card.setValue(QStringLiteral("F_payment_cd"), QStringLiteral("00"));
-  card.setValue(QStringLiteral("F_jangbu_cd"), QStringLiteral("02"));
-  card.setValue(QStringLiteral("F_int_YN"), QStringLiteral("00"));
-  card.setValue(QStringLiteral("f_last_ord_date"), QStringLiteral("2008-01-01"));
-  card.setValue(QStringLiteral("f_status"), QStringLiteral("00"));
-  card.setValue(QStringLiteral("f_cust_no"), 0);
+  card.setValue(C::f_com_no.name, ctx.comNo);
+  card.setValue(C::f_coms_no.name, ctx.comsNo);
+  card.setValue(C::f_grp_no.name, ctx.grpNo);
+  card.setValue(C::f_cust_PW.name, ctx.defaultPassword);
+  card.setValue(C::f_in_date.name, ctx.today);
+  card.setValue(C::F_cust_grade.name, QStringLiteral("02"));
+  card.setValue(C::F_payment_cd.name, QStringLiteral("00"));
+  card.setValue(C::F_jangbu_cd.name, QStringLiteral("02"));
+  card.setValue(C::F_int_YN.name, QStringLiteral("00"));
+  card.setValue(C::f_last_ord_date.name, QStringLiteral("2008-01-01"));
+  card.setValue(C::f_status.name, QStringLiteral("00"));
+  card.setValue(C::f_cust_no.name, 0);
   if (copyFrom) {
     for (const QString &column : copyFrom->columns()) card.setValue(column, copyFrom->value(column));
-    for (const char *c : {"f_cust_tel", "f_cust_tel_1", "f_cust_tel_2", "f_cust_hp", "f_cust_hp_1", "f_cust_hp_2",
-                          "f_cust_name", "f_cust_name_1", "f_cust_xtel", "f_cust_ID", "f_cust_PW"})
-      card.setValue(QLatin1String(c), QString());
-    card.setValue(QStringLiteral("f_cust_no"), 0);
-    card.setValue(QStringLiteral("f_in_date"), ctx.today);
-    card.setValue(QStringLiteral("f_last_ord_date"), QStringLiteral("2008-01-01"));
+    for (const ColumnDef *c :
+         {&C::f_cust_tel, &C::f_cust_tel_1, &C::f_cust_tel_2, &C::f_cust_hp, &C::f_cust_hp_1, &C::f_cust_hp_2,
+          &C::f_cust_name, &C::f_cust_name_1, &C::f_cust_xtel, &C::f_cust_ID, &C::f_cust_PW})
+      card.setValue(c->name, QString());
+    card.setValue(C::f_cust_no.name, 0);
+    card.setValue(C::f_in_date.name, ctx.today);
+    card.setValue(C::f_last_ord_date.name, QStringLiteral("2008-01-01"));
   } else {
     putCallerNumber(card, ctx.callerLabel);
   }
@@ -106,20 +109,20 @@ OrderRecord NewCustomerCard(DbConnection &db, const CardContext &ctx, const Orde
 QString RateUnit(qint64 value) { return value >= 300 ? QStringLiteral("원") : QStringLiteral("%"); }
 
 CardCheck CheckCustomerCard(DbConnection &db, const OrderRecord &card) {
-  const QString id = card.str(QStringLiteral("f_cust_ID")).trimmed();
-  if (!id.isEmpty() && !IsCustIdFree(db, id, card.str(QStringLiteral("f_com_no")),
-                                     card.str(QStringLiteral("f_coms_no")), card.toInt(QStringLiteral("f_cust_no"))))
+  const QString id = card.str(C::f_cust_ID.name).trimmed();
+  if (!id.isEmpty() &&
+      !IsCustIdFree(db, id, card.str(C::f_com_no.name), card.str(C::f_coms_no.name), card.toInt(C::f_cust_no.name)))
     return {kIdTakenText, QStringLiteral("DBEdit37")};
-  if (card.str(QStringLiteral("f_cust_nm")).trimmed().isEmpty())
+  if (card.str(C::f_cust_nm.name).trimmed().isEmpty())
     return {QStringLiteral("회사명(고객명)을 입력하세요."), QStringLiteral("DBEdit24")};
-  if (card.str(QStringLiteral("f_s_point_cd")).trimmed().isEmpty())
+  if (card.str(C::f_s_point_cd.name).trimmed().isEmpty())
     return {QStringLiteral("기준동을 입력하세요."), QStringLiteral("DBEdit31")};
   return {};
 }
 
 GroupMasterOffer ReadGroupMaster(DbConnection &db, const OrderRecord &card) {
   GroupMasterOffer o;
-  const QString group = card.str(QStringLiteral("f_group_code")).trimmed();
+  const QString group = card.str(C::f_group_code.name).trimmed();
   if (group.isEmpty()) return o;
   DbQuery q(db, QStringLiteral("AdoQ_Mst"));
   const QString noLock = q.dialect().noLock();
@@ -128,29 +131,28 @@ GroupMasterOffer ReadGroupMaster(DbConnection &db, const OrderRecord &card) {
               noLock +
               QStringLiteral(" ON c.f_com_no = g.f_com_no AND c.f_coms_no = g.f_coms_no AND c.f_cust_no = g.f_mst_no"
                              " WHERE g.f_com_no = ? AND g.f_coms_no = ? AND g.f_group_code = ?"),
-          {card.str(QStringLiteral("f_com_no")), card.str(QStringLiteral("f_coms_no")),
-           card.str(QStringLiteral("f_group_code"))}) ||
+          {card.str(C::f_com_no.name), card.str(C::f_coms_no.name), card.str(C::f_group_code.name)}) ||
       !q.next())
     return o;
-  const int masterNo = q.toInt(QStringLiteral("f_mst_no"));
-  const int custNo = card.toInt(QStringLiteral("f_cust_no"));
+  const int masterNo = q.toInt(QGroup::f_mst_no.name);
+  const int custNo = card.toInt(C::f_cust_no.name);
   if (custNo != 0 && custNo == masterNo) return o;
   o.master = recordOf(q);
   o.offer = true;
-  o.sameDong = card.str(QStringLiteral("f_s_point_cd")) == o.master.str(QStringLiteral("f_s_point_cd"));
+  o.sameDong = card.str(C::f_s_point_cd.name) == o.master.str(C::f_s_point_cd.name);
   if (!o.sameDong) {
     o.title[0] = QStringLiteral("부서명");
-    o.value[0] = o.master.str(QStringLiteral("f_cust_part")).trimmed();
+    o.value[0] = o.master.str(C::f_cust_part.name).trimmed();
     o.value[1] = QStringLiteral(" 결제구분, 거래장부, 할인율..");
     o.rowVisible[2] = false;
     o.closingLine = QStringLiteral("등 기타 기초 공통 정보 23항목");
   } else {
     o.title[0] = QStringLiteral("주소");
-    o.value[0] = o.master.str(QStringLiteral("f_address"));
+    o.value[0] = o.master.str(C::f_address.name);
     o.title[1] = QStringLiteral("약도");
-    o.value[1] = o.master.str(QStringLiteral("f_addr_ext"));
+    o.value[1] = o.master.str(C::f_addr_ext.name);
     o.title[2] = QStringLiteral("업체특징");
-    o.value[2] = o.master.str(QStringLiteral("f_spec"));
+    o.value[2] = o.master.str(C::f_spec.name);
     o.closingLine = QStringLiteral("등 기타 기초 공통 정보 26항목");
   }
   return o;
@@ -158,13 +160,14 @@ GroupMasterOffer ReadGroupMaster(DbConnection &db, const OrderRecord &card) {
 
 QStringList MasterFields(bool sameDong) {
   QStringList fields;
-  if (sameDong) fields << QStringLiteral("f_address") << QStringLiteral("f_spec") << QStringLiteral("f_addr_ext");
-  for (const char *c :
-       {"f_cust_part",  "f_cust_type",        "f_payment_cd",  "f_jangbu_cd",    "f_pay_day1",  "f_pay_day2",
-        "f_dc_rate",    "F_IIway_rate",       "F_car_rate",    "F_dc_min_amt",   "F_dc_amt",    "F_cust_grade",
-        "F_upjong",     "F_home_page",        "F_bank_acnt",   "F_bank_nm",      "F_bank_name", "F_SMS_YN",
-        "F_coupon_min", "F_coupon_cnt_limit", "F_coupon_unit", "F_coupon_gubun", "F_coupon_pay"})
-    fields << QLatin1String(c);
+  if (sameDong) fields << C::f_address.name << C::f_spec.name << C::f_addr_ext.name;
+  for (const ColumnDef *c :
+       {&C::f_cust_part,   &C::f_cust_type,    &C::F_payment_cd, &C::F_jangbu_cd,  &C::F_pay_day1,
+        &C::F_pay_day2,    &C::F_dc_rate,      &C::F_IIway_rate, &C::F_car_rate,   &C::F_dc_min_amt,
+        &C::F_dc_amt,      &C::F_cust_grade,   &C::F_upjong,     &C::F_home_page,  &C::F_bank_acnt,
+        &C::F_bank_nm,     &C::F_bank_name,    &C::F_SMS_YN,     &C::F_coupon_min, &C::f_coupon_cnt_limit,
+        &C::f_coupon_unit, &C::f_coupon_gubun, &C::f_coupon_pay})
+    fields << c->name;
   return fields;
 }
 
@@ -173,37 +176,39 @@ void CopyMasterFields(OrderRecord &card, const OrderRecord &master, bool sameDon
 }
 
 CardSmsTicks SmsTicksOf(const OrderRecord &card) {
-  const QString b = card.str(QStringLiteral("f_SMS_B_YN"));
+  const QString b = card.str(C::f_SMS_B_YN.name);
   return {.pickup = b.left(1) == QLatin1String("1"),
           .dispatch = b.mid(1, 1) == QLatin1String("1"),
-          .finish = card.str(QStringLiteral("F_SMS_YN")) == QLatin1String("01"),
-          .arrival = card.str(QStringLiteral("f_e_cust_sms")) == QLatin1String("01")};
+          .finish = card.str(C::F_SMS_YN.name) == QLatin1String("01"),
+          .arrival = card.str(C::f_e_cust_sms.name) == QLatin1String("01")};
 }
 
 void PrepareCustomerForSave(OrderRecord &card, const CardSmsTicks &ticks) {
-  for (const char *c : {"f_cust_tel", "f_cust_fax", "f_cust_hp"})
-    card.setValue(QLatin1String(c), FormatPhoneNo(OnlyDigits(card.str(QLatin1String(c)))));
-  card.setValue(QStringLiteral("f_SMS_B_YN"), QString(ticks.pickup ? QStringLiteral("1") : QStringLiteral("0")) +
-                                                  (ticks.dispatch ? QStringLiteral("1") : QStringLiteral("0")));
-  card.setValue(QStringLiteral("F_SMS_YN"), ticks.finish ? QStringLiteral("01") : QStringLiteral("00"));
-  card.setValue(QStringLiteral("f_e_cust_sms"), ticks.arrival ? QStringLiteral("01") : QStringLiteral("00"));
+  for (const ColumnDef *c : {&C::f_cust_tel, &C::f_cust_fax, &C::f_cust_hp})
+    card.setValue(c->name, FormatPhoneNo(OnlyDigits(card.str(c->name))));
+  card.setValue(C::f_SMS_B_YN.name, QString(ticks.pickup ? QStringLiteral("1") : QStringLiteral("0")) +
+                                        (ticks.dispatch ? QStringLiteral("1") : QStringLiteral("0")));
+  card.setValue(C::F_SMS_YN.name, ticks.finish ? QStringLiteral("01") : QStringLiteral("00"));
+  card.setValue(C::f_e_cust_sms.name, ticks.arrival ? QStringLiteral("01") : QStringLiteral("00"));
   SetCustomerSearchKeys(card);
-  if (card.str(QStringLiteral("f_pic_pos")).isEmpty())
-    card.setValue(QStringLiteral("f_pic_pos"), card.str(QStringLiteral("f_s_point")));
+  if (card.str(C::f_pic_pos.name).isEmpty()) card.setValue(C::f_pic_pos.name, card.str(C::f_s_point.name));
 }
 
 void SetCustomerSearchKeys(OrderRecord &card) {
-  const NameSearchKeys names = MakeNameSearchKeys(card.str(QStringLiteral("f_cust_nm")));
-  for (int i = 0; i < 9; ++i) card.setValue(QStringLiteral("f_cust_nm_%1").arg(i + 1), names[i]);
-  const PartSearchKeys parts = MakePartSearchKeys(card.str(QStringLiteral("f_cust_part")));
-  for (int i = 0; i < 4; ++i) card.setValue(QStringLiteral("f_cust_part_%1").arg(i + 1), parts[i]);
-  card.setValue(QStringLiteral("f_cust_name_1"), DropFirstChar(card.str(QStringLiteral("f_cust_name"))));
-  const PhoneSearchKeys tel = SplitPhoneSearchKeys(card.str(QStringLiteral("f_cust_tel")));
-  card.setValue(QStringLiteral("f_cust_tel_1"), tel.key1);
-  card.setValue(QStringLiteral("f_cust_tel_2"), tel.key2);
-  const PhoneSearchKeys hp = SplitPhoneSearchKeys(card.str(QStringLiteral("f_cust_hp")));
-  card.setValue(QStringLiteral("f_cust_hp_1"), hp.key1);
-  card.setValue(QStringLiteral("f_cust_hp_2"), hp.key2);
+  const NameSearchKeys names = MakeNameSearchKeys(card.str(C::f_cust_nm.name));
+  const ColumnDef *nameKeys[] = {&C::f_cust_nm_1, &C::f_cust_nm_2, &C::f_cust_nm_3, &C::f_cust_nm_4, &C::f_cust_nm_5,
+                                 &C::f_cust_nm_6, &C::f_cust_nm_7, &C::f_cust_nm_8, &C::f_cust_nm_9};
+  for (int i = 0; i < 9; ++i) card.setValue(nameKeys[i]->name, names[i]);
+  const PartSearchKeys parts = MakePartSearchKeys(card.str(C::f_cust_part.name));
+  const ColumnDef *partKeys[] = {&C::f_cust_part_1, &C::f_cust_part_2, &C::f_cust_part_3, &C::f_cust_part_4};
+  for (int i = 0; i < 4; ++i) card.setValue(partKeys[i]->name, parts[i]);
+  card.setValue(C::f_cust_name_1.name, DropFirstChar(card.str(C::f_cust_name.name)));
+  const PhoneSearchKeys tel = SplitPhoneSearchKeys(card.str(C::f_cust_tel.name));
+  card.setValue(C::f_cust_tel_1.name, tel.key1);
+  card.setValue(C::f_cust_tel_2.name, tel.key2);
+  const PhoneSearchKeys hp = SplitPhoneSearchKeys(card.str(C::f_cust_hp.name));
+  card.setValue(C::f_cust_hp_1.name, hp.key1);
+  card.setValue(C::f_cust_hp_2.name, hp.key2);
 }
 
 namespace {
@@ -219,7 +224,7 @@ QString postStatement(const OrderRecord &card, CardPost kind, QVariantList &valu
   for (const QString &c : card.columns()) {
     if (isLookupColumn(c)) continue;
     if (kind != CardPost::Update && card.value(c).isNull()) continue;
-    if (kind != CardPost::Insert && c.compare(QLatin1String("f_cust_no"), Qt::CaseInsensitive) == 0) continue;
+    if (kind != CardPost::Insert && c.compare(C::f_cust_no.name, Qt::CaseInsensitive) == 0) continue;
     columns << c;
     values << card.value(c);
   }
@@ -228,7 +233,7 @@ QString postStatement(const OrderRecord &card, CardPost kind, QVariantList &valu
            QStringLiteral(") VALUES (") + Dialect::placeholders(static_cast<int>(columns.size())) + QLatin1Char(')');
   QStringList sets;
   for (const QString &c : columns) sets << c + QStringLiteral(" = ?");
-  values << card.toInt(QStringLiteral("f_cust_no"));
+  values << card.toInt(C::f_cust_no.name);
   return QStringLiteral("UPDATE q_customer SET ") + sets.join(QStringLiteral(", ")) +
          QStringLiteral(" WHERE f_cust_no = ?");
 }
@@ -245,13 +250,12 @@ enum class StoredCustomer {
 StoredCustomer FindStoredCustomer(DbConnection &db, const OrderRecord &card) {
   DbQuery q(db, QStringLiteral("ADOQuery_SUBz"));
   if (!q.exec(QStringLiteral("SELECT f_com_no, f_coms_no, f_cust_nm, f_in_date FROM q_customer WHERE f_cust_no = ?"),
-              {card.toInt(QStringLiteral("f_cust_no"))}))
+              {card.toInt(C::f_cust_no.name)}))
     return StoredCustomer::Unknown;
   if (!q.next()) return q.ok() ? StoredCustomer::Absent : StoredCustomer::Unknown;
   // A column the card leaves to the database's default is not compared.
-  for (const char *c : {"f_com_no", "f_coms_no", "f_cust_nm", "f_in_date"})
-    if (!card.value(QLatin1String(c)).isNull() &&
-        q.str(QLatin1String(c)).trimmed() != card.str(QLatin1String(c)).trimmed())
+  for (const ColumnDef *c : {&C::f_com_no, &C::f_coms_no, &C::f_cust_nm, &C::f_in_date})
+    if (!card.value(c->name).isNull() && q.str(c->name).trimmed() != card.str(c->name).trimmed())
       return StoredCustomer::Other;
   return StoredCustomer::Ours;
 }
@@ -282,7 +286,7 @@ WriteResult postCard(DbConnection &db, const OrderRecord &card, CardPost kind) {
 }  // namespace
 
 CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword) {
-  return SaveCustomer(db, card, defaultPassword, card.toInt(QStringLiteral("f_cust_no")) < 1);
+  return SaveCustomer(db, card, defaultPassword, card.toInt(C::f_cust_no.name) < 1);
 }
 
 CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword,
@@ -295,11 +299,11 @@ CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QStr
   CustomerSaveOutcome out;
   // A new card that already has a number keeps it from an earlier save whose outcome was unknown:
   // its row may be stored under it.
-  const auto number = [&card] { return card.toInt(QStringLiteral("f_cust_no")); };
+  const auto number = [&card] { return card.toInt(C::f_cust_no.name); };
   bool drawnHere = false;
   // A blank ID takes the number, also a fresh one drawn on a later try.
   const bool idFollowsNumber =
-      login == NewCustomerLogin::NumberWhenBlank && card.str(QStringLiteral("f_cust_ID")).trimmed().isEmpty();
+      login == NewCustomerLogin::NumberWhenBlank && card.str(C::f_cust_ID.name).trimmed().isEmpty();
   while (out.tries < kCustomerSaveTries) {
     ++out.tries;
     if (newCustomer && number() < 1) {
@@ -313,12 +317,12 @@ CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QStr
         out.outcome = WriteOutcome::NotApplied;
         continue;
       }
-      card.setValue(QStringLiteral("f_cust_no"), n.toInt());
+      card.setValue(C::f_cust_no.name, n.toInt());
       if (login == NewCustomerLogin::NumberAndDefault) {
-        card.setValue(QStringLiteral("f_cust_ID"), n);
-        card.setValue(QStringLiteral("f_cust_PW"), defaultPassword);
+        card.setValue(C::f_cust_ID.name, n);
+        card.setValue(C::f_cust_PW.name, defaultPassword);
       } else if (idFollowsNumber) {
-        card.setValue(QStringLiteral("f_cust_ID"), n);
+        card.setValue(C::f_cust_ID.name, n);
       }
       drawnHere = true;
     }
@@ -345,12 +349,11 @@ CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QStr
     }
     if (r.outcome != WriteOutcome::KeyTaken) break;
     // Another customer holds the number: the next try draws a fresh one.
-    if (numberHeld) card.setValue(QStringLiteral("f_cust_no"), 0);
+    if (numberHeld) card.setValue(C::f_cust_no.name, 0);
   }
   // A number drawn in this save goes back unless the outcome is unknown: the row may be stored
   // under it.
-  if (newCustomer && drawnHere && out.outcome != WriteOutcome::Unreachable)
-    card.setValue(QStringLiteral("f_cust_no"), 0);
+  if (newCustomer && drawnHere && out.outcome != WriteOutcome::Unreachable) card.setValue(C::f_cust_no.name, 0);
   return out;
 }
 
@@ -360,7 +363,7 @@ bool LoadExtraPhones(DbConnection &db, int custNo, QStringList &phones) {
   if (!q.exec(QStringLiteral("SELECT * FROM q_tel_h") + q.dialect().noLock() + QStringLiteral(" WHERE f_cust_no = ?"),
               {custNo}))
     return false;
-  while (q.next()) phones << q.str(QStringLiteral("f_tel"));
+  while (q.next()) phones << q.str(QTelH::f_tel.name);
   return true;
 }
 
@@ -371,13 +374,12 @@ ExtraPhoneResult AddExtraPhone(DbConnection &db, const OrderRecord &card, const 
   if (stored) *stored = tel;
   const PhoneSearchKeys keys = SplitPhoneSearchKeys(tel);
   DbQuery q(db, QStringLiteral("ADOQuery_CID"));
-  const bool ok =
-      q.exec(QStringLiteral(
-                 "INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cid_YN, f_tel, f_tel_1,"
-                 " f_tel_2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {card.toInt(QStringLiteral("f_grp_no")), card.str(QStringLiteral("f_com_no")),
-              card.str(QStringLiteral("f_coms_no")), card.toInt(QStringLiteral("f_cust_no")),
-              card.str(QStringLiteral("f_cust_nm")), QStringLiteral("00"), tel, keys.key1, keys.key2});
+  const bool ok = q.exec(
+      QStringLiteral(
+          "INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cid_YN, f_tel, f_tel_1,"
+          " f_tel_2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      {card.toInt(C::f_grp_no.name), card.str(C::f_com_no.name), card.str(C::f_coms_no.name),
+       card.toInt(C::f_cust_no.name), card.str(C::f_cust_nm.name), QStringLiteral("00"), tel, keys.key1, keys.key2});
   return ok ? ExtraPhoneResult::Stored : ExtraPhoneResult::Failed;
 }
 

@@ -1,6 +1,7 @@
 #include "orderpanels/logic/customer_history.h"
 
 #include "core/codes/code_tables.h"
+#include "core/db/tables/order_tables.h"
 #include "core/text/text_helpers.h"
 
 #include <algorithm>
@@ -41,8 +42,7 @@ CustomerHistorySql CustomerHistoryQuery(const CustomerHistoryRequest &r, const D
     where += QStringLiteral(" AND f_ord_PDA = ? AND f_box = ?");
     values << r.ordPda << r.box;
   }
-  if ((r.column == QLatin1String("f_s_pos_drv") || r.column == QLatin1String("f_e_pos_drv")) &&
-      !r.columnText.isEmpty()) {
+  if ((r.column == QProcessH::f_s_pos_drv.name || r.column == QProcessH::f_e_pos_drv.name) && !r.columnText.isEmpty()) {
     where += QStringLiteral(" AND ") + d.position(QStringLiteral("?"), r.column) + QStringLiteral(" > 0");
     values << r.columnText;
   }
@@ -75,15 +75,15 @@ CellColours CustomerHistoryCellColours(const ListRowView &row, const QString &fi
     const std::optional<QColor> c = HexToColor(text);
     return c ? *c : QColor(Qt::white);
   };
-  const QString status = row.text(QStringLiteral("f_status")).trimmed();
-  const QString state = row.text(QStringLiteral("f_wait_text")).trimmed();
+  const QString status = row.text(QProcessH::f_status.name).trimmed();
+  const QString state = row.text(QProcessH::f_wait_text.name).trimmed();
   CellColours c;
   if (status == QLatin1String("01"))
     c.background = colour(board[0]);
   else if (status == QLatin1String("04"))
     c.background = colour(board[3]);
   if (status == QLatin1String("09")) c.text = Qt::red;
-  if (field == QLatin1String("f_wait_text")) {
+  if (field == QProcessH::f_wait_text.name) {
     if (status == QLatin1String("00") && state == QStringLiteral("직권대기"))
       c.text = Qt::red;
     else if (status == QLatin1String("04") && state == QStringLiteral("배차SMS"))
@@ -99,7 +99,7 @@ CellColours CustomerHistoryCellColours(const ListRowView &row, const QString &fi
   } else if (state == QStringLiteral("취소")) {
     c.background = QColor(255, 203, 179);
   }
-  if (field == QLatin1String("f_tot_amt") && row.value(QStringLiteral("f_cust_add_amt")).toDouble() != 0)
+  if (field == QProcessH::f_tot_amt.name && row.value(QProcessH::f_cust_add_amt.name).toDouble() != 0)
     c.background = QColor(255, 202, 255);
   return c;
 }

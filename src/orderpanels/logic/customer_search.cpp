@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 
@@ -93,7 +94,7 @@ CustomerSearchResult readCustomerRows(DbQuery &q) {
   while (q.next()) {
     OrderRecord row = OrderRecord::fromSqlRecord(q.record());
     for (int i = 0; i < q.fieldCount(); ++i) row.setValue(q.record().fieldName(i), q.value(i));
-    row.setValue(QStringLiteral("f_25"), GetCodeName(25, q.str(QStringLiteral("f_payment_cd"))));
+    row.setValue(QStringLiteral("f_25"), GetCodeName(25, q.str(QCustomer::F_payment_cd.name)));
     result.rows.append(row);
   }
   result.ok = true;

@@ -2,7 +2,9 @@
 
 #include "core/db/column_list.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
 #include "core/db/tables/order_tables.h"
+#include "core/db/tables/user_tables.h"
 
 #include <QTime>
 
@@ -111,28 +113,28 @@ bool LoadDriverRecord(DbConnection &db, int drvNo, const QDate &today, DriverRec
           .arg(nl, birthYearIsDigits(QStringLiteral("aa.f_ssno")), year);
   if (!q.exec(sql, {today.year(), drvNo})) return false;
   if (!q.next()) return q.ok();
-  const auto t = [&q](const char *f) { return q.str(QLatin1String(f)).trimmed(); };
+  const auto t = [&q](const QString &f) { return q.str(f).trimmed(); };
   rec.found = true;
-  rec.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-  rec.comNo = t("f_com_no");
-  rec.comsNo = t("f_coms_no");
-  rec.comNm = t("f_com_nm");
-  rec.comsNm = t("f_coms_nm");
-  rec.comTel = t("f_tel_1");
-  rec.userId = t("f_user_id");
-  rec.userNm = t("f_user_nm");
-  rec.hp = t("f_hp");
-  rec.address = t("f_address");
-  rec.pda = t("f_pda");
-  rec.carCd = t("f_car_cd");
-  rec.carCode = t("f_car_code");
-  rec.devGubun = t("f_dev_gubun");
-  rec.drvArea = t("f_drv_area");
-  rec.gradeCd = t("f_grade_cd");
-  rec.drvMemo = t("f_drv_memo");
-  rec.drvGroup = t("f_drv_group");
-  rec.ordSelect = t("f_ord_select");
-  rec.drvLevel = q.toInt(QStringLiteral("f_drv_level"));
+  rec.grpNo = q.toInt(QUser::f_grp_no.name);
+  rec.comNo = t(QUser::f_com_no.name);
+  rec.comsNo = t(QUser::f_coms_no.name);
+  rec.comNm = t(QCompany::f_com_nm.name);
+  rec.comsNm = t(QCompany::f_coms_nm.name);
+  rec.comTel = t(QStringLiteral("f_tel_1"));
+  rec.userId = t(QUser::f_user_ID.name);
+  rec.userNm = t(QUser::f_user_nm.name);
+  rec.hp = t(QUser::f_hp.name);
+  rec.address = t(QUser::f_address.name);
+  rec.pda = t(QUserExt::f_pda.name);
+  rec.carCd = t(QUserExt::f_car_cd.name);
+  rec.carCode = t(QUserExt::f_car_code.name);
+  rec.devGubun = t(QUserExt::f_dev_gubun.name);
+  rec.drvArea = t(QUserExt::f_drv_area.name);
+  rec.gradeCd = t(QUserExt::f_grade_cd.name);
+  rec.drvMemo = t(QUserExt::f_drv_memo.name);
+  rec.drvGroup = t(QUserExt::f_drv_group.name);
+  rec.ordSelect = t(QUserExt::f_ord_select.name);
+  rec.drvLevel = q.toInt(QUserExt::f_drv_level.name);
   if (!q.isNull(QStringLiteral("f_age"))) rec.age = q.toInt(QStringLiteral("f_age"));
   return true;
 }
@@ -245,7 +247,7 @@ DriverTotals LoadDriverTotals(DbConnection &db, const DriverTotalsRequest &r) {
   if (ok) {
     std::array<DriverTotals::Pair, 2> pay{};
     while (q.next()) {
-      DriverTotals::Pair &p = pay[q.str(QStringLiteral("f_payment")).trimmed() == QLatin1String("01") ? 1 : 0];
+      DriverTotals::Pair &p = pay[q.str(QProcessH::f_payment.name).trimmed() == QLatin1String("01") ? 1 : 0];
       p.count += q.toInt64(QStringLiteral("cnt"));
       p.amount += qint64(q.toDouble(QStringLiteral("tot")));
     }
@@ -255,19 +257,20 @@ DriverTotals LoadDriverTotals(DbConnection &db, const DriverTotalsRequest &r) {
 }
 
 CustomerHistoryRowState DriverOrderRowState(const ListRows &rows, int row) {
+  using H = QProcessH;
   CustomerHistoryRowState s;
-  const auto t = [&](const char *f) { return rows.text(row, QLatin1String(f)).trimmed(); };
-  s.status = t("f_status");
-  s.waitCd = t("f_wait_cd");
+  const auto t = [&](const ColumnDef &f) { return rows.text(row, f.name).trimmed(); };
+  s.status = t(H::f_status);
+  s.waitCd = t(H::f_wait_cd);
   s.dbKind = rows.value(row, QStringLiteral("db_knd")).toInt();
-  s.inDate = t("f_in_date");
-  s.kCd = t("f_k_cd");
-  s.icomNo = t("f_icom_no");
-  s.icomsNo = t("f_icoms_no");
-  s.kcomNo = t("f_kcom_no");
-  s.kcomsNo = t("f_kcoms_no");
-  s.drvNo = rows.value(row, QStringLiteral("f_drv_no")).toInt();
-  s.perNo = rows.value(row, QStringLiteral("f_per_no")).toInt();
+  s.inDate = t(H::f_in_date);
+  s.kCd = t(H::f_k_cd);
+  s.icomNo = t(H::f_icom_no);
+  s.icomsNo = t(H::f_icoms_no);
+  s.kcomNo = t(H::f_kcom_no);
+  s.kcomsNo = t(H::f_kcoms_no);
+  s.drvNo = rows.value(row, H::f_drv_no.name).toInt();
+  s.perNo = rows.value(row, H::f_per_no.name).toInt();
   return s;
 }
 

@@ -1,6 +1,7 @@
 #include "orderpanels/logic/overseas_shipment.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 
 namespace drav {
 
@@ -20,9 +21,10 @@ ShipmentData LoadShipment(DbConnection &db, int orderNo) {
                               " f_e_tel, f_e_xtel, f_e_address FROM q_process_h WHERE f_no = ?"),
                {orderNo}) &&
         q.next()) {
-      const auto t = [&q](const char *c) { return q.str(QLatin1String(c)).trimmed(); };
-      d.start = {t("f_s_cust_nm"), t("f_s_nm"), t("f_s_tel"), t("f_s_xtel"), t("f_s_address")};
-      d.arrival = {t("f_e_cust_nm"), t("f_e_nm"), t("f_e_tel"), t("f_e_xtel"), t("f_e_address")};
+      using H = QProcessH;
+      const auto t = [&q](const ColumnDef &c) { return q.str(c.name).trimmed(); };
+      d.start = {t(H::f_s_cust_nm), t(H::f_s_nm), t(H::f_s_tel), t(H::f_s_xtel), t(H::f_s_address)};
+      d.arrival = {t(H::f_e_cust_nm), t(H::f_e_nm), t(H::f_e_tel), t(H::f_e_xtel), t(H::f_e_address)};
     }
   }
   {
