@@ -476,12 +476,7 @@ void OrderSaveController::btnInsungSyncClick() {
   const OrderRecord before = r;
   r.setValue(QStringLiteral("f_insung_sync"), -1);
   StampOrderNow(r);
-  PostInput post;
-  post.comNo = s.CallData.ComNo.str();
-  post.comsNo = s.CallData.ComsNo.str();
-  post.tableKind = s.TableKind;
-  post.loadedDate = s.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
-  post.loadedTime = s.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
+  PostInput post = s.stampedPost();
   QString refusal;
   PostResult posted = PostResult::Unreachable;
   if (!ctx_.posts.post(r, post, &refusal, posted)) return;

@@ -11,4 +11,14 @@ void OrderSession::clearTexts() {
   ViaEndText.clear();
 }
 
+PostInput OrderSession::stampedPost() const {
+  PostInput post;
+  post.comNo = CallData.ComNo.str();
+  post.comsNo = CallData.ComsNo.str();
+  post.tableKind = TableKind;
+  post.loadedDate = openedOrder.str(QStringLiteral("f_last_date")).trimmed();
+  post.loadedTime = openedOrder.str(QStringLiteral("f_last_time")).trimmed();
+  return post;
+}
+
 }  // namespace drav
