@@ -9,6 +9,7 @@
 #include "shell/logic/board/board_rows.h"
 #include "shell/logic/dispatch/driver_requests.h"
 #include "shell/logic/shell_context.h"
+#include "ui/pick_list.h"
 #include "ui/widget_build.h"
 
 #include <QCoreApplication>
@@ -145,12 +146,7 @@ DispatchBoardPane::DispatchBoardPane(QWidget *parent, DbConnection &db) : QFrame
 
   DBAdvGrid2 = ui::make<QTableView>("DBAdvGrid2", this);
   model = new ListModel(paneColumns(), this);
-  DBAdvGrid2->setModel(model);
-  DBAdvGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-  DBAdvGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-  DBAdvGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  DBAdvGrid2->verticalHeader()->setDefaultSectionSize(20);
-  DBAdvGrid2->verticalHeader()->hide();
+  ui::pickList(DBAdvGrid2, model);
   for (int i = 0; i < model->columns().size(); ++i) {
     const ListColumn &col = model->columns()[i];
     DBAdvGrid2->setColumnHidden(i, col.hidden);

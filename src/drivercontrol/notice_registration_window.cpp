@@ -9,6 +9,7 @@
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
 #include "ui/db_wait.h"
+#include "ui/pick_list.h"
 #include "ui/widget_build.h"
 
 #include <QCheckBox>
@@ -99,12 +100,7 @@ void Tfrm_DRAV2_m_N36::buildList() {
                                    Col{QStringLiteral("첨부파일여부"), [](const NoticeRow &r) { return r.fileName; }},
                                    Col{QStringLiteral("비고"), [](const NoticeRow &r) { return r.etc; }}},
                                   this);
-  cxGrid->setModel(model);
-  cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  cxGrid->verticalHeader()->hide();
-  cxGrid->verticalHeader()->setDefaultSectionSize(20);
+  ui::pickList(cxGrid, model);
   cxGrid->setFixedHeight(346);
   root->addWidget(cxGrid);
   connect(cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showDetail(); });

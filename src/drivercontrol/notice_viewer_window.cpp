@@ -6,6 +6,7 @@
 #include "core/db/profiles.h"
 #include "core/openers/driver_control.h"
 #include "core/ui/window_registry.h"
+#include "ui/pick_list.h"
 #include "ui/screen_snap.h"
 #include "ui/widget_build.h"
 
@@ -60,12 +61,7 @@ Tfrm_DRAV2_S97::Tfrm_DRAV2_S97(QWidget *owner) : QWidget(owner, Qt::Window | Qt:
                                        Col{QStringLiteral("등록자명"), [](const NoticeRow &r) { return r.userName; }},
                                        Col{QStringLiteral("파일명"), [](const NoticeRow &r) { return r.fileLoc; }}},
                                       this);
-  cxGrid->setModel(model);
-  cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  cxGrid->verticalHeader()->hide();
-  cxGrid->verticalHeader()->setDefaultSectionSize(20);
+  ui::pickList(cxGrid, model);
   root->addWidget(cxGrid, 3);
   edt_Title = ui::make<QLineEdit>("edt_Title", this);
   edt_Title->setReadOnly(true);

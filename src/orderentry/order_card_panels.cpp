@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace drav {
 
 using frame::button;
@@ -59,6 +61,37 @@ QPushButton *titleLine(QFrame *panel, QVBoxLayout *lay, const QString &title, co
   close->setFixedWidth(24);
   lay->addLayout(row);
   return close;
+}
+
+struct CardEdits {
+  QLineEdit *number[4];
+  QLineEdit *year, *month;
+};
+
+// The card number (four parts of four digits, the middle two masked) and its expiry ("20__년 __월")
+// on rows `row` and `row + 1` of `g`. `names`: the four number parts, the year, the month.
+CardEdits cardRows(QWidget *panel, QGridLayout *g, int row, const std::array<const char *, 6> &names) {
+  CardEdits card;
+  g->addWidget(label("", QStringLiteral("카드번호"), panel), row, 0);
+  auto *numbers = new QHBoxLayout;
+  for (int i = 0; i < 4; ++i) card.number[i] = edit(names[size_t(i)], panel, 4, 48);
+  card.number[1]->setEchoMode(QLineEdit::Password);
+  card.number[2]->setEchoMode(QLineEdit::Password);
+  for (QLineEdit *e : card.number) numbers->addWidget(e);
+  numbers->addStretch(1);
+  g->addLayout(numbers, row, 1);
+  g->addWidget(label("", QStringLiteral("유효기간"), panel), row + 1, 0);
+  auto *expiry = new QHBoxLayout;
+  label("", QStringLiteral("20"), panel, expiry);
+  card.year = edit(names[4], panel, 2, 30);
+  expiry->addWidget(card.year);
+  label("", QStringLiteral("년"), panel, expiry);
+  card.month = edit(names[5], panel, 2, 30);
+  expiry->addWidget(card.month);
+  label("", QStringLiteral("월"), panel, expiry);
+  expiry->addStretch(1);
+  g->addLayout(expiry, row + 1, 1);
+  return card;
 }
 
 }  // namespace
@@ -110,28 +143,15 @@ CardSubmitPanel::CardSubmitPanel(QWidget *parent) : QFrame(parent) {
   FlatButton75 = titleLine(this, lay, QStringLiteral("카드 결제"), "FlatButton75");
   auto *g = new QGridLayout;
   lay->addLayout(g);
-  g->addWidget(label("", QStringLiteral("카드번호"), this), 0, 0);
-  auto *numbers = new QHBoxLayout;
-  FlatEdit_CardNo1 = edit("FlatEdit_CardNo1", this, 4, 48);
-  FlatEdit_CardNo2 = edit("FlatEdit_CardNo2", this, 4, 48);
-  FlatEdit_CardNo3 = edit("FlatEdit_CardNo3", this, 4, 48);
-  FlatEdit_CardNo4 = edit("FlatEdit_CardNo4", this, 4, 48);
-  FlatEdit_CardNo2->setEchoMode(QLineEdit::Password);
-  FlatEdit_CardNo3->setEchoMode(QLineEdit::Password);
-  for (QLineEdit *e : {FlatEdit_CardNo1, FlatEdit_CardNo2, FlatEdit_CardNo3, FlatEdit_CardNo4}) numbers->addWidget(e);
-  numbers->addStretch(1);
-  g->addLayout(numbers, 0, 1);
-  g->addWidget(label("", QStringLiteral("유효기간"), this), 1, 0);
-  auto *expiry = new QHBoxLayout;
-  label("", QStringLiteral("20"), this, expiry);
-  FlatEdit_CardAppYY = edit("FlatEdit_CardAppYY", this, 2, 30);
-  expiry->addWidget(FlatEdit_CardAppYY);
-  label("", QStringLiteral("년"), this, expiry);
-  FlatEdit_CardAppMM = edit("FlatEdit_CardAppMM", this, 2, 30);
-  expiry->addWidget(FlatEdit_CardAppMM);
-  label("", QStringLiteral("월"), this, expiry);
-  expiry->addStretch(1);
-  g->addLayout(expiry, 1, 1);
+  const CardEdits card = cardRows(this, g, 0,
+                                  {"FlatEdit_CardNo1", "FlatEdit_CardNo2", "FlatEdit_CardNo3", "FlatEdit_CardNo4",
+                                   "FlatEdit_CardAppYY", "FlatEdit_CardAppMM"});
+  FlatEdit_CardNo1 = card.number[0];
+  FlatEdit_CardNo2 = card.number[1];
+  FlatEdit_CardNo3 = card.number[2];
+  FlatEdit_CardNo4 = card.number[3];
+  FlatEdit_CardAppYY = card.year;
+  FlatEdit_CardAppMM = card.month;
   g->addWidget(label("", QStringLiteral("결제금액"), this), 2, 0);
   auto *won = new QHBoxLayout;
   FlatEdit_CardAppWon = edit("FlatEdit_CardAppWon", this, 12, 110);
@@ -187,28 +207,14 @@ CardCancelPanel::CardCancelPanel(QWidget *parent) : QFrame(parent) {
   DBEdit16 = make<QLineEdit>("DBEdit16", this);
   DBEdit16->setReadOnly(true);
   g->addWidget(DBEdit16, 0, 1);
-  g->addWidget(label("", QStringLiteral("카드번호"), this), 1, 0);
-  auto *numbers = new QHBoxLayout;
-  FlatEdit6 = edit("FlatEdit6", this, 4, 48);
-  FlatEdit7 = edit("FlatEdit7", this, 4, 48);
-  FlatEdit8 = edit("FlatEdit8", this, 4, 48);
-  FlatEdit9 = edit("FlatEdit9", this, 4, 48);
-  FlatEdit7->setEchoMode(QLineEdit::Password);
-  FlatEdit8->setEchoMode(QLineEdit::Password);
-  for (QLineEdit *e : {FlatEdit6, FlatEdit7, FlatEdit8, FlatEdit9}) numbers->addWidget(e);
-  numbers->addStretch(1);
-  g->addLayout(numbers, 1, 1);
-  g->addWidget(label("", QStringLiteral("유효기간"), this), 2, 0);
-  auto *expiry = new QHBoxLayout;
-  label("", QStringLiteral("20"), this, expiry);
-  FlatEdit12 = edit("FlatEdit12", this, 2, 30);
-  expiry->addWidget(FlatEdit12);
-  label("", QStringLiteral("년"), this, expiry);
-  FlatEdit10 = edit("FlatEdit10", this, 2, 30);
-  expiry->addWidget(FlatEdit10);
-  label("", QStringLiteral("월"), this, expiry);
-  expiry->addStretch(1);
-  g->addLayout(expiry, 2, 1);
+  const CardEdits card =
+      cardRows(this, g, 1, {"FlatEdit6", "FlatEdit7", "FlatEdit8", "FlatEdit9", "FlatEdit12", "FlatEdit10"});
+  FlatEdit6 = card.number[0];
+  FlatEdit7 = card.number[1];
+  FlatEdit8 = card.number[2];
+  FlatEdit9 = card.number[3];
+  FlatEdit12 = card.year;
+  FlatEdit10 = card.month;
   g->addWidget(label("", QStringLiteral("실결제액"), this), 3, 0);
   DBEdit18 = readOnly("DBEdit18", this);
   g->addWidget(DBEdit18, 3, 1);

@@ -446,12 +446,7 @@ void OrderDispatchController::postCancel(int driver, int noticeNo) {
   OrderRecord &r = s.order;
   // Written only while the row still carries the stamp it was opened with, and stamped anew.
   StampOrderNow(r);
-  PostInput post;
-  post.comNo = s.CallData.ComNo.str();
-  post.comsNo = s.CallData.ComsNo.str();
-  post.tableKind = s.TableKind;
-  post.loadedDate = s.openedOrder.str(QProcessH::f_last_date.name).trimmed();
-  post.loadedTime = s.openedOrder.str(QProcessH::f_last_time.name).trimmed();
+  PostInput post = s.stampedPost();
   post.attempts = kDispatchedPostAttempts;
   const bool noticeLeftOut = driver > 0 && noticeNo < 1;
   if (noticeNo > 0) {

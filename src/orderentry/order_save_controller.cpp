@@ -478,12 +478,7 @@ void OrderSaveController::btnInsungSyncClick() {
   const OrderRecord before = r;
   r.setValue(QProcessH::f_insung_sync.name, -1);
   StampOrderNow(r);
-  PostInput post;
-  post.comNo = s.CallData.ComNo.str();
-  post.comsNo = s.CallData.ComsNo.str();
-  post.tableKind = s.TableKind;
-  post.loadedDate = s.openedOrder.str(QProcessH::f_last_date.name).trimmed();
-  post.loadedTime = s.openedOrder.str(QProcessH::f_last_time.name).trimmed();
+  PostInput post = s.stampedPost();
   QString refusal;
   PostResult posted = PostResult::Unreachable;
   if (!ctx_.posts.post(r, post, &refusal, posted)) return;

@@ -1,5 +1,7 @@
 #include "ui/widget_prompts.h"
 
+#include "core/ui/prompt_escape.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -51,15 +53,7 @@ PromptAnswer WidgetPromptService::ask(PromptKind kind, const QString &text, cons
     case QMessageBox::YesToAll: return PromptAnswer::All;
     default: break;
   }
-  // Closed without a button: the box's escape answer.
-  switch (kind) {
-    case PromptKind::Information:
-    case PromptKind::Warning:
-    case PromptKind::Error: return PromptAnswer::Ok;
-    case PromptKind::YesNo:
-    case PromptKind::YesNoDefaultNo: return PromptAnswer::No;
-    default: return PromptAnswer::Cancel;
-  }
+  return PromptEscapeAnswer(kind);
 }
 
 QString WidgetPromptService::openFileName(const QString &caption, const QString &dir, const QString &filter,

@@ -21,6 +21,16 @@ const QString kGrpComNo = QStringLiteral(
     "(SELECT MIN(g.f_com_no) FROM q_WORK_GROUP g WHERE g.f_com_no = aa.f_com_no AND g.f_coms_no = aa.f_coms_no)"
     " AS GrpComNo");
 
+// The SELECT of `columns` of one company (the row aa of q_company, comNo and comsNo bound in that
+// order) and its settings (bb, its q_init_val row), with its work group as master (GrpComNo).
+QString companyWithSettingsSql(const Dialect &d, const QString &columns) {
+  return QStringLiteral(
+             "SELECT %2, %3 FROM q_company aa%1 INNER JOIN q_init_val bb%1"
+             " ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
+             " WHERE aa.f_com_no = ? AND aa.f_coms_no = ?")
+      .arg(d.noLock(), columns, kGrpComNo);
+}
+
 bool isMaster(const DbQuery &q, const QString &comNo) {
   const QString grpCom = q.str(QStringLiteral("GrpComNo")).trimmed();
   return !grpCom.isEmpty() && grpCom == comNo.trimmed();
@@ -44,13 +54,8 @@ Currency GetCompanyBalanceAndLimit(DbConnection &db, const QString &comNo, const
   Currency balance;
   const bool got = ReadOnceMore([&](DbFailure &failure) {
     DbQuery q(db, QStringLiteral("GetCompanyBalanceAndLimit"));
-    const QString nl = q.dialect().noLock();
-    const QString sql = QStringLiteral(
-                            "SELECT aa.f_com_amount, bb.f_com_limit, aa.f_v_account, %2"
-                            " FROM q_company aa%1 INNER JOIN q_init_val bb%1"
-                            " ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
-                            " WHERE aa.f_com_no = ? AND aa.f_coms_no = ?")
-                            .arg(nl, kGrpComNo);
+    const QString sql =
+        companyWithSettingsSql(q.dialect(), QStringLiteral("aa.f_com_amount, bb.f_com_limit, aa.f_v_account"));
     bool row = false;
     if (!ReadFirstRow(q, sql, {comNo, comsNo}, failure, row)) return false;
     if (!row) {
@@ -75,14 +80,9 @@ bool CheckCompanyBalance(DbConnection &db, const QString &comNo, const QString &
     balance = Currency();
     shareLimit = Currency();
     DbQuery q(db, QStringLiteral("CheckCompanyBalance"));
-    const QString nl = q.dialect().noLock();
-    const QString sql = QStringLiteral(
-                            "SELECT aa.f_com_amount, bb.f_com_out_limit, bb.f_share_limit_amt, bb.f_com_limit,"
-                            " aa.f_v_account, %2"
-                            " FROM q_company aa%1 INNER JOIN q_init_val bb%1"
-                            " ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
-                            " WHERE aa.f_com_no = ? AND aa.f_coms_no = ?")
-                            .arg(nl, kGrpComNo);
+    const QString sql = companyWithSettingsSql(
+        q.dialect(),
+        QStringLiteral("aa.f_com_amount, bb.f_com_out_limit, bb.f_share_limit_amt, bb.f_com_limit, aa.f_v_account"));
     bool row = false;
     if (!ReadFirstRow(q, sql, {comNo, comsNo}, failure, row)) return false;
     if (!row) return true;  // no such company: it does not pass

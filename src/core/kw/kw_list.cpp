@@ -81,22 +81,20 @@ void *TkwList::Add() {
   return slots_[count_++];
 }
 
+int TkwList::emptySlotFrom(int start) {
+  for (int i = start; i < Capacity(); ++i)
+    if (!slots_[i]) return i;
+  const int first = Capacity();
+  Grow();
+  return first;
+}
+
 void TkwList::AddPointer(void *P) {
   if (count_ == Capacity()) Grow();
   if (!slots_[count_]) {
     slots_[count_] = P;
   } else {
-    int free = -1;
-    for (int i = count_ + 1; i < Capacity(); ++i)
-      if (!slots_[i]) {
-        free = i;
-        break;
-      }
-    if (free < 0) {
-      free = Capacity();
-      Grow();
-    }
-    slots_[free] = P;
+    slots_[emptySlotFrom(count_ + 1)] = P;
   }
   ++count_;
 }
@@ -132,16 +130,7 @@ void TkwList::InsertPointer(void *P, int Index) {
     ++count_;
     return;
   }
-  int free = -1;
-  for (int i = count_; i < Capacity(); ++i)
-    if (!slots_[i]) {
-      free = i;
-      break;
-    }
-  if (free < 0) {
-    free = Capacity();
-    Grow();
-  }
+  const int free = emptySlotFrom(count_);
   for (int i = free; i > Index; --i) slots_[i] = slots_[i - 1];
   slots_[Index] = P;
   ++count_;

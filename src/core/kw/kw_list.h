@@ -80,6 +80,8 @@ class TkwList {
 
  private:
   void *newBlock();
+  // The first empty slot at or after `start`; without one the list grows and the first new slot is it.
+  int emptySlotFrom(int start);
   void freeBlock(void *block);
 
   TszPointer slots_;

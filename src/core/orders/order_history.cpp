@@ -54,6 +54,21 @@ TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own) {
   return h;
 }
 
+TOrderHistory DirectStandbyHistory(int orderNo, const TCom_Info &own, int drvNo, const TDriver_Info &driver,
+                                   const TUser_Info &user) {
+  TOrderHistory h = OwnCompanyHistory(orderNo, own);
+  h.f_status = QStringLiteral("00");
+  h.f_drv_no = drvNo;
+  h.f_drv_id = driver.f_user_ID;
+  h.f_drv_nm = driver.f_user_nm;
+  h.UserNo = user.f_user_no;
+  h.f_user = user.f_user_nm;
+  h.f_user_cd = user.f_user_ID;
+  h.f_memo = QStringLiteral("직권대기 [상황실 수동조작]");
+  h.f_etc = QStringLiteral("직권대기");
+  return h;
+}
+
 ReadBack OrderHistoryStored(DbConnection &db, const QString &label, int orderNo, const TOrderHistory &history,
                             const QString &date, const QString &time) {
   DbQuery q(db, label);

@@ -39,6 +39,10 @@ BoundSql OrderHistoryInsert(const TOrderHistory &history, const QString &date, c
 
 // A history record of the order, written for the own company (group, codes and names of `own`).
 TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own);
+// The own company's record of an order the operator put on a driver's direct standby by hand:
+// driver `drvNo` with `driver`'s id and name, the operator `user`, waiting ("00").
+TOrderHistory DirectStandbyHistory(int orderNo, const TCom_Info &own, int drvNo, const TDriver_Info &driver,
+                                   const TUser_Info &user);
 
 // Appends the row of a forced hand-over of an order to another company: comKey is the 7-character
 // key of the company the row belongs to, time the row's time, orderNo the order number as text;

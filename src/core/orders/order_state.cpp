@@ -643,16 +643,7 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
                          QStringLiteral(" WHERE f_no = ? AND f_status IN ('00','05')");
 
   const TCom_Info own = r.companies.companies.value(0);
-  TOrderHistory h = OwnCompanyHistory(r.orderNo, own);
-  h.f_drv_no = r.drvNo;
-  h.f_drv_id = d.f_user_ID;
-  h.f_drv_nm = d.f_user_nm;
-  h.UserNo = r.user.f_user_no;
-  h.f_user_cd = r.user.f_user_ID;
-  h.f_user = r.user.f_user_nm;
-  h.f_status = QStringLiteral("00");
-  h.f_memo = QStringLiteral("직권대기 [상황실 수동조작]");
-  h.f_etc = QStringLiteral("직권대기");
+  const TOrderHistory h = DirectStandbyHistory(r.orderNo, own, r.drvNo, d, r.user);
 
   // The hand-over and its history row are stored together or not at all. A lost reply is resolved by
   // the row: it carries this dispatch's stamp and driver, or the guarded UPDATE runs again.

@@ -1,4 +1,5 @@
 #include "core/ui/prompt.h"
+#include "core/ui/prompt_escape.h"
 
 #include <QDebug>
 
@@ -27,18 +28,7 @@ class LoggedPromptService : public PromptService {
   PromptAnswer ask(PromptKind kind, const QString &text, const QString &caption, QWidget *) override {
     qWarning().noquote() << QStringLiteral("%1 box without a screen: [%2] %3")
                                 .arg(QLatin1String(kindName(kind)), caption, PromptDisplayText(text));
-    switch (kind) {
-      case PromptKind::Information:
-      case PromptKind::Warning:
-      case PromptKind::Error: return PromptAnswer::Ok;
-      case PromptKind::YesNo:
-      case PromptKind::YesNoDefaultNo: return PromptAnswer::No;
-      case PromptKind::YesNoCancel:
-      case PromptKind::OkCancel:
-      case PromptKind::YesCancel:
-      case PromptKind::YesCancelAll: return PromptAnswer::Cancel;
-    }
-    return PromptAnswer::Cancel;
+    return PromptEscapeAnswer(kind);
   }
   QString openFileName(const QString &caption, const QString &, const QString &, QWidget *) override {
     qWarning().noquote() << "file dialog shown without a screen:" << caption;
@@ -56,6 +46,21 @@ std::unique_ptr<PromptService> &current() {
 }
 
 }  // namespace
+
+PromptAnswer PromptEscapeAnswer(PromptKind kind) {
+  switch (kind) {
+    case PromptKind::Information:
+    case PromptKind::Warning:
+    case PromptKind::Error: return PromptAnswer::Ok;
+    case PromptKind::YesNo:
+    case PromptKind::YesNoDefaultNo: return PromptAnswer::No;
+    case PromptKind::YesNoCancel:
+    case PromptKind::OkCancel:
+    case PromptKind::YesCancel:
+    case PromptKind::YesCancelAll: return PromptAnswer::Cancel;
+  }
+  return PromptAnswer::Cancel;
+}
 
 QString PromptDisplayText(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

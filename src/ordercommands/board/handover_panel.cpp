@@ -1,6 +1,7 @@
 #include "ordercommands/board/handover_panel.h"
 
 #include "shell/logic/dispatch/order_pass_signal.h"
+#include "ui/pick_list.h"
 #include "ui/widget_build.h"
 
 #include <QEvent>
@@ -52,12 +53,7 @@ HandOverPanel::HandOverPanel(QWidget *parent) : QFrame(parent) {
   FlatButton44 = ui::fitToCaption(ui::button("FlatButton44", QStringLiteral("찾기"), this, search));
   root->addLayout(search);
   DBAdvGrid5 = ui::make<QTableView>("DBAdvGrid5", this);
-  DBAdvGrid5->setModel(&model_);
-  DBAdvGrid5->setSelectionBehavior(QAbstractItemView::SelectRows);
-  DBAdvGrid5->setSelectionMode(QAbstractItemView::SingleSelection);
-  DBAdvGrid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  DBAdvGrid5->verticalHeader()->hide();
-  DBAdvGrid5->verticalHeader()->setDefaultSectionSize(20);
+  ui::pickList(DBAdvGrid5, &model_);
   DBAdvGrid5->horizontalHeader()->setStretchLastSection(true);
   for (const auto &[column, width] : {std::pair{0, 72}, {1, 48}, {2, 44}, {3, 160}, {4, 100}})
     DBAdvGrid5->setColumnWidth(column, width);

@@ -9,6 +9,7 @@
 #include "shell/calls/recent_calls_panel.h"
 #include "shell/logic/calls/call_order.h"
 #include "ui/grid_export.h"
+#include "ui/pick_list.h"
 #include "ui/widget_build.h"
 
 #include <QCheckBox>
@@ -155,12 +156,7 @@ Tfrm_DRAV2_TEL::Tfrm_DRAV2_TEL(QWidget *owner, CallHost *host) : QWidget(owner, 
 
   model = new CallLogModel(this);
   cxGrid = ui::make<QTableView>("cxGrid", this);
-  cxGrid->setModel(model);
-  cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  cxGrid->verticalHeader()->hide();
-  cxGrid->verticalHeader()->setDefaultSectionSize(20);
+  ui::pickList(cxGrid, model);
   cxGrid->setColumnHidden(CallLogModel::kDrvNo, true);
   cxGrid->setColumnWidth(CallLogModel::kComName, 154);
   root->addWidget(cxGrid, 1);

@@ -10,6 +10,7 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
+#include "ui/pick_list.h"
 #include "ui/widget_build.h"
 
 #include <QEvent>
@@ -63,12 +64,7 @@ Tframe_OrderPass::Tframe_OrderPass(QWidget *owner, const FeeChartSettings &chart
   root->addLayout(title);
 
   DBAdvGrid2 = ui::make<QTableView>("DBAdvGrid2", this);
-  DBAdvGrid2->setModel(&model_);
-  DBAdvGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-  DBAdvGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-  DBAdvGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  DBAdvGrid2->verticalHeader()->hide();
-  DBAdvGrid2->verticalHeader()->setDefaultSectionSize(20);
+  ui::pickList(DBAdvGrid2, &model_);
   DBAdvGrid2->horizontalHeader()->setStretchLastSection(true);
   DBAdvGrid2->setColumnHidden(6, true);
   for (const auto &[column, width] : {std::pair{0, 40}, {1, 48}, {2, 44}, {3, 150}, {4, 110}, {5, 100}})

@@ -9,6 +9,7 @@
 #include "core/ui/window_registry.h"
 #include "shell/board/board_interaction.h"
 #include "ui/grid_export.h"
+#include "ui/pick_list.h"
 #include "ui/widget_build.h"
 
 #include <QAction>
@@ -200,12 +201,7 @@ Tfrm_DRAV2_S01::Tfrm_DRAV2_S01(QWidget *owner) : QWidget(owner, Qt::Window) {
   model = new CopyOrderModel(this);
   model->setObjectName(QStringLiteral("model"));
   DBAdvGrid1 = ui::make<QTableView>("DBAdvGrid1", this);
-  DBAdvGrid1->setModel(model);
-  DBAdvGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  DBAdvGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  DBAdvGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  DBAdvGrid1->verticalHeader()->hide();
-  DBAdvGrid1->verticalHeader()->setDefaultSectionSize(20);
+  ui::pickList(DBAdvGrid1, model);
   DBAdvGrid1->horizontalHeader()->setFixedHeight(22);
   DBAdvGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   const int widths[CopyOrderModel::kColumnCount] = {70, 28,  28,  28,  28, 28, 28,  28,  40,  80, 60,
@@ -324,12 +320,7 @@ Tfrm_DRAV2_S01::Tfrm_DRAV2_S01(QWidget *owner) : QWidget(owner, Qt::Window) {
   edt_DrvSearch = ui::make<QLineEdit>("edt_DrvSearch", pan_DrvSearch);
   sg->addWidget(edt_DrvSearch, 1, 1);
   grd_Drivers = ui::make<QTableView>("grd_Drivers", pan_DrvSearch);
-  grd_Drivers->setModel(new DriverModel(driverColumns(), grd_Drivers));
-  grd_Drivers->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grd_Drivers->setSelectionMode(QAbstractItemView::SingleSelection);
-  grd_Drivers->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grd_Drivers->verticalHeader()->hide();
-  grd_Drivers->verticalHeader()->setDefaultSectionSize(20);
+  ui::pickList(grd_Drivers, new DriverModel(driverColumns(), grd_Drivers));
   grd_Drivers->setColumnWidth(0, 80);
   grd_Drivers->setColumnWidth(1, 140);
   grd_Drivers->setColumnWidth(2, 56);

@@ -8,6 +8,15 @@ void set(OrderButtonStates &s, std::initializer_list<const char *> names, bool o
   for (const char *n : names) s.enabled[QLatin1String(n)] = on;
 }
 
+// The save button and the share buttons as the operator's permissions allow them.
+void saveAndShare(OrderButtonStates &s, const OrderButtonInput &in, bool statusNew) {
+  set(s, {"XiButton_Save"}, in.editable);
+  set(s, {"XiButton_WJasa"}, in.jasaPermitted && in.editable);
+  set(s, {"XiButton_WAll"}, in.sharePermitted && in.editable);
+  set(s, {"XiButton_WAllNone"}, in.sharePermitted && in.editable && in.shareClass);
+  set(s, {"XiButton_WSGrp"}, in.wsGrpVisible && statusNew);
+}
+
 void alert(OrderButtonStates &s, const QString &text) {
   s.alertSet = true;
   s.alertVisible = true;
@@ -23,11 +32,7 @@ OrderButtonStates OrderButtonTable(const OrderButtonInput &in) {
     if (in.driverAttached) {
       set(s, {"XiButton_OCancel", "XiButton_SaveD"}, in.kmcAuto != 1);
     } else {
-      set(s, {"XiButton_Save"}, in.editable);
-      set(s, {"XiButton_WJasa"}, in.jasaPermitted && in.editable);
-      set(s, {"XiButton_WAll"}, in.sharePermitted && in.editable);
-      set(s, {"XiButton_WAllNone"}, in.sharePermitted && in.editable && in.shareClass);
-      set(s, {"XiButton_WSGrp"}, in.wsGrpVisible && statusNew);
+      saveAndShare(s, in, statusNew);
       set(s, {"XiButton_OPass", "XiButton_OTrans"}, in.editable);
     }
     if (in.viewKind == 3) {
@@ -58,11 +63,7 @@ OrderButtonStates OrderButtonTable(const OrderButtonInput &in) {
       set(s, {"XiButton_OCancel"}, false);
       set(s, {"XiButton_SaveD"}, true);
     } else {
-      set(s, {"XiButton_Save"}, in.editable);
-      set(s, {"XiButton_WJasa"}, in.jasaPermitted && in.editable);
-      set(s, {"XiButton_WAll"}, in.sharePermitted && in.editable);
-      set(s, {"XiButton_WAllNone"}, in.sharePermitted && in.editable && in.shareClass);
-      set(s, {"XiButton_WSGrp"}, in.wsGrpVisible && statusNew);
+      saveAndShare(s, in, statusNew);
       set(s, {"XiButton_OPass", "XiButton_OTrans"}, false);
     }
     set(s, {"pan_ACPT1xx", "pan_ACPT2xx", "pan_ACPT3xx", "pan_Choice"}, false);

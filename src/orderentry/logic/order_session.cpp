@@ -12,4 +12,14 @@ void OrderSession::clearTexts() {
   ViaEndText.clear();
 }
 
+PostInput OrderSession::stampedPost() const {
+  PostInput post;
+  post.comNo = CallData.ComNo.str();
+  post.comsNo = CallData.ComsNo.str();
+  post.tableKind = TableKind;
+  post.loadedDate = openedOrder.str(QProcessH::f_last_date.name).trimmed();
+  post.loadedTime = openedOrder.str(QProcessH::f_last_time.name).trimmed();
+  return post;
+}
+
 }  // namespace drav

@@ -80,6 +80,9 @@ class OrderSession {
   int openOrderNo() const;
   // Forgets the texts a fresh order starts without.
   void clearTexts();
+  // The post of the open row for the call's company: written only while the row still carries the
+  // change stamp it was opened with.
+  PostInput stampedPost() const;
 };
 
 }  // namespace drav

@@ -147,16 +147,7 @@ DirectStandbyOutcome PutOnDirectStandby(DbConnection &db, const DirectStandbyReq
   LoadDriverInfo(db, r.drvNo, drv);
   const QString day = r.now.date().toString(QStringLiteral("yyyy-MM-dd"));
   const QString stamp = r.now.time().toString(QStringLiteral("hh:mm:ss"));
-  TOrderHistory h = OwnCompanyHistory(r.orderNo, r.own);
-  h.f_status = QStringLiteral("00");
-  h.f_drv_no = drv.DrvNo;
-  h.f_drv_id = drv.f_user_ID;
-  h.f_drv_nm = drv.f_user_nm;
-  h.UserNo = r.user.f_user_no;
-  h.f_user = r.user.f_user_nm;
-  h.f_user_cd = r.user.f_user_ID;
-  h.f_memo = QStringLiteral("직권대기 [상황실 수동조작]");
-  h.f_etc = QStringLiteral("직권대기");
+  const TOrderHistory h = DirectStandbyHistory(r.orderNo, r.own, drv.DrvNo, drv, r.user);
   // The standby and its history row are stored together, and only while the order still waits.
   const WriteResult w = RunWriteAction(
       db, QStringLiteral("frm_DRAV_S14.N8Click"),
