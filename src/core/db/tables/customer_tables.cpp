@@ -111,6 +111,22 @@ const ColumnDef QGroup::f_mst_no{.name = QStringLiteral("f_mst_no"), .type = Col
 const ColumnDef QGroup::f_mst_nm{.name = QStringLiteral("f_mst_nm"), .maxLength = 50};
 const ColumnDef QGroup::f_lmt_amt_payment{.name = QStringLiteral("f_lmt_amt_payment"), .type = ColumnType::Int};
 const ColumnDef QGroup::f_lmt_sum_month{.name = QStringLiteral("f_lmt_sum_month"), .type = ColumnType::Int};
+const ColumnDef QGroup::f_groups_cd{.name = QStringLiteral("f_groups_cd"), .type = ColumnType::Int};
+const ColumnDef QGroup::f_group_txt{.name = QStringLiteral("f_group_txt"), .maxLength = 100};
+const ColumnDef QGroup::f_payment_cd{.name = QStringLiteral("f_payment_cd"), .maxLength = 2};
+const ColumnDef QGroup::f_zip{.name = QStringLiteral("f_zip"), .maxLength = 10};
+const ColumnDef QGroup::f_address{.name = QStringLiteral("f_address"), .maxLength = 100};
+const ColumnDef QGroup::f_acc_date{.name = QStringLiteral("f_acc_date"), .maxLength = 10};
+const ColumnDef QGroup::f_close_cd{.name = QStringLiteral("f_close_cd"), .maxLength = 2};
+const ColumnDef QGroup::f_start_day{.name = QStringLiteral("f_start_day"), .maxLength = 10};
+const ColumnDef QGroup::f_month_term{.name = QStringLiteral("f_month_term"), .type = ColumnType::Int};
+const ColumnDef QGroup::f_etc{.name = QStringLiteral("f_etc"), .maxLength = 255};
+const ColumnDef QGroup::f_discount_ratio{.name = QStringLiteral("f_discount_ratio"), .type = ColumnType::Double};
+const ColumnDef QGroup::f_company_nm{.name = QStringLiteral("f_company_nm"), .maxLength = 50};
+const ColumnDef QGroup::f_boss_nm{.name = QStringLiteral("f_boss_nm"), .maxLength = 30};
+const ColumnDef QGroup::f_ssno{.name = QStringLiteral("f_ssno"), .maxLength = 20};
+const ColumnDef QGroup::f_upjong{.name = QStringLiteral("f_upjong"), .maxLength = 100};
+const ColumnDef QGroup::f_uptae{.name = QStringLiteral("f_uptae"), .maxLength = 50};
 
 const ColumnDef QTelH::f_GRP_NO{.name = QStringLiteral("f_GRP_NO"), .type = ColumnType::Int};
 const ColumnDef QTelH::f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
@@ -232,8 +248,11 @@ const TableDef &QCustomer::def() {
 const TableDef &QGroup::def() {
   static const TableDef table{
       .table = QStringLiteral("q_group"),
-      .columns = {f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm, f_group_level, f_mst_no, f_mst_nm,
-                  f_lmt_amt_payment, f_lmt_sum_month},
+      .columns = {f_com_no,     f_coms_no, f_group_cd,        f_group_code,    f_group_nm,  f_group_level,
+                  f_mst_no,     f_mst_nm,  f_lmt_amt_payment, f_lmt_sum_month, f_groups_cd, f_group_txt,
+                  f_payment_cd, f_zip,     f_address,         f_acc_date,      f_close_cd,  f_start_day,
+                  f_month_term, f_etc,     f_discount_ratio,  f_company_nm,    f_boss_nm,   f_ssno,
+                  f_upjong,     f_uptae},
       .keys = {QStringLiteral("f_com_no"), QStringLiteral("f_coms_no"), QStringLiteral("f_group_cd")},
   };
   return table;

@@ -121,6 +121,22 @@ struct QGroup {
   static const ColumnDef f_mst_nm;
   static const ColumnDef f_lmt_amt_payment;
   static const ColumnDef f_lmt_sum_month;
+  static const ColumnDef f_groups_cd;
+  static const ColumnDef f_group_txt;
+  static const ColumnDef f_payment_cd;
+  static const ColumnDef f_zip;
+  static const ColumnDef f_address;
+  static const ColumnDef f_acc_date;
+  static const ColumnDef f_close_cd;
+  static const ColumnDef f_start_day;
+  static const ColumnDef f_month_term;
+  static const ColumnDef f_etc;
+  static const ColumnDef f_discount_ratio;
+  static const ColumnDef f_company_nm;
+  static const ColumnDef f_boss_nm;
+  static const ColumnDef f_ssno;
+  static const ColumnDef f_upjong;
+  static const ColumnDef f_uptae;
 };
 
 // A telephone number a customer calls from.
