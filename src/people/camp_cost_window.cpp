@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/data/dm.h"
 #include "core/db/list_query.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/openers/people.h"
 #include "core/ui/prompt.h"
 #include "core/ui/text_prompt.h"
@@ -118,12 +119,12 @@ void TfmDRAV2_CampCost::ShowCampCosts() {
         filling_ = true;
         costs_->removeRows(0, costs_->rowCount());
         for (int i = 0; *ok && i < rows->size(); ++i) {
-          auto *to = new QStandardItem(rows->text(i, QStringLiteral("f_camp_to")));
+          auto *to = new QStandardItem(rows->text(i, QCampCost::f_camp_to.name));
           to->setEditable(false);
           to->setTextAlignment(Qt::AlignCenter);
-          to->setData(rows->text(i, QStringLiteral("f_camp_key")), Qt::UserRole);
+          to->setData(rows->text(i, QCampCost::f_camp_key.name), Qt::UserRole);
           auto *fee = new QStandardItem;
-          fee->setData(rows->value(i, QStringLiteral("f_camp_cost")).toLongLong(), Qt::EditRole);
+          fee->setData(rows->value(i, QCampCost::f_camp_cost.name).toLongLong(), Qt::EditRole);
           fee->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
           costs_->appendRow({to, fee});
         }

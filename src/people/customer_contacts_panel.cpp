@@ -255,7 +255,7 @@ void CustomerContactsPanel::newClick() {
 
 void CustomerContactsPanel::editRow(int row) {
   if (row < 0 || row >= model_->rowCount() || busy()) return;
-  const int custNo = model_->rows().value(row, QStringLiteral("f_cust_no")).toInt();
+  const int custNo = model_->rows().value(row, C::f_cust_no.name).toInt();
   auto read = std::make_shared<RecordEditor>(MakeCustomerRecord());
   jobs_.run(
       [read, custNo](DbConnection &db) {
@@ -311,7 +311,7 @@ void CustomerContactsPanel::cancelClick() {
 void CustomerContactsPanel::unlinkClick() {
   if (model_->rowCount() == 0 || busy()) return;
   const int row = qMax(0, grid_Contacts->focusedRow());
-  const int contactNo = model_->rows().value(row, QStringLiteral("f_cust_no")).toInt();
+  const int contactNo = model_->rows().value(row, C::f_cust_no.name).toInt();
   if (!AskYesCancel(kUnlinkContactQuestion, QString(), this)) return;
   const MainContactOwner owner = MainContactOwnerOf(customer_);
   auto ok = std::make_shared<bool>(false);
@@ -351,7 +351,7 @@ void CustomerContactsPanel::OnContactPicked(int code) {
   if (code != 0 || !search_) return;
   const int ownerNo = customer_.value(kCustomerPart, C::f_cust_no).toInt();
   if (ownerNo < 1) return;
-  const int picked = search_->current().toInt(QStringLiteral("f_cust_no"));
+  const int picked = search_->current().toInt(C::f_cust_no.name);
   if (picked < 1) return;
   jobs_.run([ownerNo, picked](DbConnection &db) { LinkContact(db, picked, ownerNo); },
             [this] {

@@ -1,5 +1,6 @@
 #include "people/customer_group_panels.h"
 
+#include "core/db/tables/customer_tables.h"
 #include "core/ui/prompt.h"
 #include "people/customer_group_editor.h"
 #include "people/logic/customer_groups.h"
@@ -16,6 +17,9 @@
 namespace drav {
 
 namespace {
+
+using C = QCustomer;
+using G = QGroup;
 
 const QColor kPickedRow(0xB6, 0xCA, 0xEA);
 const QString kNothingFound = QStringLiteral("검색된 데이터가 없습니다.");
@@ -107,7 +111,7 @@ void GroupManagerPanel::OpenManagerPanel(GroupEditorPanel *editor) {
 void GroupManagerPanel::LoadCandidates() {
   QString comNo, comsNo;
   if (!company_(comNo, comsNo) || reader_->busy()) return;
-  reader_->start(db_, ManagerCandidateStatement(comNo, comsNo, GroupValue(group_, QStringLiteral("f_group_cd")).toInt(),
+  reader_->start(db_, ManagerCandidateStatement(comNo, comsNo, GroupValue(group_, G::f_group_cd.name).toInt(),
                                                 Edit_MstUser->text(), db_.dialect()));
 }
 
@@ -120,8 +124,8 @@ void GroupManagerPanel::PickCandidate() {
   const int row = grid_Mst->focusedRow();
   if (row < 0 || row >= model_->rowCount() || !group_.editing()) return;
   if (!AskYesCancel(kGroupManagerQuestion, QString(), tab)) return;
-  SetGroupValue(group_, QStringLiteral("f_mst_no"), model_->rows().value(row, QStringLiteral("f_cust_no")).toInt());
-  SetGroupValue(group_, QStringLiteral("f_mst_nm"), model_->rows().text(row, QStringLiteral("f_cust_name")).trimmed());
+  SetGroupValue(group_, G::f_mst_no.name, model_->rows().value(row, C::f_cust_no.name).toInt());
+  SetGroupValue(group_, G::f_mst_nm.name, model_->rows().text(row, C::f_cust_name.name).trimmed());
   if (editor_) editor_->showRecord();
   hide();
 }
@@ -129,13 +133,13 @@ void GroupManagerPanel::PickCandidate() {
 void GroupManagerPanel::ClearManager() {
   QWidget *tab = parentWidget();
   if (!group_.editing()) return;
-  if (GroupValue(group_, QStringLiteral("f_mst_no")).toInt() == 0) {
+  if (GroupValue(group_, G::f_mst_no.name).toInt() == 0) {
     ShowInfo(kGroupNoManagerText, QString(), tab);
     return;
   }
   if (!AskYesCancel(kGroupManagerClearQuestion, QString(), tab)) return;
-  SetGroupValue(group_, QStringLiteral("f_mst_no"), 0);
-  SetGroupValue(group_, QStringLiteral("f_mst_nm"), QString());
+  SetGroupValue(group_, G::f_mst_no.name, 0);
+  SetGroupValue(group_, G::f_mst_nm.name, QString());
   if (editor_) editor_->showRecord();
   hide();
 }
@@ -187,8 +191,8 @@ void GroupPostcodePanel::SearchPostcode(GroupEditorPanel *editor) {
 void GroupPostcodePanel::PickPostcode() {
   const int row = grid_Zip->focusedRow();
   if (model_->rowCount() > 0 && row >= 0 && group_.editing() && editor_) {
-    SetGroupValue(group_, QStringLiteral("f_zip"), model_->rows().text(row, QStringLiteral("zip")).trimmed());
-    SetGroupValue(group_, QStringLiteral("f_address"), PostcodeAddress(model_->rows(), row));
+    SetGroupValue(group_, G::f_zip.name, model_->rows().text(row, QStringLiteral("zip")).trimmed());
+    SetGroupValue(group_, G::f_address.name, PostcodeAddress(model_->rows(), row));
     editor_->showRecord();
   }
   hide();

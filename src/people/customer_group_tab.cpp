@@ -4,6 +4,7 @@
 
 #include "core/app_context.h"
 #include "core/company/balances.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/session/company_scope.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
@@ -32,6 +33,9 @@
 namespace drav {
 
 namespace {
+
+using C = QCustomer;
+using G = QGroup;
 
 const QColor kSelectedRow(0xB6, 0xCA, 0xEA);
 const QString kEmpty = QStringLiteral("검색된 데이터가 없습니다.");
@@ -268,12 +272,11 @@ void CustomerGroupTab::buildPanels() {
   // Enter in the root's name fills the blanks: description, password, payment kind.
   connect(pan_GRP_edit, &GroupEditorPanel::nameEntered, this, [this] {
     if (!group_.editing()) return;
-    const QString name = GroupText(group_, QStringLiteral("f_group_nm")).trimmed();
-    if (GroupText(group_, QStringLiteral("f_group_txt")).trimmed().isEmpty())
-      SetGroupValue(group_, QStringLiteral("f_group_txt"), name);
+    const QString name = GroupText(group_, G::f_group_nm.name).trimmed();
+    if (GroupText(group_, G::f_group_txt.name).trimmed().isEmpty()) SetGroupValue(group_, G::f_group_txt.name, name);
     if (!passwordStored_) pan_GRP_edit->offerPassword(defaultGroupPassword_);
-    if (GroupText(group_, QStringLiteral("f_payment_cd")).trimmed().isEmpty())
-      SetGroupValue(group_, QStringLiteral("f_payment_cd"), QStringLiteral("01"));
+    if (GroupText(group_, G::f_payment_cd.name).trimmed().isEmpty())
+      SetGroupValue(group_, G::f_payment_cd.name, QStringLiteral("01"));
     pan_GRP_edit->showRecord();
   });
 
@@ -346,7 +349,7 @@ void CustomerGroupTab::LoadGroupList(bool rebuildTree) {
   if (!searched_ || !companyChosen(&comNo, &comsNo) || groupReader_->busy()) return;
   const int row = grid_Grp->focusedRow();
   codeToReturn_ = row >= 0 && row < groupModel_->rowCount()
-                      ? groupModel_->rows().text(row, QStringLiteral("f_group_code")).trimmed()
+                      ? groupModel_->rows().text(row, G::f_group_code.name).trimmed()
                       : QString();
   rebuildPending_ = rebuildTree;
   setCover(true);
@@ -366,7 +369,7 @@ void CustomerGroupTab::groupListRead(bool ok) {
   const QString target = !selectAfterLoad_.isEmpty() ? selectAfterLoad_ : codeToReturn_;
   int at = 0;
   for (int i = 0; !target.isEmpty() && i < n; ++i)
-    if (groupModel_->rows().text(i, QStringLiteral("f_group_code")).trimmed().startsWith(target)) {
+    if (groupModel_->rows().text(i, G::f_group_code.name).trimmed().startsWith(target)) {
       at = i;
       break;
     }
@@ -402,14 +405,14 @@ void CustomerGroupTab::selectTreeCode(const QString &code) {
 
 void CustomerGroupTab::selectRow(int row) {
   const ListRows &rows = groupModel_->rows();
-  selected_.groupCd = rows.value(row, QStringLiteral("f_group_cd")).toInt();
-  selected_.level = rows.value(row, QStringLiteral("f_group_level")).toInt();
-  selected_.groupsCd = rows.value(row, QStringLiteral("f_groups_cd")).toInt();
-  selected_.code = rows.text(row, QStringLiteral("f_group_code")).trimmed();
-  selectedManager_ = rows.value(row, QStringLiteral("f_mst_no")).toInt();
-  selectedName_ = rows.text(row, QStringLiteral("f_group_nm")).trimmed();
+  selected_.groupCd = rows.value(row, G::f_group_cd.name).toInt();
+  selected_.level = rows.value(row, G::f_group_level.name).toInt();
+  selected_.groupsCd = rows.value(row, G::f_groups_cd.name).toInt();
+  selected_.code = rows.text(row, G::f_group_code.name).trimmed();
+  selectedManager_ = rows.value(row, G::f_mst_no.name).toInt();
+  selectedName_ = rows.text(row, G::f_group_nm.name).trimmed();
   selectedLabel_ = QStringLiteral(" ") + selected_.code + QStringLiteral(" / ") + selectedName_ + QLatin1Char('-') +
-                   rows.text(row, QStringLiteral("f_group_txt")).trimmed();
+                   rows.text(row, G::f_group_txt.name).trimmed();
   FlatPanel46->setText(selectedLabel_);
   codeToSelect_ = selected_.code;
   LoadGroupMembers();
@@ -431,7 +434,7 @@ void CustomerGroupTab::SelectGroupFromTree(QTreeWidgetItem *item) {
   codeToSelect_ = code;
   addOnCode_ = code;
   for (int i = 0; i < groupModel_->rowCount(); ++i)
-    if (groupModel_->rows().text(i, QStringLiteral("f_group_code")).trimmed() == code) {
+    if (groupModel_->rows().text(i, G::f_group_code.name).trimmed() == code) {
       grid_Grp->focusRow(i);
       btn_GrpDelete->setEnabled(true);
       selectRow(i);
@@ -553,14 +556,14 @@ void CustomerGroupTab::EditGroup() {
         }
         group_ = read->record;
         group_.startEdit();
-        if (GroupText(group_, QStringLiteral("f_acc_date")).trimmed().isEmpty())
-          SetGroupValue(group_, QStringLiteral("f_acc_date"), QStringLiteral("31"));
+        if (GroupText(group_, G::f_acc_date.name).trimmed().isEmpty())
+          SetGroupValue(group_, G::f_acc_date.name, QStringLiteral("31"));
         adding_ = false;
         newLevel_ = false;
         passwordStored_ = read->password == CheckAnswer::Yes;
-        const bool root = GroupValue(group_, QStringLiteral("f_group_level")).toInt() == 0;
-        const QString name = GroupText(group_, QStringLiteral("f_group_nm")).trimmed();
-        remembered_ = root ? name : name + GroupText(group_, QStringLiteral("f_group_txt")).trimmed();
+        const bool root = GroupValue(group_, G::f_group_level.name).toInt() == 0;
+        const QString name = GroupText(group_, G::f_group_nm.name).trimmed();
+        remembered_ = root ? name : name + GroupText(group_, G::f_group_txt.name).trimmed();
         GroupEditorPanel *editor = root ? pan_GRP_edit : pan_GRPs_edit;
         openEditor(editor);
         editor->setManagerEnabled(true);
@@ -639,7 +642,7 @@ void CustomerGroupTab::DeleteSelectedGroup() {
   }
   const int row = grid_Grp->focusedRow();
   if (row < 0) return;
-  const QString code = groupModel_->rows().text(row, QStringLiteral("f_group_code")).trimmed();
+  const QString code = groupModel_->rows().text(row, G::f_group_code.name).trimmed();
   if (!AskYesCancel(kGroupDeleteQuestion, QString(), this)) return;
   jobs_.run([comNo, comsNo, code](DbConnection &db) { DeleteGroup(db, comNo, comsNo, code); },
             [this] {
@@ -706,8 +709,7 @@ void CustomerGroupTab::AddSelectedToGroup() {
     return;
   }
   QVector<int> custNos;
-  for (int row : selectedRows(grid_Customers))
-    custNos << customerModel_->rows().value(row, QStringLiteral("f_cust_no")).toInt();
+  for (int row : selectedRows(grid_Customers)) custNos << customerModel_->rows().value(row, C::f_cust_no.name).toInt();
   if (custNos.isEmpty()) return;
   const GroupRef group = selected_;
   jobs_.run([=](DbConnection &db) { AddToGroup(db, comNo, comsNo, group, custNos); },
@@ -737,8 +739,8 @@ void CustomerGroupTab::ReleaseSelected() {
   if (!companyChosen(&comNo, &comsNo) || jobs_.busy() || selectedLabel_.isEmpty()) return;
   QVector<GroupMember> members;
   for (int row : selectedRows(grid_Members))
-    members << GroupMember{memberModel_->rows().value(row, QStringLiteral("f_cust_no")).toInt(),
-                           memberModel_->rows().text(row, QStringLiteral("f_group_code")).trimmed()};
+    members << GroupMember{memberModel_->rows().value(row, C::f_cust_no.name).toInt(),
+                           memberModel_->rows().text(row, C::f_group_code.name).trimmed()};
   if (members.isEmpty()) return;
   auto result = std::make_shared<ReleaseResult>();
   jobs_.run([=](DbConnection &db) { *result = ReleaseFromGroup(db, comNo, comsNo, members); },
@@ -760,10 +762,9 @@ void CustomerGroupTab::ReleaseCurrent() {
   const int row = grid_Members->focusedRow();
   if (memberModel_->rowCount() == 0 || row < 0) return;
   const ListRows &rows = memberModel_->rows();
-  const GroupMember member{rows.value(row, QStringLiteral("f_cust_no")).toInt(),
-                           rows.text(row, QStringLiteral("f_group_code")).trimmed()};
-  const QString custNm = rows.text(row, QStringLiteral("f_cust_nm")).trimmed();
-  const QString part = rows.text(row, QStringLiteral("f_cust_part")).trimmed();
+  const GroupMember member{rows.value(row, C::f_cust_no.name).toInt(), rows.text(row, C::f_group_code.name).trimmed()};
+  const QString custNm = rows.text(row, C::f_cust_nm.name).trimmed();
+  const QString part = rows.text(row, C::f_cust_part.name).trimmed();
   auto result = std::make_shared<ReleaseResult>();
   jobs_.run([=](DbConnection &db) { *result = ReleaseFromGroup(db, comNo, comsNo, {member}); },
             [=, this] {
@@ -789,8 +790,8 @@ void CustomerGroupTab::SetManagerFrom(ListGrid *list) {
   ListModel *model = list->listModel();
   const int row = list->focusedRow();
   if (!model || row < 0 || row >= model->rowCount()) return;
-  const int custNo = model->rows().value(row, QStringLiteral("f_cust_no")).toInt();
-  const QString custName = model->rows().text(row, QStringLiteral("f_cust_name")).trimmed();
+  const int custNo = model->rows().value(row, C::f_cust_no.name).toInt();
+  const QString custName = model->rows().text(row, C::f_cust_name.name).trimmed();
   const QString code = selected_.code;
   auto has = std::make_shared<bool>(true);
   jobs_.run([=](DbConnection &db) { *has = HasGroupManager(db, comNo, comsNo, code); },

@@ -679,7 +679,7 @@ void Tfrm_DRAV2_Customer::searchCouponReceiver() {
 void Tfrm_DRAV2_Customer::pickCouponReceiver(int row) {
   const ListRows &rows = couponReader_->rows();
   if (row < 0 || row >= rows.size() || !record_.editing()) return;
-  record_.setValue(kCustomerPart, C::f_coupone_to_userno, rows.value(row, QStringLiteral("f_cust_no")).toInt());
+  record_.setValue(kCustomerPart, C::f_coupone_to_userno, rows.value(row, C::f_cust_no.name).toInt());
   recordPanel->closeCouponSearch();
   recordPanel->showRecord();
 }

@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/openers/order_panels.h"
 #include "core/session/company_scope.h"
 #include "core/ui/prompt.h"
@@ -348,7 +349,7 @@ void CustomerMissedDcTab::ShowMissedDiscountOrders(int row) {
   setBusy(true);
   const ListRows &rows = customers_->rows();
   if (!ordersReader_->start(host_.reportConnection(),
-                            MissedDiscountOrdersStatement(*scope, rows.value(row, QStringLiteral("f_cust_no")).toInt(),
+                            MissedDiscountOrdersStatement(*scope, rows.value(row, QCustomer::f_cust_no.name).toInt(),
                                                           rows.value(row, QStringLiteral("f_dc_rate")).toInt(),
                                                           host_.reportConnection().dialect())))
     setBusy(false);

@@ -1,6 +1,7 @@
 #include "people/deny_tab.h"
 
 #include "core/app_context.h"
+#include "core/db/tables/driver_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/openers/driver_control.h"
 #include "core/ui/prompt.h"
@@ -152,7 +153,7 @@ void DenyTab::XiButton7Click() {
 void DenyTab::listRead(bool ok) {
   model_->setRows(ok ? reader_->rows() : ListRows());
   lbl_DenyCount->setText(ThousandsText(model_->rowCount()));
-  mm_DenyReason->setPlainText(model_->rowCount() > 0 ? model_->rows().text(0, QStringLiteral("f_txt")) : QString());
+  mm_DenyReason->setPlainText(model_->rowCount() > 0 ? model_->rows().text(0, QDenyDrv::f_txt.name) : QString());
   if (model_->rowCount() > 0) DBAdvGrid4->focusRow(0);
   XiButton9->setEnabled(false);
   XiButton7->setEnabled(true);
@@ -162,17 +163,17 @@ void DenyTab::listRead(bool ok) {
 void DenyTab::DBAdvGrid4ClickCell(int row) {
   if (row < 0 || row >= model_->rowCount()) return;
   const ListRows &rows = model_->rows();
-  mm_DenyReason->setPlainText(rows.text(row, QStringLiteral("f_txt")));
-  XiButton9->setEnabled(MayReleaseDeny(context_.scope(), rows.text(row, QStringLiteral("f_com_no")),
-                                       rows.text(row, QStringLiteral("f_coms_no"))));
+  mm_DenyReason->setPlainText(rows.text(row, QDenyDrv::f_txt.name));
+  XiButton9->setEnabled(MayReleaseDeny(context_.scope(), rows.text(row, QDenyDrv::f_com_no.name),
+                                       rows.text(row, QDenyDrv::f_coms_no.name)));
 }
 
 void DenyTab::releaseRow(int row) {
   if (row < 0 || row >= model_->rowCount()) return;
   const ListRows &rows = model_->rows();
-  const QString comNo = rows.text(row, QStringLiteral("f_com_no")).trimmed();
-  const QString comsNo = rows.text(row, QStringLiteral("f_coms_no")).trimmed();
-  const int drvNo = rows.value(row, QStringLiteral("f_drv_no")).toInt();
+  const QString comNo = rows.text(row, QDenyDrv::f_com_no.name).trimmed();
+  const QString comsNo = rows.text(row, QDenyDrv::f_coms_no.name).trimmed();
+  const int drvNo = rows.value(row, QDenyDrv::f_drv_no.name).toInt();
   const CompanyScope scope = context_.scope();
   if (!MayReleaseDeny(scope, comNo, comsNo)) {
     ShowInfo(kDenyReleaseRefused, QString(), this);

@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
+#include "core/db/tables/reference_tables.h"
 #include "people/logic/driver_memos.h"
 #include "people/logic/driver_record.h"
 #include "people/popup_panels.h"
@@ -126,7 +127,7 @@ void DriverGroupPanel::FlatEdit26Search() {
 void DriverGroupPanel::DBAdvGrid12DblClickCell(int row) {
   if (row < 0 || row >= model_->rowCount()) return;
   // While the driver is only shown the choice is ignored.
-  SetDriverGroup(record_, tag_, model_->rows().text(row, QStringLiteral("f_sub_cd")).trimmed());
+  SetDriverGroup(record_, tag_, model_->rows().text(row, QCommon::f_sub_cd.name).trimmed());
   pan_GrpPicker->hide();
   showGroups();
   emit groupsChanged();

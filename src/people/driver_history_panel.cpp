@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/db/tables/driver_tables.h"
 #include "core/ui/prompt.h"
 #include "people/popup_panels.h"
 #include "registers/list_grid.h"
@@ -118,11 +119,11 @@ void DriverHistoryPanel::XiButton_EDITClick() {
   const int row = DBAdvGrid7->focusedRow();
   if (row < 0 || row >= model_->rowCount()) return;
   const ListRows &rows = model_->rows();
-  editingNo_ = rows.value(row, QStringLiteral("f_no")).toInt();
-  ed_MemoDate->setText(rows.text(row, QStringLiteral("f_date")));
-  ed_MemoTime->setText(rows.text(row, QStringLiteral("f_time")));
-  mm_Memo->setPlainText(rows.text(row, QStringLiteral("f_memo")));
-  const bool system = rows.value(row, QStringLiteral("f_R_Only")).toInt() == 1;
+  editingNo_ = rows.value(row, QDrvMemo::f_no.name).toInt();
+  ed_MemoDate->setText(rows.text(row, QDrvMemo::f_date.name));
+  ed_MemoTime->setText(rows.text(row, QDrvMemo::f_time.name));
+  mm_Memo->setPlainText(rows.text(row, QDrvMemo::f_memo.name));
+  const bool system = rows.value(row, QDrvMemo::f_R_Only.name).toInt() == 1;
   const bool editable = !system && MemoRightsOf(App().CurUser.f_duty_cd.str()).edit;
   for (QLineEdit *e : {ed_MemoDate, ed_MemoTime}) e->setReadOnly(!editable);
   mm_Memo->setReadOnly(!editable);
@@ -173,7 +174,7 @@ void DriverHistoryPanel::XiButton_cancelClick() {
 void DriverHistoryPanel::XiButton_DelClick() {
   const int row = DBAdvGrid7->focusedRow();
   if (row < 0 || row >= model_->rowCount() || !MemoRightsOf(App().CurUser.f_duty_cd.str()).remove) return;
-  const int no = model_->rows().value(row, QStringLiteral("f_no")).toInt();
+  const int no = model_->rows().value(row, QDrvMemo::f_no.name).toInt();
   jobs_.run([no](DbConnection &db) { DeleteDriverMemo(db, no); },
             [this] {
               pan_MemoEdit->hide();

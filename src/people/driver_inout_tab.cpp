@@ -1,6 +1,7 @@
 #include "people/driver_inout_tab.h"
 
 #include "core/clock.h"
+#include "core/db/tables/user_tables.h"
 #include "core/ui/window_registry.h"
 #include "people/driver_inout_window.h"
 #include "people/logic/driver_attendance.h"
@@ -70,7 +71,7 @@ QObject *DriverInOutTab::N2Click() {
   const int row = DBAdvGrid_InOut->focusedRow();
   if (row < 0 || row >= model_->rowCount()) return nullptr;
   // A new window each time, owned by the register.
-  const DriverInOutDay day{dtp_InOutDate->date(), model_->rows().value(row, QStringLiteral("f_drv_no")).toInt()};
+  const DriverInOutDay day{dtp_InOutDate->date(), model_->rows().value(row, QUserExt::f_drv_no.name).toInt()};
   return OpenDriverInOutHistory(window(), day);
 }
 

@@ -6,6 +6,7 @@
 #include "core/company/company_env.h"
 #include "core/data/dm1.h"
 #include "core/db/list_query.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/text/text_helpers.h"
 #include "orderpanels/addr_code_host.h"
 #include "orderpanels/select_addr_cd.h"
@@ -456,7 +457,7 @@ void DriverRecordPanel::fillSubKinds(const QString &carCd) {
   if (codes)
     for (int i = 0; i < codes->rowCount(); ++i)
       cb_car_code->addItem(codes->value(i, QStringLiteral("F_car_name")).toString().trimmed(),
-                           codes->value(i, QStringLiteral("f_car_sub_cd")).toString().trimmed());
+                           codes->value(i, QCarCodeInfo::f_car_sub_cd.name).toString().trimmed());
   cb_car_code->setEnabled(record_.editing() && cb_car_code->count() > 0);
 }
 

@@ -3,6 +3,7 @@
 // tab, and the window mode switch between docked in the main window's work area and floating.
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/db/tables/user_tables.h"
 #include "core/openers/accounting.h"
 #include "core/openers/order_commands.h"
 #include "core/openers/people.h"
@@ -81,10 +82,10 @@ void Tfrm_DRAV2_User::buildRegisterParts() {
     const int row = staffTab->focusedRow();
     const ListRows &rows = staffTab->listModel().rows();
     if (row >= 0 && row < rows.size()) {
-      r.grpNo = rows.value(row, QStringLiteral("f_grp_no")).toInt();
-      r.comNo = rows.text(row, QStringLiteral("f_com_no"));
-      r.comsNo = rows.text(row, QStringLiteral("f_coms_no"));
-      r.userNo = rows.text(row, QStringLiteral("f_user_no"));
+      r.grpNo = rows.value(row, QUser::f_grp_no.name).toInt();
+      r.comNo = rows.text(row, QUser::f_com_no.name);
+      r.comsNo = rows.text(row, QUser::f_coms_no.name);
+      r.userNo = rows.text(row, QUser::f_user_no.name);
     }
     return r;
   });
@@ -114,9 +115,9 @@ void Tfrm_DRAV2_User::N5Click() {
   const ListRows &rows = model_->rows();
   if (row < 0 || row >= rows.size()) return;
   MemoDriver d;
-  d.grpNo = rows.value(row, QStringLiteral("f_grp_no")).toInt();
-  d.comNo = rows.text(row, QStringLiteral("f_com_no")).trimmed();
-  d.comsNo = rows.text(row, QStringLiteral("f_coms_no")).trimmed();
+  d.grpNo = rows.value(row, QUserExt::f_grp_no.name).toInt();
+  d.comNo = rows.text(row, QUserExt::f_com_no.name).trimmed();
+  d.comsNo = rows.text(row, QUserExt::f_coms_no.name).trimmed();
   d.drvNo = rows.value(row, driver_list::kNumber).toInt();
   setDriverTabEnabled(false);
   parts.historyPanel->showFor(d, rows.text(row, driver_list::kName));

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/company/share_agreement.h"
 #include "core/db/profiles.h"
+#include "core/db/tables/user_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/ui/prompt.h"
 #include "people/deny_tab.h"
@@ -407,8 +408,8 @@ void Tfrm_DRAV2_User::loadRecord(int row, bool thenEdit) {
   recordPanel->setEnabled(false);
   const ListRows &rows = model_->rows();
   const int drvNo = rows.value(row, driver_list::kNumber).toInt();
-  const QString comNo = rows.text(row, QStringLiteral("f_com_no")).trimmed();
-  const QString comsNo = rows.text(row, QStringLiteral("f_coms_no")).trimmed();
+  const QString comNo = rows.text(row, QUserExt::f_com_no.name).trimmed();
+  const QString comsNo = rows.text(row, QUserExt::f_coms_no.name).trimmed();
   const int companyIndex = companyIndexOf(comNo, comsNo);
   struct Read {
     RecordEditor record = MakeDriverRecord();

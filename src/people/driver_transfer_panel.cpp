@@ -1,5 +1,6 @@
 #include "people/driver_transfer_panel.h"
 
+#include "core/db/tables/reference_tables.h"
 #include "core/ui/prompt.h"
 #include "people/logic/driver_search.h"
 #include "people/popup_panels.h"
@@ -109,7 +110,7 @@ void DriverTransferPanel::LoadWorkGroups() {
 void DriverTransferPanel::DBAdvGrid8ClickCell(int row) {
   if (row < 0 || row >= groupModel_->rowCount() || companyReader_->busy()) return;
   companyReader_->start(
-      db_, GroupCompaniesStatement(groupModel_->rows().value(row, QStringLiteral("f_grp_no")).toInt(), db_.dialect()));
+      db_, GroupCompaniesStatement(groupModel_->rows().value(row, QWorkGroup::f_grp_no.name).toInt(), db_.dialect()));
 }
 
 TransferTarget DriverTransferPanel::chosenTarget() const {

@@ -305,9 +305,9 @@ void StaffTab::DBAdvGrid2ClickCell(int row) {
   if (record_.editing() || row < 0 || row >= model_->rowCount()) return;
   const ListRows &rows = model_->rows();
   const TUser_Info &me = App().CurUser;
-  const bool ownRow = rows.text(row, QStringLiteral("f_user_no")).trimmed() == me.f_user_no.trimmed() &&
-                      rows.text(row, QStringLiteral("f_com_no")).trimmed() == me.ComNo.str() &&
-                      rows.text(row, QStringLiteral("f_coms_no")).trimmed() == me.ComsNo.str();
+  const bool ownRow = rows.text(row, QUser::f_user_no.name).trimmed() == me.f_user_no.trimmed() &&
+                      rows.text(row, QUser::f_com_no.name).trimmed() == me.ComNo.str() &&
+                      rows.text(row, QUser::f_coms_no.name).trimmed() == me.ComsNo.str();
   const StaffPermissions p = StaffPermissionsFor(me, OwnRole(), ownRow);
   for (QLineEdit *e : {ed_user_ID, ed_user_PW}) {
     e->setEnabled(p.idAndPassword);
@@ -319,9 +319,9 @@ void StaffTab::DBAdvGrid2ClickCell(int row) {
 
 void StaffTab::loadDetail(int row) {
   const ListRows &rows = model_->rows();
-  const QVariantMap key = StaffRecordKey(
-      rows.text(row, QStringLiteral("f_com_no")).trimmed(), rows.text(row, QStringLiteral("f_coms_no")).trimmed(),
-      rows.text(row, QStringLiteral("f_user_no")).trimmed(), rows.text(row, QStringLiteral("f_duty_cd")).trimmed());
+  const QVariantMap key =
+      StaffRecordKey(rows.text(row, QUser::f_com_no.name).trimmed(), rows.text(row, QUser::f_coms_no.name).trimmed(),
+                     rows.text(row, QUser::f_user_no.name).trimmed(), rows.text(row, QUser::f_duty_cd.name).trimmed());
   auto read = std::make_shared<RecordEditor>(MakeStaffRecord());
   jobs_.run([read, key](DbConnection &db) { read->read(db, QStringLiteral("LoadStaffDetail"), key); },
             [this, read] {

@@ -1,10 +1,16 @@
 #include "core/address/addr_search.h"
 
+#include "core/db/column_list.h"
 #include "core/db/query.h"
+#include "core/db/tables/reference_tables.h"
 
 namespace drav {
 
 namespace {
+
+using A1 = QAddCode1;
+using A2 = QAddCode2;
+using B = QAddrCdNewB;
 
 const QString kLabel = QStringLiteral("Addr ");
 const QChar kBlank = QLatin1Char(' ');
@@ -36,18 +42,21 @@ void splitFirstWord(const QString &text, QString &first, QString &rest) {
   rest = at < 0 ? QString() : t.mid(at + 1).trimmed();
 }
 
-const QString kDongColumns =
-    QStringLiteral("a.f_add_code, a.f_add_sido, a.f_add_gugun, b.f_add_dong, b.f_add_dong_cd, b.f_lat, b.f_lon");
+// Built when used: the catalogue's columns are defined in another translation unit.
+QString dongColumns() {
+  return ColumnList({A1::f_add_code, A1::f_add_sido, A1::f_add_gugun}, QStringLiteral("a")) + QStringLiteral(", ") +
+         ColumnList({A2::f_add_dong, A2::f_add_dong_cd, A2::f_lat, A2::f_lon}, QStringLiteral("b"));
+}
 
 AddrRow dongRow(const DbQuery &q) {
   AddrRow r;
   r.kind = AddrRow::Dong;
-  r.sido = q.str(QStringLiteral("f_add_sido"));
-  r.gugun = q.str(QStringLiteral("f_add_gugun"));
-  r.name = q.str(QStringLiteral("f_add_dong"));
-  r.code = q.str(QStringLiteral("f_add_code")).trimmed() + q.str(QStringLiteral("f_add_dong_cd")).trimmed();
-  r.lat = q.toDouble(QStringLiteral("f_lat"));
-  r.lon = q.toDouble(QStringLiteral("f_lon"));
+  r.sido = q.str(A1::f_add_sido.name);
+  r.gugun = q.str(A1::f_add_gugun.name);
+  r.name = q.str(A2::f_add_dong.name);
+  r.code = q.str(A1::f_add_code.name).trimmed() + q.str(A2::f_add_dong_cd.name).trimmed();
+  r.lat = q.toDouble(A2::f_lat.name);
+  r.lon = q.toDouble(A2::f_lon.name);
   r.dongName = r.name;
   return r;
 }
@@ -55,30 +64,31 @@ AddrRow dongRow(const DbQuery &q) {
 AddrRow roadRow(const DbQuery &q) {
   AddrRow r;
   r.kind = AddrRow::Road;
-  r.sido = q.str(QStringLiteral("f_sido"));
-  const QString town = q.str(QStringLiteral("f_upmyun")).trimmed();
-  r.gugun = q.str(QStringLiteral("f_gugun"));
+  r.sido = q.str(B::f_sido.name);
+  const QString town = q.str(B::f_upmyun.name).trimmed();
+  r.gugun = q.str(B::f_gugun.name);
   if (!town.isEmpty()) r.gugun += kBlank + town;
-  r.roadName = q.str(QStringLiteral("f_road_name")).trimmed();
-  r.bldgNo = q.str(QStringLiteral("f_bldg_no")).trimmed();
-  r.building = q.str(QStringLiteral("f_bldg")).trimmed();
+  r.roadName = q.str(B::f_road_name.name).trimmed();
+  r.bldgNo = q.str(B::f_bldg_no.name).trimmed();
+  r.building = q.str(B::f_bldg.name).trimmed();
   r.name = r.roadName + kBlank + r.bldgNo;
   if (!r.building.isEmpty()) r.name += kBlank + r.building;
-  r.code = q.str(QStringLiteral("f_add_code"));
-  r.lat = q.toDouble(QStringLiteral("f_lat"));
-  r.lon = q.toDouble(QStringLiteral("f_lon"));
-  r.dongName = q.str(QStringLiteral("f_add3"));
-  r.roadCode = q.str(QStringLiteral("f_road_code")).trimmed();
-  r.bldgMno = q.str(QStringLiteral("f_bldg_mno")).trimmed();
-  r.dong = q.str(QStringLiteral("f_dong")).trimmed();
-  r.addrNo = q.str(QStringLiteral("f_addr_no")).trimmed();
-  r.ri = q.str(QStringLiteral("f_ri")).trimmed();
+  r.code = q.str(B::f_add_code.name);
+  r.lat = q.toDouble(B::f_lat.name);
+  r.lon = q.toDouble(B::f_lon.name);
+  r.dongName = q.str(B::f_add3.name);
+  r.roadCode = q.str(B::f_road_code.name).trimmed();
+  r.bldgMno = q.str(B::f_bldg_mno.name).trimmed();
+  r.dong = q.str(B::f_dong.name).trimmed();
+  r.addrNo = q.str(B::f_addr_no.name).trimmed();
+  r.ri = q.str(B::f_ri.name).trimmed();
   return r;
 }
 
-const QString kRoadColumns = QStringLiteral(
-    "f_sido, f_gugun, f_upmyun, f_road_name, f_bldg_no, f_bldg, f_add_code, f_lat, f_lon, f_add3, f_road_code,"
-    " f_bldg_mno, f_dong, f_addr_no, f_ri");
+QString roadColumns() {
+  return ColumnList({B::f_sido, B::f_gugun, B::f_upmyun, B::f_road_name, B::f_bldg_no, B::f_bldg, B::f_add_code,
+                     B::f_lat, B::f_lon, B::f_add3, B::f_road_code, B::f_bldg_mno, B::f_dong, B::f_addr_no, B::f_ri});
+}
 
 }  // namespace
 
@@ -110,7 +120,7 @@ QList<AddrRow> FindDongsByName(DbConnection &db, const QString &text, const QStr
   const QString sql = QStringLiteral(
                           "SELECT %1 FROM q_add_code1 a%2 JOIN q_add_code2 b%2 ON a.f_add_code = b.f_add_code"
                           " WHERE b.f_add_dong%3 ORDER BY %4, %5")
-                          .arg(kDongColumns, d.noLock(), kLike,
+                          .arg(dongColumns(), d.noLock(), kLike,
                                d.position(QStringLiteral("CONCAT(b.f_add_cd_2, '*')"), QStringLiteral("?")),
                                d.textLength(QStringLiteral("b.f_add_dong")));
   QList<AddrRow> rows;
@@ -127,7 +137,7 @@ QList<AddrRow> FindRoadRows(DbConnection &db, const QString &text, const QString
   QList<AddrRow> rows;
   ok = q.exec(QStringLiteral("SELECT %1%2 FROM q_AddrCd_NewB%3 WHERE CONCAT(RTRIM(f_road_name), f_bldg_no)%4"
                              " ORDER BY %5, f_road_name%6")
-                  .arg(d.top(100), kRoadColumns, d.noLockIndex(QStringLiteral("IX_q_AddrCD_NewB_f_road_name")), kLike,
+                  .arg(d.top(100), roadColumns(), d.noLockIndex(QStringLiteral("IX_q_AddrCD_NewB_f_road_name")), kLike,
                        order, d.limit(100)),
               {beginsWith(withoutBlanks(text)), areaStarList});
   while (ok && q.next()) rows << roadRow(q);
@@ -136,8 +146,8 @@ QList<AddrRow> FindRoadRows(DbConnection &db, const QString &text, const QString
   if (!rows.isEmpty()) return rows;
 
   ok = q.exec(QStringLiteral("SELECT %1%2 FROM q_AddrCd_NewB%3 WHERE f_bldg%4 ORDER BY %5, f_road_name, f_bldg%6")
-                  .arg(d.top(100), kRoadColumns, d.noLockIndex(QStringLiteral("IX_q_AddrCD_NewB_f_bldg")), kLike, order,
-                       d.limit(100)),
+                  .arg(d.top(100), roadColumns(), d.noLockIndex(QStringLiteral("IX_q_AddrCD_NewB_f_bldg")), kLike,
+                       order, d.limit(100)),
               {beginsWith(text.trimmed()), areaStarList});
   while (ok && q.next()) rows << roadRow(q);
   ok = ok && q.ok();
@@ -161,7 +171,7 @@ QList<AddrRow> FindDongsByWords(DbConnection &db, const QString &text, bool &ok)
   QList<AddrRow> rows;
   ok = q.exec(QStringLiteral("SELECT %1 FROM q_add_code1 a%2 JOIN q_add_code2 b%2 ON a.f_add_code = b.f_add_code"
                              " WHERE %3 ORDER BY a.f_add_sido, a.f_add_gugun, b.f_add_dong_cd")
-                  .arg(kDongColumns, d.noLock(), where),
+                  .arg(dongColumns(), d.noLock(), where),
               values);
   while (ok && q.next()) rows << dongRow(q);
   ok = ok && q.ok();
@@ -242,15 +252,15 @@ JusoResult FindJuso(DbConnection &db2, const QString &text) {
   const Dialect &d = q.dialect();
   res.ok = q.exec(QStringLiteral("SELECT %1 FROM q_add_code1 a%2 JOIN q_add_code2 b%2 ON a.f_add_code = b.f_add_code"
                                  " WHERE b.f_add_dong%3")
-                      .arg(kDongColumns, d.noLock(), kLike),
+                      .arg(dongColumns(), d.noLock(), kLike),
                   {value});
   while (res.ok && q.next()) {
     JusoRow r;
-    r.sido = q.str(QStringLiteral("f_add_sido")).trimmed();
-    r.gugun = q.str(QStringLiteral("f_add_gugun")).trimmed();
-    r.dong = q.str(QStringLiteral("f_add_dong")).trimmed();
-    r.addCode = q.str(QStringLiteral("f_add_code")).trimmed();
-    r.dongCode = q.str(QStringLiteral("f_add_dong_cd")).trimmed();
+    r.sido = q.str(A1::f_add_sido.name).trimmed();
+    r.gugun = q.str(A1::f_add_gugun.name).trimmed();
+    r.dong = q.str(A2::f_add_dong.name).trimmed();
+    r.addCode = q.str(A1::f_add_code.name).trimmed();
+    r.dongCode = q.str(A2::f_add_dong_cd.name).trimmed();
     res.rows << r;
   }
   res.ok = res.ok && q.ok();
@@ -263,18 +273,18 @@ JusoResult FindJuso(DbConnection &db2, const QString &text) {
       q.exec(QStringLiteral("SELECT %1CONCAT(RTRIM(f_road_name), ' ', f_bldg_no) AS Address, %2 FROM q_AddrCd_NewB%3"
                             " WHERE f_add3%4 OR CONCAT(RTRIM(f_road_name), f_bldg_no)%4 OR f_bldg%4"
                             " ORDER BY f_road_name, f_bldg%5")
-                 .arg(d.top(100), kRoadColumns, d.noLock(), kLike, d.limit(100)),
+                 .arg(d.top(100), roadColumns(), d.noLock(), kLike, d.limit(100)),
              {value, value, value});
   while (res.ok && q.next()) {
     JusoRow r;
-    r.sido = q.str(QStringLiteral("f_sido")).trimmed();
-    r.gugun = q.str(QStringLiteral("f_gugun")).trimmed();
-    r.dong = q.str(QStringLiteral("f_dong")).trimmed();
-    r.addrNo = q.str(QStringLiteral("f_addr_no")).trimmed();
-    r.addCode = q.str(QStringLiteral("f_add_code")).trimmed();
+    r.sido = q.str(B::f_sido.name).trimmed();
+    r.gugun = q.str(B::f_gugun.name).trimmed();
+    r.dong = q.str(B::f_dong.name).trimmed();
+    r.addrNo = q.str(B::f_addr_no.name).trimmed();
+    r.addCode = q.str(B::f_add_code.name).trimmed();
     r.roadAddress = q.str(QStringLiteral("Address")).trimmed();
-    r.roadName = q.str(QStringLiteral("f_road_name")).trimmed();
-    r.building = q.str(QStringLiteral("f_bldg")).trimmed();
+    r.roadName = q.str(B::f_road_name.name).trimmed();
+    r.building = q.str(B::f_bldg.name).trimmed();
     res.rows << r;
   }
   res.ok = res.ok && q.ok();

@@ -1,6 +1,7 @@
 #include "core/address/address_helpers.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 
@@ -9,6 +10,11 @@
 #include <algorithm>
 
 namespace drav {
+
+namespace {
+using A2 = QAddCode2;
+using B = QAddrCdNewB;
+}  // namespace
 
 bool ConvertRoadAddr(DbConnection &db2, const QString &roadCode, const QString &buildingNo, TRoadAddress &out) {
   DbQuery q(db2, QStringLiteral("Addr_Conv "));
@@ -21,21 +27,20 @@ bool ConvertRoadAddr(DbConnection &db2, const QString &roadCode, const QString &
     return false;
   if (!q.next()) return false;
 
-  const QString building = q.str(QStringLiteral("f_bldg")).trimmed();
+  const QString building = q.str(B::f_bldg.name).trimmed();
   const QChar blank = QLatin1Char(' ');
   TRoadAddress a;
   a.HasBuildingName = !building.isEmpty();
-  a.LotAddress = q.str(QStringLiteral("f_sido")).trimmed() + blank + q.str(QStringLiteral("f_gugun")).trimmed() +
-                 blank + q.str(QStringLiteral("f_dong")).trimmed() + blank +
-                 q.str(QStringLiteral("f_addr_no")).trimmed() + QLatin1Char('(') +
-                 q.str(QStringLiteral("f_road_name")).trimmed() + blank + buildingNo;
+  a.LotAddress = q.str(B::f_sido.name).trimmed() + blank + q.str(B::f_gugun.name).trimmed() + blank +
+                 q.str(B::f_dong.name).trimmed() + blank + q.str(B::f_addr_no.name).trimmed() + QLatin1Char('(') +
+                 q.str(B::f_road_name.name).trimmed() + blank + buildingNo;
   if (a.HasBuildingName) a.LotAddress += blank + building;
   a.LotAddress += QLatin1Char(')');
-  a.AddrCode = q.str(QStringLiteral("f_addr_code"));
-  a.Add3 = q.str(QStringLiteral("f_add3"));
-  a.Lon = q.str(QStringLiteral("f_lon")).trimmed();
-  a.Lat = q.str(QStringLiteral("f_lat")).trimmed();
-  a.BldgMno = q.str(QStringLiteral("f_bldg_mno")).trimmed();
+  a.AddrCode = q.str(B::f_addr_code.name);
+  a.Add3 = q.str(B::f_add3.name);
+  a.Lon = q.str(B::f_lon.name).trimmed();
+  a.Lat = q.str(B::f_lat.name).trimmed();
+  a.BldgMno = q.str(B::f_bldg_mno.name).trimmed();
   out = a;
   return true;
 }
@@ -86,10 +91,10 @@ void FindDongAddress(DbConnection &db, QString &dong, const QString &regionText,
   sql += d.limit(1);
   if (!q.exec(sql, values) || !q.next()) return;
 
-  addrCode = q.str(QStringLiteral("f_add_code")) + q.str(QStringLiteral("f_add_dong_cd"));
-  dong = q.str(QStringLiteral("f_add_dong")).trimmed();
-  lon = q.str(QStringLiteral("f_lon")).trimmed();
-  lat = q.str(QStringLiteral("f_lat")).trimmed();
+  addrCode = q.str(A2::f_add_code.name) + q.str(A2::f_add_dong_cd.name);
+  dong = q.str(A2::f_add_dong.name).trimmed();
+  lon = q.str(A2::f_lon.name).trimmed();
+  lat = q.str(A2::f_lat.name).trimmed();
 }
 
 QString SplitAddrAtDong(const QString &address) {

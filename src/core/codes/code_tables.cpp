@@ -4,6 +4,7 @@
 #include "core/data/dm1.h"
 #include "core/db/query.h"
 #include "core/db/tables/order_tables.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/ui/prompt.h"
 #include "platform/mem_table.h"
 
@@ -36,15 +37,15 @@ bool LoadIndexedCategories(DbConnection &db, CodeTable &codes) {
               {QStringLiteral("39"), QStringLiteral("53")}))
     return false;
   while (q.next()) {
-    const QString cat = q.str(QStringLiteral("f_cat_cd")).trimmed();
-    const QString code = q.str(QStringLiteral("f_sub_cd")).trimmed();
+    const QString cat = q.str(QCommon::f_cat_cd.name).trimmed();
+    const QString code = q.str(QCommon::f_sub_cd.name).trimmed();
     const int c = CodeNumber(cat);
     const int n = CodeNumber(code);
     // A negative number has no entry to go to.
     if (c < 0 || n < 0) continue;
     QVector<TCodeEntry> &entries = Category(codes, c);
     if (entries.size() <= n) entries.resize(n + 1);
-    entries[n] = {cat, code, q.str(QStringLiteral("f_sub_notice")).trimmed()};
+    entries[n] = {cat, code, q.str(QCommon::f_sub_notice.name).trimmed()};
   }
   return true;
 }
@@ -59,9 +60,9 @@ bool LoadDriverGroups(DbConnection &db, CodeTable &codes) {
     return false;
   QVector<TCodeEntry> &groups = Category(codes, kCatDriverGroups);
   while (q.next()) {
-    const QString name = q.str(QStringLiteral("f_sub_notice")).trimmed();
+    const QString name = q.str(QCommon::f_sub_notice.name).trimmed();
     if (name.isEmpty()) continue;
-    groups.append({q.str(QStringLiteral("f_cat_cd")).trimmed(), q.str(QStringLiteral("f_sub_cd")).trimmed(), name});
+    groups.append({q.str(QCommon::f_cat_cd.name).trimmed(), q.str(QCommon::f_sub_cd.name).trimmed(), name});
   }
   return true;
 }
@@ -76,8 +77,9 @@ void LoadTruckCategory(DbConnection &db, CodeTable &codes) {
     return;
   QVector<TCodeEntry> trucks;
   while (q.next()) {
-    trucks.append({QStringLiteral("00"), q.str(QStringLiteral("f_car_sub_cd")),
-                   q.str(QStringLiteral("f_car_name")).trimmed() + q.str(QStringLiteral("f_car_sub_name")).trimmed()});
+    trucks.append(
+        {QStringLiteral("00"), q.str(QCarCodeInfo::f_car_sub_cd.name),
+         q.str(QCarCodeInfo::f_car_name.name).trimmed() + q.str(QCarCodeInfo::f_car_sub_name.name).trimmed()});
   }
   Category(codes, kCatTruckSubCodes) = trucks;
 }
@@ -90,8 +92,8 @@ bool ReadCarSubCodes(DbConnection &db, const QString &carCode, QVector<TCarSubCo
               {carCode}))
     return false;
   while (q.next()) {
-    rows.append({q.str(QStringLiteral("f_car_sub_cd")), q.str(QStringLiteral("f_car_name")).trimmed(),
-                 q.str(QStringLiteral("f_car_sub_name")).trimmed()});
+    rows.append({q.str(QCarCodeInfo::f_car_sub_cd.name), q.str(QCarCodeInfo::f_car_name.name).trimmed(),
+                 q.str(QCarCodeInfo::f_car_sub_name.name).trimmed()});
   }
   return true;
 }
@@ -140,7 +142,7 @@ QString GetCodeName(int category, const QString &code) { return CodeName(App().C
 QString GetDriverGroupName(const TDRAV2_m_DM1 &dm1, const QString &groupCode) {
   const MemTable *groups = dm1.CodeDataSet(kCatDriverGroups);
   if (!groups) return {};
-  const int row = groups->locatePartial(QStringLiteral("f_sub_cd"), groupCode);
+  const int row = groups->locatePartial(QCommon::f_sub_cd.name, groupCode);
   return row < 0 ? QString() : groups->value(row, 1).toString();
 }
 
@@ -264,7 +266,7 @@ std::optional<AreaNames> ReadAreaNames(DbConnection &db, const QString &addrCode
               {addrCode.left(5)}))
     return std::nullopt;
   if (!q.next()) return std::nullopt;
-  return AreaNames{q.str(QStringLiteral("f_add_sido")).trimmed(), q.str(QStringLiteral("f_add_gugun")).trimmed()};
+  return AreaNames{q.str(QAddCode1::f_add_sido.name).trimmed(), q.str(QAddCode1::f_add_gugun.name).trimmed()};
 }
 }  // namespace
 

@@ -4,10 +4,16 @@
 #include "core/company/company_env.h"
 #include "core/db/query.h"
 #include "core/db/read_once_more.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/customer_tables.h"
 
 namespace drav {
 
 namespace {
+
+using C = QCompany;
+using I = QInitVal;
+using G = QGroup;
 
 // The work-group number as the database holds it; false when the text is not a number.
 bool groupNumber(const QString &grpNo, int &grp) {
@@ -44,7 +50,7 @@ Currency GetCompanyBalance(DbConnection &db, const QString &comNo, const QString
   DbQuery q(db, QStringLiteral("GetCompanyBalance"));
   if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_get_com_cur_acc3"), 2), {comNo, comsNo}) || !q.next())
     return Currency();
-  const Currency balance = won(q, isMaster(q, comNo) ? QStringLiteral("f_v_account") : QStringLiteral("f_com_amount"));
+  const Currency balance = won(q, isMaster(q, comNo) ? C::f_v_account.name : C::f_com_amount.name);
   SetComInfoBalance(comNo, comsNo, balance);
   return balance;
 }
@@ -64,8 +70,8 @@ Currency GetCompanyBalanceAndLimit(DbConnection &db, const QString &comNo, const
       return true;
     }
     // A work-group master's limit is its virtual-account amount.
-    limit = isMaster(q, comNo) ? q.toInt(QStringLiteral("f_v_account")) : q.toInt(QStringLiteral("f_com_limit"));
-    balance = won(q, QStringLiteral("f_com_amount"));
+    limit = isMaster(q, comNo) ? q.toInt(C::f_v_account.name) : q.toInt(I::f_com_limit.name);
+    balance = won(q, C::f_com_amount.name);
     SetComInfoBalance(comNo, comsNo, balance);
     return true;
   });
@@ -86,10 +92,10 @@ bool CheckCompanyBalance(DbConnection &db, const QString &comNo, const QString &
     bool row = false;
     if (!ReadFirstRow(q, sql, {comNo, comsNo}, failure, row)) return false;
     if (!row) return true;  // no such company: it does not pass
-    balance = won(q, isMaster(q, comNo) ? QStringLiteral("f_v_account") : QStringLiteral("f_com_amount"));
-    passes = balance.toWon() >= q.toInt64(QStringLiteral("f_com_limit"));
+    balance = won(q, isMaster(q, comNo) ? C::f_v_account.name : C::f_com_amount.name);
+    passes = balance.toWon() >= q.toInt64(I::f_com_limit.name);
     SetComInfoBalance(comNo, comsNo, balance);
-    shareLimit = won(q, QStringLiteral("f_share_limit_amt"));
+    shareLimit = won(q, I::f_share_limit_amt.name);
     return true;
   });
   if (read) *read = got;
@@ -117,8 +123,8 @@ bool CheckGroupShareLimit(DbConnection &db, const QString &grpNo, Currency &mast
     bool row = false;
     if (!ReadFirstRow(q, sql, {grp}, failure, row)) return false;
     if (!row) return true;  // no master: it does not reach
-    masterBalance = won(q, QStringLiteral("f_v_account"));
-    shareLimit = won(q, QStringLiteral("f_share_limit_amt"));
+    masterBalance = won(q, C::f_v_account.name);
+    shareLimit = won(q, I::f_share_limit_amt.name);
     reaches = shareLimit.toWon() == 0 || masterBalance.toWon() >= shareLimit.toWon();
     return true;
   });
@@ -142,7 +148,7 @@ int GetGroupVAccount(DbConnection &db, const QString &grpNo) {
                           " WHERE g.f_grp_no = ?")
                           .arg(nl);
   if (!q.exec(sql, {grp}) || !q.next()) return 0;
-  return q.toInt(QStringLiteral("f_v_account"));
+  return q.toInt(C::f_v_account.name);
 }
 
 int GetGroupVAccountLimit(DbConnection &db, const QString &grpNo, int &limit) {
@@ -157,8 +163,8 @@ int GetGroupVAccountLimit(DbConnection &db, const QString &grpNo, int &limit) {
                           " WHERE g.f_grp_no = ?")
                           .arg(nl);
   if (!q.exec(sql, {grp}) || !q.next()) return 0;
-  limit = q.toInt(QStringLiteral("f_com_limit"));
-  return q.toInt(QStringLiteral("f_v_account"));
+  limit = q.toInt(I::f_com_limit.name);
+  return q.toInt(C::f_v_account.name);
 }
 
 void GetGroupMasterCom(DbConnection &db, const QString &grpNo, QString &key) {
@@ -180,8 +186,8 @@ int GetGroupMasterNo(DbConnection &db, const QString &comNo, const QString &coms
   const QString sql =
       QStringLiteral("SELECT f_mst_no FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ? AND f_group_code = ?")
           .arg(q.dialect().noLock());
-  if (!q.exec(sql, {comNo, comsNo, groupCode}) || !q.next() || q.isNull(QStringLiteral("f_mst_no"))) return -1;
-  return q.toInt(QStringLiteral("f_mst_no"));
+  if (!q.exec(sql, {comNo, comsNo, groupCode}) || !q.next() || q.isNull(G::f_mst_no.name)) return -1;
+  return q.toInt(G::f_mst_no.name);
 }
 
 bool IsGroupMaster(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo,
@@ -200,7 +206,7 @@ void GetGroupMasterText(DbConnection &db, const QString &comKey, const QString &
                           " WHERE f_com_no = ? AND f_coms_no = ? AND f_group_code = ?")
                           .arg(q.dialect().noLock());
   if (!q.exec(sql, {comKey.mid(0, 4), comKey.mid(4, 3), groupCode}) || !q.next()) return;
-  text = q.str(QStringLiteral("f_mst_no")) + QLatin1Char('-') + q.str(QStringLiteral("f_mst_nm")).trimmed();
+  text = q.str(G::f_mst_no.name) + QLatin1Char('-') + q.str(G::f_mst_nm.name).trimmed();
 }
 
 int GetGroupPayLimit(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &groupCode,
@@ -212,7 +218,7 @@ int GetGroupPayLimit(DbConnection &db, const QString &comNo, const QString &coms
                           " FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ? AND f_group_code = ?")
                           .arg(q.dialect().noLock());
   if (!q.exec(sql, {comNo.trimmed(), comsNo.trimmed(), groupCode.trimmed()}) || !q.next()) return 0;
-  if (q.toInt(QStringLiteral("f_lmt_amt_payment")) > 0) hasLimit = true;
+  if (q.toInt(G::f_lmt_amt_payment.name) > 0) hasLimit = true;
   return q.toInt(QStringLiteral("rest_amt"));
 }
 

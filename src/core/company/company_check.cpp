@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
 #include "core/text/cp949.h"
 #include "core/text/id_numbers.h"
 
@@ -45,16 +46,16 @@ bool LoadCompanyCheckData(DbConnection &db, const TCom_Info &company, CompanyChe
   d.grpNo = company.f_grp_no;
   d.comNo = company.f_com_no.str();
   d.comsNo = company.f_coms_no.str();
-  d.comName = q.str(QStringLiteral("f_com_nm")).trimmed();
-  d.vatName = q.str(QStringLiteral("f_VAT_com_name")).trimmed();
+  d.comName = q.str(QCompany::f_com_nm.name).trimmed();
+  d.vatName = q.str(QCompany::f_VAT_com_name.name).trimmed();
   if (d.vatName.isEmpty()) d.vatName = d.comName;
-  d.boss = q.str(QStringLiteral("f_boss")).trimmed();
-  d.businessNo = q.str(QStringLiteral("f_ssno")).trimmed();
-  d.secondNo = q.str(QStringLiteral("f_b_ssno")).trimmed();
-  d.tel = q.str(QStringLiteral("f_tel")).trimmed();
-  d.areaName = q.str(QStringLiteral("f_area")).trimmed();
-  d.areaCode = q.str(QStringLiteral("f_area_cd")).trimmed();
-  d.address = q.str(QStringLiteral("f_address")).trimmed();
+  d.boss = q.str(QCompany::f_boss.name).trimmed();
+  d.businessNo = q.str(QCompany::f_ssno.name).trimmed();
+  d.secondNo = q.str(QCompany::f_b_ssno.name).trimmed();
+  d.tel = q.str(QCompany::f_tel.name).trimmed();
+  d.areaName = q.str(QCompany::f_area.name).trimmed();
+  d.areaCode = q.str(QCompany::f_area_cd.name).trimmed();
+  d.address = q.str(QCompany::f_address.name).trimmed();
   out = d;
   return true;
 }

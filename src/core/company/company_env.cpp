@@ -5,6 +5,7 @@
 #include "core/db/query.h"
 #include "core/db/read_once_more.h"
 #include "core/db/tables/company_tables.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/db/tables/user_tables.h"
 
 #include <cstdlib>
@@ -59,7 +60,7 @@ void GetWorkGroupInfo(DbConnection &db, int grpNo, QString &comNo, QString &coms
   comsNo = q.str(C::f_coms_no.name);
   comNm = trimmed(q, C::f_com_nm.name);
   comsNm = trimmed(q, C::f_coms_nm.name);
-  grpNm = trimmed(q, QStringLiteral("f_grp_nm"));
+  grpNm = trimmed(q, QWorkGroup::f_grp_nm.name);
 }
 
 void BuildPollRequestLines(TBgndThreadInfo &lines, int grpNo, const QString &comNo, const QString &comsNo,

@@ -4,7 +4,9 @@
 #include "core/clock.h"
 #include "core/db/column_list.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
 #include "core/db/tables/order_tables.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/messages/sms_notices.h"
 
 namespace drav {
@@ -56,7 +58,7 @@ void TDRAV2_m_DM::LoadCampaignKeys() {
   CampaignKeys.clear();
   DbQuery q(DRAVDB, QStringLiteral("TDRAV2_m_DM.LoadCampaignKeys"));
   if (!q.exec(QStringLiteral("SELECT DISTINCT f_camp_key FROM q_camp_cost%1").arg(q.dialect().noLock()))) return;
-  while (q.next()) CampaignKeys << q.str(QStringLiteral("f_camp_key"));
+  while (q.next()) CampaignKeys << q.str(QCampCost::f_camp_key.name);
 }
 
 QString TDRAV2_m_DM::FindCampaignKey(const QString &text) const {
@@ -69,7 +71,7 @@ QDateTime TDRAV2_m_DM::GetCompanyUpdateDate(const QString &comNo, const QString 
   DbQuery q(DRAVDB, QStringLiteral("TDRAV2_m_DM.GetCompanyUpdateDate"));
   if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_get_company_update"), 2), {comNo, comsNo}) || !q.next())
     return QDateTime();
-  return q.toDateTime(QStringLiteral("f_update_date"));
+  return q.toDateTime(QInitVal::f_update_date.name);
 }
 
 bool TDRAV2_m_DM::IsInsungPermitted(const QString &comNo, const QString &comsNo, const QString &carKind,

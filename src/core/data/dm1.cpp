@@ -1,6 +1,7 @@
 #include "core/data/dm1.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/reference_tables.h"
 
 namespace drav {
 
@@ -9,7 +10,7 @@ const QList<int> TDRAV2_m_DM1::kCodeCategories = {1,  2,  3,  5,  8,  9,  13, 15
 
 TDRAV2_m_DM1::TDRAV2_m_DM1() {
   for (int c : kCodeCategories)
-    codeSets_[c] = std::make_unique<MemTable>(QStringList{QStringLiteral("f_sub_cd"), QStringLiteral("F_sub_notice")});
+    codeSets_[c] = std::make_unique<MemTable>(QStringList{QCommon::f_sub_cd.name, QStringLiteral("F_sub_notice")});
 }
 
 MemTable *TDRAV2_m_DM1::CodeDataSet(int category) const {
@@ -52,10 +53,10 @@ void TDRAV2_m_DM1::readCodes() {
     return;
   while (q.next()) {
     bool isNumber = false;
-    const int category = q.str(QStringLiteral("f_cat_cd")).trimmed().toInt(&isNumber);
+    const int category = q.str(QCommon::f_cat_cd.name).trimmed().toInt(&isNumber);
     MemTable *set = isNumber ? CodeDataSet(category) : nullptr;
     if (!set) continue;
-    set->appendRow({q.str(QStringLiteral("f_sub_cd")), q.str(QStringLiteral("f_sub_notice"))});
+    set->appendRow({q.str(QCommon::f_sub_cd.name), q.str(QCommon::f_sub_notice.name)});
   }
 }
 
@@ -67,7 +68,7 @@ void TDRAV2_m_DM1::readCars() {
                    .arg(q.dialect().noLock()),
                {QStringLiteral("02")})) {
       while (q.next())
-        ClientDataSet_Car02.appendRow({q.str(QStringLiteral("f_car_sub_cd")), q.str(QStringLiteral("f_car_name"))});
+        ClientDataSet_Car02.appendRow({q.str(QCarCodeInfo::f_car_sub_cd.name), q.str(QCarCodeInfo::f_car_name.name)});
     }
   }
   DbQuery q(DRAVDB_1, QStringLiteral("TDRAV2_m_DM1.Car06"));
@@ -76,7 +77,7 @@ void TDRAV2_m_DM1::readCars() {
                  .arg(q.dialect().noLock()),
              {QStringLiteral("06")})) {
     while (q.next())
-      ClientDataSet_Car06.appendRow({q.str(QStringLiteral("f_car_sub_cd")), q.str(QStringLiteral("F_car_name"))});
+      ClientDataSet_Car06.appendRow({q.str(QCarCodeInfo::f_car_sub_cd.name), q.str(QStringLiteral("F_car_name"))});
   }
 }
 

@@ -3,6 +3,7 @@
 // vehicle sub-codes and the banks, read once at start into in-memory tables that combo boxes and
 // grids use as lookup lists. Changes take effect at the next start.
 #include "core/db/connection.h"
+#include "core/db/tables/reference_tables.h"
 #include "platform/mem_table.h"
 
 #include <QList>
@@ -30,8 +31,8 @@ class TDRAV2_m_DM1 {
 
   DbConnection DRAVDB_1{QStringLiteral("DRAVDB_1")};
   MemTable ClientDataSet_InitVal_0000;  // one row: every column of the association's q_init_val row
-  MemTable ClientDataSet_Car02{{QStringLiteral("f_car_sub_cd"), QStringLiteral("F_car_name")}};
-  MemTable ClientDataSet_Car06{{QStringLiteral("f_car_sub_cd"), QStringLiteral("F_car_name")}};
+  MemTable ClientDataSet_Car02{{QCarCodeInfo::f_car_sub_cd.name, QStringLiteral("F_car_name")}};
+  MemTable ClientDataSet_Car06{{QCarCodeInfo::f_car_sub_cd.name, QStringLiteral("F_car_name")}};
   MemTable ClientDataSet_Bank{{QStringLiteral("f_bank_cd"), QStringLiteral("f_bank_nm")}};
 
  private:

@@ -1,6 +1,7 @@
 #include "core/geo/geo_formulas.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/reference_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,8 +66,8 @@ bool GetDongLatLon(DbConnection &db, const QString &dongCode, double &lat, doubl
               {dongCode.left(5), dongCode.mid(5, 3)}))
     return false;
   if (!q.next()) return false;
-  lat = q.toDouble(QStringLiteral("f_lat"));
-  lon = q.toDouble(QStringLiteral("f_lon"));
+  lat = q.toDouble(QAddCode2::f_lat.name);
+  lon = q.toDouble(QAddCode2::f_lon.name);
   return true;
 }
 

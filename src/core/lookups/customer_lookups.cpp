@@ -1,6 +1,8 @@
 #include "core/lookups/customer_lookups.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/customer_tables.h"
 #include "core/text/text_helpers.h"
 
 #include <QStringList>
@@ -57,7 +59,7 @@ bool LoadCustomerPhones(DbConnection &db, const QString &comKey, int custNo, QSt
   phones.clear();
   DbQuery q(db, label);
   if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_Set_Tel_List"), 2), {comKey, custNo})) return false;
-  while (q.next()) phones << q.str(QStringLiteral("f_tel")).trimmed();
+  while (q.next()) phones << q.str(QTelH::f_tel.name).trimmed();
   return q.ok();
 }
 
@@ -138,7 +140,7 @@ TDocDispatchCompany FindDocDispatchCompany(DbConnection &db, const QString &comN
                QStringLiteral("01"), docDispatchCode}) ||
       !q.next())
     return {};
-  return {q.str(QStringLiteral("f_coms_no")), q.str(QStringLiteral("f_com_nm")), q.str(QStringLiteral("f_com_no"))};
+  return {q.str(QCompany::f_coms_no.name), q.str(QCompany::f_com_nm.name), q.str(QCompany::f_com_no.name)};
 }
 
 QString GetDocDispatchCustNo(DbConnection &db, const QString &comNo, const QString &comsNo) {
@@ -151,7 +153,7 @@ QString GetDocDispatchCustNo(DbConnection &db, const QString &comNo, const QStri
               {comNo, comsNo, QStringLiteral("01")}) ||
       !q.next())
     return {};
-  return q.str(QStringLiteral("f_cust_no"));
+  return q.str(QCustomer::f_cust_no.name);
 }
 
 }  // namespace drav

@@ -5,7 +5,10 @@
 #include "core/clock.h"
 #include "core/db/query.h"
 #include "core/db/read_once_more.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/driver_tables.h"
 #include "core/db/tables/order_tables.h"
+#include "core/db/tables/user_tables.h"
 #include "core/orders/order_row.h"
 #include "core/system/run_time_libraries.h"
 #include "core/text/text_helpers.h"
@@ -36,28 +39,28 @@ bool readDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info, DbFailure &
   bool row = false;
   if (!ReadFirstRow(q, sql, {drvNo}, failure, row)) return false;
   if (!row) return true;  // no such driver: DrvNo stays 0
-  info.f_grp_no = q.toInt(QStringLiteral("f_grp_no"));
-  info.f_com_no = q.str(QStringLiteral("f_com_no")).trimmed();
-  info.f_coms_no = q.str(QStringLiteral("f_coms_no")).trimmed();
-  info.ComName = q.str(QStringLiteral("f_com_nm"));
-  info.ComsName = q.str(QStringLiteral("f_coms_nm"));
-  info.f_user_ID = q.str(QStringLiteral("f_user_ID")).trimmed();
-  info.f_user_nm = q.str(QStringLiteral("f_user_nm")).trimmed();
-  info.f_car_cd = q.str(QStringLiteral("f_car_cd")).trimmed();
-  info.f_car_code = q.str(QStringLiteral("f_car_code")).trimmed();
-  info.f_stat_cd = q.str(QStringLiteral("f_stat_cd")).trimmed();
-  info.f_now_cd = q.str(QStringLiteral("f_now_cd")).trimmed();
-  info.f_hp = q.str(QStringLiteral("f_hp")).trimmed();
-  info.f_pda = q.str(QStringLiteral("f_pda")).trimmed();
-  info.f_drv_account = q.toInt(QStringLiteral("f_drv_account"));
-  info.f_settle_YN = q.str(QStringLiteral("f_settle_YN"));
-  info.f_DirectOrder_Allow = q.str(QStringLiteral("f_DirectOrder_Allow"));
-  info.f_sGROUP_NO = q.toInt(QStringLiteral("f_sGROUP_NO"));
-  info.ComBalance = Currency::fromWon(q.toInt64(QStringLiteral("f_com_amount")));
-  info.DrvVAcntYN = q.str(QStringLiteral("f_drv_v_acnt_YN")) == QLatin1String("01");
-  info.f_ban_list = q.str(QStringLiteral("f_ban_list")).trimmed();
-  info.ExtNo = q.toInt(QStringLiteral("f_no"));
-  info.DrvLevel = q.toInt(QStringLiteral("f_drv_level")) - 100;
+  info.f_grp_no = q.toInt(QUser::f_grp_no.name);
+  info.f_com_no = q.str(QUser::f_com_no.name).trimmed();
+  info.f_coms_no = q.str(QUser::f_coms_no.name).trimmed();
+  info.ComName = q.str(QCompany::f_com_nm.name);
+  info.ComsName = q.str(QCompany::f_coms_nm.name);
+  info.f_user_ID = q.str(QUser::f_user_ID.name).trimmed();
+  info.f_user_nm = q.str(QUser::f_user_nm.name).trimmed();
+  info.f_car_cd = q.str(QUserExt::f_car_cd.name).trimmed();
+  info.f_car_code = q.str(QUserExt::f_car_code.name).trimmed();
+  info.f_stat_cd = q.str(QUser::f_stat_cd.name).trimmed();
+  info.f_now_cd = q.str(QUser::f_now_cd.name).trimmed();
+  info.f_hp = q.str(QUser::f_hp.name).trimmed();
+  info.f_pda = q.str(QUserExt::f_pda.name).trimmed();
+  info.f_drv_account = q.toInt(QUserExt::f_drv_account.name);
+  info.f_settle_YN = q.str(QUserExt::f_settle_YN.name);
+  info.f_DirectOrder_Allow = q.str(QUserExt::f_DirectOrder_Allow.name);
+  info.f_sGROUP_NO = q.toInt(QCompany::f_sGROUP_NO.name);
+  info.ComBalance = Currency::fromWon(q.toInt64(QCompany::f_com_amount.name));
+  info.DrvVAcntYN = q.str(QCompany::f_drv_v_acnt_YN.name) == QLatin1String("01");
+  info.f_ban_list = q.str(QInitVal::f_ban_list.name).trimmed();
+  info.ExtNo = q.toInt(QUserExt::f_no.name);
+  info.DrvLevel = q.toInt(QUserExt::f_drv_level.name) - 100;
   info.DrvNo = drvNo;
   return true;
 }
@@ -88,12 +91,12 @@ bool denyRow(DbConnection &db, const QString &label, const QString &column, cons
 }  // namespace
 
 bool IsDriverDenied(DbConnection &db, const QString &drvNo, const QString &comKey) {
-  return denyRow(db, QStringLiteral("Chk_deny_drv"), QStringLiteral("f_drv_no"), drvNo, comKey, nullptr);
+  return denyRow(db, QStringLiteral("Chk_deny_drv"), QDenyDrv::f_drv_no.name, drvNo, comKey, nullptr);
 }
 
 bool GetDriverDenyReason(DbConnection &db, const QString &drvNo, const QString &comKey, QString &reason) {
   reason.clear();
-  return denyRow(db, QStringLiteral("GetDriverDenyReason"), QStringLiteral("f_txt"), drvNo, comKey, &reason);
+  return denyRow(db, QStringLiteral("GetDriverDenyReason"), QDenyDrv::f_txt.name, drvNo, comKey, &reason);
 }
 
 bool AddDeniedDriver(DbConnection &db, int drvNo, int grpNo, const QString &comNo, const QString &comsNo,
@@ -128,7 +131,7 @@ QString GetDriverMobile(DbConnection &db, int drvNo) {
           {drvNo}) ||
       !q.next())
     return {};
-  return q.str(QStringLiteral("f_hp")).trimmed();
+  return q.str(QUser::f_hp.name).trimmed();
 }
 
 bool BanListHolds(const QString &banList, const QString &driver) {

@@ -5,6 +5,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
 #include "core/db/tables/order_tables.h"
 #include "core/db/write_action.h"
 #include "core/orders/order_row.h"
@@ -114,7 +115,7 @@ int GetSmsCount(DbConnection &db, const QString &comNo, const QString &comsNo) {
               {comNo, comsNo}) ||
       !q.next())
     return 0;
-  return q.toInt(QStringLiteral("f_sms_cnt"));
+  return q.toInt(QCompany::f_sms_cnt.name);
 }
 
 bool SendSmsAndLog(DbConnection &db, TMsgSender &sender, const SmsLogged &sms) {

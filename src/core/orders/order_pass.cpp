@@ -7,6 +7,8 @@
 #include "core/data/dm1.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/db/write_action.h"
 #include "core/orders/order_history.h"
 #include "core/orders/order_state.h"
@@ -158,12 +160,12 @@ bool OrderPassByArea(DbConnection &db, const PassActor &by, int orderNo, const Q
       pass.message = QStringLiteral("현재 출발지 기준으로 오더패스가 가능한 회원사가 없습니다.");
       return false;
     }
-    pass.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-    pass.comNo = q.str(QStringLiteral("f_com_no")).trimmed();
-    pass.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
-    pass.comName = q.str(QStringLiteral("f_com_nm")).trimmed();
-    pass.comsName = q.str(QStringLiteral("f_coms_nm")).trimmed();
-    pass.tel = q.str(QStringLiteral("f_tel")).trimmed();
+    pass.grpNo = q.toInt(QAddrMap::f_grp_no.name);
+    pass.comNo = q.str(QAddrMap::f_com_no.name).trimmed();
+    pass.comsNo = q.str(QAddrMap::f_coms_no.name).trimmed();
+    pass.comName = q.str(QCompany::f_com_nm.name).trimmed();
+    pass.comsName = q.str(QCompany::f_coms_nm.name).trimmed();
+    pass.tel = q.str(QCompany::f_tel.name).trimmed();
   }
   pass.fee = by.passFee(car, carCode);
   pass.message.clear();

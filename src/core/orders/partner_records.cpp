@@ -2,6 +2,7 @@
 
 #include "core/db/query.h"
 #include "core/db/read_once_more.h"
+#include "core/db/tables/order_record_tables.h"
 
 namespace drav {
 
@@ -25,11 +26,11 @@ int GetKmcOrderState(DbConnection &db, int orderNo, QString &kmOrderId, bool &pi
                       {orderNo}, failure, row))
       return false;
     if (!row) return true;  // no platform record
-    kmOrderId = q.str(QStringLiteral("f_kmc_no")).trimmed();
-    const QString state = q.str(QStringLiteral("f_ord_state")).trimmed();
+    kmOrderId = q.str(QKmcOrder::f_kmc_no.name).trimmed();
+    const QString state = q.str(QKmcOrder::f_ord_state.name).trimmed();
     pickedUp = state == QLatin1String("pickupStart") || state == QLatin1String("dropStart") ||
                state == QLatin1String("pickup_completed");
-    process = q.toInt(QStringLiteral("f_process"));
+    process = q.toInt(QKmcOrder::f_process.name);
     return true;
   });
   if (read) *read = got;
@@ -49,9 +50,9 @@ int GetKmcSignKind(DbConnection &db, int orderNo) {
               {orderNo}) ||
       !q.next())
     return -1;
-  if (q.toInt(QStringLiteral("f_process")) != 4) return 0;
-  if (q.str(QStringLiteral("f_sign_img")).contains(QLatin1String("https"))) return 1;
-  if (q.str(QStringLiteral("f_photo_img")).contains(QLatin1String("https"))) return 2;
+  if (q.toInt(QKmcOrder::f_process.name) != 4) return 0;
+  if (q.str(QKmcOrder::f_sign_img.name).contains(QLatin1String("https"))) return 1;
+  if (q.str(QKmcOrder::f_photo_img.name).contains(QLatin1String("https"))) return 2;
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
 
 namespace drav {
 
@@ -152,25 +153,26 @@ bool LoadSurchargeSettings(DbConnection &db, int comIndex) {
                           .arg(q.dialect().noLock());
   if (!q.exec(sql, {QString(com.f_com_no), QString(com.f_coms_no)}) || !q.next()) return false;
   TCom_Init_Val &v = App().ComInitVals[comIndex];
-  const auto zone = [&](const char *field) { return q.str(QString::fromUtf8(field)).trimmed().left(5); };
-  v.UseTimeZoneRateYN = q.str(QStringLiteral("f_use_TimeZone_rate_YN")).trimmed() == QLatin1String("01");
-  v.f_TimeZone1 = zone("f_TimeZone1");
-  v.f_TimeZone2 = zone("f_TimeZone2");
-  v.f_TimeZone3 = zone("f_TimeZone3");
-  v.f_time_zone1_e = zone("f_time_zone1_e");
-  v.f_time_zone2_e = zone("f_time_zone2_e");
-  v.f_time_zone3_e = zone("f_time_zone3_e");
-  v.f_rate1 = q.toInt(QStringLiteral("f_rate1"));
-  v.f_rate2 = q.toInt(QStringLiteral("f_rate2"));
-  v.f_rate3 = q.toInt(QStringLiteral("f_rate3"));
-  v.f_weather_gb = q.toInt(QStringLiteral("f_weather_gb"));
-  v.f_snow_cost = q.toInt(QStringLiteral("f_snow_cost"));
-  v.f_rain_cost = q.toInt(QStringLiteral("f_rain_cost"));
-  v.f_motor_sat = q.toInt(QStringLiteral("f_motor_sat"));
-  v.f_motor_sun = q.toInt(QStringLiteral("f_motor_sun"));
-  v.f_car_sat = q.toInt(QStringLiteral("f_car_sat"));
-  v.f_car_sun = q.toInt(QStringLiteral("f_car_sun"));
-  v.f_update_date = q.toDateTime(QStringLiteral("f_update_date"));
+  using I = QInitVal;
+  const auto zone = [&](const ColumnDef &column) { return q.str(column.name).trimmed().left(5); };
+  v.UseTimeZoneRateYN = q.str(I::f_use_TimeZone_rate_YN.name).trimmed() == QLatin1String("01");
+  v.f_TimeZone1 = zone(I::f_TimeZone1);
+  v.f_TimeZone2 = zone(I::f_TimeZone2);
+  v.f_TimeZone3 = zone(I::f_TimeZone3);
+  v.f_time_zone1_e = zone(I::f_time_zone1_e);
+  v.f_time_zone2_e = zone(I::f_time_zone2_e);
+  v.f_time_zone3_e = zone(I::f_time_zone3_e);
+  v.f_rate1 = q.toInt(I::f_rate1.name);
+  v.f_rate2 = q.toInt(I::f_rate2.name);
+  v.f_rate3 = q.toInt(I::f_rate3.name);
+  v.f_weather_gb = q.toInt(I::f_weather_gb.name);
+  v.f_snow_cost = q.toInt(I::f_snow_cost.name);
+  v.f_rain_cost = q.toInt(I::f_rain_cost.name);
+  v.f_motor_sat = q.toInt(I::f_motor_sat.name);
+  v.f_motor_sun = q.toInt(I::f_motor_sun.name);
+  v.f_car_sat = q.toInt(I::f_car_sat.name);
+  v.f_car_sun = q.toInt(I::f_car_sun.name);
+  v.f_update_date = q.toDateTime(I::f_update_date.name);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/db/query.h"
 #include "core/db/read_once_more.h"
 #include "core/db/server_session.h"
+#include "core/db/tables/company_tables.h"
 #include "core/settings.h"
 #include "core/text/text_helpers.h"
 #include "partners/card/card_abi.h"
@@ -240,12 +241,12 @@ CardVendor GetCardVendor(DbConnection &db, const QString &comNo, const QString &
               {comNo, comsNo}) ||
       !q.next())
     return v;
-  const QString id = q.str(QStringLiteral("f_card_smilepay_id")).trimmed();
+  const QString id = q.str(QInitVal::f_card_smilepay_id.name).trimmed();
   if (id.isEmpty()) return v;
   v.terminalId = id;
-  v.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-  v.feeRate = q.toDouble(QStringLiteral("f_card_app_fee"));
-  v.kind = q.str(QStringLiteral("f_vendor")).trimmed() == QLatin1String("SMARTRO") ? 3 : 4;
+  v.grpNo = q.toInt(QInitVal::f_grp_no.name);
+  v.feeRate = q.toDouble(QInitVal::f_card_app_fee.name);
+  v.kind = q.str(QInitVal::f_vendor.name).trimmed() == QLatin1String("SMARTRO") ? 3 : 4;
   return v;
 }
 

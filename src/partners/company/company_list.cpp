@@ -2,7 +2,10 @@
 
 #include "core/app_context.h"
 #include "core/company/company_env.h"
+#include "core/db/column_list.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/reference_tables.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -12,14 +15,34 @@ namespace drav {
 
 namespace {
 
-const QString kColumns = QStringLiteral(
-    "f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm, f_sGROUP_NO, f_tmp_callXfer_com_cd, f_drv_v_acnt_YN, f_tel,"
-    " f_round_YN, f_jasa_YN, f_com_amount, f_sms_cnt, f_allatcard_restamt, f_int_accpt_yn, f_url, f_acpt_amt,"
-    " f_login_amt, f_MunseoSubal, f_MunseoSubal_cd");
+using C = QCompany;
 
-bool yes(const DbQuery &q, const char *field) {
-  return q.str(QString::fromLatin1(field)).trimmed() == QLatin1String("01");
+// The member queries' select list (built when used: the catalogue's columns are defined in another
+// translation unit).
+QString memberColumns() {
+  return ColumnList({C::f_grp_no,
+                     C::f_com_no,
+                     C::f_coms_no,
+                     C::f_com_nm,
+                     C::f_coms_nm,
+                     C::f_sGROUP_NO,
+                     C::f_tmp_callXfer_com_cd,
+                     C::f_drv_v_acnt_YN,
+                     C::f_tel,
+                     C::f_round_YN,
+                     C::f_jasa_YN,
+                     C::f_com_amount,
+                     C::f_sms_cnt,
+                     C::f_allatcard_restamt,
+                     C::f_int_accpt_yn,
+                     C::f_url,
+                     C::f_acpt_amt,
+                     C::f_login_amt,
+                     C::f_MunseoSubal,
+                     C::f_MunseoSubal_cd});
 }
+
+bool yes(const DbQuery &q, const ColumnDef &column) { return q.str(column.name).trimmed() == QLatin1String("01"); }
 
 TCom_Info allEntry(int grpNo) {
   TCom_Info e;
@@ -34,17 +57,17 @@ TCom_Info allEntry(int grpNo) {
 // One member (role 4) or temporarily transferred member (role 5) from a row of the member queries.
 TCom_Info memberEntry(const DbQuery &q, int role, const TCom_Info &own) {
   TCom_Info e;
-  e.f_grp_no = q.toInt(QStringLiteral("f_grp_no"));
-  e.f_sGROUP_NO = q.toInt(QStringLiteral("f_sGROUP_NO"));
-  e.f_com_no = q.str(QStringLiteral("f_com_no"));
-  e.f_coms_no = q.str(QStringLiteral("f_coms_no"));
+  e.f_grp_no = q.toInt(C::f_grp_no.name);
+  e.f_sGROUP_NO = q.toInt(C::f_sGROUP_NO.name);
+  e.f_com_no = q.str(C::f_com_no.name);
+  e.f_coms_no = q.str(C::f_coms_no.name);
   e.ComKey = MakeComKey(e.f_com_no, e.f_coms_no);
-  e.f_com_nm = q.str(QStringLiteral("f_com_nm")).trimmed();
-  e.f_coms_nm = q.str(QStringLiteral("f_coms_nm")).trimmed();
+  e.f_com_nm = q.str(C::f_com_nm.name).trimmed();
+  e.f_coms_nm = q.str(C::f_coms_nm.name).trimmed();
   e.ComLabel = e.f_com_nm + QLatin1Char('-') + e.f_coms_nm;
   e.ComRole = role;
   e.IsCallCenter = false;
-  const QString tmpKey = q.str(QStringLiteral("f_tmp_callXfer_com_cd"));
+  const QString tmpKey = q.str(C::f_tmp_callXfer_com_cd.name);
   if (role == 4) {
     e.CallGrpNo = own.f_grp_no;
     e.CallComNo = own.f_com_no;
@@ -61,23 +84,23 @@ TCom_Info memberEntry(const DbQuery &q, int role, const TCom_Info &own) {
     e.TmpCallComNm = own.f_com_nm;
     e.TmpCallComsNm = own.f_coms_nm;
   }
-  e.DrvVAcntYN = yes(q, "f_drv_v_acnt_YN");
+  e.DrvVAcntYN = yes(q, C::f_drv_v_acnt_YN);
   e.Loaded = e.Loaded2 = true;
   e.Shown = !App().CurUser.f_con_com_list.contains(e.ComKey.str());
-  e.JasaYN = yes(q, "f_jasa_YN");
-  e.RoundYN = role == 4 && yes(q, "f_round_YN");
-  e.f_tel = q.str(QStringLiteral("f_tel")).trimmed();
-  e.Balance = Currency::fromWon(q.toInt64(QStringLiteral("f_com_amount")));
-  e.f_sms_cnt = q.toInt(QStringLiteral("f_sms_cnt"));
-  e.f_allatcard_restamt = q.toInt(QStringLiteral("f_allatcard_restamt"));
-  e.IntAccptYN = yes(q, "f_int_accpt_yn");
-  e.f_url = q.str(QStringLiteral("f_url"));
+  e.JasaYN = yes(q, C::f_jasa_YN);
+  e.RoundYN = role == 4 && yes(q, C::f_round_YN);
+  e.f_tel = q.str(C::f_tel.name).trimmed();
+  e.Balance = Currency::fromWon(q.toInt64(C::f_com_amount.name));
+  e.f_sms_cnt = q.toInt(C::f_sms_cnt.name);
+  e.f_allatcard_restamt = q.toInt(C::f_allatcard_restamt.name);
+  e.IntAccptYN = yes(q, C::f_int_accpt_yn);
+  e.f_url = q.str(C::f_url.name);
   e.AccountField6 = 0;
-  e.f_acpt_amt = q.toInt(QStringLiteral("f_acpt_amt"));
-  e.f_login_amt = q.toInt(QStringLiteral("f_login_amt"));
+  e.f_acpt_amt = q.toInt(C::f_acpt_amt.name);
+  e.f_login_amt = q.toInt(C::f_login_amt.name);
   if (role == 5) {
-    e.MunseoSubal = yes(q, "f_MunseoSubal");
-    e.f_MunseoSubal_cd = q.str(QStringLiteral("f_MunseoSubal_cd"));
+    e.MunseoSubal = yes(q, C::f_MunseoSubal);
+    e.f_MunseoSubal_cd = q.str(C::f_MunseoSubal_cd.name);
     e.FixedComMark = 0;
   } else {
     const bool fixed =
@@ -128,7 +151,7 @@ void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo,
       order = association ? QStringLiteral(" ORDER BY f_grp_no, f_com_nm, f_in_date, f_com_no, f_coms_no")
                           : QStringLiteral(" ORDER BY f_grp_no, f_in_date, f_com_no, f_coms_no");
     }
-    if (q.exec(QStringLiteral("SELECT %1 FROM q_company%2").arg(kColumns, d.noLock()) + where + order, values)) {
+    if (q.exec(QStringLiteral("SELECT %1 FROM q_company%2").arg(memberColumns(), d.noLock()) + where + order, values)) {
       bool first = true;
       while (q.next()) {
         if (first) {
@@ -142,7 +165,7 @@ void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo,
     if (level == 3) {
       DbQuery t(db, QStringLiteral("LoadComInfoList.tmp"));
       const QString sql = QStringLiteral("SELECT %1 FROM q_company%2 WHERE (f_com_no <> ? OR f_coms_no <> ?)")
-                              .arg(kColumns, d.noLock()) +
+                              .arg(memberColumns(), d.noLock()) +
                           notAssociation +
                           QStringLiteral(
                               " AND f_tmp_callXfer_com_cd = ? AND f_tmp_callXfer_YN = '01'"
@@ -219,7 +242,7 @@ bool IsGroupAccControl(DbConnection &db, int grpNo) {
           {grpNo}) ||
       !q.next())
     return false;
-  return q.str(QStringLiteral("f_acc_control_YN")).trimmed() == QLatin1String("01");
+  return q.str(QWorkGroup::f_acc_control_YN.name).trimmed() == QLatin1String("01");
 }
 
 QString GetCompanyHp(DbConnection &db, const QString &comNo, const QString &comsNo) {
@@ -229,7 +252,7 @@ QString GetCompanyHp(DbConnection &db, const QString &comNo, const QString &coms
           {comNo, comsNo}) ||
       !q.next())
     return QString();
-  return q.str(QStringLiteral("f_hp")).trimmed();
+  return q.str(C::f_hp.name).trimmed();
 }
 
 }  // namespace drav

@@ -2,6 +2,10 @@
 
 #include "core/app_context.h"
 #include "core/db/query.h"
+#include "core/db/tables/call_tables.h"
+#include "core/db/tables/customer_tables.h"
+#include "core/db/tables/order_tables.h"
+#include "core/db/tables/user_tables.h"
 
 namespace drav {
 
@@ -13,7 +17,7 @@ QString GetDnisCompany(DbConnection &db, const QString &callComNo, const QString
               {callComNo, dnis}) ||
       !q.next())
     return QString();
-  return q.str(QStringLiteral("f_com_no")).trimmed();
+  return q.str(QCidDnis::f_com_no.name).trimmed();
 }
 
 bool FindDriverByCid(DbConnection &db, QString &drvNo, QString &drvId, QString &drvName, const QString &callerNo) {
@@ -26,18 +30,19 @@ bool FindDriverByCid(DbConnection &db, QString &drvNo, QString &drvId, QString &
     drvName = QStringLiteral("*");
     return false;
   }
-  drvNo = q.str(QStringLiteral("f_drv_no")).trimmed();
-  drvId = q.str(QStringLiteral("f_user_id")).trimmed();
-  drvName = q.str(QStringLiteral("f_user_nm")).trimmed();
+  drvNo = q.str(QUser::f_drv_no.name).trimmed();
+  drvId = q.str(QUser::f_user_ID.name).trimmed();
+  drvName = q.str(QUser::f_user_nm.name).trimmed();
   return true;
 }
 
 namespace {
 
-// The customer with the highest number among the rows of `table` whose number column, as stored
-// or without dashes, is the caller's number.
-bool findCustomer(DbConnection &db, const QString &label, const QString &table, const QStringList &phoneColumns,
-                  QString &custNo, QString &custName, const QString &callerNo, const QString &comNo) {
+// The customer with the highest number among the rows of table T (the customers or their telephone
+// numbers) whose number column, as stored or without dashes, is the caller's number.
+template <typename T>
+bool findCustomer(DbConnection &db, const QString &label, const QStringList &phoneColumns, QString &custNo,
+                  QString &custName, const QString &callerNo, const QString &comNo) {
   custNo = QStringLiteral("0");
   custName.clear();
   DbQuery q(db, label);
@@ -51,14 +56,14 @@ bool findCustomer(DbConnection &db, const QString &label, const QString &table, 
   const QString sql = QStringLiteral(
                           "SELECT %1f_cust_no, f_cust_nm FROM %2%3 WHERE f_com_no = ? AND f_coms_no = ?"
                           " AND (%4) ORDER BY f_cust_no DESC%5")
-                          .arg(d.top(1), table, d.noLock(), match.join(QStringLiteral(" OR ")), d.limit(1));
+                          .arg(d.top(1), T::def().table, d.noLock(), match.join(QStringLiteral(" OR ")), d.limit(1));
   if (!q.exec(sql, values)) return false;
   if (!q.next()) {
     custName = QStringLiteral("*");
     return false;
   }
-  custNo = q.str(QStringLiteral("f_cust_no")).trimmed();
-  custName = q.str(QStringLiteral("f_cust_nm")).trimmed();
+  custNo = q.str(T::f_cust_no.name).trimmed();
+  custName = q.str(T::f_cust_nm.name).trimmed();
   return true;
 }
 
@@ -66,14 +71,15 @@ bool findCustomer(DbConnection &db, const QString &label, const QString &table, 
 
 bool FindCustomerByPhone(DbConnection &db, QString &custNo, QString &custName, const QString &callerNo,
                          const QString &comNo) {
-  return findCustomer(db, QStringLiteral("FindCustomerByPhone"), QStringLiteral("q_customer"),
-                      {QStringLiteral("f_cust_hp"), QStringLiteral("f_cust_tel")}, custNo, custName, callerNo, comNo);
+  return findCustomer<QCustomer>(db, QStringLiteral("FindCustomerByPhone"),
+                                 {QCustomer::f_cust_hp.name, QCustomer::f_cust_tel.name}, custNo, custName, callerNo,
+                                 comNo);
 }
 
 bool FindCustomerByExtraTel(DbConnection &db, QString &custNo, QString &custName, QString &marker,
                             const QString &callerNo, const QString &comNo) {
-  const bool found = findCustomer(db, QStringLiteral("FindCustomerByExtraTel"), QStringLiteral("q_tel_h"),
-                                  {QStringLiteral("f_tel")}, custNo, custName, callerNo, comNo);
+  const bool found = findCustomer<QTelH>(db, QStringLiteral("FindCustomerByExtraTel"), {QTelH::f_tel.name}, custNo,
+                                         custName, callerNo, comNo);
   if (!found && custName == QLatin1String("*")) marker = QStringLiteral("*");
   return found;
 }
@@ -94,10 +100,10 @@ bool FindLastOrderByDriverTel(DbConnection &db, const QString &drvPhone, QString
                           " AND CONCAT(f_icom_no, f_icoms_no) IN (%3) ORDER BY f_no DESC%4")
                           .arg(d.top(1), d.noLock(), d.placeholders(App().ShownKeys.size()), d.limit(1));
   if (!q.exec(sql, values) || !q.next()) return false;
-  drvNo = q.str(QStringLiteral("f_drv_no")).trimmed();
+  drvNo = q.str(QProcessH::f_drv_no.name).trimmed();
   drvId = q.str(QStringLiteral("f_drv_id")).trimmed();
-  drvName = q.str(QStringLiteral("f_drv_nm")).trimmed();
-  orderNo = q.toInt(QStringLiteral("f_no"));
+  drvName = q.str(QProcessH::f_drv_nm.name).trimmed();
+  orderNo = q.toInt(QProcessH::f_no.name);
   return true;
 }
 

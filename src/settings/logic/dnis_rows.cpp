@@ -26,23 +26,23 @@ QVariantList DnisScope(const TDnisCentre &centre) { return {centre.grpNo, centre
 
 TDnisRow DnisRowFromValues(const QVariantMap &values) {
   TDnisRow r;
-  r.idx = values.value(QStringLiteral("f_idx")).toInt();
-  r.comNo = values.value(QStringLiteral("f_com_no")).toString();
-  r.comsNo = values.value(QStringLiteral("f_coms_no")).toString();
-  r.comNm = values.value(QStringLiteral("f_com_nm")).toString();
-  r.dnisNum = values.value(QStringLiteral("f_dnis_num")).toString();
-  r.comTelnum = values.value(QStringLiteral("f_com_telnum")).toString();
+  r.idx = values.value(QCidDnis::f_idx.name).toInt();
+  r.comNo = values.value(QCidDnis::f_com_no.name).toString();
+  r.comsNo = values.value(QCidDnis::f_coms_no.name).toString();
+  r.comNm = values.value(QCidDnis::f_com_nm.name).toString();
+  r.dnisNum = values.value(QCidDnis::f_dnis_num.name).toString();
+  r.comTelnum = values.value(QCidDnis::f_com_telnum.name).toString();
   return r;
 }
 
 TDnisRow DnisRowAt(const RowTableModel &rows, int row) { return DnisRowFromValues(rows.values(row)); }
 
 QVariantMap DnisRowValues(const TDnisRow &row) {
-  return {{QStringLiteral("f_com_no"), row.comNo},
-          {QStringLiteral("f_coms_no"), row.comsNo},
-          {QStringLiteral("f_com_nm"), row.comNm},
-          {QStringLiteral("f_dnis_num"), row.dnisNum},
-          {QStringLiteral("f_com_telnum"), row.comTelnum}};
+  return {{QCidDnis::f_com_no.name, row.comNo},
+          {QCidDnis::f_coms_no.name, row.comsNo},
+          {QCidDnis::f_com_nm.name, row.comNm},
+          {QCidDnis::f_dnis_num.name, row.dnisNum},
+          {QCidDnis::f_com_telnum.name, row.comTelnum}};
 }
 
 QStringList DnisCompanyChoices(const QVector<TCom_Info> &companies) {
