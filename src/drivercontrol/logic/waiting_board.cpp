@@ -2,6 +2,8 @@
 
 #include "core/db/dialect.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
+#include "core/db/tables/user_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/orders/order_history.h"
 #include "core/orders/order_state.h"
@@ -131,7 +133,7 @@ BoundSql DbViewConditions(bool own, bool shared, const DbViewScope &scope) {
       waiting = QStringLiteral("f_wait_cd IN ('02', '03')");
     } else if (scope.all) {
       company = QStringLiteral("((%1 AND f_wait_cd = '02') OR f_wait_cd = '03')")
-                    .arg(keyIn(QStringLiteral("f_icom_no"), QStringLiteral("f_icoms_no"), scope.allComKeys, s.values));
+                    .arg(keyIn(QProcessH::f_icom_no.name, QProcessH::f_icoms_no.name, scope.allComKeys, s.values));
     } else {
       company = QStringLiteral("((%1 AND f_wait_cd = '02') OR f_wait_cd = '03')").arg(ownCompanyIs());
     }
@@ -139,7 +141,7 @@ BoundSql DbViewConditions(bool own, bool shared, const DbViewScope &scope) {
     if (role1)
       company = groupOfAll();
     else if (scope.all && !role0)
-      company = keyIn(QStringLiteral("f_icom_no"), QStringLiteral("f_icoms_no"), scope.allComKeys, s.values);
+      company = keyIn(QProcessH::f_icom_no.name, QProcessH::f_icoms_no.name, scope.allComKeys, s.values);
     else if (!scope.all)
       company = ownCompanyIs();
     waiting = QStringLiteral("f_wait_cd = '02'");
@@ -151,7 +153,7 @@ BoundSql DbViewConditions(bool own, bool shared, const DbViewScope &scope) {
     company = groupOfAll();
     waiting = QStringLiteral("f_wait_cd IN ('00', '01', '05')");
   } else if (scope.all) {
-    company = keyIn(QStringLiteral("f_icom_no"), QStringLiteral("f_icoms_no"), scope.allComKeys, s.values);
+    company = keyIn(QProcessH::f_icom_no.name, QProcessH::f_icoms_no.name, scope.allComKeys, s.values);
     waiting = QStringLiteral("f_wait_cd IN ('00', '01')");
   } else {
     s.values << scope.grpNo;
@@ -200,8 +202,8 @@ DbViewRows ReadDbViewRows(DbConnection &db, const BoundSql &statement, const QSt
   if (!q.exec(statement.sql, statement.values)) return out;
   while (q.next()) {
     DbViewRow r;
-    r.orderNo = q.toInt(QStringLiteral("f_no"));
-    r.grpNo = q.toInt(QStringLiteral("f_igrp_no"));
+    r.orderNo = q.toInt(QProcessH::f_no.name);
+    r.grpNo = q.toInt(QProcessH::f_igrp_no.name);
     r.comNo = TrimmedField(q, "f_icom_no");
     r.comsNo = TrimmedField(q, "f_icoms_no");
     r.comName = TrimmedField(q, "f_icom_nm");
@@ -210,7 +212,7 @@ DbViewRows ReadDbViewRows(DbConnection &db, const BoundSql &statement, const QSt
     r.minutes = waited.isEmpty() ? 0 : MinutesSinceTime(waited, now);
     r.start = TrimmedField(q, "f_s_pos_drv");
     r.arrival = TrimmedField(q, "f_e_pos_drv");
-    r.amount = q.toInt64(QStringLiteral("f_DRV_add_amt"));
+    r.amount = q.toInt64(QProcessH::f_DRV_add_amt.name);
     r.note = TrimmedField(q, "f_etc");
     r.waitCd = TrimmedField(q, "f_wait_cd").toInt();
     r.own = allComKeys.contains(r.comNo + r.comsNo);
@@ -326,8 +328,8 @@ HoldOutcome HoldOrder(DbConnection &db, int orderNo, const WaitingBoardSettings 
                                                                      : QStringLiteral("-");
     c.company = TrimmedField(q, "f_icom_nm") + QLatin1Char(':') + TrimmedField(q, "f_icom_tel");
     const QLocale en(QLocale::English);
-    c.driverFee = en.toString(q.toInt64(QStringLiteral("f_DRV_add_amt")));
-    c.customerFee = en.toString(q.toInt64(QStringLiteral("f_tot_amt")));
+    c.driverFee = en.toString(q.toInt64(QProcessH::f_DRV_add_amt.name));
+    c.customerFee = en.toString(q.toInt64(QProcessH::f_tot_amt.name));
     c.orderer = (TrimmedField(q, "f_cust_nm") + QLatin1Char(' ') + TrimmedField(q, "f_cust_name")).trimmed();
     c.start = TrimmedField(q, "f_s_pos_drv");
     c.startDesc = TrimmedField(q, "f_s_addr_x");
@@ -405,17 +407,17 @@ HoldDriverHits SearchHoldDrivers(DbConnection &db, const QString &text, bool own
   if (!q.exec(s.sql, s.values)) return out;
   while (q.next()) {
     HoldDriver d;
-    d.grpNo = q.toInt(QStringLiteral("f_grp_no"));
+    d.grpNo = q.toInt(QUser::f_grp_no.name);
     d.comNo = TrimmedField(q, "f_com_no");
     d.comsNo = TrimmedField(q, "f_coms_no");
     d.comLabel = TrimmedField(q, "com_label");
-    d.drvNo = q.toInt(QStringLiteral("f_drv_no"));
+    d.drvNo = q.toInt(QUser::f_drv_no.name);
     d.userId = TrimmedField(q, "f_user_ID");
     d.name = TrimmedField(q, "f_user_nm");
     d.car = CarTypeName(codes, TrimmedField(q, "f_car_cd"), TrimmedField(q, "f_car_code"));
     d.hp = TrimmedField(q, "f_hp");
     d.pda = TrimmedField(q, "f_pda");
-    d.balance = q.toInt64(QStringLiteral("f_drv_account"));
+    d.balance = q.toInt64(QUserExt::f_drv_account.name);
     out.rows << d;
   }
   out.ok = q.ok();
