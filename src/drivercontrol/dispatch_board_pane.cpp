@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/list_query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/text/bgr_color.h"
 #include "core/text/text_helpers.h"
@@ -38,7 +39,7 @@ const QColor kButton = BgrColor(0xCAFFFF);
 const QColor kNoGps = BgrColor(0xFFACAC);
 
 bool cancelled(const ListRowView &r) {
-  return GetCodeName(23, r.text(QStringLiteral("f_status"))) == QLatin1String("취소");
+  return GetCodeName(23, r.text(QProcessH::f_status.name)) == QLatin1String("취소");
 }
 
 // A time cell is coloured once it holds a time.
@@ -55,6 +56,7 @@ std::function<CellColours(const ListRowView &)> timeColour(const QString &field,
 CellColours plainColour(const ListRowView &r) { return cancelled(r) ? CellColours{kCancelled, {}} : CellColours{}; }
 
 QVector<ListColumn> paneColumns() {
+  using H = QProcessH;
   QVector<ListColumn> c;
   const auto plain = [](const QString &field, const QString &caption, int width, bool hidden = false) {
     ListColumn col;
@@ -66,18 +68,18 @@ QVector<ListColumn> paneColumns() {
     return col;
   };
   c << plain(QStringLiteral("f_blank"), QString(), 0, true);
-  c << plain(QStringLiteral("f_today_no"), QStringLiteral("접수번호"), 60, true);
+  c << plain(H::f_today_no.name, QStringLiteral("접수번호"), 60, true);
   ListColumn status = plain(QStringLiteral("f_23"), QStringLiteral("상태"), 40);
-  status.display = [](const ListRowView &r) { return GetCodeName(23, r.text(QStringLiteral("f_status"))); };
+  status.display = [](const ListRowView &r) { return GetCodeName(23, r.text(H::f_status.name)); };
   status.colours = [](const ListRowView &r) {
     return cancelled(r) ? CellColours{kCancelled, QColor(Qt::red)} : CellColours{};
   };
   c << status;
-  c << plain(QStringLiteral("f_ord_PDA"), QStringLiteral("오더방법"), 56);
+  c << plain(H::f_ord_PDA.name, QStringLiteral("오더방법"), 56);
   ListColumn waiting = plain(QStringLiteral("f_17"), QStringLiteral("오더구분"), 56, true);
-  waiting.display = [](const ListRowView &r) { return GetCodeName(17, r.text(QStringLiteral("f_wait_cd"))); };
+  waiting.display = [](const ListRowView &r) { return GetCodeName(17, r.text(H::f_wait_cd.name)); };
   c << waiting;
-  const QString times[] = {"f_in_time", "f_s_time", "f_p_time", "f_e_time"};
+  const QString times[] = {H::f_in_time.name, H::f_s_time.name, H::f_p_time.name, H::f_e_time.name};
   const QString captions[] = {"접수시간", "배차시간", "픽업시간", "완료시간"};
   for (int i = 0; i < 4; ++i) {
     ListColumn t = plain(times[i], captions[i], 56);
@@ -86,27 +88,25 @@ QVector<ListColumn> paneColumns() {
   }
   ListColumn left = plain(QStringLiteral("f_time_left"), QStringLiteral("경과시간"), 56);
   left.display = [](const ListRowView &r) {
-    return ElapsedMinutesText(r.text(QStringLiteral("f_in_time")), r.text(QStringLiteral("f_s_time")),
-                              r.text(QStringLiteral("f_p_time")), r.text(QStringLiteral("f_e_time")));
+    return ElapsedMinutesText(r.text(H::f_in_time.name), r.text(H::f_s_time.name), r.text(H::f_p_time.name),
+                              r.text(H::f_e_time.name));
   };
   left.colours = [](const ListRowView &r) {
     if (cancelled(r)) return CellColours{kCancelled, {}};
-    if (!r.text(QStringLiteral("f_e_time")).trimmed().isEmpty())
+    if (!r.text(H::f_e_time.name).trimmed().isEmpty())
       return CellColours{BoardColour(Shell().CurBoardSettings.colours.order[2], QColor()), {}};
     return CellColours{};
   };
   left.align = Qt::AlignRight | Qt::AlignVCenter;
   c << left;
-  c << plain(QStringLiteral("f_s_pos_drv"), QStringLiteral("출발지"), 80);
-  c << plain(QStringLiteral("f_e_pos_drv"), QStringLiteral("도착지"), 80);
-  ListColumn amount = plain(QStringLiteral("f_tot_amt"), QStringLiteral("요금"), 60);
-  amount.display = [](const ListRowView &r) {
-    return ThousandsText(r.value(QStringLiteral("f_tot_amt")).toLongLong());
-  };
+  c << plain(H::f_s_pos_drv.name, QStringLiteral("출발지"), 80);
+  c << plain(H::f_e_pos_drv.name, QStringLiteral("도착지"), 80);
+  ListColumn amount = plain(H::f_tot_amt.name, QStringLiteral("요금"), 60);
+  amount.display = [](const ListRowView &r) { return ThousandsText(r.value(H::f_tot_amt.name).toLongLong()); };
   amount.align = Qt::AlignRight | Qt::AlignVCenter;
   c << amount;
-  c << plain(QStringLiteral("f_icom_nm"), QStringLiteral("접수점"), 90);
-  c << plain(QStringLiteral("f_no"), QString(), 0, true);
+  c << plain(H::f_icom_nm.name, QStringLiteral("접수점"), 90);
+  c << plain(H::f_no.name, QString(), 0, true);
   return c;
 }
 

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/profiles.h"
+#include "core/db/tables/order_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/messages/sms_notices.h"
 #include "core/openers/driver_control.h"
@@ -149,7 +150,7 @@ QVariant DriverDayOrdersModel::headerData(int section, Qt::Orientation orientati
       QStringLiteral("접수번호"), QStringLiteral("배차상태"), QStringLiteral("구분"),     QStringLiteral("Type"),
       QStringLiteral("접수시간"), QStringLiteral("배차시간"), QStringLiteral("픽업시간"), QStringLiteral("완료시간"),
       QStringLiteral("기준동"),   QStringLiteral("출발지"),   QStringLiteral("도착지"),   QStringLiteral("요금"),
-      QStringLiteral("접수점"),   QStringLiteral("f_no")};
+      QStringLiteral("접수점"),   QProcessH::f_no.name};
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return headers.value(section);
   return {};
 }

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/profiles.h"
+#include "core/db/tables/order_tables.h"
 #include "core/openers/driver_control.h"
 #include "core/system/system_info.h"
 #include "core/ui/prompt.h"
@@ -96,18 +97,19 @@ QVariant WaitingFeedModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant WaitingFeedModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  static const QStringList headers = {QStringLiteral("f_no"),
-                                      QStringLiteral("f_igrp_no"),
-                                      QStringLiteral("f_icom_no"),
-                                      QStringLiteral("f_icoms_no"),
+  using H = QProcessH;
+  static const QStringList headers = {H::f_no.name,
+                                      H::f_igrp_no.name,
+                                      H::f_icom_no.name,
+                                      H::f_icoms_no.name,
                                       QStringLiteral("접수점"),
                                       QStringLiteral("접수"),
                                       QStringLiteral("구분"),
                                       QStringLiteral("출발지"),
                                       QStringLiteral("도착지"),
                                       QStringLiteral("금액"),
-                                      QStringLiteral("f_wait_cd"),
-                                      QStringLiteral("f_last_time"),
+                                      H::f_wait_cd.name,
+                                      H::f_last_time.name,
                                       QString(),
                                       QString()};
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return headers.value(section);
@@ -156,10 +158,11 @@ QVariant WaitingDbModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant WaitingDbModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  static const QStringList headers = {QStringLiteral("f_no"),
-                                      QStringLiteral("f_igrp_no"),
-                                      QStringLiteral("f_icom_no"),
-                                      QStringLiteral("f_icoms_no"),
+  using H = QProcessH;
+  static const QStringList headers = {H::f_no.name,
+                                      H::f_igrp_no.name,
+                                      H::f_icom_no.name,
+                                      H::f_icoms_no.name,
                                       QStringLiteral("접수점"),
                                       QStringLiteral("구분"),
                                       QStringLiteral("경과시간"),

@@ -3,6 +3,7 @@
 #include "core/db/dialect.h"
 #include "core/db/query.h"
 #include "core/db/sql_trace.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/settings.h"
 #include "core/text/bgr_color.h"
 #include "drivercontrol/logic/control_orders.h"
@@ -132,7 +133,7 @@ AreaChoices ReadProvinces(DbConnection &db) {
 AreaChoices ReadDistricts(DbConnection &db, const QString &provinceCode) {
   return readAreas(db, QStringLiteral("ADOQuery_Gugun"),
                    QStringLiteral("SELECT DISTINCT f_add_code, f_add_gugun FROM q_add_code1") + db.dialect().noLock() +
-                       QStringLiteral(" WHERE ") + db.dialect().like(QStringLiteral("f_add_code")) +
+                       QStringLiteral(" WHERE ") + db.dialect().like(QAddCode1::f_add_code.name) +
                        QStringLiteral(" ORDER BY f_add_code"),
                    {Dialect::likeLiteral(provinceCode.trimmed()) + QLatin1Char('%')});
 }

@@ -3,6 +3,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/dialect.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_record_tables.h"
 #include "core/db/tables/order_tables.h"
 #include "core/orders/partner_records.h"
 #include "core/text/text_helpers.h"
@@ -117,12 +118,12 @@ PartnerDriver ReadPartnerDriver(DbConnection &db, const QString &orderNo) {
                {no}) &&
         k.next()) {
       p.shown = true;
-      p.platformOrderId = k.str(QStringLiteral("f_kmc_no"));
-      p.id = k.str(QStringLiteral("f_picker_id"));
-      p.name = k.str(QStringLiteral("f_picker_name"));
-      p.tel = k.str(QStringLiteral("f_picker_tel"));
-      p.lat = k.toDouble(QStringLiteral("f_picker_lat"));
-      p.lon = k.toDouble(QStringLiteral("f_picker_lon"));
+      p.platformOrderId = k.str(QKmcOrder::f_kmc_no.name);
+      p.id = k.str(QKmcOrder::f_picker_id.name);
+      p.name = k.str(QKmcOrder::f_picker_name.name);
+      p.tel = k.str(QKmcOrder::f_picker_tel.name);
+      p.lat = k.toDouble(QKmcOrder::f_picker_lat.name);
+      p.lon = k.toDouble(QKmcOrder::f_picker_lon.name);
     }
   }
   return p;

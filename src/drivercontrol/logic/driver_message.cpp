@@ -3,6 +3,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/dialect.h"
 #include "core/db/query.h"
+#include "core/db/tables/user_tables.h"
 #include "core/messages/sms_notices.h"
 #include "core/session/company_scope.h"
 #include "core/text/text_helpers.h"
@@ -153,7 +154,7 @@ PdaNoticeOutcome SendPdaNotice(DbConnection &db, const PdaNoticeRequest &r) {
     const BoundSql list = WaitingDriversStatement(r, db.dialect());
     DbQuery q(db, QStringLiteral("ADOQuery_drv_list"));
     if (!q.exec(list.sql, list.values)) return out;
-    while (q.next()) drivers << q.toInt(QStringLiteral("f_drv_no"));
+    while (q.next()) drivers << q.toInt(QUserExt::f_drv_no.name);
     if (!q.ok()) return out;
     out.listed = int(drivers.size());
   }
@@ -197,10 +198,10 @@ bool ReadMessageDriver(DbConnection &db, int drvNo, MessageDriver &driver) {
     return false;
   if (q.next()) {
     driver.drvNo = drvNo;
-    driver.name = q.str(QStringLiteral("f_user_nm")).trimmed();
-    driver.userId = q.str(QStringLiteral("f_user_id")).trimmed();
-    driver.hp = q.str(QStringLiteral("f_hp")).trimmed();
-    driver.pda = q.str(QStringLiteral("f_pda")).trimmed();
+    driver.name = q.str(QUser::f_user_nm.name).trimmed();
+    driver.userId = q.str(QUser::f_user_ID.name).trimmed();
+    driver.hp = q.str(QUser::f_hp.name).trimmed();
+    driver.pda = q.str(QUserExt::f_pda.name).trimmed();
   }
   return q.ok();
 }
@@ -259,14 +260,14 @@ MessageDriverRows SearchMessageDrivers(DbConnection &db, const MessageDriverSear
   if (!q.exec(s.sql, s.values)) return out;
   while (q.next()) {
     MessageDriverRow r;
-    r.drvNo = q.toInt(QStringLiteral("f_drv_no"));
-    r.userId = q.str(QStringLiteral("f_user_ID")).trimmed();
-    r.name = q.str(QStringLiteral("f_user_nm")).trimmed();
-    r.carName = q.str(QStringLiteral("f_car_name")).trimmed();
-    r.hp = q.str(QStringLiteral("f_hp")).trimmed();
-    r.pda = q.str(QStringLiteral("f_PDA")).trimmed();
-    r.account = q.toInt64(QStringLiteral("f_drv_account"));
-    r.nowCd = q.str(QStringLiteral("f_now_cd")).trimmed();
+    r.drvNo = q.toInt(QUserExt::f_drv_no.name);
+    r.userId = q.str(QUser::f_user_ID.name).trimmed();
+    r.name = q.str(QUser::f_user_nm.name).trimmed();
+    r.carName = q.str(QUserExt::f_car_name.name).trimmed();
+    r.hp = q.str(QUser::f_hp.name).trimmed();
+    r.pda = q.str(QUserExt::f_pda.name).trimmed();
+    r.account = q.toInt64(QUserExt::f_drv_account.name);
+    r.nowCd = q.str(QUser::f_now_cd.name).trimmed();
     out.rows << r;
   }
   out.ok = q.ok();

@@ -41,7 +41,8 @@ qint64 number(const QString &text) {
 }  // namespace
 
 QStringList DriverOrderCaptions() {
-  return {QStringLiteral("f_no"),
+  using H = QProcessH;
+  return {H::f_no.name,
           QStringLiteral("상태"),
           QStringLiteral("오더방법"),
           QStringLiteral("접수시간"),
@@ -54,14 +55,14 @@ QStringList DriverOrderCaptions() {
           QStringLiteral("요금"),
           QStringLiteral("접수점"),
           QStringLiteral("comsno"),
-          QStringLiteral("f_status"),
-          QStringLiteral("f_k_cd"),
+          H::f_status.name,
+          H::f_k_cd.name,
           QStringLiteral("kcomsno"),
-          QStringLiteral("f_last_time"),
-          QStringLiteral("f_s_lon"),
-          QStringLiteral("f_s_lat"),
-          QStringLiteral("f_e_lon"),
-          QStringLiteral("f_e_lat"),
+          H::f_last_time.name,
+          H::f_s_lon.name,
+          H::f_s_lat.name,
+          H::f_e_lon.name,
+          H::f_e_lat.name,
           QString(),
           QString()};
 }

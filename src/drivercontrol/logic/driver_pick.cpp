@@ -2,6 +2,7 @@
 
 #include "core/db/dialect.h"
 #include "core/db/query.h"
+#include "core/db/tables/user_tables.h"
 
 namespace drav {
 
@@ -57,16 +58,17 @@ DriverPicks SearchDriverPicks(DbConnection &db, const QString &text) {
   DriverPicks out;
   const BoundSql s = DriverPickStatement(text, db.dialect());
   if (s.sql.isEmpty()) return out;
+  using U = QUser;
   DbQuery q(db, QStringLiteral("ADOQuery3"));
   if (!q.exec(s.sql, s.values)) return out;
   while (q.next()) {
     DriverPick p;
-    p.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-    p.drvNo = q.str(QStringLiteral("f_Drv_no")).trimmed();
-    p.userId = q.str(QStringLiteral("f_user_id"));
-    p.name = q.str(QStringLiteral("f_user_nm"));
-    p.comNo = q.str(QStringLiteral("f_com_no"));
-    p.comsNo = q.str(QStringLiteral("f_coms_no"));
+    p.grpNo = q.toInt(U::f_grp_no.name);
+    p.drvNo = q.str(U::f_drv_no.name).trimmed();
+    p.userId = q.str(U::f_user_ID.name);
+    p.name = q.str(U::f_user_nm.name);
+    p.comNo = q.str(U::f_com_no.name);
+    p.comsNo = q.str(U::f_coms_no.name);
     p.comLabel = q.str(QStringLiteral("com_nm"));
     out.rows << p;
   }

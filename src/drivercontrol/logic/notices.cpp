@@ -1,7 +1,10 @@
 #include "drivercontrol/logic/notices.h"
 
+#include "core/db/column_list.h"
 #include "core/db/dialect.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/driver_tables.h"
 #include "core/messages/sms_notices.h"
 #include "core/settings.h"
 #include "core/text/cp949.h"
@@ -11,9 +14,14 @@ namespace drav {
 
 namespace {
 
-const QString kNoticeColumns = QStringLiteral(
-    "f_no, f_com_no, f_coms_no, f_user_no, f_user_nm, f_up_date, f_up_Time, f_up_cd, f_title, f_txt, f_file_YN,"
-    " f_file_loc, f_etc");
+// The columns of a notice row, in the order the list reads them.
+const QString &noticeColumns() {
+  using V = QVacantH;
+  static const QString columns =
+      ColumnList({V::f_no, V::f_com_no, V::f_coms_no, V::f_user_no, V::f_user_nm, V::f_up_date, V::f_up_Time,
+                  V::f_up_cd, V::f_title, V::f_txt, V::f_file_YN, V::f_file_loc, V::f_etc});
+  return columns;
+}
 
 // A new notice that finds its number in use takes another one, this many times at most.
 constexpr int kNumberTries = 3;
@@ -48,7 +56,7 @@ BoundSql NoticeListStatement(const NoticeScope &scope, const QDate &date) {
     s.values << kNoticeSystemComNo << kNoticeSystemComsNo;
   }
   s.sql = QStringLiteral("SELECT %1 FROM q_vacant_h WHERE %2 AND f_up_date = ? ORDER BY f_up_date DESC, f_up_Time DESC")
-              .arg(kNoticeColumns, where);
+              .arg(noticeColumns(), where);
   s.values << date.toString(QStringLiteral("yyyy-MM-dd"));
   return s;
 }
@@ -71,29 +79,30 @@ BoundSql NoticeSearchStatement(const NoticeSearch &search, const Dialect &d) {
     s.values << Dialect::likeLiteral(*value) + QLatin1Char('%');
   }
   s.sql = QStringLiteral("SELECT %1 FROM q_vacant_h WHERE %2 ORDER BY f_up_date, f_up_Time")
-              .arg(kNoticeColumns, where.join(QStringLiteral(" AND ")));
+              .arg(noticeColumns(), where.join(QStringLiteral(" AND ")));
   return s;
 }
 
 NoticeRows ReadNotices(DbConnection &db, const QString &label, const BoundSql &statement, const CodeTable &codes) {
+  using V = QVacantH;
   NoticeRows out;
   DbQuery q(db, label);
   if (!q.exec(statement.sql, statement.values)) return out;
   while (q.next()) {
     NoticeRow r;
-    r.no = q.toInt(QStringLiteral("f_no"));
-    r.comNo = q.str(QStringLiteral("f_com_no"));
-    r.comsNo = q.str(QStringLiteral("f_coms_no"));
-    r.userNo = q.str(QStringLiteral("f_user_no"));
-    r.userName = q.str(QStringLiteral("f_user_nm"));
-    r.upDate = q.str(QStringLiteral("f_up_date"));
-    r.upTime = q.str(QStringLiteral("f_up_Time"));
-    r.kind = q.str(QStringLiteral("f_up_cd"));
-    r.title = q.str(QStringLiteral("f_title"));
-    r.text = q.str(QStringLiteral("f_txt"));
-    r.fileYN = q.str(QStringLiteral("f_file_YN"));
-    r.fileLoc = q.str(QStringLiteral("f_file_loc"));
-    r.etc = q.str(QStringLiteral("f_etc"));
+    r.no = q.toInt(V::f_no.name);
+    r.comNo = q.str(V::f_com_no.name);
+    r.comsNo = q.str(V::f_coms_no.name);
+    r.userNo = q.str(V::f_user_no.name);
+    r.userName = q.str(V::f_user_nm.name);
+    r.upDate = q.str(V::f_up_date.name);
+    r.upTime = q.str(V::f_up_Time.name);
+    r.kind = q.str(V::f_up_cd.name);
+    r.title = q.str(V::f_title.name);
+    r.text = q.str(V::f_txt.name);
+    r.fileYN = q.str(V::f_file_YN.name);
+    r.fileLoc = q.str(V::f_file_loc.name);
+    r.etc = q.str(V::f_etc.name);
     r.kindName = CodeName(codes, kCatNoticeKinds, r.kind);
     r.fileName = CodeName(codes, kCatYesNo, r.fileYN);
     out.rows << r;
@@ -234,7 +243,7 @@ NoticeCompanyNames ReadNoticeCompanyNames(DbConnection &db, const QString &comNo
               {comNo, comsNo}) ||
       !q.next())
     return {};
-  return {q.str(QStringLiteral("f_com_nm")).trimmed(), q.str(QStringLiteral("f_coms_nm")).trimmed()};
+  return {q.str(QCompany::f_com_nm.name).trimmed(), q.str(QCompany::f_coms_nm.name).trimmed()};
 }
 
 BoundSql NoticeViewerStatement(const NoticeViewerKeys &keys, const QDate &today) {

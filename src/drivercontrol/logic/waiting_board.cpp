@@ -2,6 +2,9 @@
 
 #include "core/db/dialect.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/order_tables.h"
+#include "core/db/tables/user_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/orders/order_history.h"
 #include "core/orders/order_state.h"
@@ -131,7 +134,7 @@ BoundSql DbViewConditions(bool own, bool shared, const DbViewScope &scope) {
       waiting = QStringLiteral("f_wait_cd IN ('02', '03')");
     } else if (scope.all) {
       company = QStringLiteral("((%1 AND f_wait_cd = '02') OR f_wait_cd = '03')")
-                    .arg(keyIn(QStringLiteral("f_icom_no"), QStringLiteral("f_icoms_no"), scope.allComKeys, s.values));
+                    .arg(keyIn(QProcessH::f_icom_no.name, QProcessH::f_icoms_no.name, scope.allComKeys, s.values));
     } else {
       company = QStringLiteral("((%1 AND f_wait_cd = '02') OR f_wait_cd = '03')").arg(ownCompanyIs());
     }
@@ -139,7 +142,7 @@ BoundSql DbViewConditions(bool own, bool shared, const DbViewScope &scope) {
     if (role1)
       company = groupOfAll();
     else if (scope.all && !role0)
-      company = keyIn(QStringLiteral("f_icom_no"), QStringLiteral("f_icoms_no"), scope.allComKeys, s.values);
+      company = keyIn(QProcessH::f_icom_no.name, QProcessH::f_icoms_no.name, scope.allComKeys, s.values);
     else if (!scope.all)
       company = ownCompanyIs();
     waiting = QStringLiteral("f_wait_cd = '02'");
@@ -151,7 +154,7 @@ BoundSql DbViewConditions(bool own, bool shared, const DbViewScope &scope) {
     company = groupOfAll();
     waiting = QStringLiteral("f_wait_cd IN ('00', '01', '05')");
   } else if (scope.all) {
-    company = keyIn(QStringLiteral("f_icom_no"), QStringLiteral("f_icoms_no"), scope.allComKeys, s.values);
+    company = keyIn(QProcessH::f_icom_no.name, QProcessH::f_icoms_no.name, scope.allComKeys, s.values);
     waiting = QStringLiteral("f_wait_cd IN ('00', '01')");
   } else {
     s.values << scope.grpNo;
@@ -200,19 +203,19 @@ DbViewRows ReadDbViewRows(DbConnection &db, const BoundSql &statement, const QSt
   if (!q.exec(statement.sql, statement.values)) return out;
   while (q.next()) {
     DbViewRow r;
-    r.orderNo = q.toInt(QStringLiteral("f_no"));
-    r.grpNo = q.toInt(QStringLiteral("f_igrp_no"));
-    r.comNo = TrimmedField(q, "f_icom_no");
-    r.comsNo = TrimmedField(q, "f_icoms_no");
-    r.comName = TrimmedField(q, "f_icom_nm");
-    r.kind = TrimmedField(q, "f_ord_pda");
-    const QString waited = TrimmedField(q, "f_w_time");
+    r.orderNo = q.toInt(QProcessH::f_no.name);
+    r.grpNo = q.toInt(QProcessH::f_igrp_no.name);
+    r.comNo = TrimmedField(q, QProcessH::f_icom_no);
+    r.comsNo = TrimmedField(q, QProcessH::f_icoms_no);
+    r.comName = TrimmedField(q, QProcessH::f_icom_nm);
+    r.kind = TrimmedField(q, QProcessH::f_ord_PDA);
+    const QString waited = TrimmedField(q, QProcessH::f_w_time);
     r.minutes = waited.isEmpty() ? 0 : MinutesSinceTime(waited, now);
-    r.start = TrimmedField(q, "f_s_pos_drv");
-    r.arrival = TrimmedField(q, "f_e_pos_drv");
-    r.amount = q.toInt64(QStringLiteral("f_DRV_add_amt"));
-    r.note = TrimmedField(q, "f_etc");
-    r.waitCd = TrimmedField(q, "f_wait_cd").toInt();
+    r.start = TrimmedField(q, QProcessH::f_s_pos_drv);
+    r.arrival = TrimmedField(q, QProcessH::f_e_pos_drv);
+    r.amount = q.toInt64(QProcessH::f_DRV_add_amt.name);
+    r.note = TrimmedField(q, QProcessH::f_etc);
+    r.waitCd = TrimmedField(q, QProcessH::f_wait_cd).toInt();
     r.own = allComKeys.contains(r.comNo + r.comsNo);
     out.rows << r;
   }
@@ -238,8 +241,8 @@ QString CallTransferTarget(DbConnection &db, const QString &comNo, const QString
               {comNo, comsNo}) ||
       !q.next())
     return {};
-  if (TrimmedField(q, "f_call_Xfer_YN") != QLatin1String("01")) return {};
-  return TrimmedField(q, "f_call_com_no") + TrimmedField(q, "f_call_coms_no");
+  if (TrimmedField(q, QCompany::f_call_Xfer_YN) != QLatin1String("01")) return {};
+  return TrimmedField(q, QCompany::f_call_com_no) + TrimmedField(q, QCompany::f_call_coms_no);
 }
 
 bool TakeOverBanned(DbConnection &db, const QString &banList, const QString &rowComNo, const QString &takerKey,
@@ -314,28 +317,29 @@ HoldOutcome HoldOrder(DbConnection &db, int orderNo, const WaitingBoardSettings 
     }
     out.found = true;
     HeldOrderCard &c = out.card;
-    c.waitCd = TrimmedField(q, "f_wait_cd");
-    c.waitText = TrimmedField(q, "f_wait_text");
+    c.waitCd = TrimmedField(q, QProcessH::f_wait_cd);
+    c.waitText = TrimmedField(q, QProcessH::f_wait_text);
     c.waitTextShown = c.waitText;
-    c.car = CarTypeName(codes, TrimmedField(q, "f_car"), TrimmedField(q, "f_car_code"));
-    c.method = TrimmedField(q, "f_ord_PDA");
-    c.goods = CodeName(codes, 4, TrimmedField(q, "f_box"));
-    c.payment = CodeName(codes, 5, TrimmedField(q, "f_payment"));
-    c.speed = TrimmedField(q, "f_rapid_YN") == QLatin1String("01")   ? QStringLiteral("급송")
-              : TrimmedField(q, "f_night_YN") == QLatin1String("01") ? QStringLiteral("야간")
-                                                                     : QStringLiteral("-");
-    c.company = TrimmedField(q, "f_icom_nm") + QLatin1Char(':') + TrimmedField(q, "f_icom_tel");
+    c.car = CarTypeName(codes, TrimmedField(q, QProcessH::f_car), TrimmedField(q, QProcessH::f_car_code));
+    c.method = TrimmedField(q, QProcessH::f_ord_PDA);
+    c.goods = CodeName(codes, 4, TrimmedField(q, QProcessH::f_box));
+    c.payment = CodeName(codes, 5, TrimmedField(q, QProcessH::f_payment));
+    c.speed = TrimmedField(q, QProcessH::f_rapid_YN) == QLatin1String("01")   ? QStringLiteral("급송")
+              : TrimmedField(q, QProcessH::f_night_YN) == QLatin1String("01") ? QStringLiteral("야간")
+                                                                              : QStringLiteral("-");
+    c.company = TrimmedField(q, QProcessH::f_icom_nm) + QLatin1Char(':') + TrimmedField(q, QProcessH::f_icom_tel);
     const QLocale en(QLocale::English);
-    c.driverFee = en.toString(q.toInt64(QStringLiteral("f_DRV_add_amt")));
-    c.customerFee = en.toString(q.toInt64(QStringLiteral("f_tot_amt")));
-    c.orderer = (TrimmedField(q, "f_cust_nm") + QLatin1Char(' ') + TrimmedField(q, "f_cust_name")).trimmed();
-    c.start = TrimmedField(q, "f_s_pos_drv");
-    c.startDesc = TrimmedField(q, "f_s_addr_x");
-    c.startSpec = TrimmedField(q, "f_s_spec");
-    c.arrival = TrimmedField(q, "f_e_pos_drv");
-    c.arrivalDesc = TrimmedField(q, "f_e_addr_x");
-    c.arrivalSpec = TrimmedField(q, "f_e_spec");
-    c.note = TrimmedField(q, "f_etc");
+    c.driverFee = en.toString(q.toInt64(QProcessH::f_DRV_add_amt.name));
+    c.customerFee = en.toString(q.toInt64(QProcessH::f_tot_amt.name));
+    c.orderer =
+        (TrimmedField(q, QProcessH::f_cust_nm) + QLatin1Char(' ') + TrimmedField(q, QProcessH::f_cust_name)).trimmed();
+    c.start = TrimmedField(q, QProcessH::f_s_pos_drv);
+    c.startDesc = TrimmedField(q, QProcessH::f_s_addr_x);
+    c.startSpec = TrimmedField(q, QProcessH::f_s_spec);
+    c.arrival = TrimmedField(q, QProcessH::f_e_pos_drv);
+    c.arrivalDesc = TrimmedField(q, QProcessH::f_e_addr_x);
+    c.arrivalSpec = TrimmedField(q, QProcessH::f_e_spec);
+    c.note = TrimmedField(q, QProcessH::f_etc);
   }
   const int n =
       ExecSql(db, QStringLiteral("오더보류"),
@@ -405,17 +409,17 @@ HoldDriverHits SearchHoldDrivers(DbConnection &db, const QString &text, bool own
   if (!q.exec(s.sql, s.values)) return out;
   while (q.next()) {
     HoldDriver d;
-    d.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-    d.comNo = TrimmedField(q, "f_com_no");
-    d.comsNo = TrimmedField(q, "f_coms_no");
+    d.grpNo = q.toInt(QUser::f_grp_no.name);
+    d.comNo = TrimmedField(q, QUser::f_com_no);
+    d.comsNo = TrimmedField(q, QUser::f_coms_no);
     d.comLabel = TrimmedField(q, "com_label");
-    d.drvNo = q.toInt(QStringLiteral("f_drv_no"));
-    d.userId = TrimmedField(q, "f_user_ID");
-    d.name = TrimmedField(q, "f_user_nm");
-    d.car = CarTypeName(codes, TrimmedField(q, "f_car_cd"), TrimmedField(q, "f_car_code"));
-    d.hp = TrimmedField(q, "f_hp");
-    d.pda = TrimmedField(q, "f_pda");
-    d.balance = q.toInt64(QStringLiteral("f_drv_account"));
+    d.drvNo = q.toInt(QUser::f_drv_no.name);
+    d.userId = TrimmedField(q, QUser::f_user_ID);
+    d.name = TrimmedField(q, QUser::f_user_nm);
+    d.car = CarTypeName(codes, TrimmedField(q, QUserExt::f_car_cd), TrimmedField(q, QUserExt::f_car_code));
+    d.hp = TrimmedField(q, QUser::f_hp);
+    d.pda = TrimmedField(q, QUserExt::f_pda);
+    d.balance = q.toInt64(QUserExt::f_drv_account.name);
     out.rows << d;
   }
   out.ok = q.ok();

@@ -1,5 +1,6 @@
 #include "shell/board/column_search.h"
 
+#include "core/db/tables/order_tables.h"
 #include "shell/logic/board/board_columns.h"
 #include "shell/logic/board/board_query.h"
 #include "shell/logic/board/board_rows.h"
@@ -21,13 +22,19 @@ const QString kColSearchDescending = QStringLiteral("내림차순");
 namespace {
 
 // Columns searched without the leading "/" the operator types to mark a literal search.
-const QStringList kSlashFields = {QStringLiteral("f_s_pos_drv"),     QStringLiteral("f_e_pos_drv"),
-                                  QStringLiteral("f_etc"),           QStringLiteral("f_spec"),
-                                  QStringLiteral("f_e_cust_nm"),     QStringLiteral("F_ORDER_MEMO"),
-                                  QStringLiteral("F_PER_DRV_REASON")};
+const QStringList &slashFields() {
+  using H = QProcessH;
+  static const QStringList fields = {H::f_s_pos_drv.name, H::f_e_pos_drv.name,  H::f_etc.name,           H::f_spec.name,
+                                     H::f_e_cust_nm.name, H::f_order_memo.name, H::F_PER_DRV_REASON.name};
+  return fields;
+}
 // Columns searched with the text exactly as typed.
-const QStringList kUntrimmedFields = {QStringLiteral("f_s_cust_nm"), QStringLiteral("f_e_cust_nm"),
-                                      QStringLiteral("f_track_no"), QStringLiteral("f_track_memo")};
+const QStringList &untrimmedFields() {
+  using H = QProcessH;
+  static const QStringList fields = {H::f_s_cust_nm.name, H::f_e_cust_nm.name, H::f_track_no.name,
+                                     H::f_track_memo.name};
+  return fields;
+}
 
 }  // namespace
 
@@ -46,9 +53,9 @@ QString ColumnSearchTitle(int entry) {
 QString ColumnSearchFieldOf(int entry) { return BoardCatalogueField(entry).left(30); }
 
 QString ColumnSearchText(const QString &field, const QString &typed) {
-  if (typed.startsWith(QLatin1Char('/')) && kSlashFields.contains(field, Qt::CaseInsensitive))
+  if (typed.startsWith(QLatin1Char('/')) && slashFields().contains(field, Qt::CaseInsensitive))
     return typed.trimmed().mid(1);
-  if (kUntrimmedFields.contains(field, Qt::CaseInsensitive)) return typed;
+  if (untrimmedFields().contains(field, Qt::CaseInsensitive)) return typed;
   return typed.trimmed();
 }
 

@@ -5,6 +5,7 @@
 #include "core/company/company_env.h"
 #include "core/db/dialect.h"
 #include "core/db/query.h"
+#include "core/db/tables/driver_tables.h"
 #include "core/system/system_info.h"
 #include "shell/logic/calls/call_line.h"
 #include "shell/logic/calls/call_order.h"
@@ -49,19 +50,38 @@ QStringList rowValues(const DbQuery &q, const QStringList &fields) {
   return row;
 }
 
-const QStringList kFields = {QStringLiteral("f_in_date"),  QStringLiteral("f_in_time"), QStringLiteral("f_ch_no"),
-                             QStringLiteral("f_in_telno"), QStringLiteral("f_tel_no"),  QStringLiteral("f_cust_nm"),
-                             QStringLiteral("f_user_nm"),  QStringLiteral("f_drv_ID"),  QStringLiteral("f_drv_nm"),
-                             QStringLiteral("comnm"),      QStringLiteral("f_cust_no"), QStringLiteral("f_no"),
-                             QStringLiteral("f_com_no"),   QStringLiteral("f_coms_no"), QStringLiteral("f_grp_no"),
-                             QStringLiteral("f_ord_no"),   QStringLiteral("f_drv_no")};
+// The fields of a call row, in the order of the list's columns.
+const QStringList &callFields() {
+  using T = QInTelHT;
+  static const QStringList fields = {T::f_in_date.name, T::f_in_time.name,       T::f_ch_no.name,   T::f_in_telno.name,
+                                     T::f_tel_no.name,  T::f_cust_nm.name,       T::f_user_nm.name, T::f_drv_ID.name,
+                                     T::f_drv_nm.name,  QStringLiteral("comnm"), T::f_cust_no.name, T::f_no.name,
+                                     T::f_com_no.name,  T::f_coms_no.name,       T::f_grp_no.name,  T::f_ord_no.name,
+                                     T::f_drv_no.name};
+  return fields;
+}
 
-const QStringList kHeaders = {QStringLiteral("수신일자"), QStringLiteral("수신시각"), QStringLiteral("채널"),
-                              QStringLiteral("내선"),     QStringLiteral("전화번호"), QStringLiteral("고객명"),
-                              QStringLiteral("접수자"),   QStringLiteral("기사번호"), QStringLiteral("기사명"),
-                              QStringLiteral("접수사"),   QStringLiteral("고객번호"), QStringLiteral("f_no"),
-                              QStringLiteral("com_no"),   QStringLiteral("coms_no"),  QStringLiteral("f_grp_no"),
-                              QStringLiteral("f_ord_no"), QStringLiteral("f_drv_no")};
+const QStringList &callHeaders() {
+  using T = QInTelHT;
+  static const QStringList headers = {QStringLiteral("수신일자"),
+                                      QStringLiteral("수신시각"),
+                                      QStringLiteral("채널"),
+                                      QStringLiteral("내선"),
+                                      QStringLiteral("전화번호"),
+                                      QStringLiteral("고객명"),
+                                      QStringLiteral("접수자"),
+                                      QStringLiteral("기사번호"),
+                                      QStringLiteral("기사명"),
+                                      QStringLiteral("접수사"),
+                                      QStringLiteral("고객번호"),
+                                      T::f_no.name,
+                                      QStringLiteral("com_no"),
+                                      QStringLiteral("coms_no"),
+                                      T::f_grp_no.name,
+                                      T::f_ord_no.name,
+                                      T::f_drv_no.name};
+  return headers;
+}
 
 void fill(QStandardItemModel *model, const QVector<QStringList> &rows) {
   model->removeRows(0, model->rowCount());
@@ -89,7 +109,7 @@ QTableView *grid(const QString &name, QStandardItemModel *model, QWidget *parent
 
 QStandardItemModel *listModel(QObject *parent) {
   auto *m = new QStandardItemModel(0, kRecentCallColumns, parent);
-  m->setHorizontalHeaderLabels(kHeaders);
+  m->setHorizontalHeaderLabels(callHeaders());
   return m;
 }
 
@@ -130,7 +150,7 @@ std::optional<QVector<QStringList>> ReadRecentCalls(DbConnection &db, const Rece
           .arg(d.top(kRowLimit), d.noLock(), where, d.limit(kRowLimit));
   if (!q.exec(sql, values)) return std::nullopt;
   while (q.next()) {
-    QStringList row = rowValues(q, kFields);
+    QStringList row = rowValues(q, callFields());
     QString label = scope.label;
     if (scope.allCompanies) GetCompanyName(scope.companyNames, row[kRcComNo], row[kRcComsNo], label);
     row[kRcComName] = label;
@@ -156,7 +176,7 @@ std::optional<QVector<QStringList>> ReadOlderRecentCalls(DbConnection &db, const
           " WHERE h.f_in_date = ? AND %3 ORDER BY h.f_in_date DESC, h.f_in_time DESC%4")
           .arg(d.top(kRowLimit), d.noLock(), where, d.limit(kRowLimit));
   if (!q.exec(sql, values)) return std::nullopt;
-  while (q.next()) rows << rowValues(q, kFields);
+  while (q.next()) rows << rowValues(q, callFields());
   return rows;
 }
 

@@ -1,6 +1,7 @@
 // The main window's board row refresh: the order of one board row read again and its row redrawn,
 // the re-read of the focused row when a board menu opens, and of a released order's row.
 #include "core/codes/code_tables.h"
+#include "core/db/tables/order_tables.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/logic/board/board_model.h"
@@ -32,8 +33,8 @@ void Tfrm_DRAV2_m_main::BoardPopupOpening(BoardMenu menu) {
   in.FocusedOrderDriverNo = 0;
   const QSqlRecord &order = in.ADOQuery_M_Sub.record;
   if (order.isEmpty()) return;
-  const bool waiting = order.value(QStringLiteral("f_status")).toString().trimmed() == QLatin1String("00");
-  in.FocusedOrderDriverNo = order.value(waiting ? QStringLiteral("f_per_no") : QStringLiteral("f_drv_no")).toInt();
+  const bool waiting = order.value(QProcessH::f_status.name).toString().trimmed() == QLatin1String("00");
+  in.FocusedOrderDriverNo = order.value(waiting ? QProcessH::f_per_no.name : QProcessH::f_drv_no.name).toInt();
 }
 
 void Tfrm_DRAV2_m_main::wireBoardRowRefresh() {

@@ -1,6 +1,9 @@
 #include "shell/messenger/chat_windows.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/reference_tables.h"
+#include "core/db/tables/user_tables.h"
 #include "core/ui/window_registry.h"
 
 namespace drav {
@@ -28,14 +31,14 @@ std::optional<ChatPeerInfo> LoadChatPeerInfo(DbConnection &db, const QString &ke
   const QString k = key.trimmed();
   if (!q.exec(sql, {k.left(4), k.mid(4, 3), userId.trimmed()}) || !q.next()) return std::nullopt;
   ChatPeerInfo p;
-  p.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-  p.grpName = q.str(QStringLiteral("f_grp_nm")).trimmed();
+  p.grpNo = q.toInt(QUser::f_grp_no.name);
+  p.grpName = q.str(QWorkGroup::f_grp_nm.name).trimmed();
   p.comNo = k.left(4);
   p.comsNo = k.mid(4, 3);
-  p.comName = q.str(QStringLiteral("f_com_nm")).trimmed();
-  p.comsName = q.str(QStringLiteral("f_coms_nm")).trimmed();
-  p.userId = q.str(QStringLiteral("f_user_ID")).trimmed();
-  p.name = q.str(QStringLiteral("f_user_nm")).trimmed();
+  p.comName = q.str(QCompany::f_com_nm.name).trimmed();
+  p.comsName = q.str(QCompany::f_coms_nm.name).trimmed();
+  p.userId = q.str(QUser::f_user_ID.name).trimmed();
+  p.name = q.str(QUser::f_user_nm.name).trimmed();
   p.dutyName = q.str(QStringLiteral("duty_nm")).trimmed();
   return p;
 }

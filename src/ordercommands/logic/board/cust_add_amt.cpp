@@ -1,6 +1,7 @@
 #include "ordercommands/logic/board/cust_add_amt.h"
 
 #include "core/codes/code_tables.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/write_action.h"
 #include "core/orders/partner_records.h"
 #include "core/system/run_time_libraries.h"
@@ -103,8 +104,8 @@ CustAddAmtResult UpdateCustAddAmt(const CommandEnv &env, const CommandSubject &s
                 {orderNo}))
           return ReadBack::Unknown;
         if (!q.next()) return ReadBack::NotApplied;
-        return q.value(0).toLongLong() == next && q.str(QStringLiteral("f_last_time")) == stamp ? ReadBack::Applied
-                                                                                                : ReadBack::NotApplied;
+        return q.value(0).toLongLong() == next && q.str(QProcessH::f_last_time.name) == stamp ? ReadBack::Applied
+                                                                                              : ReadBack::NotApplied;
       });
   switch (w.outcome) {
     case WriteOutcome::Applied:

@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
 #include "core/text/cp949.h"
 #include "ordercommands/logic/board/command_views.h"
 
@@ -52,13 +53,13 @@ std::optional<QVector<HandOverCompany>> SearchHandOverCompanies(DbConnection &db
   QVector<HandOverCompany> rows;
   while (q.next()) {
     HandOverCompany c;
-    c.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-    c.comNo = q.str(QStringLiteral("f_com_no")).trimmed();
-    c.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
+    c.grpNo = q.toInt(QCompany::f_grp_no.name);
+    c.comNo = q.str(QCompany::f_com_no.name).trimmed();
+    c.comsNo = q.str(QCompany::f_coms_no.name).trimmed();
     c.company = q.str(QStringLiteral("f_company")).trimmed();
-    c.tel = q.str(QStringLiteral("f_tel")).trimmed();
-    c.boss = q.str(QStringLiteral("f_boss")).trimmed();
-    c.banList = q.str(QStringLiteral("f_ban_list"));
+    c.tel = q.str(QCompany::f_tel.name).trimmed();
+    c.boss = q.str(QCompany::f_boss.name).trimmed();
+    c.banList = q.str(QInitVal::f_ban_list.name);
     rows << c;
   }
   if (!q.ok()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/orders/partner_records.h"
 #include "core/settings.h"
 #include "core/ui/prompt.h"
@@ -106,12 +107,12 @@ CommandOutcome M_N_001Click(const CommandEnv &env, const CommandSubject &s, int 
       const QString text = ErrorMessage(9, true);
       return {CommandOutcome::Failed, text, false, false};
     }
-    if (q.str(QStringLiteral("f_calc_YN1")).trimmed() != QLatin1String("01")) {
+    if (q.str(QProcessH::f_calc_YN1.name).trimmed() != QLatin1String("01")) {
       const QString text = QStringLiteral("아직 정산되지 않은 상태입니다. 잠시 후 다시 시도해 주십시요.");
       ShowInfo(text, QString(), env.owner);
       return {CommandOutcome::Refused, text, false, false};
     }
-    status = q.str(QStringLiteral("f_status")).trimmed().toInt(&numeric);
+    status = q.str(QProcessH::f_status.name).trimmed().toInt(&numeric);
     if (!numeric) status = -1;
   }
   if (status == -1) return {CommandOutcome::Refused, {}, false, false};

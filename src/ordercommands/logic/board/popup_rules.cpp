@@ -2,6 +2,7 @@
 
 #include "core/company/company_env.h"
 #include "core/company/share_agreement.h"
+#include "core/db/tables/order_tables.h"
 #include "core/orders/partner_records.h"
 #include "shell/logic/board/board_columns.h"
 
@@ -231,7 +232,7 @@ QHash<QString, BoardItemState> PopupMenuStates(BoardMenu menu, const PopupInputs
 const QStringList &BoardMenuOrder() { return kItems; }
 
 const BoardRecord &FocusedRecordOf(const QList<BoardRecord> &rows, const QSqlRecord &focused) {
-  const int at = focused.indexOf(QStringLiteral("f_no"));
+  const int at = focused.indexOf(QProcessH::f_no.name);
   if (at >= 0) {
     const QString no = focused.value(at).toString();
     for (const BoardRecord &r : rows)

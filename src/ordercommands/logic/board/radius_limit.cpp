@@ -1,5 +1,6 @@
 #include "ordercommands/logic/board/radius_limit.h"
 
+#include "core/db/tables/order_tables.h"
 #include "core/db/write_action.h"
 
 namespace drav {
@@ -33,7 +34,7 @@ CommandOutcome M_N_104_0Click(const CommandEnv &env, const CommandSubject &s, in
         if (!q.exec(QStringLiteral("SELECT f_boundary, f_last_time FROM q_process_h WHERE f_no = ?"), {orderNo}))
           return ReadBack::Unknown;
         if (!q.next()) return ReadBack::NotApplied;
-        return q.toInt(QStringLiteral("f_boundary")) == km && q.str(QStringLiteral("f_last_time")) == stamp
+        return q.toInt(QProcessH::f_boundary.name) == km && q.str(QProcessH::f_last_time.name) == stamp
                    ? ReadBack::Applied
                    : ReadBack::NotApplied;
       });

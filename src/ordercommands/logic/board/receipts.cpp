@@ -1,6 +1,7 @@
 #include "ordercommands/logic/board/receipts.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
 #include "core/orders/order_signatures.h"
 #include "ordercommands/logic/board/command_views.h"
 #include "shell/logic/board/board_columns.h"
@@ -147,7 +148,7 @@ QString ReceiptPhoneLine(DbConnection &db, const QString &comNo, const QString &
               {comNo.trimmed(), comsNo.trimmed()}) ||
       !q.next())
     return {};
-  return QStringLiteral("Tel : ") + q.str(QStringLiteral("f_tel")).trimmed();
+  return QStringLiteral("Tel : ") + q.str(QCompany::f_tel.name).trimmed();
 }
 
 QImage ReceiptSignatureBox(const QString &text) {

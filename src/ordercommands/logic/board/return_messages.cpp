@@ -1,6 +1,7 @@
 #include "ordercommands/logic/board/return_messages.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/messages/sms_notices.h"
 #include "core/openers/partners.h"
 #include "core/settings.h"
@@ -28,19 +29,20 @@ std::optional<ReturnOrder> ReadReturnOrder(DbConnection &db, const QString &comp
           {company, orderNo}) ||
       !q.next())
     return std::nullopt;
-  const auto t = [&q](const char *column) { return q.str(QLatin1String(column)).trimmed(); };
+  using H = QProcessH;
+  const auto t = [&q](const ColumnDef &column) { return q.str(column.name).trimmed(); };
   ReturnOrder o;
-  o.orderNo = q.toInt(QStringLiteral("f_no"));
-  o.goods = t("f_s_addr_x");
-  o.custNm = t("f_s_cust_nm");
-  o.tel = t("f_s_tel");
-  o.addr = t("f_s_addr");
-  o.tracking = t("f_track_memo");
-  o.shop = t("f_mallName");
-  o.shopOrderNo = t("f_mallOrdNo");
-  o.note = t("f_etc");
-  o.orderMemo = t("f_order_memo");
-  o.callCount = q.toInt(QStringLiteral("f_call_cnt"));
+  o.orderNo = q.toInt(H::f_no.name);
+  o.goods = t(H::f_s_addr_x);
+  o.custNm = t(H::f_s_cust_nm);
+  o.tel = t(H::f_s_tel);
+  o.addr = t(H::f_s_addr);
+  o.tracking = t(H::f_track_memo);
+  o.shop = t(H::f_mallName);
+  o.shopOrderNo = t(H::f_mallOrdNo);
+  o.note = t(H::f_etc);
+  o.orderMemo = t(H::f_order_memo);
+  o.callCount = q.toInt(H::f_call_cnt.name);
   return o;
 }
 

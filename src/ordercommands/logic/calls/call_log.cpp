@@ -1,6 +1,8 @@
 #include "ordercommands/logic/calls/call_log.h"
 
+#include "core/db/column_list.h"
 #include "core/db/query.h"
+#include "core/db/tables/driver_tables.h"
 #include "core/text/text_helpers.h"
 #include "shell/logic/calls/call_line.h"
 
@@ -15,9 +17,14 @@ const QString kRangeOrder =
 const QString kRangeSpan =
     QStringLiteral("검색 날짜의 범위가 올바르지 않습니다.\r\r** 시작-끝 날짜 구간의 최대값은 92(일)입니다.");
 
-const QString kColumns = QStringLiteral(
-    "f_no, f_in_date, f_in_time, f_tel_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_drv_no, f_drv_ID,"
-    " f_drv_nm, f_in_telno, f_user_no, f_user_nm, f_cid, f_ch_no");
+// The columns of a call row, in the order the log reads them.
+const QString &callColumns() {
+  using T = QInTelHT;
+  static const QString columns = ColumnList(
+      {T::f_no, T::f_in_date, T::f_in_time, T::f_tel_no, T::f_com_no, T::f_coms_no, T::f_cust_no, T::f_cust_nm,
+       T::f_drv_no, T::f_drv_ID, T::f_drv_nm, T::f_in_telno, T::f_user_no, T::f_user_nm, T::f_cid, T::f_ch_no});
+  return columns;
+}
 
 // A bound LIKE value matching `text` taken literally (ESCAPE '!'), with what comes before and after.
 QString likeValue(const QString &before, const QString &text, const QString &after) {
@@ -109,11 +116,11 @@ std::pair<QDate, QDate> CallLogPreset(int tag, const QDate &today) {
 
 CallLogSql BuildCallLogSql(const CallLogRequest &r, const Dialect &d) {
   CallLogSql out;
-  const QString current = QStringLiteral("SELECT ") + kColumns + QStringLiteral(", 0 AS f_src FROM Q_in_tel_hT") +
+  const QString current = QStringLiteral("SELECT ") + callColumns() + QStringLiteral(", 0 AS f_src FROM Q_in_tel_hT") +
                           d.noLock() + QStringLiteral(" WHERE ") + conditions(r, out.values);
   out.sql = current;
   if (CallLogReadsArchive(r.from, r.today)) {
-    out.sql += QStringLiteral(" UNION ALL SELECT ") + kColumns + QStringLiteral(", 1 AS f_src FROM ") +
+    out.sql += QStringLiteral(" UNION ALL SELECT ") + callColumns() + QStringLiteral(", 1 AS f_src FROM ") +
                d.archiveTable(QStringLiteral("Q_in_tel_hT")) + d.noLock() + QStringLiteral(" WHERE ") +
                conditions(r, out.values);
   }
@@ -125,26 +132,27 @@ std::optional<QVector<CallLogRow>> ReadCallLog(DbConnection &db, const CallLogRe
   DbQuery q(db, QStringLiteral("INBOUND TEL LIST"));
   const CallLogSql s = BuildCallLogSql(request, q.dialect());
   if (!q.exec(s.sql, s.values)) return std::nullopt;
+  using T = QInTelHT;
   QVector<CallLogRow> rows;
   while (q.next()) {
     CallLogRow r;
-    r.f_no = q.toInt(QStringLiteral("f_no"));
-    r.f_in_date = q.str(QStringLiteral("f_in_date")).trimmed();
-    r.f_in_time = q.str(QStringLiteral("f_in_time")).trimmed();
-    r.f_tel_no = q.str(QStringLiteral("f_tel_no")).trimmed();
-    r.f_com_no = q.str(QStringLiteral("f_com_no")).trimmed();
-    r.f_coms_no = q.str(QStringLiteral("f_coms_no")).trimmed();
+    r.f_no = q.toInt(T::f_no.name);
+    r.f_in_date = q.str(T::f_in_date.name).trimmed();
+    r.f_in_time = q.str(T::f_in_time.name).trimmed();
+    r.f_tel_no = q.str(T::f_tel_no.name).trimmed();
+    r.f_com_no = q.str(T::f_com_no.name).trimmed();
+    r.f_coms_no = q.str(T::f_coms_no.name).trimmed();
     r.f_com_nm = request.companyNames.value(r.f_com_no + r.f_coms_no, QStringLiteral("*"));
-    r.f_cust_no = q.toInt(QStringLiteral("f_cust_no"));
-    r.f_cust_nm = q.str(QStringLiteral("f_cust_nm")).trimmed();
-    r.f_drv_no = q.toInt(QStringLiteral("f_drv_no"));
-    r.f_drv_ID = q.str(QStringLiteral("f_drv_ID")).trimmed();
-    r.f_drv_nm = q.str(QStringLiteral("f_drv_nm")).trimmed();
-    r.f_in_telno = q.str(QStringLiteral("f_in_telno")).trimmed();
-    r.f_user_no = q.str(QStringLiteral("f_user_no")).trimmed();
-    r.f_user_nm = q.str(QStringLiteral("f_user_nm")).trimmed();
-    r.f_cid = q.str(QStringLiteral("f_cid")).trimmed();
-    r.f_ch_no = q.str(QStringLiteral("f_ch_no")).trimmed();
+    r.f_cust_no = q.toInt(T::f_cust_no.name);
+    r.f_cust_nm = q.str(T::f_cust_nm.name).trimmed();
+    r.f_drv_no = q.toInt(T::f_drv_no.name);
+    r.f_drv_ID = q.str(T::f_drv_ID.name).trimmed();
+    r.f_drv_nm = q.str(T::f_drv_nm.name).trimmed();
+    r.f_in_telno = q.str(T::f_in_telno.name).trimmed();
+    r.f_user_no = q.str(T::f_user_no.name).trimmed();
+    r.f_user_nm = q.str(T::f_user_nm.name).trimmed();
+    r.f_cid = q.str(T::f_cid.name).trimmed();
+    r.f_ch_no = q.str(T::f_ch_no.name).trimmed();
     r.archived = q.toInt(QStringLiteral("f_src")) == 1;
     rows << r;
   }

@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/openers/partners.h"
 #include "core/orders/order_history.h"
 #include "core/ui/prompt.h"
@@ -43,8 +44,8 @@ bool SendDataPass(const CommandEnv &env, const CommandSubject &s, const DataPass
     return false;
   const QVariantMap order = q.row();
   DataPassPoints points;
-  points.start = lookUp(pass.geo, order.value(QStringLiteral("f_s_address")).toString());
-  points.arrival = lookUp(pass.geo, order.value(QStringLiteral("f_e_address")).toString());
+  points.start = lookUp(pass.geo, order.value(QProcessH::f_s_address.name).toString());
+  points.arrival = lookUp(pass.geo, order.value(QProcessH::f_e_address.name).toString());
   const QStringList fields = DataPassFields(order, points);
   if (fields.isEmpty()) return false;
 

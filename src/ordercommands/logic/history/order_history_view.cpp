@@ -2,6 +2,8 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_record_tables.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/write_action.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/orders/driver_evaluation.h"
@@ -19,23 +21,24 @@ const QString kLabel = QStringLiteral("frm_DRAV_S14.set_qry");
 QString joinCompany(const QString &company, const QString &branch) { return company + QLatin1Char('-') + branch; }
 
 QString whenOf(const DbQuery &q) {
-  return q.str(QStringLiteral("f_date")).trimmed() + QLatin1Char(' ') + q.str(QStringLiteral("f_time")).trimmed();
+  return q.str(QOrderHistory::f_date.name).trimmed() + QLatin1Char(' ') + q.str(QOrderHistory::f_time.name).trimmed();
 }
 
 // The values both databases' rows share.
 OrderHistoryLine commonLine(const DbQuery &q) {
+  using O = QOrderHistory;
   OrderHistoryLine l;
-  const auto t = [&](const char *f) { return q.str(QLatin1String(f)).trimmed(); };
-  l.orderNo = t("f_order_no");
+  const auto t = [&](const ColumnDef &f) { return q.str(f.name).trimmed(); };
+  l.orderNo = t(O::f_order_no);
   l.when = whenOf(q);
-  l.drvNo = t("f_drv_no");
+  l.drvNo = t(O::f_drv_no);
   if (l.drvNo == QLatin1String("0")) l.drvNo.clear();
-  l.drvName = t("f_drv_nm");
-  l.memo = t("f_memo");
-  l.user = t("f_user");
-  l.userCd = t("f_user_cd");
-  l.cancelText = t("f_cancel_txt");
-  l.etc = t("f_etc");
+  l.drvName = t(O::f_drv_nm);
+  l.memo = t(O::f_memo);
+  l.user = t(O::f_user);
+  l.userCd = t(O::f_user_cd);
+  l.cancelText = t(O::f_cancel_txt);
+  l.etc = t(O::f_etc);
   return l;
 }
 
@@ -109,11 +112,11 @@ OrderHistoryList ReadOrderHistoryLines(DbConnection &main, DbConnection *second,
     while (ok && q.next()) {
       OrderHistoryLine l = commonLine(q);
       l.second = true;
-      l.drvId = q.str(QStringLiteral("f_drv_id")).trimmed();
-      l.status = SecondDbStatusName(codes, q.str(QStringLiteral("f_status")));
-      l.drvHp = q.str(QStringLiteral("f_drv_hp")).trimmed();
-      l.drvCompany = q.str(QStringLiteral("f_com_nm")).trimmed();
-      l.cancel = SecondDbCancelName(codes, q.str(QStringLiteral("f_cancel_cd")));
+      l.drvId = q.str(QOrderHistory::f_drv_ID.name).trimmed();
+      l.status = SecondDbStatusName(codes, q.str(QOrderHistory::f_status.name));
+      l.drvHp = q.str(QOrderHistory::f_drv_hp.name).trimmed();
+      l.drvCompany = q.str(QOrderHistory::f_com_nm.name).trimmed();
+      l.cancel = SecondDbCancelName(codes, q.str(QOrderHistory::f_cancel_cd.name));
       out.lines << l;
     }
     if (!q.ok()) out.error = q.errorText();
@@ -139,7 +142,7 @@ DirectStandbyOutcome PutOnDirectStandby(DbConnection &db, const DirectStandbyReq
                     QStringLiteral("WHERE f_no = ?"),
                 {r.orderNo}))
       return DirectStandbyOutcome::ReadFailed;
-    if (q.next()) status = q.str(QStringLiteral("f_status")).trimmed();
+    if (q.next()) status = q.str(QProcessH::f_status.name).trimmed();
     if (!q.ok()) return DirectStandbyOutcome::ReadFailed;
   }
   if (status != QLatin1String("00") && status != QLatin1String("05")) return DirectStandbyOutcome::NotWaiting;
@@ -194,8 +197,8 @@ OrderEvaluationState CheckOrderEvaluation(DbConnection &db, int orderNo, int tab
   const bool found = q.next();
   if (!q.ok()) return s;
   if (found) {
-    s.evalFlag = q.toInt(QStringLiteral("f_drvno_eval"));
-    s.inDate = q.str(QStringLiteral("f_in_date")).trimmed();
+    s.evalFlag = q.toInt(QProcessH::f_drvno_eval.name);
+    s.inDate = q.str(QProcessH::f_in_date.name).trimmed();
   }
   // Entered before yesterday: too old (dates compare as "yyyy-mm-dd" texts).
   const QString yesterday = today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));

@@ -1,5 +1,7 @@
 #include "ordercommands/logic/status/order_status_engine.h"
 
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/user_tables.h"
 #include "core/orders/order_state.h"
 
 #include "core/clock.h"
@@ -145,13 +147,13 @@ DriverRow readDriver(DbConnection &db, int drvNo) {
       !q.next())
     return d;
   d.found = true;
-  d.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-  d.comNo = q.str(QStringLiteral("f_com_no")).trimmed();
-  d.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
-  d.name = q.str(QStringLiteral("f_user_nm")).trimmed();
-  d.comName = q.str(QStringLiteral("f_com_nm")).trimmed();
-  d.comsName = q.str(QStringLiteral("f_coms_nm")).trimmed();
-  d.loginId = q.str(QStringLiteral("f_user_ID")).trimmed();
+  d.grpNo = q.toInt(QUser::f_grp_no.name);
+  d.comNo = q.str(QUser::f_com_no.name).trimmed();
+  d.comsNo = q.str(QUser::f_coms_no.name).trimmed();
+  d.name = q.str(QUser::f_user_nm.name).trimmed();
+  d.comName = q.str(QCompany::f_com_nm.name).trimmed();
+  d.comsName = q.str(QCompany::f_coms_nm.name).trimmed();
+  d.loginId = q.str(QUser::f_user_ID.name).trimmed();
   return d;
 }
 

@@ -5,6 +5,7 @@
 #include "core/db/query.h"
 #include "core/db/tables/order_record_tables.h"
 #include "core/db/tables/order_tables.h"
+#include "core/db/tables/user_tables.h"
 #include "core/orders/order_row.h"
 #include "core/text/text_helpers.h"
 
@@ -53,12 +54,13 @@ CopyOrderRow rowOf(const DbQuery &q) {
 }
 
 CopyOrderDriver driverOf(const DbQuery &q) {
+  using U = QUser;
   CopyOrderDriver d;
-  d.drvNo = q.toInt(QStringLiteral("f_drv_no"));
-  d.userId = q.str(QStringLiteral("f_user_id")).trimmed();
-  d.userNm = q.str(QStringLiteral("f_user_nm")).trimmed();
-  d.comNo = q.str(QStringLiteral("f_com_no")).trimmed();
-  d.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
+  d.drvNo = q.toInt(U::f_drv_no.name);
+  d.userId = q.str(U::f_user_ID.name).trimmed();
+  d.userNm = q.str(U::f_user_nm.name).trimmed();
+  d.comNo = q.str(U::f_com_no.name).trimmed();
+  d.comsNo = q.str(U::f_coms_no.name).trimmed();
   const QString com = q.str(QStringLiteral("com_nm")).trimmed();
   const QString coms = q.str(QStringLiteral("coms_nm")).trimmed();
   if (!com.isEmpty() || !coms.isEmpty()) d.companyName = com + QLatin1Char('-') + coms;

@@ -1,5 +1,8 @@
 #include "shell/logic/board/board_columns.h"
 
+#include "core/db/tables/order_record_tables.h"
+#include "core/db/tables/order_tables.h"
+
 #include <QRegularExpression>
 
 namespace drav {
@@ -164,9 +167,9 @@ SqlFragment discountRatio(const Dialect &d) {
 // ROUND(f_DRV_add_amt x rate / 100, 0)
 QString driverFee(const QString &rate) { return QStringLiteral("ROUND(f_DRV_add_amt * %1 / 100.0, 0)").arg(rate); }
 
-SqlFragment partnerField(const QString &field, const QString &alias, const Dialect &d) {
+SqlFragment partnerField(const ColumnDef &field, const QString &alias, const Dialect &d) {
   return {QStringLiteral("COALESCE((SELECT MAX(k.%1) FROM q_kmc_order k%2 WHERE k.f_no = %3f_no), '') AS %4")
-              .arg(field, d.noLock(), kRow, alias),
+              .arg(field.name, d.noLock(), kRow, alias),
           {}};
 }
 
@@ -199,19 +202,19 @@ SqlFragment BoardFieldSql(int entry, const Dialect &d) {
       return {QStringLiteral("(CASE WHEN f_status = ? THEN (CASE WHEN f_payment IN (?, ?) THEN %1"
                              " WHEN f_drv_id LIKE ? OR f_drv_id LIKE ? THEN 0 ELSE -(f_DRV_add_amt - %1) END)"
                              " ELSE 0 END) AS f_charge_1")
-                  .arg(driverFee(QStringLiteral("f_susuryoyul"))),
+                  .arg(driverFee(QProcessH::f_susuryoyul.name)),
               {QStringLiteral("03"), QStringLiteral("00"), QStringLiteral("02"), QStringLiteral("s%"),
                QStringLiteral("b%")}};
     case 88:
       return {QStringLiteral("(CASE WHEN f_status = ? THEN (CASE WHEN f_payment IN (?, ?) THEN 0"
                              " WHEN f_drv_id LIKE ? THEN -f_DRV_add_amt WHEN f_drv_id LIKE ? THEN -(f_DRV_add_amt - %1)"
                              " ELSE 0 END) ELSE 0 END) AS f_charge_2")
-                  .arg(driverFee(QStringLiteral("f_susuryoyul"))),
+                  .arg(driverFee(QProcessH::f_susuryoyul.name)),
               {QStringLiteral("03"), QStringLiteral("00"), QStringLiteral("02"), QStringLiteral("s%"),
                QStringLiteral("b%")}};
     case 89: return {QStringLiteral("COALESCE(f_drv_telnum, '') AS f_drv_telnum"), {}};
     case 90: return {QStringLiteral("COALESCE(f_bill_YN, '') AS f_bill_YN"), {}};
-    case 91: return partnerField(QStringLiteral("f_kmc_no"), QStringLiteral("KMC_ORDID"), d);
+    case 91: return partnerField(QKmcOrder::f_kmc_no, QStringLiteral("KMC_ORDID"), d);
     case 92: {
       static const char *const states[][2] = {{"matching", "배정중"},
                                               {"matched", "배정완료"},
@@ -232,9 +235,9 @@ SqlFragment BoardFieldSql(int entry, const Dialect &d) {
                    .arg(d.noLock(), kRow);
       return f;
     }
-    case 93: return partnerField(QStringLiteral("f_picker_name"), QStringLiteral("KMC_DRV_NAME"), d);
-    case 94: return partnerField(QStringLiteral("f_picker_tel"), QStringLiteral("KMC_DRV_TEL"), d);
-    case 95: return partnerField(QStringLiteral("f_picker_id"), QStringLiteral("KMC_PICKER_ID"), d);
+    case 93: return partnerField(QKmcOrder::f_picker_name, QStringLiteral("KMC_DRV_NAME"), d);
+    case 94: return partnerField(QKmcOrder::f_picker_tel, QStringLiteral("KMC_DRV_TEL"), d);
+    case 95: return partnerField(QKmcOrder::f_picker_id, QStringLiteral("KMC_PICKER_ID"), d);
     default: return {BoardCatalogueField(entry), {}};
   }
 }
@@ -270,14 +273,14 @@ BoardColumnLayout BuildBoardColumns(const QVector<int> &boardColumns, const QVec
     list.sql +=
         field == QLatin1String("f_in_date") ? QStringLiteral("f_in_date as ff_in_date,") : field + QLatin1Char(',');
   }
-  add(120, QStringLiteral("f_s_lat"), false);
-  add(121, QStringLiteral("f_e_lat"), false);
+  add(120, QProcessH::f_s_lat.name, false);
+  add(121, QProcessH::f_e_lat.name, false);
   add(122, QStringLiteral("BoardSource"), false);
   add(123, QStringLiteral("v"), true, 16, 'C');
   add(124, QString(), true, 49);
-  add(125, QStringLiteral("f_insung_sync"), false);
-  add(126, QStringLiteral("f_drv_pick"), false);
-  add(126, QStringLiteral("f_kmc_auto"), false);
+  add(125, QProcessH::f_insung_sync.name, false);
+  add(126, QProcessH::f_drv_pick.name, false);
+  add(126, QProcessH::f_kmc_auto.name, false);
   list.sql +=
       QStringLiteral("f_s_lat,f_e_lat,f_boundary,f_insung_sync,COALESCE(f_drv_pick,0) as f_drv_pick, f_kmc_auto, ");
 

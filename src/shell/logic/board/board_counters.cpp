@@ -1,6 +1,7 @@
 #include "shell/logic/board/board_counters.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 
 namespace drav {
 
@@ -182,7 +183,7 @@ BoardTotals LoadBoardTotals(DbConnection &db, const SqlFragment &where, const Bo
                       (table == tables[0] ? QStringLiteral("h") : QStringLiteral("hx")));
     if (!q.exec(st.sql, st.values)) return out;
     while (q.next()) {
-      const QString pay = q.str(QStringLiteral("f_payment"));
+      const QString pay = q.str(QProcessH::f_payment.name);
       const bool credit = pay == QLatin1String("01") || pay == QLatin1String("03") || pay == QLatin1String("04");
       (credit ? p.creditCount : p.cashCount) += q.toInt(QStringLiteral("cnt"));
       (credit ? p.creditAmount : p.cashAmount) += q.toInt64(QStringLiteral("tot"));

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/db/query.h"
 #include "core/db/result_rows.h"
+#include "core/db/tables/order_tables.h"
 #include "core/text/text_helpers.h"
 #include "shell/logic/board/board_columns.h"
 
@@ -37,9 +38,9 @@ enum class Who { I, K, X };
 
 QString groupCol(Who w) {
   switch (w) {
-    case Who::I: return QStringLiteral("f_igrp_no");
+    case Who::I: return QProcessH::f_igrp_no.name;
     case Who::K: return QStringLiteral("f_kgrp_no");
-    default: return QStringLiteral("f_xgrp_no");
+    default: return QProcessH::f_xgrp_no.name;
   }
 }
 QString prefix(Who w) {
@@ -218,8 +219,8 @@ SqlFragment BuildOrderWhere(const BoardScope &scope) {
 
 SqlFragment BoardRangeCondition(const BoardDates &dates) {
   return Or(
-      {dateIn(QStringLiteral("f_in_date"), dates), And({frag(QStringLiteral("f_reserve = ?"), {QStringLiteral("01")}),
-                                                        dateIn(QStringLiteral("f_resv_date"), dates)})});
+      {dateIn(QProcessH::f_in_date.name, dates), And({frag(QStringLiteral("f_reserve = ?"), {QStringLiteral("01")}),
+                                                      dateIn(QProcessH::f_resv_date.name, dates)})});
 }
 
 StatusDateClause BuildStatusDateClause(const BoardStatusButtons &b, const BoardDates &dates) {
@@ -253,14 +254,14 @@ StatusDateClause BuildStatusDateClause(const BoardStatusButtons &b, const BoardD
   } else if (!codes.isEmpty()) {
     statusTest = frag(QStringLiteral("f_status IN ") + Dialect::inList(codes.size()), codes);
   }
-  const SqlFragment entryDate = dateIn(QStringLiteral("f_in_date"), dates);
+  const SqlFragment entryDate = dateIn(QProcessH::f_in_date.name, dates);
   if (!b[kBtnReserved]) {
     out.clause = And({statusTest.isEmpty() ? frag(QStringLiteral("1 = 0")) : statusTest, entryDate,
                       frag(QStringLiteral("NOT ")) + reservedNotDispatched()});
     return out;
   }
   const SqlFragment reserved =
-      And({reservedNotDispatched(), Or({dateIn(QStringLiteral("f_resv_date"), dates), entryDate})});
+      And({reservedNotDispatched(), Or({dateIn(QProcessH::f_resv_date.name, dates), entryDate})});
   out.clause = codes.isEmpty() ? reserved : Or({And({statusTest, entryDate}), reserved});
   ++out.buttonCount;
   return out;
@@ -276,6 +277,7 @@ SqlFragment BuildPhoneClause(const QString &column, const QString &text) {
 
 SearchClause BuildSearchClause(int kind, const QString &text, const QDate &startDate, const QDate &today,
                                const Dialect &dialect) {
+  using H = QProcessH;
   SearchClause out;
   const QString v = text.trimmed();
   if (v.isEmpty()) return out;
@@ -283,13 +285,11 @@ SearchClause BuildSearchClause(int kind, const QString &text, const QDate &start
   switch (kind) {
     case kSearchName:
       if (isOrderNumber(v)) {
-        out.clause =
-            Or({idMatches(QStringLiteral("f_per_ID"), v, dialect), idMatches(QStringLiteral("f_drv_ID"), v, dialect)});
+        out.clause = Or({idMatches(H::f_per_ID.name, v, dialect), idMatches(H::f_drv_ID.name, v, dialect)});
       } else {
-        SqlFragment names =
-            Or({beginsWith(QStringLiteral("f_drv_nm"), v), idMatches(QStringLiteral("f_drv_ID"), v, dialect),
-                idMatches(QStringLiteral("f_per_ID"), v, dialect), contains(QStringLiteral("f_cust_name"), v),
-                contains(QStringLiteral("f_cust_name_1"), v), contains(QStringLiteral("f_cust_nm"), v)});
+        SqlFragment names = Or({beginsWith(H::f_drv_nm.name, v), idMatches(H::f_drv_ID.name, v, dialect),
+                                idMatches(H::f_per_ID.name, v, dialect), contains(H::f_cust_name.name, v),
+                                contains(H::f_cust_name_1.name, v), contains(H::f_cust_nm.name, v)});
         // f_cust_nm_1 .. f_cust_nm_9
         names.sql.chop(1);
         for (int i = 1; i <= 9; ++i)
@@ -298,12 +298,12 @@ SearchClause BuildSearchClause(int kind, const QString &text, const QDate &start
         out.clause = names;
       }
       break;
-    case kSearchPart: out.clause = contains(QStringLiteral("f_cust_part"), v); break;
-    case kSearchTel: out.clause = BuildPhoneClause(QStringLiteral("f_cust_tel"), v); break;
-    case kSearchHp: out.clause = BuildPhoneClause(QStringLiteral("f_cust_hp"), v); break;
+    case kSearchPart: out.clause = contains(H::f_cust_part.name, v); break;
+    case kSearchTel: out.clause = BuildPhoneClause(H::f_cust_tel.name, v); break;
+    case kSearchHp: out.clause = BuildPhoneClause(H::f_cust_hp.name, v); break;
     case kSearchStart:
     case kSearchEnd: {
-      const QString column = kind == kSearchStart ? QStringLiteral("f_s_pos_drv") : QStringLiteral("f_e_pos_drv");
+      const QString column = kind == kSearchStart ? H::f_s_pos_drv.name : H::f_e_pos_drv.name;
       out.clause = fromStart ? beginsWith(column, v) : contains(column, v);
       break;
     }
@@ -313,9 +313,9 @@ SearchClause BuildSearchClause(int kind, const QString &text, const QDate &start
       else
         out.message = kCustNoMessage;
       break;
-    case kSearchGroupCode: out.clause = beginsWith(QStringLiteral("f_cust_group_code"), v); break;
-    case kSearchStartCompany: out.clause = beginsWith(QStringLiteral("f_s_cust_nm"), v); break;
-    case kSearchEndCompany: out.clause = beginsWith(QStringLiteral("f_e_cust_nm"), v); break;
+    case kSearchGroupCode: out.clause = beginsWith(H::f_cust_group_code.name, v); break;
+    case kSearchStartCompany: out.clause = beginsWith(H::f_s_cust_nm.name, v); break;
+    case kSearchEndCompany: out.clause = beginsWith(H::f_e_cust_nm.name, v); break;
     case kSearchTodayNo:
     case kSearchOrderNo:
       // Numeric columns: anything but a number would fail the whole statement.
@@ -327,8 +327,8 @@ SearchClause BuildSearchClause(int kind, const QString &text, const QDate &start
       }
       break;
     case kSearchBarcode: out.clause = frag(QStringLiteral("F_PER_DRV_REASON = ?"), {v}); break;
-    case kSearchTrackMemo: out.clause = contains(QStringLiteral("f_track_memo"), v); break;
-    case kSearchFirstDate: out.clause = beginsWith(QStringLiteral("f_rtnOrdDate"), v); break;
+    case kSearchTrackMemo: out.clause = contains(H::f_track_memo.name, v); break;
+    case kSearchFirstDate: out.clause = beginsWith(H::f_rtnOrdDate.name, v); break;
     default: break;
   }
   return out;
@@ -479,7 +479,7 @@ std::optional<BoardTally> ReadBoardCounts(DbConnection &db, const SqlFragment &s
   if (!q.exec(statement.sql, statement.values)) return std::nullopt;
   BoardTally tally;
   while (q.next())
-    tally.add(q.str(QStringLiteral("f_status")), q.str(QStringLiteral("f_reserve")), q.toInt(QStringLiteral("cnt")));
+    tally.add(q.str(QProcessH::f_status.name), q.str(QProcessH::f_reserve.name), q.toInt(QStringLiteral("cnt")));
   return tally;
 }
 
@@ -548,7 +548,7 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
   const bool driverView = r.driverFilterNo != 0;
   const SqlFragment driverFilter =
       frag(QStringLiteral("(f_per_no = ? OR f_drv_no = ?)"), {r.driverFilterNo, r.driverFilterNo});
-  const SqlFragment entryDate = dateIn(QStringLiteral("f_in_date"), r.dates);
+  const SqlFragment entryDate = dateIn(QProcessH::f_in_date.name, r.dates);
   out.where = whereOf({status.clause, scope, payment, search, vehicle, r.columnFilter});
   const SqlFragment rowWhere = driverView ? whereOf({driverFilter, entryDate}) : out.where;
   const SqlFragment countWhere =

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/result_rows.h"
+#include "core/db/tables/order_tables.h"
 #include "core/text/text_helpers.h"
 
 #include <QRegularExpression>
@@ -270,7 +271,7 @@ SqlFragment BoardSelectListWithheld(const BoardColumnLayout &layout, const Board
                                     const Dialect &dialect) {
   if (viewer.ownRole == 0) return layout.selectList;
   // The fixed and support fields are the list's beginning, up to f_kmc_auto.
-  const QString support = QStringLiteral("f_kmc_auto");
+  const QString support = QProcessH::f_kmc_auto.name;
   const qsizetype end = layout.selectList.sql.indexOf(support);
   if (end < 0) return layout.selectList;
   SqlFragment list{layout.selectList.sql.left(end + support.size()), {}};

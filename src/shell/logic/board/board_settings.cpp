@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
 #include "shell/logic/dispatch/alert_sound.h"
 #include "shell/logic/shell_context.h"
 
@@ -24,14 +25,14 @@ bool LoadBoardSettings(DbConnection &db, const QString &comNo, const QString &co
 
   BoardSettings s;
   for (int i = 0; i < 5; ++i) s.colours.order[i] = q.str(QStringLiteral("f_color%1").arg(i + 1)).trimmed();
-  s.colours.etcOrder = q.str(QStringLiteral("f_etcord_color")).trimmed();
+  s.colours.etcOrder = q.str(QInitVal::f_etcord_color.name).trimmed();
   for (int i = 0; i < 3; ++i) s.colours.delay[i] = q.str(QStringLiteral("f_dly_color%1").arg(i + 1)).trimmed();
-  s.orderTransYN = q.str(QStringLiteral("f_order_trans_YN")).trimmed() == QLatin1String("01");
-  s.all2GrpMin = q.str(QStringLiteral("f_all2GRP_min")).trimmed();
-  s.jasa2AllMin = q.str(QStringLiteral("f_Jasa2all_min")).trimmed();
-  s.jasa2SgMin = q.str(QStringLiteral("f_Jasa2SG_min")).trimmed();
+  s.orderTransYN = q.str(QInitVal::f_order_trans_YN.name).trimmed() == QLatin1String("01");
+  s.all2GrpMin = q.str(QInitVal::f_all2GRP_min.name).trimmed();
+  s.jasa2AllMin = q.str(QInitVal::f_Jasa2all_min.name).trimmed();
+  s.jasa2SgMin = q.str(QInitVal::f_Jasa2SG_min.name).trimmed();
   Shell().CurBoardSettings = s;
-  App().MultiOpenYN = q.str(QStringLiteral("f_multi_open_YN")).trimmed() == QLatin1String("01");
+  App().MultiOpenYN = q.str(QCompany::f_multi_open_YN.name).trimmed() == QLatin1String("01");
 
   const QString media =
       QDir(App().ExeDir.isEmpty() ? QStringLiteral(".") : App().ExeDir).filePath(QStringLiteral("media"));

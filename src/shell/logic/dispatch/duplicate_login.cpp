@@ -1,6 +1,7 @@
 #include "shell/logic/dispatch/duplicate_login.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/user_tables.h"
 #include "core/ui/prompt.h"
 #include "shell/logic/dispatch/line_client.h"
 #include "shell/logic/shell_context.h"
@@ -31,8 +32,8 @@ DupLoginVerdict JudgeDuplicateLogin(DbConnection &db, const QString &reply, cons
     return DupLoginVerdict::Unchecked;
   // No row reads as login number 0: the login is no longer this program's.
   const bool hasRow = q.next();
-  const int rndNo = hasRow ? q.toInt(QStringLiteral("f_rnd_no")) : 0;
-  const QString state = hasRow ? q.str(QStringLiteral("f_now_cd")) : QString();
+  const int rndNo = hasRow ? q.toInt(QUser::f_rnd_no.name) : 0;
+  const QString state = hasRow ? q.str(QUser::f_now_cd.name) : QString();
   const bool valid =
       rndNo == std::abs(subject.sessionRndNo) && state != QLatin1String("02") && state != QLatin1String("04");
   return valid ? DupLoginVerdict::StillValid : DupLoginVerdict::TakenOver;

@@ -4,6 +4,9 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/order_tables.h"
+#include "core/db/tables/user_tables.h"
 
 #include <QPoint>
 #include <QSize>
@@ -14,6 +17,10 @@ namespace drav {
 
 OrderDriverInfo LoadOrderDriverInfo(DbConnection &db, int orderNo, int tableKind, const QString &branch,
                                     const QString &company, const CodeTable &codes) {
+  using H = QProcessH;
+  using U = QUser;
+  using E = QUserExt;
+  using C = QCompany;
   OrderDriverInfo out;
   if (orderNo <= 0 || tableKind < 0) return out;
   const Dialect d = db.dialect();
@@ -31,14 +38,12 @@ OrderDriverInfo LoadOrderDriverInfo(DbConnection &db, int orderNo, int tableKind
       readFailed = true;  // ignored here: no driver to show
     } else if (q.next()) {
       out.orderRead = true;
-      perNo = q.toInt(QStringLiteral("f_per_no"));
-      out.drvNo = q.str(QStringLiteral("f_status")).trimmed() == QLatin1String("00")
-                      ? perNo
-                      : q.toInt(QStringLiteral("f_drv_no"));
+      perNo = q.toInt(H::f_per_no.name);
+      out.drvNo = q.str(H::f_status.name).trimmed() == QLatin1String("00") ? perNo : q.toInt(H::f_drv_no.name);
       out.evalDrvNo = out.drvNo;
-      out.evalPoints = q.toInt(QStringLiteral("f_drvno_eval"));
-      out.inDate = q.str(QStringLiteral("f_in_date")).trimmed();
-      telnum = q.str(QStringLiteral("f_drv_telnum")).trimmed();
+      out.evalPoints = q.toInt(H::f_drvno_eval.name);
+      out.inDate = q.str(H::f_in_date.name).trimmed();
+      telnum = q.str(H::f_drv_telnum.name).trimmed();
       out.lastRowKey = QString::number(out.drvNo) + QString::number(perNo);
     }
   }
@@ -61,8 +66,8 @@ OrderDriverInfo LoadOrderDriverInfo(DbConnection &db, int orderNo, int tableKind
       return error();
     if (!q.next()) return out;
     out.labels[0] = QStringLiteral(" %1-%2(%3) %4")
-                        .arg(q.str(QStringLiteral("f_com_nm")).trimmed(), q.str(QStringLiteral("f_coms_nm")).trimmed(),
-                             q.str(QStringLiteral("f_area")).trimmed(), q.str(QStringLiteral("f_tel")).trimmed());
+                        .arg(q.str(C::f_com_nm.name).trimmed(), q.str(C::f_coms_nm.name).trimmed(),
+                             q.str(C::f_area.name).trimmed(), q.str(C::f_tel.name).trimmed());
   }
 
   out.outsideDriver = telnum.size() >= 11;
@@ -81,17 +86,17 @@ OrderDriverInfo LoadOrderDriverInfo(DbConnection &db, int orderNo, int tableKind
             {out.drvNo}))
       return error();
     if (!q.next()) return out;
-    out.lastRowKey = q.str(QStringLiteral("f_com_no")).trimmed() + q.str(QStringLiteral("f_coms_no")).trimmed();
+    out.lastRowKey = q.str(U::f_com_no.name).trimmed() + q.str(U::f_coms_no.name).trimmed();
     out.labels[1] = QStringLiteral(" %1-%2(%3) %4")
-                        .arg(q.str(QStringLiteral("f_com_nm")).trimmed(), q.str(QStringLiteral("f_coms_nm")).trimmed(),
-                             q.str(QStringLiteral("f_area")).trimmed(), q.str(QStringLiteral("f_tel")).trimmed());
+                        .arg(q.str(C::f_com_nm.name).trimmed(), q.str(C::f_coms_nm.name).trimmed(),
+                             q.str(C::f_area.name).trimmed(), q.str(C::f_tel.name).trimmed());
     out.labels[2] = QStringLiteral(" %1 (%2/ID:%3) %4")
-                        .arg(q.str(QStringLiteral("f_user_nm")).trimmed(), QString::number(out.drvNo),
-                             q.str(QStringLiteral("f_user_id")).trimmed(), q.str(QStringLiteral("f_hp")).trimmed());
-    out.labels[3] = QLatin1Char(' ') + CarTypeName(codes, q.str(QStringLiteral("f_car_cd")).trimmed(),
-                                                   q.str(QStringLiteral("f_car_code")).trimmed());
-    out.labels[4] = QLatin1Char(' ') + q.str(QStringLiteral("f_drv_area"));
-    const int level = q.toInt(QStringLiteral("f_drv_level"));
+                        .arg(q.str(U::f_user_nm.name).trimmed(), QString::number(out.drvNo),
+                             q.str(U::f_user_ID.name).trimmed(), q.str(U::f_hp.name).trimmed());
+    out.labels[3] =
+        QLatin1Char(' ') + CarTypeName(codes, q.str(E::f_car_cd.name).trimmed(), q.str(E::f_car_code.name).trimmed());
+    out.labels[4] = QLatin1Char(' ') + q.str(E::f_drv_area.name);
+    const int level = q.toInt(E::f_drv_level.name);
     out.labels[5] = QString::number(level - 100);
     out.scoreBlue = level > 99;
   } else {

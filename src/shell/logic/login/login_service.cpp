@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/db/query.h"
+#include "core/db/tables/user_tables.h"
 #include "core/lookups/customer_lookups.h"
 
 namespace drav {
@@ -35,13 +36,13 @@ std::optional<LoginUserRow> LookUpLoginUser(DbConnection &db, const QString &com
           .arg(d.top(1), d.noLock(), d.limit(1), QStringLiteral("dbo.fnChkUserPw(u.f_user_PW, ?)"));
   if (!q.exec(sql, {comNo, comsNo, userId, password}) || !q.next()) return std::nullopt;
   LoginUserRow r;
-  r.f_user_ID = q.str(QStringLiteral("f_user_ID")).trimmed();
-  r.f_user_no = q.str(QStringLiteral("f_user_no")).trimmed();
-  r.f_user_nm = q.str(QStringLiteral("f_user_nm")).trimmed();
-  r.f_duty_cd = q.str(QStringLiteral("f_duty_cd")).trimmed();
-  r.f_accpt_yn = q.str(QStringLiteral("f_accpt_yn")).trimmed();
-  r.f_hp = q.str(QStringLiteral("f_hp")).trimmed();
-  r.f_con_com_list = q.str(QStringLiteral("f_con_com_list")).trimmed();
+  r.f_user_ID = q.str(QUser::f_user_ID.name).trimmed();
+  r.f_user_no = q.str(QUser::f_user_no.name).trimmed();
+  r.f_user_nm = q.str(QUser::f_user_nm.name).trimmed();
+  r.f_duty_cd = q.str(QUser::f_duty_cd.name).trimmed();
+  r.f_accpt_yn = q.str(QUser::f_accpt_yn.name).trimmed();
+  r.f_hp = q.str(QUser::f_hp.name).trimmed();
+  r.f_con_com_list = q.str(QUser::f_con_com_list.name).trimmed();
   r.f_19 = q.str(QStringLiteral("f_19")).trimmed();
   r.grpcoms = q.str(QStringLiteral("grpcoms")).trimmed();
   for (int i = 0; i < 8; ++i) r.x[i] = q.str(QStringLiteral("f_x%1").arg(i + 1)).trimmed() == QLatin1String("01");
