@@ -12,11 +12,11 @@ namespace {
 // (2008-01-01), in use, cash, ordinary grade, in the order's intake group and company.
 void SetNewCustomerDefaults(OrderRecord &card, const OrderRecord &order, const QString &today) {
   card.setValue(QCustomer::f_in_date.name, today);
-  card.setValue(QStringLiteral("f_last_ord_Date"), QStringLiteral("2008-01-01"));
+  card.setValue(QCustomer::f_last_ord_date.name, QStringLiteral("2008-01-01"));
   card.setValue(QCustomer::f_status.name, QStringLiteral("00"));
-  card.setValue(QStringLiteral("f_payment_cd"), QStringLiteral("00"));
-  card.setValue(QStringLiteral("f_cust_grade"), QStringLiteral("02"));
-  card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QProcessH::f_igrp_no.name));
+  card.setValue(QCustomer::F_payment_cd.name, QStringLiteral("00"));
+  card.setValue(QCustomer::F_cust_grade.name, QStringLiteral("02"));
+  card.setValue(QCustomer::f_grp_no.name, order.toInt(QProcessH::f_igrp_no.name));
   card.setValue(QCustomer::f_com_no.name, order.str(QProcessH::f_icom_no.name).trimmed());
   card.setValue(QCustomer::f_coms_no.name, order.str(QProcessH::f_icoms_no.name).trimmed());
 }
@@ -90,8 +90,8 @@ OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString
   card.setValue(QCustomer::f_lat.name, order.toDouble(p + QStringLiteral("lat")));
   if (own >= 1) return card;
   card.setValue(QCustomer::f_pic_pos.name, col("f_s_pos"));
-  card.setValue(QStringLiteral("f_jangbu_cd"), QStringLiteral("02"));
-  card.setValue(QStringLiteral("f_int_YN"), QStringLiteral("01"));
+  card.setValue(QCustomer::F_jangbu_cd.name, QStringLiteral("02"));
+  card.setValue(QCustomer::F_int_YN.name, QStringLiteral("01"));
   SetNewCustomerDefaults(card, order, today);
   return card;
 }
@@ -117,8 +117,8 @@ OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today) 
   card.setValue(QCustomer::f_pic_pos.name, cut("f_pic_pos", 30));
   card.setValue(QCustomer::f_lon.name, order.toDouble(QProcessH::f_lon.name));
   card.setValue(QCustomer::f_lat.name, order.toDouble(QProcessH::f_lat.name));
-  card.setValue(QStringLiteral("f_jangbu_cd"), order.str(QProcessH::f_j_type.name).trimmed());
-  card.setValue(QStringLiteral("f_int_YN"), order.str(QProcessH::F_int_YN.name).trimmed());
+  card.setValue(QCustomer::F_jangbu_cd.name, order.str(QProcessH::f_j_type.name).trimmed());
+  card.setValue(QCustomer::F_int_YN.name, order.str(QProcessH::F_int_YN.name).trimmed());
   SetNewCustomerDefaults(card, order, today);
   return card;
 }

@@ -19,8 +19,7 @@ using C = QCustomer;
 
 const QStringList &ContactFields() {
   static const QStringList fields = [] {
-    // The group number and the ledger code keep the spelling the list has always selected them by.
-    QStringList f{QStringLiteral("f_GRP_NO")};
+    QStringList f{C::f_grp_no.name};
     for (const ColumnDef *c :
          {&C::f_com_no,      &C::f_coms_no,     &C::f_cust_no,     &C::f_cust_ID,     &C::f_cust_nm,
           &C::f_cust_name,   &C::f_cust_tel,    &C::f_cust_hp,     &C::f_s_point,     &C::f_group_code,
@@ -34,7 +33,7 @@ const QStringList &ContactFields() {
           &C::f_cust_part_2, &C::f_cust_part_3, &C::f_cust_part_4, &C::f_cust_tel_1,  &C::f_cust_tel_2,
           &C::f_cust_hp_1,   &C::f_cust_hp_2})
       f << c->name;
-    f << QStringLiteral("f_jangbu_cd");
+    f << C::F_jangbu_cd.name;
     return f;
   }();
   return fields;

@@ -18,7 +18,7 @@ const QString kRed = QStringLiteral("#FF0000");
 ListStatement DriverMemosStatement(int drvNo) {
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV2_User.LoadDriverMemos");
-  s.fields = {M::f_no.name,     QStringLiteral("f_GRP_NO"),
+  s.fields = {M::f_no.name,     M::f_grp_no.name,
               M::f_com_no.name, M::f_coms_no.name,
               M::f_drv_no.name, M::f_date.name,
               M::f_time.name,   M::f_memo.name,

@@ -133,8 +133,8 @@ ListStatement DriverListStatement(const DriverSearchRequest &r, const Dialect &d
                                       U::f_ssno2.name,
                                       U::f_hp.name,
                                       U::f_duty_cd.name,
-                                      QStringLiteral("f_PDA"),
-                                      QStringLiteral("f_PDA_date"),
+                                      E::f_pda.name,
+                                      E::f_pda_date.name,
                                       E::f_car_name.name,
                                       E::f_drv_account.name,
                                       E::f_bank_no.name,
@@ -339,7 +339,7 @@ QVector<ListColumn> DriverListColumns(const DriverListContext &ctx) {
            [](const ListRowView &r) {
              return DriverVehicleName(r.text(E::f_car_cd.name), r.text(E::f_car_code.name), r.text(E::f_car_name.name));
            }},
-      {.field = QStringLiteral("f_PDA"), .caption = QStringLiteral("PDA"), .width = 95},
+      {.field = E::f_pda.name, .caption = QStringLiteral("PDA"), .width = 95},
       {.field = driver_list::kCargoFee, .caption = QStringLiteral("화물비"), .width = 75},
       {.field = E::f_manFeeEndDate_1.name,
        .caption = QStringLiteral("PDA 만료일"),

@@ -80,40 +80,21 @@ QStringList CopyCaptionColumns(CopyCaption caption) {
 }
 
 const QStringList &SingleCopyColumns() {
-  static const QStringList columns = {C::f_cust_type.name,
-                                      QStringLiteral("f_payment_cd"),
-                                      QStringLiteral("f_jangbu_cd"),
-                                      QStringLiteral("f_pay_day1"),
-                                      QStringLiteral("f_pay_day2"),
-                                      QStringLiteral("f_dc_rate"),
-                                      C::F_IIway_rate.name,
-                                      C::F_car_rate.name,
-                                      C::F_dc_min_amt.name,
-                                      C::F_dc_amt.name,
-                                      C::F_cust_grade.name,
-                                      C::F_upjong.name,
-                                      C::F_home_page.name,
-                                      C::F_bank_acnt.name,
-                                      C::F_bank_nm.name,
-                                      C::F_bank_name.name,
-                                      C::F_SMS_YN.name,
-                                      QStringLiteral("f_sms_B_YN"),
-                                      C::F_coupon_min.name,
-                                      QStringLiteral("F_coupon_cnt_limit"),
-                                      QStringLiteral("F_coupon_unit"),
-                                      QStringLiteral("F_coupon_gubun"),
-                                      QStringLiteral("F_coupon_pay"),
-                                      QStringLiteral("F_const_DC"),
-                                      C::f_const_DC_limit.name,
-                                      QStringLiteral("F_const_add_rate"),
-                                      C::f_DRV_add_rate.name};
+  static const QStringList columns = {
+      C::f_cust_type.name,      C::F_payment_cd.name,     C::F_jangbu_cd.name,   C::F_pay_day1.name,
+      C::F_pay_day2.name,       C::F_dc_rate.name,        C::F_IIway_rate.name,  C::F_car_rate.name,
+      C::F_dc_min_amt.name,     C::F_dc_amt.name,         C::F_cust_grade.name,  C::F_upjong.name,
+      C::F_home_page.name,      C::F_bank_acnt.name,      C::F_bank_nm.name,     C::F_bank_name.name,
+      C::F_SMS_YN.name,         C::f_SMS_B_YN.name,       C::F_coupon_min.name,  C::F_coupon_cnt_limit.name,
+      C::F_coupon_unit.name,    C::F_coupon_gubun.name,   C::F_coupon_pay.name,  C::f_const_DC.name,
+      C::f_const_DC_limit.name, C::f_const_add_rate.name, C::f_DRV_add_rate.name};
   return columns;
 }
 
 const QStringList &BulkCopyColumns() {
   static const QStringList columns = [] {
     QStringList c = SingleCopyColumns();
-    c.removeAll(QStringLiteral("f_sms_B_YN"));
+    c.removeAll(C::f_SMS_B_YN.name);
     return c;
   }();
   return columns;

@@ -31,7 +31,7 @@ ListStatement LoginHistoryStatement(const LoginHistoryRequest &r, const Dialect 
   s.label = QStringLiteral("ADOQuery_UserLog");
   s.fields = {L::f_no.name,       L::f_in_date.name,  L::f_in_time.name, L::f_out_date.name,
               L::f_out_time.name, L::f_out_code.name, L::f_grp_no.name,  L::f_com_no.name,
-              L::f_coms_no.name,  L::f_com_nm.name,   L::f_user_no.name, QStringLiteral("f_user_id"),
+              L::f_coms_no.name,  L::f_com_nm.name,   L::f_user_no.name, L::f_user_ID.name,
               L::f_user_nm.name};
   QString where;
   if (r.scope == QStringLiteral("현재사용자")) {
@@ -82,7 +82,7 @@ QVector<ListColumn> LoginHistoryColumns() {
        .width = 140,
        .display =
            [](const ListRowView &row) {
-             return row.text(QStringLiteral("f_user_id")).trimmed() + QStringLiteral(" : ") +
+             return row.text(L::f_user_ID.name).trimmed() + QStringLiteral(" : ") +
                     row.text(L::f_user_nm.name).trimmed();
            }},
       {.field = text("com_nm"), .caption = QStringLiteral("소속"), .width = 220, .display = [](const ListRowView &row) {

@@ -100,6 +100,10 @@ const ColumnDef QCustomer::f_const_DC_limit{.name = QStringLiteral("f_const_DC_l
 const ColumnDef QCustomer::f_order_etc{.name = QStringLiteral("f_order_etc"), .maxLength = 150};
 const ColumnDef QCustomer::f_e_cust_sms{.name = QStringLiteral("f_e_cust_sms"), .maxLength = 2};
 const ColumnDef QCustomer::f_MunseoSubal{.name = QStringLiteral("f_MunseoSubal"), .maxLength = 2};
+const ColumnDef QCustomer::F_coupon_cnt_limit{.name = QStringLiteral("F_coupon_cnt_limit"), .type = ColumnType::Int};
+const ColumnDef QCustomer::F_coupon_unit{.name = QStringLiteral("F_coupon_unit"), .type = ColumnType::Int64};
+const ColumnDef QCustomer::F_coupon_gubun{.name = QStringLiteral("F_coupon_gubun"), .maxLength = 2};
+const ColumnDef QCustomer::F_coupon_pay{.name = QStringLiteral("F_coupon_pay"), .maxLength = 2};
 
 const ColumnDef QGroup::f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
 const ColumnDef QGroup::f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
@@ -240,7 +244,12 @@ const TableDef &QCustomer::def() {
                   f_const_DC_limit,
                   f_order_etc,
                   f_e_cust_sms,
-                  f_MunseoSubal},
+                  f_MunseoSubal,
+
+                  F_coupon_cnt_limit,
+                  F_coupon_unit,
+                  F_coupon_gubun,
+                  F_coupon_pay},
       .keys = {QStringLiteral("f_cust_no")},
   };
   return table;

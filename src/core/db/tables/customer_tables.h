@@ -106,6 +106,10 @@ struct QCustomer {
   static const ColumnDef f_order_etc;
   static const ColumnDef f_e_cust_sms;
   static const ColumnDef f_MunseoSubal;
+  static const ColumnDef F_coupon_cnt_limit;
+  static const ColumnDef F_coupon_unit;
+  static const ColumnDef F_coupon_gubun;
+  static const ColumnDef F_coupon_pay;
 };
 
 // A customer group of a company.
