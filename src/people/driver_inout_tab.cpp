@@ -71,7 +71,7 @@ QObject *DriverInOutTab::N2Click() {
   if (row < 0 || row >= model_->rowCount()) return nullptr;
   // A new window each time, owned by the register.
   const DriverInOutDay day{dtp_InOutDate->date(), model_->rows().value(row, QStringLiteral("f_drv_no")).toInt()};
-  return OpenDriverInOutHistory(window(), day);
+  return WidgetOf(OpenDriverInOutHistory(window(), day));
 }
 
 }  // namespace drav
