@@ -4,6 +4,7 @@
 // history; his block (a period, a number of dispatch attempts or for good, with a reason) is
 // registered, changed or removed, each in one transaction with its history line. A new window for
 // each use, on top.
+#include "core/ui/window_api.h"
 #include "drivercontrol/logic/pickers.h"
 
 #include <QWidget>
@@ -23,9 +24,10 @@ namespace drav {
 
 class DbConnection;
 
-class TfrmDRAV2_badDrvReg : public QWidget {
+class TfrmDRAV2_badDrvReg : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   explicit TfrmDRAV2_badDrvReg(QWidget *owner);
   ~TfrmDRAV2_badDrvReg() override;
 

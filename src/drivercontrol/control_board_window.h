@@ -15,6 +15,7 @@
 // board's worker while the board waits for it without holding the program.
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
+#include "core/ui/window_api.h"
 #include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/control_board.h"
 #include "drivercontrol/logic/control_map.h"
@@ -80,9 +81,10 @@ struct TrackedDriver {
   int iconCode = 1;
 };
 
-class Tfrm_DRAV2_S72 : public QWidget {
+class Tfrm_DRAV2_S72 : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   explicit Tfrm_DRAV2_S72(QWidget *owner);
   ~Tfrm_DRAV2_S72() override;
 

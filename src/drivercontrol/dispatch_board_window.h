@@ -12,6 +12,7 @@
 // sends no position request, and after the last card its real-time movement goes on.
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
+#include "core/ui/window_api.h"
 #include "drivercontrol/logic/dispatch_board.h"
 
 #include <QFrame>
@@ -89,9 +90,10 @@ class DriverCard : public QFrame {
   friend class Tfrm_DRAV2_S4;
 };
 
-class Tfrm_DRAV2_S4 : public QWidget {
+class Tfrm_DRAV2_S4 : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   explicit Tfrm_DRAV2_S4(QWidget *owner);
   ~Tfrm_DRAV2_S4() override;
 

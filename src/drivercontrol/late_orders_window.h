@@ -9,6 +9,7 @@
 // reads and the notices are short statements on the window's connection.
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
+#include "core/ui/window_api.h"
 #include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/late_orders.h"
 
@@ -59,9 +60,10 @@ class DriverDayOrdersModel : public BoardRowsModel<DriverDayOrder> {
   void setRows(QVector<DriverDayOrder> rows);
 };
 
-class Tfrm_DRAV2_N10 : public QWidget {
+class Tfrm_DRAV2_N10 : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   explicit Tfrm_DRAV2_N10(QWidget *owner);
   ~Tfrm_DRAV2_N10() override;
 

@@ -9,6 +9,7 @@
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
 #include "core/ui/row_list_model.h"
+#include "core/ui/window_api.h"
 #include "drivercontrol/logic/notices.h"
 
 #include <QWidget>
@@ -24,9 +25,10 @@ class QTableView;
 
 namespace drav {
 
-class Tfrm_DRAV2_m_N36 : public QWidget {
+class Tfrm_DRAV2_m_N36 : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   Tfrm_DRAV2_m_N36(QWidget *owner, const NoticeSettings &settings);
   ~Tfrm_DRAV2_m_N36() override;
 

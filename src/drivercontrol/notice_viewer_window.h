@@ -7,6 +7,7 @@
 // Activating or closing it stamps the time the notices were last seen (App().NoticeSeenTime).
 #include "core/db/connection.h"
 #include "core/ui/row_list_model.h"
+#include "core/ui/window_api.h"
 #include "drivercontrol/logic/notices.h"
 
 #include <QWidget>
@@ -18,9 +19,10 @@ class QTimer;
 
 namespace drav {
 
-class Tfrm_DRAV2_S97 : public QWidget {
+class Tfrm_DRAV2_S97 : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   explicit Tfrm_DRAV2_S97(QWidget *owner);
   ~Tfrm_DRAV2_S97() override;
 

@@ -3,6 +3,7 @@
 // one picker. The picker is looked up on the platform by ID or telephone (the order link's
 // PickerSearch), his latest platform orders are listed, the order's vehicle is checked against his
 // and the platform is asked to assign the order (PickerPerOrder). A new window for each use, on top.
+#include "core/ui/window_api.h"
 #include "drivercontrol/logic/pickers.h"
 
 #include <QWidget>
@@ -19,9 +20,10 @@ namespace drav {
 
 class DbConnection;
 
-class TfmOpenOrderPerDrvSearch : public QWidget {
+class TfmOpenOrderPerDrvSearch : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   explicit TfmOpenOrderPerDrvSearch(QWidget *owner);
   ~TfmOpenOrderPerDrvSearch() override;
 

@@ -8,6 +8,7 @@
 // The feed never waits on the main thread; the database reads and writes are short bound
 // statements on the window's own connection.
 #include "core/db/connection.h"
+#include "core/ui/window_api.h"
 #include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/waiting_board.h"
 
@@ -54,9 +55,10 @@ class WaitingDbModel : public BoardRowsModel<DbViewRow> {
   int scopeGrpNo = 0;
 };
 
-class Tfrm_DRAV2_S95a : public QWidget {
+class Tfrm_DRAV2_S95a : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   explicit Tfrm_DRAV2_S95a(QWidget *owner);
   ~Tfrm_DRAV2_S95a() override;
 

@@ -5,6 +5,7 @@
 // popup (host mode 9).
 #include "core/company/company_check.h"
 #include "core/db/connection.h"
+#include "core/ui/window_api.h"
 
 #include <QWidget>
 
@@ -22,10 +23,11 @@ class Tframe_SelectAddrCD;
 inline const QString kKeyGreetingCompanyName = QStringLiteral("OrderPanels/GreetingCompanyName");
 void SetGreetingCompanyName(const QString &name);
 
-class Tfrm_DRAV2_CustConfirm : public QWidget {
+class Tfrm_DRAV2_CustConfirm : public QWidget, public WindowApi {
   Q_OBJECT
 
  public:
+  QWidget *asWidget() override { return this; }
   // db: the reference data module's connection (DRAVDB_1).
   Tfrm_DRAV2_CustConfirm(QWidget *owner, DbConnection &db);
   ~Tfrm_DRAV2_CustConfirm() override;

@@ -4,6 +4,7 @@
 // "OK" stores the shipment, "인보이스 출력" prints the commercial invoice. Modal over the order
 // window, which opens it for its saved order.
 #include "core/db/connection.h"
+#include "core/ui/window_api.h"
 #include "orderpanels/logic/overseas_shipment.h"
 
 #include <QDialog>
@@ -25,9 +26,10 @@ namespace drav {
 
 class TfmDRAV2_Global_InvForm;
 
-class TfmDRAV2_Global_Form : public QDialog {
+class TfmDRAV2_Global_Form : public QDialog, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   TfmDRAV2_Global_Form(QWidget *owner, DbConnection &db);
 
   // Reads the order's shipment and fills the window.

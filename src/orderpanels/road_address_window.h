@@ -11,6 +11,7 @@
 #include "core/kw/kw_table.h"
 #include "core/kw/tr_connection.h"
 #include "core/openers/order_panels.h"
+#include "core/ui/window_api.h"
 #include "orderpanels/logic/road_address_search.h"
 
 #include <QAbstractTableModel>
@@ -45,10 +46,11 @@ class JusoListModel : public QAbstractTableModel {
   const TkwTable &table_;
 };
 
-class TfrmJuso : public QWidget {
+class TfrmJuso : public QWidget, public WindowApi {
   Q_OBJECT
 
  public:
+  QWidget *asWidget() override { return this; }
   explicit TfrmJuso(QWidget *owner);
   ~TfrmJuso() override;
 

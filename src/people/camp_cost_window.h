@@ -5,6 +5,7 @@
 // "운송요금" is edited in place and written to its row. Reads and writes run on the window's own
 // worker connection, pointed where the given connection points.
 #include "core/db/db_worker.h"
+#include "core/ui/window_api.h"
 
 #include <QWidget>
 
@@ -20,9 +21,10 @@ namespace drav {
 
 class DbConnection;
 
-class TfmDRAV2_CampCost : public QWidget {
+class TfmDRAV2_CampCost : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   TfmDRAV2_CampCost(QWidget *owner, const DbConnection &db);
   ~TfmDRAV2_CampCost() override;
 

@@ -9,6 +9,7 @@
 #include "core/db/db_worker.h"
 #include "core/db/list_query.h"
 #include "core/db/record_editor.h"
+#include "core/ui/window_api.h"
 #include "people/customer_report_tabs.h"
 #include "people/logic/customer_list.h"
 #include "people/logic/customer_record.h"
@@ -45,9 +46,10 @@ class TFframe_GetUserGroup;
 class Tframe_Display_Map;
 class Tframe_SelectAddrCD;
 
-class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister, private CustomerReportHost {
+class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister, private CustomerReportHost, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterSettings &settings);
   // DockedRegister: a customer is being edited or added.
   bool recordEditing() const override { return record_.editing(); }

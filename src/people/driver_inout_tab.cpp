@@ -72,7 +72,7 @@ QObject *DriverInOutTab::N2Click() {
   if (row < 0 || row >= model_->rowCount()) return nullptr;
   // A new window each time, owned by the register.
   const DriverInOutDay day{dtp_InOutDate->date(), model_->rows().value(row, QUserExt::f_drv_no.name).toInt()};
-  return OpenDriverInOutHistory(window(), day);
+  return WidgetOf(OpenDriverInOutHistory(window(), day));
 }
 
 }  // namespace drav

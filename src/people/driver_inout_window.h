@@ -5,6 +5,7 @@
 // module's connection points, and an error leaves the list empty.
 #include "core/db/list_query.h"
 #include "core/openers/people.h"
+#include "core/ui/window_api.h"
 
 #include <QDate>
 #include <QWidget>
@@ -15,9 +16,10 @@ class DbConnection;
 
 class ListGrid;
 
-class TfmDRAV2_DrvInOutHis : public QWidget {
+class TfmDRAV2_DrvInOutHis : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   TfmDRAV2_DrvInOutHis(QWidget *owner, const DbConnection &db);
 
   ListGrid *grid = nullptr;

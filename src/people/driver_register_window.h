@@ -9,6 +9,7 @@
 #include "core/db/db_worker.h"
 #include "core/db/list_query.h"
 #include "core/db/record_editor.h"
+#include "core/ui/window_api.h"
 #include "people/driver_account_actions.h"
 #include "people/driver_register_settings.h"
 #include "people/logic/driver_record.h"
@@ -60,9 +61,10 @@ struct RegisterParts {
   QAction *N5 = nullptr;  // "기사 이력 관리"
 };
 
-class Tfrm_DRAV2_User : public QWidget, public DockedRegister, private DriverAccountHost {
+class Tfrm_DRAV2_User : public QWidget, public DockedRegister, private DriverAccountHost, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &settings);
   ~Tfrm_DRAV2_User() override;
 

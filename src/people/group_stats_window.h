@@ -5,6 +5,7 @@
 // read on a worker connection pointed where the window's connection points; a failed read leaves
 // both views empty without a message.
 #include "core/db/list_query.h"
+#include "core/ui/window_api.h"
 #include "people/logic/group_stats.h"
 
 #include <QWidget>
@@ -21,9 +22,10 @@ namespace drav {
 
 class DbConnection;
 
-class Tfrm_DRAV2_Static : public QWidget {
+class Tfrm_DRAV2_Static : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   // comKey: the company's 7-character key; its first four characters are the company number.
   Tfrm_DRAV2_Static(QWidget *owner, const DbConnection &db, const QString &comKey);
 

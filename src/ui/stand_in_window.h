@@ -3,6 +3,7 @@
 // under the window's class name, so that its door (a toolbar button, a menu item) opens something
 // and the workspace and the launcher can be used as they will be. The subsystem replaces it by
 // registering its real window under the same name.
+#include "core/ui/window_api.h"
 #include "core/ui/window_registry.h"
 
 #include <QFrame>
@@ -14,9 +15,10 @@ class QVBoxLayout;
 
 namespace drav {
 
-class StandInWindow : public QWidget {
+class StandInWindow : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   StandInWindow(QWidget *owner, const QString &caption);
 
   QLabel *lbl_Caption = nullptr;

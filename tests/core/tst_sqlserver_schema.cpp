@@ -2,16 +2,17 @@
 // every table, column, routine and trigger that the client added to the original schema has its
 // counterpart, the routines the client calls take the arguments it sends, and the scripts can be
 // applied again.
-#include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include "support/sql_scripts.h"
 #include "support/test_main.h"
 
 #include <QtTest>
 
 #include <algorithm>
+
+using namespace drav::test;
 
 namespace {
 
@@ -122,25 +123,6 @@ const QHash<QString, QString> kOriginalColumns = {
 
 constexpr auto kCi = QRegularExpression::CaseInsensitiveOption;
 
-// The .sql files of one folder of db/ (not its sub-folders) in name order, comments and brackets
-// around names removed.
-QString ReadTree(const QString &folder) {
-  const QDir dir(qEnvironmentVariable("DRAV2_SOURCE_DIR") + QStringLiteral("/db/") + folder);
-  QString all;
-  for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-    QFile f(dir.filePath(name));
-    if (f.open(QIODevice::ReadOnly)) all += QString::fromUtf8(f.readAll()) + QLatin1Char('\n');
-  }
-  all.remove(QRegularExpression(QStringLiteral("--[^\\n]*")));
-  all.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-  return all;
-}
-
-// The batches of a SQL Server script, split at its "GO" lines.
-QStringList Batches(const QString &tsql) {
-  return tsql.split(QRegularExpression(QStringLiteral("^\\s*GO\\s*$"), QRegularExpression::MultilineOption | kCi));
-}
-
 // A table name as SQL Server writes it: "dbo." optional, an archive table with its database.
 QString SqlServerTable(const QString &pgTable) {
   const int dot = pgTable.indexOf(QLatin1Char('.'));
@@ -186,8 +168,8 @@ class TstSqlServerSchema : public QObject {
 
  private slots:
   void initTestCase() {
-    pg_ = ReadTree(QStringLiteral("postgres"));
-    tsql_ = ReadTree(QStringLiteral("sqlserver"));
+    pg_ = ReadSqlScripts(QStringLiteral("postgres"));
+    tsql_ = ReadSqlScripts(QStringLiteral("sqlserver"));
     QVERIFY2(pg_.contains(QLatin1String("q_process_h")), "db/postgres not found: DRAV2_SOURCE_DIR");
     QVERIFY2(!tsql_.trimmed().isEmpty(), "db/sqlserver is empty");
   }
@@ -217,7 +199,7 @@ class TstSqlServerSchema : public QObject {
     }
 
     // A trigger on an archive table is created in the archive database.
-    const QStringList batches = Batches(tsql_);
+    const QStringList batches = SqlServerBatches(tsql_);
     QRegularExpression trigger(QStringLiteral("\\bCREATE\\s+TRIGGER\\s+(\\w+)\\s[^;]*?\\bON\\s+([\\w.]+)"), kCi);
     for (auto it = trigger.globalMatch(pg_); it.hasNext();) {
       const QRegularExpressionMatch m = it.next();
@@ -299,7 +281,7 @@ class TstSqlServerSchema : public QObject {
         QStringLiteral("\\bCREATE\\s+(?!OR\\s+ALTER\\b)(PROCEDURE|PROC|FUNCTION|TRIGGER|VIEW)\\b"), kCi);
     QRegularExpression check(QStringLiteral("\\bIF\\b"), kCi);
     QStringList unguarded;
-    for (const QString &batch : Batches(tsql_)) {
+    for (const QString &batch : SqlServerBatches(tsql_)) {
       for (auto it = guarded.globalMatch(batch); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (!check.match(batch.left(m.capturedStart())).hasMatch()) unguarded << batch.mid(m.capturedStart(), 60);

@@ -67,7 +67,7 @@ class TstNoticeWindows : public QObject {
     QFETCH(bool, choosesKind);
     DemoSession s(comNo, QStringLiteral("100"), userId);
     QVERIFY(s.ready());
-    QPointer<Tfrm_DRAV2_m_N36> w = qobject_cast<Tfrm_DRAV2_m_N36 *>(OpenNoticeRegistration(nullptr));
+    QPointer<Tfrm_DRAV2_m_N36> w = qobject_cast<Tfrm_DRAV2_m_N36 *>(WidgetOf(OpenNoticeRegistration(nullptr)));
     QVERIFY(w);
     QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose) && (w->windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(Child<QComboBox>(w, "cb_Kind")->isEnabled(), choosesKind);
@@ -86,7 +86,7 @@ class TstNoticeWindows : public QObject {
     DbTimeouts.readTimeout = 1;
     FaultProxy proxy(TestServer());
     proxy.useProfiles(s.tdb().target());  // the window's own connection goes through the proxy
-    QPointer<Tfrm_DRAV2_m_N36> w = qobject_cast<Tfrm_DRAV2_m_N36 *>(OpenNoticeRegistration(nullptr));
+    QPointer<Tfrm_DRAV2_m_N36> w = qobject_cast<Tfrm_DRAV2_m_N36 *>(WidgetOf(OpenNoticeRegistration(nullptr)));
     QVERIFY(w);
 
     // "전체PDA" with an attachment path: stored for everyone, listed (the master administers no
@@ -136,7 +136,7 @@ class TstNoticeWindows : public QObject {
                                         " (1, '0000', '000', ?, '08:00:00', '05', '그룹 안내', '첫 공지')"),
                          {today}));
     App().NoticeSeenTime.clear();
-    QPointer<Tfrm_DRAV2_S97> v = qobject_cast<Tfrm_DRAV2_S97 *>(OpenNoticeViewer(nullptr));
+    QPointer<Tfrm_DRAV2_S97> v = qobject_cast<Tfrm_DRAV2_S97 *>(WidgetOf(OpenNoticeViewer(nullptr)));
     QVERIFY(v);
     QVERIFY(v->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(v->model->rowCount(), 1);
@@ -152,7 +152,7 @@ class TstNoticeWindows : public QObject {
                                         " f_up_cd, f_title, f_txt) VALUES"
                                         " (2, '1001', '100', ?, '09:00:00', '04', '사내 안내', '두번째')"),
                          {today}));
-    QCOMPARE(OpenNoticeViewer(nullptr), static_cast<QObject *>(v.data()));
+    QCOMPARE(WidgetOf(OpenNoticeViewer(nullptr)), static_cast<QWidget *>(v.data()));
     QCOMPARE(v->model->rowCount(), 2);
     QCOMPARE(v->edt_Title->text(), QStringLiteral("사내 안내"));
 

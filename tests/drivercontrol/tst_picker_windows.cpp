@@ -52,7 +52,7 @@ class TstPickerWindows : public QObject {
   QWidget owner_;
 
   static TfmOpenOrderPerDrvSearch *openDispatch(int orderNo) {
-    return qobject_cast<TfmOpenOrderPerDrvSearch *>(OpenPickerDispatch(nullptr, orderNo));
+    return qobject_cast<TfmOpenOrderPerDrvSearch *>(WidgetOf(OpenPickerDispatch(nullptr, orderNo)));
   }
 
  private slots:
@@ -166,7 +166,7 @@ class TstPickerWindows : public QObject {
     QVERIFY(
         s.tdb().exec(QStringLiteral("ALTER TABLE q_kmc_picker_block ADD CONSTRAINT refuse CHECK (blockmemo <> 'x')")));
 
-    auto *w = qobject_cast<TfrmDRAV2_badDrvReg *>(OpenBadDriverRegister(&owner_));
+    auto *w = qobject_cast<TfrmDRAV2_badDrvReg *>(WidgetOf(OpenBadDriverRegister(&owner_)));
     QVERIFY(w);
     QVERIFY(!w->pan_Name->isVisibleTo(w));
     w->edt_Phone->setText(QStringLiteral("01011112222"));
@@ -200,7 +200,7 @@ class TstPickerWindows : public QObject {
                  QLatin1Char('-') + App().CurUser.f_user_nm);
 
     // The list: a double click loads the existing block; "해제" asks, deletes and logs.
-    w = qobject_cast<TfrmDRAV2_badDrvReg *>(OpenBadDriverRegister(&owner_));
+    w = qobject_cast<TfrmDRAV2_badDrvReg *>(WidgetOf(OpenBadDriverRegister(&owner_)));
     QVERIFY(w);
     QCOMPARE(w->model->rowCount(), 1);
     QCOMPARE(w->model->item(0, 3)->text(), QStringLiteral("차단"));

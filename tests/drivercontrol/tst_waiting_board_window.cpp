@@ -71,7 +71,7 @@ class TstWaitingBoardWindow : public QObject {
   }
   // The board opened as the main window opens it; its first refresh runs after it is shown.
   QPointer<Tfrm_DRAV2_S95a> open() {
-    QPointer<Tfrm_DRAV2_S95a> w = qobject_cast<Tfrm_DRAV2_S95a *>(OpenWaitingOrders(&owner_));
+    QPointer<Tfrm_DRAV2_S95a> w = qobject_cast<Tfrm_DRAV2_S95a *>(WidgetOf(OpenWaitingOrders(&owner_)));
     if (!w) return nullptr;
     QSignalSpy refreshed(w.data(), &Tfrm_DRAV2_S95a::refreshed);
     if (!refreshed.wait(5000)) return nullptr;

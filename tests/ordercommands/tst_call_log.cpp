@@ -222,9 +222,9 @@ class TstCallLog : public QObject {
     const ExportFileOpener previous = SetExportFileOpener([&exported](const QString &path) { exported << path; });
 
     FakeCallHost host;
-    QPointer<Tfrm_DRAV2_TEL> w = qobject_cast<Tfrm_DRAV2_TEL *>(OpenCallLog(&host));
+    QPointer<Tfrm_DRAV2_TEL> w = qobject_cast<Tfrm_DRAV2_TEL *>(WidgetOf(OpenCallLog(&host)));
     QVERIFY(w);
-    QCOMPARE(qobject_cast<Tfrm_DRAV2_TEL *>(OpenCallLog(&host)), w.data());
+    QCOMPARE(qobject_cast<Tfrm_DRAV2_TEL *>(WidgetOf(OpenCallLog(&host))), w.data());
     QVERIFY(w->CheckBox_Auto->isHidden());  // not the system company
     QSignalSpy done(w.data(), &Tfrm_DRAV2_TEL::searchFinished);
     QVERIFY(done.wait(5000));

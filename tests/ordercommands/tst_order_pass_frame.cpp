@@ -162,7 +162,7 @@ class TstOrderPassFrame : public QObject {
     RegisterOrderCommandWindows(settingsWith(base));
     FeeChartRequest r;
     r.addresses = {QString(), QString(), base + QStringLiteral("fee_table/09010_2.jpg")};
-    auto *w = qobject_cast<Tfrm_DRAV2_S100 *>(OpenFeeChart(nullptr, r));
+    auto *w = qobject_cast<Tfrm_DRAV2_S100 *>(WidgetOf(OpenFeeChart(nullptr, r)));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("오더패스 요금표"));
     QVERIFY(w->numberButtons[0]->isVisible() && !w->numberButtons[1]->isVisible() && !w->numberButtons[2]->isVisible());
@@ -189,7 +189,7 @@ class TstOrderPassFrame : public QObject {
 
     // Opened again, the single window shows the new pictures.
     r.addresses = {base + QStringLiteral("a_0.jpg"), QString(), base + QStringLiteral("a_2.jpg")};
-    QCOMPARE(qobject_cast<Tfrm_DRAV2_S100 *>(OpenFeeChart(nullptr, r)), w);
+    QCOMPARE(qobject_cast<Tfrm_DRAV2_S100 *>(WidgetOf(OpenFeeChart(nullptr, r))), w);
     QVERIFY(w->numberButtons[1]->isVisible());
     QCOMPARE(w->numberButtons[1]->x(), 58);
     w->close();

@@ -80,7 +80,7 @@ QVariant stored(DemoSession &s, const QString &column, int ordNo) {
 }
 
 Tfrm_DRAV2_S01 *openFor(QWidget *owner) {
-  return qobject_cast<Tfrm_DRAV2_S01 *>(OpenRegularDelivery(owner, App().ComInfoList.first()));
+  return qobject_cast<Tfrm_DRAV2_S01 *>(WidgetOf(OpenRegularDelivery(owner, App().ComInfoList.first())));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ bool seedShipment(TestDatabase &tdb, int no, bool items) {
 }
 
 TfmDRAV2_Global_Form *open(QWidget *owner, int no) {
-  return qobject_cast<TfmDRAV2_Global_Form *>(OpenOverseasShipment(owner, no));
+  return qobject_cast<TfmDRAV2_Global_Form *>(WidgetOf(OpenOverseasShipment(owner, no)));
 }
 
 }  // namespace

@@ -35,11 +35,19 @@ using namespace drav::test;
 namespace {
 
 // A settings window with a record in edit (or not).
-class EditingSettings : public QWidget, public DockedRegister {
+class EditingSettings : public QWidget, public DockedRegister, public WindowApi {
  public:
+  QWidget *asWidget() override { return this; }
   static inline bool editing = false;
   explicit EditingSettings(QWidget *owner) : QWidget(owner, Qt::Window) {}
   bool recordEditing() const override { return editing; }
+};
+
+// Any window in the statistics' place.
+class StatsStandIn : public QWidget, public WindowApi {
+ public:
+  explicit StatsStandIn(QWidget *owner) : QWidget(owner, Qt::Window) {}
+  QWidget *asWidget() override { return this; }
 };
 
 }  // namespace
@@ -120,9 +128,8 @@ class TstRegisterWindowMode : public QObject {
     TestDatabase tdb;
     Program program;
     QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
-    RegisterWindowFactory(
-        {kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace,
-         [](QWidget *owner, const WindowArgs &) -> QObject * { return new QWidget(owner, Qt::Window); }});
+    RegisterWindowFactory({kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace,
+                           [](QWidget *owner, const WindowArgs &) -> QObject * { return new StatsStandIn(owner); }});
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),
@@ -135,7 +142,7 @@ class TstRegisterWindowMode : public QObject {
     QVERIFY(drivers);
     Child<QPushButton>(drivers.data(), "XiButton12")->click();
     QVERIFY(drivers && drivers->floating());
-    QPointer<QWidget> stats = qobject_cast<QWidget *>(OpenStatistics(&main));
+    QPointer<QWidget> stats = WidgetOf(OpenStatistics(&main));
     QVERIFY(stats && ws.isChild(stats));
     Child<QPushButton>(drivers.data(), "XiButton12")->click();
     QVERIFY(drivers && ws.isChild(drivers));
@@ -147,7 +154,7 @@ class TstRegisterWindowMode : public QObject {
     QVERIFY(customers && ws.isChild(customers));
     Child<QPushButton>(customers.data(), "XiButton19")->click();
     QVERIFY(customers && customers->floating());
-    stats = qobject_cast<QWidget *>(OpenStatistics(&main));
+    stats = WidgetOf(OpenStatistics(&main));
     QVERIFY(stats && ws.isChild(stats));
     Child<QPushButton>(customers.data(), "XiButton19")->click();
     QVERIFY(stats.isNull());

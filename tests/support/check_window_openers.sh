@@ -4,6 +4,8 @@
 # - no call of the window registry's OpenWindow outside the openers (core/openers/, the order
 #   window's and the messenger's) and the registry itself;
 # - no cast of an opener's result outside those openers: an opener returns what its callers use;
+# - no opener declared in core/openers/ returns a bare QObject: each returns the window's interface
+#   (core/ui/window_api.h or one derived from it);
 # - no include of the main window's header and no cast to the main window outside src/shell and
 #   src/app: the other subsystems reach it through Services() (core/services/services.h).
 # Prints the offending lines and fails when there are any.
@@ -29,6 +31,11 @@ hits=$(find . -name '*.cpp' -o -name '*.h' | sort | xargs perl -0777 -ne '
     print "$ARGV:$line\n";
   }' | grep -v -E "$openers" || true)
 report "The result of an opener cast at its call site:" "$hits"
+
+# A function declared in an opener header whose return type is QObject * (a declaration may span
+# lines; the return type starts it).
+hits=$(grep -n -E '^\s*(const\s+)?QObject\s*\*\s*\w+\s*\(' core/openers/*.h || true)
+report "An opener returning QObject * instead of the window's interface:" "$hits"
 
 outside='^\./(shell|app)/'
 hits=$(grep -rn --include='*.cpp' --include='*.h' -E '#include\s+"shell/main/main_window\.h"' . | grep -v -E "$outside" || true)

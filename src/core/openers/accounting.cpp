@@ -15,11 +15,15 @@ SettlementCompany SettlementCompanyOf(const QVector<TCom_Info> &companies, const
   return out;
 }
 
-QObject *OpenSettlement(QWidget *owner, const SettlementCompany &company) {
-  return OpenWindow(kSettlementClass, owner, company);
+WindowApi *OpenSettlement(QWidget *owner, const SettlementCompany &company) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kSettlementClass, owner, company));
 }
 
-QObject *OpenDailyDeductions(QWidget *owner) { return OpenWindow(kDailyDeductionClass, owner); }
-QObject *OpenCreditDifferences(QWidget *owner) { return OpenWindow(kCreditDifferenceClass, owner); }
+WindowApi *OpenDailyDeductions(QWidget *owner) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kDailyDeductionClass, owner));
+}
+WindowApi *OpenCreditDifferences(QWidget *owner) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kCreditDifferenceClass, owner));
+}
 
 }  // namespace drav

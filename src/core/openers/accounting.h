@@ -2,11 +2,12 @@
 // Opening the windows of accounting and settlement. The accounting subsystem registers them under
 // these class names (src/accounting/registration.cpp); everyone else opens them through these
 // functions. Each returns the window, or nullptr when none is registered.
+// A window comes through its WindowApi (core/ui/window_api.h), which the window implements.
 #include "core/types/records.h"
+#include "core/ui/window_api.h"
 
 #include <QString>
 
-class QObject;
 class QWidget;
 
 namespace drav {
@@ -29,11 +30,11 @@ SettlementCompany SettlementCompanyOf(const QVector<TCom_Info> &companies, const
 
 // The settlement window, maximised in the main window's work area: created for the company, or,
 // when it is open, brought to the front to take the company over (RefreshOnReopen).
-QObject *OpenSettlement(QWidget *owner, const SettlementCompany &company);
+WindowApi *OpenSettlement(QWidget *owner, const SettlementCompany &company);
 
 // The daily deductions and the credit differences: windows of their own, one at a time (an open
 // one is brought to the front).
-QObject *OpenDailyDeductions(QWidget *owner);
-QObject *OpenCreditDifferences(QWidget *owner);
+WindowApi *OpenDailyDeductions(QWidget *owner);
+WindowApi *OpenCreditDifferences(QWidget *owner);
 
 }  // namespace drav

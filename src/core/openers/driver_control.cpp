@@ -5,17 +5,29 @@
 
 namespace drav {
 
-QObject *OpenDispatchBoard(QWidget *owner) { return OpenWindow(kDispatchBoardClass, owner); }
-QObject *OpenControlBoard(QWidget *owner) { return OpenWindow(kControlBoardClass, owner); }
+WindowApi *OpenDispatchBoard(QWidget *owner) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kDispatchBoardClass, owner));
+}
+WindowApi *OpenControlBoard(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kControlBoardClass, owner)); }
 DriverMapWindowApi *OpenDriverMap(QWidget *owner, const DriverMapRequest &request) {
   return dynamic_cast<DriverMapWindowApi *>(OpenWindow(kDriverMapClass, owner, request));
 }
-QObject *OpenPickerDispatch(QWidget *owner, int orderNo) { return OpenWindow(kPickerDispatchClass, owner, orderNo); }
-QObject *OpenBadDriverRegister(QWidget *owner) { return OpenWindow(kBadDriverRegisterClass, owner); }
-QObject *OpenNoticeViewer(QWidget *owner) { return OpenWindow(kNoticeViewerClass, owner); }
-QObject *OpenNoticeRegistration(QWidget *owner) { return OpenWindow(kNoticeRegistrationClass, owner); }
-QObject *OpenWaitingOrders(QWidget *owner) { return OpenWindow(kWaitingOrdersClass, owner); }
-QObject *OpenDelayedOrders(QWidget *owner) { return OpenWindow(kDelayedOrdersClass, owner); }
+WindowApi *OpenPickerDispatch(QWidget *owner, int orderNo) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kPickerDispatchClass, owner, orderNo));
+}
+WindowApi *OpenBadDriverRegister(QWidget *owner) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kBadDriverRegisterClass, owner));
+}
+WindowApi *OpenNoticeViewer(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kNoticeViewerClass, owner)); }
+WindowApi *OpenNoticeRegistration(QWidget *owner) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kNoticeRegistrationClass, owner));
+}
+WindowApi *OpenWaitingOrders(QWidget *owner) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kWaitingOrdersClass, owner));
+}
+WindowApi *OpenDelayedOrders(QWidget *owner) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kDelayedOrdersClass, owner));
+}
 DirectDispatchFrameApi *CreateDirectDispatchFrame(QWidget *owner) {
   return dynamic_cast<DirectDispatchFrameApi *>(OpenWindow(kDirectDispatchFrameClass, owner));
 }

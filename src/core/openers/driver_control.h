@@ -3,11 +3,13 @@
 // subsystem registers them under these class names (src/drivercontrol/registration.cpp);
 // everyone else opens them through these functions. Each returns the window or frame, or nullptr
 // when none is registered; a frame through the interface of its kind, which the frame implements.
+// A window comes through its WindowApi (core/ui/window_api.h), which the window implements.
+#include "core/ui/window_api.h"
+
 #include <QString>
 
 class QAbstractButton;
 class QLineEdit;
-class QObject;
 class QWidget;
 
 namespace drav {
@@ -125,23 +127,23 @@ inline const QString kWaitingOrdersClass = QStringLiteral("Tfrm_DRAV2_S95a");   
 inline const QString kDelayedOrdersClass = QStringLiteral("Tfrm_DRAV2_N10");            // "지연오더 현황"
 
 // The two boards: windows of their own, one at a time (brought to the front, restored when minimised).
-QObject *OpenDispatchBoard(QWidget *owner);
-QObject *OpenControlBoard(QWidget *owner);
+WindowApi *OpenDispatchBoard(QWidget *owner);
+WindowApi *OpenControlBoard(QWidget *owner);
 // The driver map window with one driver's position.
 DriverMapWindowApi *OpenDriverMap(QWidget *owner, const DriverMapRequest &request);
 // The notice viewer, one at a time.
-QObject *OpenNoticeViewer(QWidget *owner);
+WindowApi *OpenNoticeViewer(QWidget *owner);
 // The notice registration "공지사항 등록", one at a time.
-QObject *OpenNoticeRegistration(QWidget *owner);
+WindowApi *OpenNoticeRegistration(QWidget *owner);
 // The waiting-order board and the delayed orders, one at a time each.
-QObject *OpenWaitingOrders(QWidget *owner);
-QObject *OpenDelayedOrders(QWidget *owner);
+WindowApi *OpenWaitingOrders(QWidget *owner);
+WindowApi *OpenDelayedOrders(QWidget *owner);
 // The partner platform's force dispatch to a picker for an order (its number as the argument), and
 // the bad-picker register; windows of their own, one at a time.
 inline const QString kPickerDispatchClass = QStringLiteral("TfmOpenOrderPerDrvSearch");
 inline const QString kBadDriverRegisterClass = QStringLiteral("TfrmDRAV2_badDrvReg");
-QObject *OpenPickerDispatch(QWidget *owner, int orderNo);
-QObject *OpenBadDriverRegister(QWidget *owner);
+WindowApi *OpenPickerDispatch(QWidget *owner, int orderNo);
+WindowApi *OpenBadDriverRegister(QWidget *owner);
 // The frames the main window hosts, made for it: the direct and SMS dispatch panel, the driver
 // evaluation, the driver message frame and a driver's orders of the day.
 DirectDispatchFrameApi *CreateDirectDispatchFrame(QWidget *owner);

@@ -4,8 +4,8 @@
 
 namespace drav {
 
-QObject *OpenRegularDelivery(QWidget *owner, const TCom_Info &company) {
-  return OpenWindow(kRegularDeliveryClass, owner, company);
+WindowApi *OpenRegularDelivery(QWidget *owner, const TCom_Info &company) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kRegularDeliveryClass, owner, company));
 }
 PlacedFrame *CreateOrderPassFrame(QWidget *owner) {
   return dynamic_cast<PlacedFrame *>(OpenWindow(kOrderPassFrameClass, owner));
@@ -15,12 +15,12 @@ OrderAccountsFrameApi *CreateOrderAccountsFrame(QWidget *owner) {
   return dynamic_cast<OrderAccountsFrameApi *>(OpenWindow(kOrderAccFrameClass, owner));
 }
 
-QObject *OpenCallLog(QWidget *owner) { return OpenWindow(kCallLogClass, owner); }
-QObject *OpenFeeChart(QWidget *owner, const FeeChartRequest &request) {
-  return OpenWindow(kFeeChartClass, owner, request);
+WindowApi *OpenCallLog(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kCallLogClass, owner)); }
+WindowApi *OpenFeeChart(QWidget *owner, const FeeChartRequest &request) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kFeeChartClass, owner, request));
 }
-QObject *OpenOrderHistory(QWidget *owner, const OrderHistoryRequest &request) {
-  return OpenWindow(kOrderHistoryClass, owner, request);
+WindowApi *OpenOrderHistory(QWidget *owner, const OrderHistoryRequest &request) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kOrderHistoryClass, owner, request));
 }
 
 }  // namespace drav

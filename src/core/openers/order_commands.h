@@ -3,13 +3,14 @@
 // layers below them open. That subsystem registers them under these class names
 // (src/ordercommands/registration.cpp); everyone else opens them through these functions. Each
 // returns the window or frame, or nullptr when none is registered.
+// A window comes through its WindowApi (core/ui/window_api.h), which the window implements.
 #include "core/types/records.h"
+#include "core/ui/window_api.h"
 
 #include <QString>
 
 #include <array>
 
-class QObject;
 class QWidget;
 
 namespace drav {
@@ -40,15 +41,15 @@ struct OrderHistoryRequest {
 
 // "정기배송 오더 관리", maximised in the main window's work area (one at a time), listing the
 // recurring orders of the company; an open one takes the company over and lists again.
-QObject *OpenRegularDelivery(QWidget *owner, const TCom_Info &company);
+WindowApi *OpenRegularDelivery(QWidget *owner, const TCom_Info &company);
 // The order-pass frame the main window hosts, made for it.
 PlacedFrame *CreateOrderPassFrame(QWidget *owner);
 // The received-call log, one at a time, for the company selected in the main window (owner: the
 // main window, which reopens the calls).
-QObject *OpenCallLog(QWidget *owner);
+WindowApi *OpenCallLog(QWidget *owner);
 // The fee chart window "오더패스 요금표", one at a time: made and shown with the pictures, or
 // brought to the front showing the new ones.
-QObject *OpenFeeChart(QWidget *owner, const FeeChartRequest &request);
+WindowApi *OpenFeeChart(QWidget *owner, const FeeChartRequest &request);
 
 // The settlement history of one order (Tframe_OrderAcc): its facts and the movements it caused in
 // the companies' and the drivers' accounts. The host places the panel; each showing reads anew.
@@ -65,6 +66,6 @@ OrderAccountsFrameApi *CreateOrderAccountsFrame(QWidget *owner);
 
 // "오더 이력조회", one at a time: made, or brought to the front with the order of the request, and
 // its list read.
-QObject *OpenOrderHistory(QWidget *owner, const OrderHistoryRequest &request);
+WindowApi *OpenOrderHistory(QWidget *owner, const OrderHistoryRequest &request);
 
 }  // namespace drav

@@ -4,17 +4,17 @@
 
 namespace drav {
 
-QObject *OpenCustConfirm(QWidget *owner, int companyIndex) {
-  return OpenWindow(kCustConfirmClass, owner, companyIndex);
+WindowApi *OpenCustConfirm(QWidget *owner, int companyIndex) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kCustConfirmClass, owner, companyIndex));
 }
-QObject *OpenOverseasShipment(QWidget *owner, int orderNo) {
-  return OpenWindow(kOverseasShipmentClass, owner, orderNo);
+WindowApi *OpenOverseasShipment(QWidget *owner, int orderNo) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kOverseasShipmentClass, owner, orderNo));
 }
 DatePresetFrameApi *CreateDatePresetFrame(QWidget *owner) {
   return dynamic_cast<DatePresetFrameApi *>(OpenWindow(kDatePresetFrameClass, owner));
 }
-QObject *OpenRoadAddressSearch(QWidget *owner, const RoadAddressRequest &request) {
-  return OpenWindow(kRoadAddressClass, owner, request);
+WindowApi *OpenRoadAddressSearch(QWidget *owner, const RoadAddressRequest &request) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kRoadAddressClass, owner, request));
 }
 
 }  // namespace drav

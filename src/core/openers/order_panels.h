@@ -3,6 +3,9 @@
 // below them open. The panels subsystem registers them under these class names
 // (src/orderpanels/registration.cpp); everyone else opens them through these functions. Each
 // returns the window or frame, or nullptr when none is registered.
+// A window comes through its WindowApi (core/ui/window_api.h), which the window implements.
+#include "core/ui/window_api.h"
+
 #include <QChar>
 #include <QPointer>
 #include <QRect>
@@ -49,13 +52,13 @@ class DatePresetFrameApi {
 };
 
 // "해외발송" of a saved order, modal over its owner.
-QObject *OpenOverseasShipment(QWidget *owner, int orderNo);
+WindowApi *OpenOverseasShipment(QWidget *owner, int orderNo);
 // The member-company check for the company at `companyIndex` of the company list.
-QObject *OpenCustConfirm(QWidget *owner, int companyIndex);
+WindowApi *OpenCustConfirm(QWidget *owner, int companyIndex);
 // The date-preset frame, made for its owner (a child of it); nullptr when none is registered.
 DatePresetFrameApi *CreateDatePresetFrame(QWidget *owner);
 // The road-address search window: one at a time; an open one is moved and re-targeted, keeping its
 // regions and results.
-QObject *OpenRoadAddressSearch(QWidget *owner, const RoadAddressRequest &request);
+WindowApi *OpenRoadAddressSearch(QWidget *owner, const RoadAddressRequest &request);
 
 }  // namespace drav

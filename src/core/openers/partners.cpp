@@ -5,14 +5,22 @@
 
 namespace drav {
 
-QObject *OpenReturnPickupImport(QWidget *owner) { return OpenWindow(kReturnPickupImportClass, owner); }
-QObject *OpenExcelImport(QWidget *owner) { return OpenWindow(kExcelImportClass, owner); }
-QObject *OpenKmcOrders(QWidget *owner) { return OpenWindow(kKmcOrdersClass, owner); }
-QObject *OpenDatapassForm(QWidget *owner, int orderNo) { return OpenWindow(kDatapassFormClass, owner, orderNo); }
-QObject *OpenCardApprovalList(QWidget *owner) { return OpenWindow(kCardApprovalListClass, owner); }
-QObject *OpenReturnCallSheet(QWidget *owner, int orderNo) { return OpenWindow(kReturnCallSheetClass, owner, orderNo); }
-QObject *PrintRemittanceReceipt(QWidget *owner, const RemittanceReceiptRequest &request) {
-  return OpenWindow(kRemittanceReceiptClass, owner, request);
+WindowApi *OpenReturnPickupImport(QWidget *owner) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kReturnPickupImportClass, owner));
+}
+WindowApi *OpenExcelImport(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kExcelImportClass, owner)); }
+WindowApi *OpenKmcOrders(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kKmcOrdersClass, owner)); }
+WindowApi *OpenDatapassForm(QWidget *owner, int orderNo) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kDatapassFormClass, owner, orderNo));
+}
+WindowApi *OpenCardApprovalList(QWidget *owner) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kCardApprovalListClass, owner));
+}
+WindowApi *OpenReturnCallSheet(QWidget *owner, int orderNo) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kReturnCallSheetClass, owner, orderNo));
+}
+WindowApi *PrintRemittanceReceipt(QWidget *owner, const RemittanceReceiptRequest &request) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kRemittanceReceiptClass, owner, request));
 }
 
 int ShowKmcSign(QWidget *owner, DbConnection &db, int orderNo) {

@@ -2,9 +2,11 @@
 // Opening the windows of the payments, partner links and order imports. That subsystem registers
 // them under these class names (src/partners/registration.cpp); everyone else opens them through
 // these functions. Each returns the window, or nullptr when none is registered.
+// A window comes through its WindowApi (core/ui/window_api.h), which the window implements.
+#include "core/ui/window_api.h"
+
 #include <QString>
 
-class QObject;
 class QWidget;
 
 namespace drav {
@@ -20,11 +22,11 @@ inline const QString kKmcSignClass = QStringLiteral("TfmKmcSign");
 
 // The partner network's order hand-over form (a new one each time), opened with its order number.
 inline const QString kDatapassFormClass = QStringLiteral("TfmDatapass");
-QObject *OpenDatapassForm(QWidget *owner, int orderNo);
+WindowApi *OpenDatapassForm(QWidget *owner, int orderNo);
 
 // The return-pickup call sheet of an order, a new window each time, shown modeless on top.
 inline const QString kReturnCallSheetClass = QStringLiteral("TfmLotteCustInfo");
-QObject *OpenReturnCallSheet(QWidget *owner, int orderNo);
+WindowApi *OpenReturnCallSheet(QWidget *owner, int orderNo);
 
 // The remittance receipt ("송금영수증") of an order, printed with its preview; the form reads the
 // order's receipt rows itself and closes quietly without any. nullptr when nothing was shown.
@@ -33,18 +35,18 @@ struct RemittanceReceiptRequest {
   int orderNo = 0;
   int tableKind = 0;  // 0 current orders; else the older ones
 };
-QObject *PrintRemittanceReceipt(QWidget *owner, const RemittanceReceiptRequest &request);
+WindowApi *PrintRemittanceReceipt(QWidget *owner, const RemittanceReceiptRequest &request);
 
 // The return-pickup list import, a window of its own (one at a time).
-QObject *OpenReturnPickupImport(QWidget *owner);
+WindowApi *OpenReturnPickupImport(QWidget *owner);
 // The order import from a spreadsheet ("Excel 접수") and the partner platform's orders ("KM 오더현황"),
 // windows of their own (one at a time each).
 inline const QString kExcelImportClass = QStringLiteral("TfmDRAV2_ExcelImport");
 inline const QString kKmcOrdersClass = QStringLiteral("TfmKmcOrders");
-QObject *OpenExcelImport(QWidget *owner);
-QObject *OpenKmcOrders(QWidget *owner);
+WindowApi *OpenExcelImport(QWidget *owner);
+WindowApi *OpenKmcOrders(QWidget *owner);
 // The card approval list, a window of its own (one at a time).
-QObject *OpenCardApprovalList(QWidget *owner);
+WindowApi *OpenCardApprovalList(QWidget *owner);
 
 // What the sign view shows: the address of the picture, and whether it is the signature (1) or
 // the photo (2).

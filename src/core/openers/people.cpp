@@ -4,12 +4,16 @@
 
 namespace drav {
 
-QObject *OpenDriverRegister(QWidget *owner) { return OpenWindow(kDriverRegisterClass, owner); }
-QObject *OpenCustomerRegister(QWidget *owner) { return OpenWindow(kCustomerRegisterClass, owner); }
-QObject *OpenStatistics(QWidget *owner) { return OpenWindow(kStatisticsClass, owner); }
-QObject *OpenCampCosts(QWidget *owner) { return OpenWindow(kCampCostClass, owner); }
-QObject *OpenDriverInOutHistory(QWidget *owner, const DriverInOutDay &day) {
-  return OpenWindow(kDriverInOutClass, owner, day);
+WindowApi *OpenDriverRegister(QWidget *owner) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kDriverRegisterClass, owner));
+}
+WindowApi *OpenCustomerRegister(QWidget *owner) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kCustomerRegisterClass, owner));
+}
+WindowApi *OpenStatistics(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kStatisticsClass, owner)); }
+WindowApi *OpenCampCosts(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kCampCostClass, owner)); }
+WindowApi *OpenDriverInOutHistory(QWidget *owner, const DriverInOutDay &day) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kDriverInOutClass, owner, day));
 }
 
 }  // namespace drav

@@ -2,10 +2,12 @@
 // Opening the windows of the customer, driver and staff registers. The register subsystem
 // registers them under these class names (src/people/registration.cpp); everyone else opens them
 // through these functions. Each returns the window, or nullptr when none is registered.
+// A window comes through its WindowApi (core/ui/window_api.h), which the window implements.
+#include "core/ui/window_api.h"
+
 #include <QDate>
 #include <QString>
 
-class QObject;
 class QWidget;
 
 namespace drav {
@@ -23,12 +25,12 @@ struct DriverInOutDay {
 };
 
 // Each is one window at a time, maximised in the main window's work area.
-QObject *OpenDriverRegister(QWidget *owner);
-QObject *OpenCustomerRegister(QWidget *owner);
-QObject *OpenStatistics(QWidget *owner);
+WindowApi *OpenDriverRegister(QWidget *owner);
+WindowApi *OpenCustomerRegister(QWidget *owner);
+WindowApi *OpenStatistics(QWidget *owner);
 // A new window for each use: the driver's clock-in and clock-out events of the day.
-QObject *OpenDriverInOutHistory(QWidget *owner, const DriverInOutDay &day);
+WindowApi *OpenDriverInOutHistory(QWidget *owner, const DriverInOutDay &day);
 // A new window for each use: the fees between camps.
-QObject *OpenCampCosts(QWidget *owner);
+WindowApi *OpenCampCosts(QWidget *owner);
 
 }  // namespace drav

@@ -4,11 +4,13 @@
 
 namespace drav {
 
-QObject *OpenEnvSetup(QWidget *owner) { return OpenWindow(kEnvSetupClass, owner); }
-QObject *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre) { return OpenWindow(kDnisSetClass, owner, centre); }
+WindowApi *OpenEnvSetup(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kEnvSetupClass, owner)); }
+WindowApi *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre) {
+  return dynamic_cast<WindowApi *>(OpenWindow(kDnisSetClass, owner, centre));
+}
 
-QObject *OpenStdFee(QWidget *owner) { return OpenWindow(kStdFeeClass, owner); }
-QObject *OpenDispatchInfo(QWidget *owner) { return OpenWindow(kDispatchInfoClass, owner); }
+WindowApi *OpenStdFee(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kStdFeeClass, owner)); }
+WindowApi *OpenDispatchInfo(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kDispatchInfoClass, owner)); }
 PlacedFrame *CreateCallCentreSetFrame(QWidget *owner, const CallCentreSetup &setup) {
   return dynamic_cast<PlacedFrame *>(OpenWindow(kCallCentreSetClass, owner, setup));
 }

@@ -2,11 +2,12 @@
 // Opening the windows of the company settings and fee tables. The settings subsystem registers
 // them under these class names (src/settings/registration.cpp); everyone else opens them through
 // these functions. Each returns the window, or nullptr when none is registered.
+// A window comes through its WindowApi (core/ui/window_api.h), which the window implements.
 #include "core/types/records.h"
+#include "core/ui/window_api.h"
 
 #include <QString>
 
-class QObject;
 class QWidget;
 
 namespace drav {
@@ -29,13 +30,13 @@ struct CallCentreSetup {
 };
 
 // The settings window, maximised in the main window's work area (one at a time).
-QObject *OpenEnvSetup(QWidget *owner);
+WindowApi *OpenEnvSetup(QWidget *owner);
 // The dialled numbers of a call centre (a new window each time).
-QObject *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre);
+WindowApi *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre);
 // The fee tables, a window of its own (one at a time).
-QObject *OpenStdFee(QWidget *owner);
+WindowApi *OpenStdFee(QWidget *owner);
 // The dispatch information "오더 배차 정보", a window of its own (one at a time).
-QObject *OpenDispatchInfo(QWidget *owner);
+WindowApi *OpenDispatchInfo(QWidget *owner);
 // The call-centre set-up frame, made for its owner, which places and shows it; it loads the
 // company's state when made.
 PlacedFrame *CreateCallCentreSetFrame(QWidget *owner, const CallCentreSetup &setup);

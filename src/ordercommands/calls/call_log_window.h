@@ -7,6 +7,7 @@
 // the archive); the window only takes the finished rows. A search asked for while one runs
 // follows it once, with the latest conditions.
 #include "core/db/connection.h"
+#include "core/ui/window_api.h"
 #include "ordercommands/logic/calls/call_log.h"
 
 #include <QAbstractTableModel>
@@ -64,9 +65,10 @@ class CallLogModel : public QAbstractTableModel {
   QVector<CallLogRow> rows_;
 };
 
-class Tfrm_DRAV2_TEL : public QWidget {
+class Tfrm_DRAV2_TEL : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   // owner: the main window; host: reopens the calls (none: a call is not reopened).
   Tfrm_DRAV2_TEL(QWidget *owner, CallHost *host);
   ~Tfrm_DRAV2_TEL() override;

@@ -6,6 +6,7 @@
 // another order.
 #include "core/db/connection.h"
 #include "core/ui/row_list_model.h"
+#include "core/ui/window_api.h"
 #include "ordercommands/logic/history/order_history_view.h"
 
 #include <QPoint>
@@ -24,9 +25,10 @@ namespace drav {
 
 class DriverPointFrameApi;
 
-class Tfrm_DRAV2_S14 : public QWidget {
+class Tfrm_DRAV2_S14 : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   explicit Tfrm_DRAV2_S14(QWidget *owner);
 
   int OrderNo = 0;

@@ -4,6 +4,7 @@
 // mouse. Pictures are fetched from the fee-chart host alone, each with a time-out and a size cap,
 // without waiting: a picture that cannot be fetched or read leaves the one shown before.
 #include "core/openers/order_commands.h"
+#include "core/ui/window_api.h"
 #include "ordercommands/logic/pass/order_pass_fee.h"
 
 #include <QImage>
@@ -20,9 +21,10 @@ class QScrollArea;
 
 namespace drav {
 
-class Tfrm_DRAV2_S100 : public QWidget {
+class Tfrm_DRAV2_S100 : public QWidget, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   Tfrm_DRAV2_S100(QWidget *owner, const FeeChartSettings &settings);
 
   // The window's pictures: its caption, the numbered buttons, and the first picture loaded.

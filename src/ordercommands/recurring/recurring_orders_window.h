@@ -5,6 +5,7 @@
 // list. Shown maximised in the main window's work area, one at a time; the sub-menu opens it.
 #include "core/db/connection.h"
 #include "core/types/records.h"
+#include "core/ui/window_api.h"
 #include "ordercommands/logic/times/recurring_orders.h"
 #include "shell/main/docked_register.h"
 
@@ -61,9 +62,10 @@ class CopyOrderModel : public QAbstractTableModel {
   QVector<CopyOrderRow> rows_;
 };
 
-class Tfrm_DRAV2_S01 : public QWidget, public DockedRegister {
+class Tfrm_DRAV2_S01 : public QWidget, public DockedRegister, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   explicit Tfrm_DRAV2_S01(QWidget *owner);
 
   // The company whose definitions are listed (taken before each LoadCopyOrders by the opener).

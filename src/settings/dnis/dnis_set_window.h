@@ -4,6 +4,7 @@
 // "DNIS설정" opens a new window each time (registered per use, see settings/registration.h); each
 // keeps its call centre for its lifetime. A register window of q_cid_dnis (DnisTable); the company
 // is chosen in one combo box that fills three columns.
+#include "core/ui/window_api.h"
 #include "registers/register_window.h"
 #include "settings/logic/dnis_rows.h"
 
@@ -16,9 +17,10 @@ class QTableView;
 
 namespace drav {
 
-class Tfrm_DRAV2_dnisSet : public RegisterWindow {
+class Tfrm_DRAV2_dnisSet : public RegisterWindow, public WindowApi {
   Q_OBJECT
  public:
+  QWidget *asWidget() override { return this; }
   Tfrm_DRAV2_dnisSet(QWidget *owner, int grpNo, const QString &comNo, const QString &comsNo);
   ~Tfrm_DRAV2_dnisSet() override;
 

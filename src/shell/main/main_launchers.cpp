@@ -36,7 +36,7 @@ void Tfrm_DRAV2_m_main::wireLaunchers() {
     }
     const TCom_Info *company = scope.viewed();
     if (!company) return;
-    if (QObject *opened = OpenRegularDelivery(this, *company)) ActiveWindow = opened;
+    if (WindowApi *opened = OpenRegularDelivery(this, *company)) ActiveWindow = opened->asWidget();
     HighlightActiveButton();
   });
   menu->setLauncher(menu->btnCallLog, [this] { OpenCallLog(this); });

@@ -649,7 +649,7 @@ void Tfrm_DRAV2_m_main::FlatButton_OrderClick(QPushButton *sender) {
   // edit stays, and nothing else happens.
   if (!CloseDockedWindows(*parts.pan_Workspace, MainWorkspace::registerClasses())) return;
   MainToolBar *bar = parts.pan_ToolBar;
-  QObject *opened = nullptr;
+  WindowApi *opened = nullptr;
   if (sender == bar->FlatButton_Order) {
     setWindowTitle(App().AppCaption + QStringLiteral(" 오더접수"));
     parts.pan_Workspace->ShowOrderBoard();
@@ -670,7 +670,7 @@ void Tfrm_DRAV2_m_main::FlatButton_OrderClick(QPushButton *sender) {
   } else if (sender == bar->btnSettings) {
     opened = OpenEnvSetup(this);
   }
-  if (opened) ActiveWindow = opened;
+  if (opened) ActiveWindow = opened->asWidget();
   HighlightActiveButton();
 }
 

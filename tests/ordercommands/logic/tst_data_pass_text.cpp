@@ -15,6 +15,12 @@ using namespace drav;
 
 namespace {
 
+// The hand-over form's place: opened, no widget (the suite runs without a GUI).
+class HandOverFormStandIn : public QObject, public WindowApi {
+ public:
+  QWidget *asWidget() override { return nullptr; }
+};
+
 QVariantMap baseOrder() {
   return {{"f_no", 4512345},
           {"f_cust_nm", "한빛상사 "},
@@ -191,7 +197,7 @@ class TstDataPassText : public QObject {
     RegisterWindowFactory({kDatapassFormClass, QStringLiteral("데이터패스"), WindowUse::PerUse,
                            [&openedFor](QWidget *, const WindowArgs &args) -> QObject * {
                              openedFor = args.get<int>() ? *args.get<int>() : -1;
-                             return new QObject;
+                             return new HandOverFormStandIn;
                            }});
     QCOMPARE(N16Click(env, s).kind, CommandOutcome::Done);
     QCOMPARE(openedFor, 4512345);
