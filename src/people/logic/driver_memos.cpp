@@ -18,11 +18,8 @@ const QString kRed = QStringLiteral("#FF0000");
 ListStatement DriverMemosStatement(int drvNo) {
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV2_User.LoadDriverMemos");
-  s.fields = {M::f_no.name,     M::f_grp_no.name,
-              M::f_com_no.name, M::f_coms_no.name,
-              M::f_drv_no.name, M::f_date.name,
-              M::f_time.name,   M::f_memo.name,
-              M::f_user.name,   M::f_R_Only.name};
+  s.fields = {M::f_no.name,   M::f_grp_no.name, M::f_com_no.name, M::f_coms_no.name, M::f_drv_no.name,
+              M::f_date.name, M::f_time.name,   M::f_memo.name,   M::f_user.name,    M::f_R_Only.name};
   s.sql = QStringLiteral(
       "SELECT f_no, f_GRP_NO, f_com_no, f_coms_no, f_drv_no, f_date, f_time, f_memo, f_user, f_R_Only"
       " FROM q_drv_memo WHERE f_drv_no = ?"

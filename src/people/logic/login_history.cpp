@@ -29,10 +29,9 @@ QStringList LoginHistoryScopeItems() {
 ListStatement LoginHistoryStatement(const LoginHistoryRequest &r, const Dialect &d) {
   ListStatement s;
   s.label = QStringLiteral("ADOQuery_UserLog");
-  s.fields = {L::f_no.name,       L::f_in_date.name,  L::f_in_time.name, L::f_out_date.name,
-              L::f_out_time.name, L::f_out_code.name, L::f_grp_no.name,  L::f_com_no.name,
-              L::f_coms_no.name,  L::f_com_nm.name,   L::f_user_no.name, L::f_user_ID.name,
-              L::f_user_nm.name};
+  s.fields = {L::f_no.name,       L::f_in_date.name, L::f_in_time.name, L::f_out_date.name, L::f_out_time.name,
+              L::f_out_code.name, L::f_grp_no.name,  L::f_com_no.name,  L::f_coms_no.name,  L::f_com_nm.name,
+              L::f_user_no.name,  L::f_user_ID.name, L::f_user_nm.name};
   QString where;
   if (r.scope == QStringLiteral("현재사용자")) {
     where = QStringLiteral("f_com_no = ? AND f_coms_no = ? AND f_user_no = ?");
