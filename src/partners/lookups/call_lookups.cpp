@@ -101,7 +101,7 @@ bool FindLastOrderByDriverTel(DbConnection &db, const QString &drvPhone, QString
                           .arg(d.top(1), d.noLock(), d.placeholders(App().ShownKeys.size()), d.limit(1));
   if (!q.exec(sql, values) || !q.next()) return false;
   drvNo = q.str(QProcessH::f_drv_no.name).trimmed();
-  drvId = q.str(QStringLiteral("f_drv_id")).trimmed();
+  drvId = q.str(QProcessH::f_drv_ID.name).trimmed();
   drvName = q.str(QProcessH::f_drv_nm.name).trimmed();
   orderNo = q.toInt(QProcessH::f_no.name);
   return true;
