@@ -167,6 +167,7 @@ class TstDemoPeers : public QObject {
     peers.terminate();
     QVERIFY(peers.waitForFinished(5000));
     QCOMPARE(peers.exitStatus(), QProcess::NormalExit);
+    if (peers.exitCode() != 0) qWarning("the stand-ins ended with: %s", peers.readAllStandardError().constData());
     QCOMPARE(peers.exitCode(), 0);
     QVERIFY(QString::fromUtf8(peers.readAllStandardOutput()).contains(QStringLiteral("stopped")));
   }
