@@ -21,7 +21,7 @@ report() {
   fi
 }
 
-hits=$(grep -rn --include='*.cpp' --include='*.h' -E '\bOpenWindow\(' . | grep -v -E "$openers" || true)
+hits=$(grep -rn --include='*.cpp' --include='*.h' -E '\bOpenWindow(As<[^>]*>)?\(' . | grep -v -E "$openers" || true)
 report "OpenWindow called outside the typed openers:" "$hits"
 
 # A cast whose argument is a call of an opener (Open..., Create..., Print...), across line breaks.

@@ -16,14 +16,10 @@ SettlementCompany SettlementCompanyOf(const QVector<TCom_Info> &companies, const
 }
 
 WindowApi *OpenSettlement(QWidget *owner, const SettlementCompany &company) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kSettlementClass, owner, company));
+  return OpenWindowAs<WindowApi>(kSettlementClass, owner, company);
 }
 
-WindowApi *OpenDailyDeductions(QWidget *owner) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kDailyDeductionClass, owner));
-}
-WindowApi *OpenCreditDifferences(QWidget *owner) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kCreditDifferenceClass, owner));
-}
+WindowApi *OpenDailyDeductions(QWidget *owner) { return OpenWindowAs<WindowApi>(kDailyDeductionClass, owner); }
+WindowApi *OpenCreditDifferences(QWidget *owner) { return OpenWindowAs<WindowApi>(kCreditDifferenceClass, owner); }
 
 }  // namespace drav

@@ -5,43 +5,33 @@
 
 namespace drav {
 
-WindowApi *OpenDispatchBoard(QWidget *owner) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kDispatchBoardClass, owner));
-}
-WindowApi *OpenControlBoard(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kControlBoardClass, owner)); }
+WindowApi *OpenDispatchBoard(QWidget *owner) { return OpenWindowAs<WindowApi>(kDispatchBoardClass, owner); }
+WindowApi *OpenControlBoard(QWidget *owner) { return OpenWindowAs<WindowApi>(kControlBoardClass, owner); }
 DriverMapWindowApi *OpenDriverMap(QWidget *owner, const DriverMapRequest &request) {
-  return dynamic_cast<DriverMapWindowApi *>(OpenWindow(kDriverMapClass, owner, request));
+  return OpenWindowAs<DriverMapWindowApi>(kDriverMapClass, owner, request);
 }
 WindowApi *OpenPickerDispatch(QWidget *owner, int orderNo) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kPickerDispatchClass, owner, orderNo));
+  return OpenWindowAs<WindowApi>(kPickerDispatchClass, owner, orderNo);
 }
-WindowApi *OpenBadDriverRegister(QWidget *owner) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kBadDriverRegisterClass, owner));
-}
-WindowApi *OpenNoticeViewer(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kNoticeViewerClass, owner)); }
-WindowApi *OpenNoticeRegistration(QWidget *owner) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kNoticeRegistrationClass, owner));
-}
-WindowApi *OpenWaitingOrders(QWidget *owner) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kWaitingOrdersClass, owner));
-}
-WindowApi *OpenDelayedOrders(QWidget *owner) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kDelayedOrdersClass, owner));
-}
+WindowApi *OpenBadDriverRegister(QWidget *owner) { return OpenWindowAs<WindowApi>(kBadDriverRegisterClass, owner); }
+WindowApi *OpenNoticeViewer(QWidget *owner) { return OpenWindowAs<WindowApi>(kNoticeViewerClass, owner); }
+WindowApi *OpenNoticeRegistration(QWidget *owner) { return OpenWindowAs<WindowApi>(kNoticeRegistrationClass, owner); }
+WindowApi *OpenWaitingOrders(QWidget *owner) { return OpenWindowAs<WindowApi>(kWaitingOrdersClass, owner); }
+WindowApi *OpenDelayedOrders(QWidget *owner) { return OpenWindowAs<WindowApi>(kDelayedOrdersClass, owner); }
 DirectDispatchFrameApi *CreateDirectDispatchFrame(QWidget *owner) {
-  return dynamic_cast<DirectDispatchFrameApi *>(OpenWindow(kDirectDispatchFrameClass, owner));
+  return OpenWindowAs<DirectDispatchFrameApi>(kDirectDispatchFrameClass, owner);
 }
 DriverPointFrameApi *CreateDriverPointFrame(QWidget *owner) {
-  return dynamic_cast<DriverPointFrameApi *>(OpenWindow(kDriverPointFrameClass, owner));
+  return OpenWindowAs<DriverPointFrameApi>(kDriverPointFrameClass, owner);
 }
 DriverMessageFrameApi *CreateDriverMessageFrame(QWidget *owner) {
-  return dynamic_cast<DriverMessageFrameApi *>(OpenWindow(kDriverMessageFrameClass, owner));
+  return OpenWindowAs<DriverMessageFrameApi>(kDriverMessageFrameClass, owner);
 }
 DriverOrdersFrameApi *CreateDriverOrdersFrame(QWidget *owner) {
-  return dynamic_cast<DriverOrdersFrameApi *>(OpenWindow(kDriverOrdersFrameClass, owner));
+  return OpenWindowAs<DriverOrdersFrameApi>(kDriverOrdersFrameClass, owner);
 }
 DriverSearchFrameApi *CreateDriverSearchFrame(QWidget *owner) {
-  return dynamic_cast<DriverSearchFrameApi *>(OpenWindow(kDriverSearchFrameClass, owner));
+  return OpenWindowAs<DriverSearchFrameApi>(kDriverSearchFrameClass, owner);
 }
 
 }  // namespace drav

@@ -5,22 +5,20 @@
 namespace drav {
 
 WindowApi *OpenRegularDelivery(QWidget *owner, const TCom_Info &company) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kRegularDeliveryClass, owner, company));
+  return OpenWindowAs<WindowApi>(kRegularDeliveryClass, owner, company);
 }
-PlacedFrame *CreateOrderPassFrame(QWidget *owner) {
-  return dynamic_cast<PlacedFrame *>(OpenWindow(kOrderPassFrameClass, owner));
-}
+PlacedFrame *CreateOrderPassFrame(QWidget *owner) { return OpenWindowAs<PlacedFrame>(kOrderPassFrameClass, owner); }
 
 OrderAccountsFrameApi *CreateOrderAccountsFrame(QWidget *owner) {
-  return dynamic_cast<OrderAccountsFrameApi *>(OpenWindow(kOrderAccFrameClass, owner));
+  return OpenWindowAs<OrderAccountsFrameApi>(kOrderAccFrameClass, owner);
 }
 
-WindowApi *OpenCallLog(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kCallLogClass, owner)); }
+WindowApi *OpenCallLog(QWidget *owner) { return OpenWindowAs<WindowApi>(kCallLogClass, owner); }
 WindowApi *OpenFeeChart(QWidget *owner, const FeeChartRequest &request) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kFeeChartClass, owner, request));
+  return OpenWindowAs<WindowApi>(kFeeChartClass, owner, request);
 }
 WindowApi *OpenOrderHistory(QWidget *owner, const OrderHistoryRequest &request) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kOrderHistoryClass, owner, request));
+  return OpenWindowAs<WindowApi>(kOrderHistoryClass, owner, request);
 }
 
 }  // namespace drav

@@ -5,16 +5,16 @@
 namespace drav {
 
 WindowApi *OpenCustConfirm(QWidget *owner, int companyIndex) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kCustConfirmClass, owner, companyIndex));
+  return OpenWindowAs<WindowApi>(kCustConfirmClass, owner, companyIndex);
 }
 WindowApi *OpenOverseasShipment(QWidget *owner, int orderNo) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kOverseasShipmentClass, owner, orderNo));
+  return OpenWindowAs<WindowApi>(kOverseasShipmentClass, owner, orderNo);
 }
 DatePresetFrameApi *CreateDatePresetFrame(QWidget *owner) {
-  return dynamic_cast<DatePresetFrameApi *>(OpenWindow(kDatePresetFrameClass, owner));
+  return OpenWindowAs<DatePresetFrameApi>(kDatePresetFrameClass, owner);
 }
 WindowApi *OpenRoadAddressSearch(QWidget *owner, const RoadAddressRequest &request) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kRoadAddressClass, owner, request));
+  return OpenWindowAs<WindowApi>(kRoadAddressClass, owner, request);
 }
 
 }  // namespace drav

@@ -5,22 +5,18 @@
 
 namespace drav {
 
-WindowApi *OpenReturnPickupImport(QWidget *owner) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kReturnPickupImportClass, owner));
-}
-WindowApi *OpenExcelImport(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kExcelImportClass, owner)); }
-WindowApi *OpenKmcOrders(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kKmcOrdersClass, owner)); }
+WindowApi *OpenReturnPickupImport(QWidget *owner) { return OpenWindowAs<WindowApi>(kReturnPickupImportClass, owner); }
+WindowApi *OpenExcelImport(QWidget *owner) { return OpenWindowAs<WindowApi>(kExcelImportClass, owner); }
+WindowApi *OpenKmcOrders(QWidget *owner) { return OpenWindowAs<WindowApi>(kKmcOrdersClass, owner); }
 WindowApi *OpenDatapassForm(QWidget *owner, int orderNo) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kDatapassFormClass, owner, orderNo));
+  return OpenWindowAs<WindowApi>(kDatapassFormClass, owner, orderNo);
 }
-WindowApi *OpenCardApprovalList(QWidget *owner) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kCardApprovalListClass, owner));
-}
+WindowApi *OpenCardApprovalList(QWidget *owner) { return OpenWindowAs<WindowApi>(kCardApprovalListClass, owner); }
 WindowApi *OpenReturnCallSheet(QWidget *owner, int orderNo) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kReturnCallSheetClass, owner, orderNo));
+  return OpenWindowAs<WindowApi>(kReturnCallSheetClass, owner, orderNo);
 }
 WindowApi *PrintRemittanceReceipt(QWidget *owner, const RemittanceReceiptRequest &request) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kRemittanceReceiptClass, owner, request));
+  return OpenWindowAs<WindowApi>(kRemittanceReceiptClass, owner, request);
 }
 
 int ShowKmcSign(QWidget *owner, DbConnection &db, int orderNo) {

@@ -4,16 +4,12 @@
 
 namespace drav {
 
-WindowApi *OpenDriverRegister(QWidget *owner) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kDriverRegisterClass, owner));
-}
-WindowApi *OpenCustomerRegister(QWidget *owner) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kCustomerRegisterClass, owner));
-}
-WindowApi *OpenStatistics(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kStatisticsClass, owner)); }
-WindowApi *OpenCampCosts(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kCampCostClass, owner)); }
+WindowApi *OpenDriverRegister(QWidget *owner) { return OpenWindowAs<WindowApi>(kDriverRegisterClass, owner); }
+WindowApi *OpenCustomerRegister(QWidget *owner) { return OpenWindowAs<WindowApi>(kCustomerRegisterClass, owner); }
+WindowApi *OpenStatistics(QWidget *owner) { return OpenWindowAs<WindowApi>(kStatisticsClass, owner); }
+WindowApi *OpenCampCosts(QWidget *owner) { return OpenWindowAs<WindowApi>(kCampCostClass, owner); }
 WindowApi *OpenDriverInOutHistory(QWidget *owner, const DriverInOutDay &day) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kDriverInOutClass, owner, day));
+  return OpenWindowAs<WindowApi>(kDriverInOutClass, owner, day);
 }
 
 }  // namespace drav

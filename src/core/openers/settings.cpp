@@ -4,15 +4,15 @@
 
 namespace drav {
 
-WindowApi *OpenEnvSetup(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kEnvSetupClass, owner)); }
+WindowApi *OpenEnvSetup(QWidget *owner) { return OpenWindowAs<WindowApi>(kEnvSetupClass, owner); }
 WindowApi *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre) {
-  return dynamic_cast<WindowApi *>(OpenWindow(kDnisSetClass, owner, centre));
+  return OpenWindowAs<WindowApi>(kDnisSetClass, owner, centre);
 }
 
-WindowApi *OpenStdFee(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kStdFeeClass, owner)); }
-WindowApi *OpenDispatchInfo(QWidget *owner) { return dynamic_cast<WindowApi *>(OpenWindow(kDispatchInfoClass, owner)); }
+WindowApi *OpenStdFee(QWidget *owner) { return OpenWindowAs<WindowApi>(kStdFeeClass, owner); }
+WindowApi *OpenDispatchInfo(QWidget *owner) { return OpenWindowAs<WindowApi>(kDispatchInfoClass, owner); }
 PlacedFrame *CreateCallCentreSetFrame(QWidget *owner, const CallCentreSetup &setup) {
-  return dynamic_cast<PlacedFrame *>(OpenWindow(kCallCentreSetClass, owner, setup));
+  return OpenWindowAs<PlacedFrame>(kCallCentreSetClass, owner, setup);
 }
 
 }  // namespace drav

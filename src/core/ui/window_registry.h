@@ -107,6 +107,12 @@ QStringList RegisteredWindows();
 // opener (core/openers/), never by the name.
 // nullptr when nothing is registered under the name or its factory failed.
 QObject *OpenWindow(const QString &className, QWidget *owner, const WindowArgs &args = {});
+// OpenWindow, as the interface the window offers its opener; nullptr when nothing opened or what
+// opened does not offer it.
+template <class Api>
+Api *OpenWindowAs(const QString &className, QWidget *owner, const WindowArgs &args = {}) {
+  return dynamic_cast<Api *>(OpenWindow(className, owner, args));
+}
 
 // The open instance of a name created last; null when none remains.
 QObject *LastOpenedWindow(const QString &className);

@@ -9,11 +9,11 @@
 namespace drav {
 
 ChatContactWindow *CreateChatContactWindow(QWidget *owner, ChatLink &link) {
-  return dynamic_cast<ChatContactWindow *>(OpenWindow(kChatContactsClass, owner, &link));
+  return OpenWindowAs<ChatContactWindow>(kChatContactsClass, owner, &link);
 }
 
 ChatConversationWindow *CreateChatConversationWindow(QWidget *owner, ChatLink &link) {
-  return dynamic_cast<ChatConversationWindow *>(OpenWindow(kChatWindowClass, owner, &link));
+  return OpenWindowAs<ChatConversationWindow>(kChatWindowClass, owner, &link);
 }
 
 std::optional<ChatPeerInfo> LoadChatPeerInfo(DbConnection &db, const QString &key, const QString &userId) {
