@@ -145,6 +145,11 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
   connect(countReader_, &ListReader::finished, this, [this](bool ok) {
     if (ok && countReader_->rows().size() > 0)
       lbl_Total->setText(ThousandsText(countReader_->rows().value(0, QStringLiteral("n")).toLongLong()));
+    if (recountPending_) {
+      recountPending_ = false;
+      countReader_->start(db_, countStatement_);
+      return;
+    }
     emit workDone();
   });
   connect(couponReader_, &ListReader::finished, this, [this](bool ok) {
@@ -375,8 +380,10 @@ void Tfrm_DRAV2_Customer::XiButton13Click(bool byEnter) {
   HidePopupPanels(1);
   XiButton13->setEnabled(false);
   setCover(true);
-  if (lbl_Total->text() == QLatin1String("0") && !countReader_->busy())
-    countReader_->start(db_, CustomerCountStatement(request.companies));
+  if (lbl_Total->text() == QLatin1String("0") && !countReader_->busy()) {
+    countStatement_ = CustomerCountStatement(request.companies);
+    countReader_->start(db_, countStatement_);
+  }
   lastStatement_ = CustomerListStatement(request, db_.dialect());
   lastKind_ = request.kind;
   lastText_ = request.text.trimmed();
@@ -390,6 +397,15 @@ void Tfrm_DRAV2_Customer::relist(int focusCustNo) {
   XiButton13->setEnabled(false);
   setCover(true);
   listReader_->start(db_, lastStatement_);
+}
+
+void Tfrm_DRAV2_Customer::recount() {
+  if (countStatement_.sql.isEmpty()) countStatement_ = CustomerCountStatement(searchRequest().companies);
+  if (countReader_->busy()) {
+    recountPending_ = true;
+    return;
+  }
+  countReader_->start(db_, countStatement_);
 }
 
 void Tfrm_DRAV2_Customer::listRead(bool ok) {
@@ -555,11 +571,13 @@ void Tfrm_DRAV2_Customer::saveRecord(int managerCopy) {
     CustomerSaveResult result;
   };
   auto job = std::make_shared<Save>(Save{record_, {}});
+  const bool adding = record_.state() == RecordState::Insert;
   btn_Save->setEnabled(false);
   jobs_.run([job, in](DbConnection &db) { job->result = SaveCustomerRecord(db, job->record, in); },
-            [this, job] {
+            [this, job, adding] {
               record_ = job->record;
               saveEnded(job->result);
+              if (adding && job->result.outcome.ok()) recount();
             });
 }
 
@@ -617,6 +635,7 @@ void Tfrm_DRAV2_Customer::deleteRecord() {
                           recordPanel->setEnabled(false);
                           setButtons(true, false, true, false, false);
                           if (*deleted) {
+                            recount();
                             record_.clear();
                             recordPanel->showRecord();
                             relist(0);

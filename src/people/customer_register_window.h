@@ -104,6 +104,9 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister, private Custo
   void deleteRecord();
   void saveEnded(const CustomerSaveResult &result);
   void relist(int focusCustNo);
+  // "전체 등록 고객 수" read again (after a customer was added or deleted): the scope it was
+  // counted for, or the selector's before the first count.
+  void recount();
   void paintUserField(bool manager);
   void applyCompanySwitches();
   void buildContactParts();
@@ -124,6 +127,8 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister, private Custo
   ListModel *model_ = nullptr;
   RecordEditor record_;
   ListStatement lastStatement_;
+  ListStatement countStatement_;  // the last count started
+  bool recountPending_ = false;   // a count asked for while one ran
   CustomerListKind lastKind_ = CustomerListKind::Name;
   QString lastText_;
   int focusAfterList_ = 0;  // the customer the next list shows, 0: row 1

@@ -195,6 +195,48 @@ class TstCustomerRegister : public QObject {
     QCOMPARE(
         f.s.tdb().scalar(QStringLiteral("SELECT f_cust_ID FROM q_customer WHERE f_cust_nm = '새고객상사'")).toString(),
         QString::number(custNo));
+    // The default grade is the ordinary one.
+    QCOMPARE(f.s.tdb()
+                 .scalar(QStringLiteral("SELECT F_cust_grade FROM q_customer WHERE f_cust_no = %1").arg(custNo))
+                 .toString(),
+             QStringLiteral("02"));
+    QCOMPARE(Child<QComboBox>(Child<CustomerRecordPanel>(f.w.get()), "cb_Grade")->currentText(),
+             QStringLiteral("일반"));
+  }
+
+  // "전체 등록 고객 수" follows a customer added and one deleted without a new search.
+  void totalFollowsSaveAndDelete() {
+    Fixture f;
+    QVERIFY(f.s.ready());
+    QLabel *total = Child<QLabel>(f.customerTab(), "lbl_Total");
+    QVERIFY(f.enter(QString()));
+    QCOMPARE(total->text(), QStringLiteral("5"));
+    Child<QPushButton>(f.customerTab(), "btn_New")->click();
+    QLineEdit *name = Child<QLineEdit>(Child<CustomerRecordPanel>(f.w.get()), "DBEdit_CustNm");
+    name->setText(QStringLiteral("카운트상사"));
+    emit name->editingFinished();
+    f.w->record().setValue(kCustomerPart, QCustomer::f_s_point, QStringLiteral("역삼동"));
+    f.w->record().setValue(kCustomerPart, QCustomer::f_s_point_cd, QStringLiteral("09010001"));
+    Child<QPushButton>(f.customerTab(), "btn_Save")->click();
+    QVERIFY(f.idle());
+    QVERIFY2(!f.w->record().editing(), qPrintable(f.lastPrompt()));
+    QCOMPARE(total->text(), QStringLiteral("6"));
+    // A failed save leaves the count as it is.
+    Child<QPushButton>(f.customerTab(), "btn_New")->click();
+    Child<QPushButton>(f.customerTab(), "btn_Save")->click();
+    QVERIFY(f.idle());
+    QCOMPARE(f.lastPrompt(), QStringLiteral("회사명(고객명)을 입력하세요."));
+    QCOMPARE(total->text(), QStringLiteral("6"));
+    Child<QPushButton>(f.customerTab(), "btn_Cancel")->click();
+    QVERIFY(f.idle());
+    QVERIFY(f.enter(QStringLiteral("카운트상사")));
+    QCOMPARE(f.w->listModel().rowCount(), 1);
+    f.s.prompts().answers.enqueue(PromptAnswer::Yes);
+    Child<QPushButton>(f.customerTab(), "btn_Delete")->click();
+    QVERIFY(f.idle());
+    QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT count(*) FROM q_customer WHERE f_cust_nm = '카운트상사'")).toInt(),
+             0);
+    QCOMPARE(total->text(), QStringLiteral("5"));
   }
 
   void deleteRefusedAndDone() {
