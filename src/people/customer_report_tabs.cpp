@@ -203,7 +203,6 @@ void CustomerDiscountTab::closeList() {
 CustomerNewTab::CustomerNewTab(CustomerReportHost &host, QWidget *parent)
     : CustomerReportTab(host, QStringLiteral("TabSheet_NewCustomers"), parent) {
   reader_ = new ListReader(QStringLiteral("NewCustomers"), this);
-  totalsReader_ = new ListReader(QStringLiteral("NewCustomerTotals"), this);
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(2, 2, 2, 2);
   auto *bar = new QHBoxLayout;
@@ -250,42 +249,30 @@ CustomerNewTab::CustomerNewTab(CustomerReportHost &host, QWidget *parent)
   connect(reader_, &ListReader::finished, this, [this](bool ok) {
     model_->setRows(ok ? reader_->rows() : ListRows());
     if (model_->rowCount() > 0) grid->focusRow(0);
-    readEnded();
-  });
-  connect(totalsReader_, &ListReader::finished, this, [this](bool ok) {
-    const NewCustomerTotals t = NewCustomerTotalsOf(ok ? totalsReader_->rows() : ListRows(), payment_);
+    // The boxes are the sums of the rows just listed.
+    const NewCustomerTotals t = NewCustomerTotalsOf(model_->rows());
     Edit_CreditCount->setText(CountText(t.creditCount));
     Edit_CreditAmount->setText(WonText(t.creditAmount));
     Edit_CashCount->setText(CountText(t.cashCount));
     Edit_CashAmount->setText(WonText(t.cashAmount));
-    Edit_SumCount->setText(CountText(t.creditCount + t.cashCount));
-    Edit_SumAmount->setText(WonText(t.creditAmount + t.cashAmount));
-    readEnded();
+    Edit_SumCount->setText(CountText(t.count));
+    Edit_SumAmount->setText(WonText(t.amount));
+    endSearch();
   });
 }
 
 void CustomerNewTab::SearchNewCustomers() {
-  if (!btn_Search->isEnabled() || pending_ > 0) return;
+  if (!btn_Search->isEnabled() || reader_->busy()) return;
   const std::optional<ReportScope> scope = startScope(Edit_Name->text());
   if (!scope) return;
   beginSearch();
   NewCustomerRequest r;
   r.scope = *scope;
   r.kind = static_cast<OrderKindFilter>(std::max(0, cmb_Kind->currentIndex()));
-  r.payment = payment_ = static_cast<PaymentFilter>(std::max(0, cmb_Payment->currentIndex()));
+  r.payment = static_cast<PaymentFilter>(std::max(0, cmb_Payment->currentIndex()));
   r.sort = static_cast<NewCustomerSort>(std::max(0, cmb_Sort->currentIndex()));
-  pending_ = 2;
   if (!reader_->start(host_.reportConnection(), NewCustomerStatement(r, host_.reportConnection().dialect())))
-    readEnded();
-  if (!totalsReader_->start(host_.reportConnection(),
-                            NewCustomerTotalsStatement(r, host_.reportConnection().dialect())))
-    readEnded();
-}
-
-void CustomerNewTab::readEnded() {
-  if (--pending_ > 0) return;
-  pending_ = 0;
-  endSearch();
+    endSearch();
 }
 
 // ---- " DC 누락오더 "

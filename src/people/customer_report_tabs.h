@@ -113,12 +113,8 @@ class CustomerNewTab : public CustomerReportTab {
   void SearchNewCustomers();
 
  private:
-  void readEnded();
   ListReader *reader_ = nullptr;
-  ListReader *totalsReader_ = nullptr;
   ListModel *model_ = nullptr;
-  PaymentFilter payment_ = PaymentFilter::All;
-  int pending_ = 0;
 };
 
 class CustomerMissedDcTab : public CustomerReportTab {

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -265,6 +266,51 @@ class TstCustomerReportsWindow : public QObject {
     s.prompts().answers.enqueue(PromptAnswer::Yes);
     Child<QAction>(Child<CustomerGroupTab>(&w), "act_ExportGroups")->trigger();
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("엑셀로 전환할 데이터가 없습니다."));
+  }
+
+  // " 신규고객 ": the boxes under the list are the sums of its rows' uses, by payment kind and in all.
+  void newCustomerTotalsAddUpToRows() {
+    DemoSession s(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"));
+    QVERIFY(s.ready());
+    // 10001 (credit) and 10003 (cash) registered on 2026-12-01; 10001 with two completed orders and
+    // one cancelled, 10003 with one completed order in the period.
+    QVERIFY(s.tdb().exec(QStringLiteral(
+        "UPDATE q_customer SET f_in_date = '2026-12-01' WHERE f_cust_no IN (10001, 10003);"
+        "INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_status, f_cust_no, f_payment,"
+        " f_tot_amt, f_cust_tot_amt) VALUES (7101, '1001', '100', '2026-12-02', '03', 10001, '01', 10000, 10000),"
+        " (7102, '1001', '100', '2026-12-03', '03', 10001, '01', 5000, 5000),"
+        " (7103, '1001', '100', '2026-12-03', '05', 10001, '01', 7000, 7000),"
+        " (7104, '1001', '100', '2026-12-04', '03', 10003, '00', 3000, 3000)")));
+    CustomerRegisterSettings settings;
+    Tfrm_DRAV2_Customer w(nullptr, settings);
+    w.show();
+    CustomerNewTab *tab = Child<CustomerNewTab>(&w);
+    Child<QTabWidget>(&w, "PageControl1")->setCurrentWidget(tab);
+    tab->date_From->setDate(QDate(2026, 12, 1));
+    tab->date_To->setDate(QDate(2026, 12, 5));
+    QSignalSpy done(tab, &CustomerReportTab::workDone);
+    tab->btn_Search->click();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(tab->model().rowCount(), 2);
+    qint64 used = 0;
+    for (int i = 0; i < tab->model().rowCount(); ++i) used += tab->model().rows().value(i, "f_01").toLongLong();
+    QCOMPARE(used, 3);
+    QCOMPARE(tab->Edit_CreditCount->text(), QStringLiteral("2 건"));
+    QCOMPARE(tab->Edit_CreditAmount->text(), QStringLiteral("15,000 원"));
+    QCOMPARE(tab->Edit_CashCount->text(), QStringLiteral("1 건"));
+    QCOMPARE(tab->Edit_CashAmount->text(), QStringLiteral("3,000 원"));
+    QCOMPARE(tab->Edit_SumCount->text(), QStringLiteral("3 건"));
+    QCOMPARE(tab->Edit_SumAmount->text(), QStringLiteral("18,000 원"));
+    // With the cash filter the list and its boxes hold the cash customer alone.
+    tab->cmb_Payment->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->btn_Search->isEnabled(), 4000);
+    tab->btn_Search->click();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(tab->model().rowCount(), 1);
+    QCOMPARE(tab->Edit_CreditCount->text(), QStringLiteral("0 건"));
+    QCOMPARE(tab->Edit_CreditAmount->text(), QStringLiteral("0 원"));
+    QCOMPARE(tab->Edit_SumCount->text(), QStringLiteral("1 건"));
+    QCOMPARE(tab->Edit_SumAmount->text(), QStringLiteral("3,000 원"));
   }
 };
 

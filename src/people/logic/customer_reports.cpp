@@ -266,7 +266,8 @@ ListStatement NewCustomerStatement(const NewCustomerRequest &r, const Dialect &d
                       " c.f_cust_tel, c.f_cust_xtel, c.f_cust_hp, c.F_payment_cd AS f_payment_cd,"
                       " (SELECT count(*) FROM %1 r WHERE r.rkey = c.f_cust_no) AS f_01, c.f_s_point, c.f_address,"
                       " c.f_addr_ext, c.F_int_YN AS f_int_yn, c.F_dc_rate AS f_dc_rate, c.f_coupon_pay,"
-                      " c.F_dc_amt AS f_dc_amt"
+                      " c.F_dc_amt AS f_dc_amt,"
+                      " (SELECT coalesce(sum(r.amt), 0) FROM %1 r WHERE r.rkey = c.f_cust_no) AS f_01_amt"
                       " FROM q_customer c%2 WHERE")
                       .arg(kRows, d.noLock());
   query += NewCustomerTerms(r, d, values);
@@ -295,42 +296,26 @@ ListStatement NewCustomerStatement(const NewCustomerRequest &r, const Dialect &d
               QStringLiteral("f_01"),     C::f_s_point.name,
               C::f_address.name,          C::f_addr_ext.name,
               QStringLiteral("f_int_yn"), QStringLiteral("f_dc_rate"),
-              C::f_coupon_pay.name,       QStringLiteral("f_dc_amt")};
+              C::f_coupon_pay.name,       QStringLiteral("f_dc_amt"),
+              QStringLiteral("f_01_amt")};
   return s;
 }
 
-ListStatement NewCustomerTotalsStatement(const NewCustomerRequest &r, const Dialect &d) {
-  ListStatement s;
-  s.label = QStringLiteral("frm_DRAV_S6.XiButton32Click");
-  QVariantList values{r.scope.comNo, r.scope.comsNo, r.scope.from.toString(kDay), r.scope.to.toString(kDay)};
-  NewCustomerRequest all = r;
-  all.payment = PaymentFilter::All;  // the two kinds are told apart below
-  all.kind = OrderKindFilter::All;
-  s.sql = QStringLiteral(
-              "SELECT sum(CASE WHEN c.F_payment_cd = '00' THEN 1 ELSE 0 END) AS cash_cnt,"
-              " sum(CASE WHEN c.F_payment_cd = '00' THEN o.F_cust_tot_amt ELSE 0 END) AS cash_amt,"
-              " sum(CASE WHEN c.F_payment_cd = '01' THEN 1 ELSE 0 END) AS crdt_cnt,"
-              " sum(CASE WHEN c.F_payment_cd = '01' THEN o.F_cust_tot_amt ELSE 0 END) AS crdt_amt"
-              " FROM q_process_hx o%1 JOIN q_customer c%1 ON c.f_cust_no = o.f_cust_no"
-              " WHERE o.f_icom_no = ? AND o.f_icoms_no = ? AND o.f_in_date BETWEEN ? AND ? AND")
-              .arg(d.noLock());
-  s.sql += NewCustomerTerms(all, d, values);
-  s.values = values;
-  s.fields = {QStringLiteral("cash_cnt"), QStringLiteral("cash_amt"), QStringLiteral("crdt_cnt"),
-              QStringLiteral("crdt_amt")};
-  return s;
-}
-
-NewCustomerTotals NewCustomerTotalsOf(const ListRows &rows, PaymentFilter payment) {
+NewCustomerTotals NewCustomerTotalsOf(const ListRows &rows) {
   NewCustomerTotals t;
-  if (rows.isEmpty()) return t;
-  if (payment != PaymentFilter::Credit) {
-    t.cashCount = rows.value(0, QStringLiteral("cash_cnt")).toLongLong();
-    t.cashAmount = qRound64(rows.value(0, QStringLiteral("cash_amt")).toDouble());
-  }
-  if (payment != PaymentFilter::Cash) {
-    t.creditCount = rows.value(0, QStringLiteral("crdt_cnt")).toLongLong();
-    t.creditAmount = qRound64(rows.value(0, QStringLiteral("crdt_amt")).toDouble());
+  for (int i = 0; i < rows.size(); ++i) {
+    const QString payment = rows.text(i, QStringLiteral("f_payment_cd")).trimmed();
+    const qint64 count = rows.value(i, QStringLiteral("f_01")).toLongLong();
+    const qint64 amount = qRound64(rows.value(i, QStringLiteral("f_01_amt")).toDouble());
+    t.count += count;
+    t.amount += amount;
+    if (payment == QLatin1String("00")) {
+      t.cashCount += count;
+      t.cashAmount += amount;
+    } else if (payment == QLatin1String("01")) {
+      t.creditCount += count;
+      t.creditAmount += amount;
+    }
   }
   return t;
 }

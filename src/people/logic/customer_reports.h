@@ -73,14 +73,17 @@ struct NewCustomerRequest {
   PaymentFilter payment = PaymentFilter::All;
   NewCustomerSort sort = NewCustomerSort::Name;
 };
+// The rows: each customer with f_01, its completed orders of the period, and f_01_amt, their
+// F_cust_tot_amt.
 ListStatement NewCustomerStatement(const NewCustomerRequest &request, const Dialect &dialect);
-// The totals by payment kind: fields cash_cnt, cash_amt, crdt_cnt, crdt_amt.
-ListStatement NewCustomerTotalsStatement(const NewCustomerRequest &request, const Dialect &dialect);
 struct NewCustomerTotals {
   qint64 cashCount = 0, cashAmount = 0, creditCount = 0, creditAmount = 0;
+  qint64 count = 0, amount = 0;  // every row, whatever its payment kind
 };
-// The totals the payment filter lets through ("현금": no credit total, "신용": no cash total).
-NewCustomerTotals NewCustomerTotalsOf(const ListRows &rows, PaymentFilter payment);
+// The totals by payment kind ("00" cash, "01" credit) and of all rows listed: the sums of their
+// f_01 and f_01_amt, so that the boxes always add up to the list they stand under (a payment
+// filter leaves the other kind at 0).
+NewCustomerTotals NewCustomerTotalsOf(const ListRows &rows);
 // "#," then " 건" / " 원".
 QString CountText(qint64 count);
 QString WonText(qint64 amount);

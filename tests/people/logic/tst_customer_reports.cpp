@@ -148,19 +148,23 @@ class TestCustomerReports : public QObject {
     // Registered in May: 30001, 30003, 30005.
     QCOMPARE(f.custNos(rows), (QStringList{"30003", "30001", "30005"}));
     QCOMPARE(rows.value(1, "f_01").toInt(), 5);
-    NewCustomerTotals t = NewCustomerTotalsOf(f.read(NewCustomerTotalsStatement(r, f.db.dialect())), r.payment);
-    // Any status: 30001's six May orders (cash, 207,000), 30003's two and 30005's one (credit, 23,000).
-    QCOMPARE(t.cashCount, 6);
-    QCOMPARE(t.cashAmount, 207000);
+    NewCustomerTotals t = NewCustomerTotalsOf(rows);
+    // The rows' completed orders: 30001's five (cash, 200,000; its waiting order of May and its
+    // April order not counted), 30003's two and 30005's one (credit, 23,000).
+    QCOMPARE(t.cashCount, 5);
+    QCOMPARE(t.cashAmount, 200000);
     QCOMPARE(t.creditCount, 3);
     QCOMPARE(t.creditAmount, 23000);
+    QCOMPARE(t.count, 8);
+    QCOMPARE(t.amount, 223000);
 
     r.payment = PaymentFilter::Cash;
-    QCOMPARE(f.custNos(f.read(NewCustomerStatement(r, f.db.dialect()))), QStringList{"30001"});
-    t = NewCustomerTotalsOf(f.read(NewCustomerTotalsStatement(r, f.db.dialect())), r.payment);
+    rows = f.read(NewCustomerStatement(r, f.db.dialect()));
+    QCOMPARE(f.custNos(rows), QStringList{"30001"});
+    t = NewCustomerTotalsOf(rows);
     QCOMPARE(CountText(t.creditCount), QStringLiteral("0 건"));
     QCOMPARE(WonText(t.creditAmount), QStringLiteral("0 원"));
-    QCOMPARE(WonText(t.cashAmount), QStringLiteral("207,000 원"));
+    QCOMPARE(WonText(t.cashAmount), QStringLiteral("200,000 원"));
 
     r.payment = PaymentFilter::All;
     r.kind = OrderKindFilter::Internet;
