@@ -61,8 +61,9 @@ bool CustomerCsvExport::ExportCustomerListCsv(CustomerCsvList list, QTableView *
   pan_EXCEL->show();
   pan_EXCEL->raise();
   view->hide();
+  const QString path = ExportPath(CustomerCsvFileName(list), QStringLiteral(".csv"));
   const ExportOutcome outcome = WriteCustomerCsv(
-      ExportPath(CustomerCsvFileName(list), QStringLiteral(".csv")), captions, rows,
+      path, captions, rows,
       [model, &columns](int row) {
         QStringList cells;
         for (int c : columns) cells << model->index(row, c).data(Qt::DisplayRole).toString();
@@ -76,10 +77,12 @@ bool CustomerCsvExport::ExportCustomerListCsv(CustomerCsvList list, QTableView *
       });
   view->show();
   ProgressBar_Excel->setValue(rows);
-  const bool opened = outcome == ExportOutcome::Written && pan_EXCEL->isVisible();
-  if (opened && !OpenExportedFile(ExportPath(CustomerCsvFileName(list), QStringLiteral(".csv"))))
-    ShowInfo(kExportOpenFailed, QString(), window_);
+  const bool show = outcome == ExportOutcome::Written && pan_EXCEL->isVisible();
   pan_EXCEL->hide();
+  if (outcome == ExportOutcome::Failed)
+    ShowInfo(kExportFailedText, QString(), window_);
+  else if (show)
+    ShowExportWritten(path, window_);
   if (current.isValid()) view->setCurrentIndex(current);
   return outcome == ExportOutcome::Written;
 }

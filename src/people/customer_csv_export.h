@@ -3,7 +3,8 @@
 // contacts' "엑셀", and the group lists' menus): after the export question and the right, the
 // list's visible columns and rows go to its file (people/logic/customer_csv.h) behind the panel
 // "Export to MS-EXCEL" (pan_EXCEL); closing the panel stops the export, which then keeps the rows
-// done and does not open the file. A finished file is handed to the exports' opener.
+// done and does not open the file. A finished file is said with its path and handed to the
+// exports' opener; a file that could not be written is said as such.
 #include "people/logic/customer_csv.h"
 
 #include <QObject>
@@ -15,8 +16,6 @@ class QTableView;
 class QWidget;
 
 namespace drav {
-
-inline const QString kExportOpenFailed = QStringLiteral("엑셀을 실행하는 중 오류가 발생했습니다");
 
 class CustomerCsvExport : public QObject {
   Q_OBJECT

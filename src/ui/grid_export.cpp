@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QProgressDialog>
 #include <QTableView>
@@ -31,8 +32,6 @@ ExportFileOpener &installedOpener() {
   static ExportFileOpener opener;
   return opener;
 }
-
-void openFile(const QString &path) { OpenExportedFile(path); }
 
 // The rules of the lists without their own: the session's export right, failures to open not said.
 GridExportRules sessionRules() {
@@ -119,8 +118,12 @@ bool exportCsv(QTableView *view, const QString &name, int role) {
   if (!passChecks(view, owner, shape, sessionRules())) return false;
   const QString path = ExportPath(name, QStringLiteral(".csv"));
   Progress progress(owner, int(shape.rows.size()));
-  if (WriteGridCsv(path, shape, role, progress.callback()) != ExportOutcome::Written) return false;
-  openFile(path);
+  switch (WriteGridCsv(path, shape, role, progress.callback())) {
+    case ExportOutcome::Written: break;
+    case ExportOutcome::Cancelled: return false;
+    case ExportOutcome::Failed: ShowInfo(kExportFailedText, QString(), owner); return false;
+  }
+  ShowExportWritten(path, owner);
   return true;
 }
 
@@ -141,8 +144,7 @@ bool exportXlsx(QTableView *grid, const QString &name, const GridExportRules &ru
       return false;
   }
   if (!QFile::exists(path)) return false;
-  if (!OpenExportedFile(path) && !rules.openFailedText.isEmpty())
-    ShowInfo(rules.openFailedText, rules.openFailedCaption, owner);
+  ShowExportWritten(path, owner, rules.openFailedText, rules.openFailedCaption);
   return true;
 }
 
@@ -159,7 +161,18 @@ bool OpenExportedFile(const QString &path) {
     installedOpener()(path);
     return true;
   }
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return true;
+  // No program for the file: its folder, where the operator finds it.
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+  return false;
+}
+
+bool ShowExportWritten(const QString &path, QWidget *owner, const QString &notOpenedText, const QString &caption) {
+  const bool opened = OpenExportedFile(path);
+  QString text = ExportWrittenText(path, opened);
+  if (!opened && !notOpenedText.isEmpty()) text += QStringLiteral("\r\r") + notOpenedText;
+  ShowInfo(text, caption, owner);
+  return opened;
 }
 
 bool ExportAdvGridXls(QTableView *grid, const QString &name) { return exportXlsx(grid, name, sessionRules()); }

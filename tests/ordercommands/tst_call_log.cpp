@@ -268,6 +268,7 @@ class TstCallLog : public QObject {
     QVERIFY(w->ExportCsv());
     QCOMPARE(exported.size(), 1);
     QCOMPARE(exported[0], dir_.filePath(QStringLiteral("전화수신목록_093005.csv")));
+    QCOMPARE(prompts->shown.last().text, ExportWrittenText(exported[0], true));
     QFile f(exported[0]);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList lines = FromCp949(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -208,12 +209,27 @@ class TstCustomerReportsWindow : public QObject {
     s.prompts().answers.enqueue(PromptAnswer::Yes);
     tab->btn_Excel->click();
     QCOMPARE(opened, QStringList{dir_.filePath(QStringLiteral("MV-S6-7.csv"))});
+    // The file written is said with its whole path, never as a failure.
+    QCOMPARE(s.prompts().shown.last().text, ExportWrittenText(opened[0], true));
+    QVERIFY(s.prompts().shown.last().text.contains(QDir::toNativeSeparators(opened[0])));
     QVERIFY(Child<CustomerCsvExport>(&w)->pan_EXCEL->isHidden());
     const QStringList lines = readCsv(opened[0]);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].startsWith(QStringLiteral("No.,고객번호,그룹,회사명,")));
     QVERIFY(lines[1].contains(QStringLiteral(",'=1+1,")));
     QVERIFY(lines[1].contains(QStringLiteral(",it's,")));
+    // A folder that cannot be made: the failure, nothing opened.
+    {
+      QFile blocker(dir_.filePath(QStringLiteral("blocker")));
+      QVERIFY(blocker.open(QIODevice::WriteOnly));
+      App().ExportDir = blocker.fileName() + QStringLiteral("/sub/");
+      s.prompts().answers.enqueue(PromptAnswer::Yes);
+      tab->btn_Excel->click();
+      QCOMPARE(s.prompts().shown.last().text, kExportFailedText);
+      QCOMPARE(opened.size(), 1);
+      QVERIFY(Child<CustomerCsvExport>(&w)->pan_EXCEL->isHidden());
+      App().ExportDir = dir_.path() + QLatin1Char('/');
+    }
 
     // The new-customer list of today is empty.
     s.prompts().answers.enqueue(PromptAnswer::Yes);

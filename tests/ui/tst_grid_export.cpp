@@ -261,9 +261,12 @@ class TstGridExport : public QObject {
     QCOMPARE(prompts->shown[0].kind, PromptKind::YesNo);
     QCOMPARE(prompts->shown[0].caption, QStringLiteral("주의"));
     QCOMPARE(prompts->shown[0].text, kConfirmText);
+    const QString path = App().ExportDir + QStringLiteral("목록") + extensionOf(Routine(routine));
+    // A written file is said with its whole path.
+    if (written) message = ExportWrittenText(path, true);
     QCOMPARE(prompts->shown.size(), message.isEmpty() ? 1 : 2);
     if (!message.isEmpty()) QCOMPARE(prompts->shown[1].text, message);
-    const QString path = App().ExportDir + QStringLiteral("목록") + extensionOf(Routine(routine));
+    if (written) QVERIFY(prompts->shown[1].text.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(QFile::exists(path), written);
     QCOMPARE(opened_, written ? QStringList{path} : QStringList{});
     // Customer data: the file is its user's alone.
@@ -393,7 +396,7 @@ class TstGridExport : public QObject {
     f.model.item(0, 3)->setText(memo);  // customer 1, the last row shown
     PromptGuard prompts;
     QVERIFY(ExportGridXls(&f.view, QStringLiteral("긴셀")));
-    QCOMPARE(prompts->shown.size(), 1);
+    QCOMPARE(prompts->shown.size(), 2);  // the confirmation and the file written
     const QMap<QString, Cell> cells = readSheet(App().ExportDir + QStringLiteral("긴셀.xlsx"));
     const QString cell = cells.value(QStringLiteral("E4")).text;
     QCOMPARE(cell.size(), kWorkbookCellMax);
@@ -404,7 +407,8 @@ class TstGridExport : public QObject {
   }
 
   // A place that cannot be written, or a grid past the sheet's limits, fails the export: false, no
-  // file, nothing opened, and for a workbook the error is shown.
+  // file, nothing opened, the failure shown (for a workbook with the folder and the reason) and no
+  // word of a file written.
   void failuresAreReported_data() {
     QTest::addColumn<int>("routine");
     QTest::addColumn<QString>("place");  // "file as folder" or "too many columns"
@@ -434,8 +438,11 @@ class TstGridExport : public QObject {
     QVERIFY(!runExport(Routine(routine), view, QStringLiteral("목록")));
     QVERIFY(opened_.isEmpty());
     const bool workbook = Routine(routine) == Routine::GridXls;
-    QCOMPARE(prompts->shown.size(), workbook ? 2 : 1);
-    if (workbook) QCOMPARE(prompts->shown[1].kind, PromptKind::Error);
+    QCOMPARE(prompts->shown.size(), 2);
+    if (workbook)
+      QCOMPARE(prompts->shown[1].kind, PromptKind::Error);
+    else
+      QCOMPARE(prompts->shown[1].text, kExportFailedText);
     QStringList left = filesInExportDir();
     left.removeAll(QStringLiteral("blocker"));
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -237,6 +238,13 @@ bool HasExportRight(const CompanyScope &scope, const UserRights &rights) {
 }
 
 bool HasExportRight() { return HasExportRight(App().companyScope(), App().userRights()); }
+
+QString ExportWrittenText(const QString &path, bool opened) {
+  QString text =
+      QStringLiteral("파일을 저장했습니다.\r\r") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+  if (!opened) text += QStringLiteral("\r\r이 파일을 여는 프로그램을 찾지 못했습니다.");
+  return text;
+}
 
 QString ExportPath(const QString &name, const QString &extension) {
   if (!App().ExportDir.isEmpty() && !QDir().mkpath(App().ExportDir)) return {};

@@ -51,6 +51,12 @@ bool HasExportRight(const CompanyScope &scope, const UserRights &rights);
 // The same for the logged-in session.
 bool HasExportRight();
 
+// What an export says when its file could not be written (nothing was written).
+inline const QString kExportFailedText = QStringLiteral("엑셀을 실행하는 중 오류가 발생했습니다");
+// What an export says once its file is written: where it is (the whole path, as the system writes
+// paths), and when the desktop could not open it, that it is there all the same.
+QString ExportWrittenText(const QString &path, bool opened);
+
 // The file in ExportDir an export of `name` is written to: ExportDir + ExportFileName(name) +
 // extension. Empty when the folder cannot be made (the export fails).
 QString ExportPath(const QString &name, const QString &extension);

@@ -38,7 +38,6 @@ namespace {
 
 const QString kSearchHint = QStringLiteral("전화번호/고객번호/고객명/기사번호/기사명/접수자명으로 검색 가능합니다.");
 const QString kNoRight = QStringLiteral("엑셀 전환 권한이 없습니다");
-const QString kOpenFailed = QStringLiteral("엑셀을 실행하는 중 오류가 발생했습니다");
 constexpr int kNoDataError = 12;  // "엑셀로 전환할 데이터가 없습니다."
 const QString kSystemCompany = QStringLiteral("0000");
 
@@ -389,10 +388,11 @@ bool Tfrm_DRAV2_TEL::ExportCsv() {
   const bool written = !path.isEmpty() && file.open(QIODevice::WriteOnly) &&
                        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
                        file.write(bytes) == bytes.size() && file.commit();
-  if (!written || !OpenExportedFile(path)) {
-    ShowInfo(kOpenFailed, QString(), this);
-    return written;
+  if (!written) {
+    ShowInfo(kExportFailedText, QString(), this);
+    return false;
   }
+  ShowExportWritten(path, this);
   return true;
 }
 

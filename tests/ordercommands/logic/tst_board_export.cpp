@@ -229,11 +229,24 @@ class TstBoardExport : public QObject {
                                                     "번개 상사,0101234-0000,=\"007\",-,-,\r\n"
                                                     "\"'=HYPERLINK(\"\"x\"\")\",0101234-0001,=\"007\",-,-,\r\n")));
 
-    // an opener that fails is told
+    // the file written is said with its path
+    QCOMPARE(prompts->shown.last().text, ExportWrittenText(path, true));
+    QVERIFY(prompts->shown.last().text.contains(QDir::toNativeSeparators(path)));
+
+    // a file the desktop cannot open is written all the same: said with its path, not as a failure
     views.openWorks = false;
     prompts->shown.clear();
+    QCOMPARE(BoardExportCommand().run(env, subject).kind, CommandOutcome::Done);
+    QCOMPARE(prompts->shown.last().text, ExportWrittenText(path, false));
+    QVERIFY(prompts->shown.last().text.contains(QDir::toNativeSeparators(path)));
+
+    // a folder that cannot be written: the failure, nothing written
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    env.exportDir = blocker.fileName() + QStringLiteral("/sub/");
+    prompts->shown.clear();
     QCOMPARE(BoardExportCommand().run(env, subject).kind, CommandOutcome::Failed);
-    QCOMPARE(prompts->shown.last().text, QStringLiteral("엑셀을 실행하는 중 오류가 발생했습니다"));
+    QCOMPARE(prompts->shown.last().text, kExportFailedText);
   }
 };
 

@@ -202,13 +202,14 @@ CommandOutcome BoardExportCommand::run(const CommandEnv &env, const CommandSubje
   }
   const QTime now = (env.now ? env.now() : QDateTime::currentDateTime()).time();
   const QString path = BoardExportPath(env.exportDir, now);
-  bool ok = WriteBoardExport(path, lines);
-  if (ok && (!panel || panel->shown())) ok = views && views->OpenExportFile(path);
+  const bool written = WriteBoardExport(path, lines);
+  const bool show = written && (!panel || panel->shown());
   if (panel) panel->finish();
-  if (!ok) {
+  if (!written) {
     Tell(env, kExportFailedText);
     return {CommandOutcome::Failed, kExportFailedText, false, false};
   }
+  if (show) Tell(env, ExportWrittenText(path, views && views->OpenExportFile(path)));
   return {CommandOutcome::Done, {}, false, false};
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 // "엑셀(EXCEL)로 출력": every record the order board holds, in its visible columns, written to a
 // comma-separated file in the export folder ("오더 목록_HHNNSS.csv", code page 949, CR LF) and
-// handed to the export opener. The lines are made by plain functions (the board's values, its
-// columns and the settings in, the lines out); the command gathers the board, shows the progress
-// panel and writes the file.
+// handed to the export opener, the operator told where it was written. The lines are made by plain
+// functions (the board's values, its columns and the settings in, the lines out); the command
+// gathers the board, shows the progress panel and writes the file.
 //
 // Each cell is cleaned so that a line keeps one field per column: trimmed, commas dropped, line
 // breaks made one blank, "-" when empty; the telephone columns lose their brackets and blanks.
 // A cell a spreadsheet would run as a formula (beginning with =, + or @, or with - that does not
 // begin a number) gets a "'" in front, and a cell holding a double quote is quoted with its
 // quotes doubled, so that no value of an order runs as a formula or shifts the fields after it.
+#include "core/export/grid_export.h"
 #include "ordercommands/logic/board/board_command.h"
 
 #include <QString>
@@ -65,7 +66,6 @@ QString BoardExportPath(const QString &exportDir, const QTime &time);
 bool WriteBoardExport(const QString &path, const QStringList &lines);
 
 inline const QString kExportNoRightText = QStringLiteral("엑셀 리포팅을 할 권한이 없습니다.");
-inline const QString kExportFailedText = QStringLiteral("엑셀을 실행하는 중 오류가 발생했습니다");
 
 // "엑셀(EXCEL)로 출력" (M_N_602) of the board's full menu. The operator confirms; a user without the
 // export right (f_x8) of a company other than the association's is refused, and so is an empty
