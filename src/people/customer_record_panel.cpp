@@ -218,6 +218,8 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
   }
   lbl_Coupon = ui::label("lbl_Coupon", QString(), this);
   place(new QLabel(QString(), this), lbl_Coupon);
+  btn_Deduction = ui::fitToCaption(ui::button("btn_Deduction", QStringLiteral("소득공제"), this));
+  place(new QLabel(QStringLiteral("CARD 관련"), this), btn_Deduction);
   lbl_HomePage = Caption("lbl_HomePage", QStringLiteral("홈페이지"), this);
   line("DBEdit_HomePage", lbl_HomePage, DBEdit_HomePage, C::F_home_page, 3);
   text("DBEdit_BankNm", QStringLiteral("입금은행"), DBEdit_BankNm, C::F_bank_nm);
@@ -330,6 +332,10 @@ void CustomerRecordPanel::showRecord() {
   QPalette p = DBEdit_CouponTo->palette();
   p.setColor(QPalette::Text, own ? QColor(Qt::black) : QColor(Qt::red));
   DBEdit_CouponTo->setPalette(p);
+  QPalette deduction = btn_Deduction->palette();
+  deduction.setColor(QPalette::ButtonText,
+                     DeductionCaptionColor(record_.value(kCustomerPart, C::f_deduction_cd).toInt()));
+  btn_Deduction->setPalette(deduction);
   paintMapButton(record_.value(kCustomerPart, C::f_lat).toDouble() >= 1 &&
                  record_.value(kCustomerPart, C::f_lon).toDouble() >= 1);
   paintCopyCaptions();

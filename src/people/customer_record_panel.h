@@ -137,6 +137,7 @@ class CustomerRecordPanel : public QFrame {
   QCheckBox *chk_DocDispatch = nullptr;                                 // "문서수발용"
   QPushButton *btn_Map = nullptr;                                       // "지도"
   QPushButton *btn_CampFee = nullptr;                                   // "캠프요금"
+  QPushButton *btn_Deduction = nullptr;  // "소득공제" (row "CARD 관련"): blue when registered
   // The coupon-receiver search.
   QFrame *pan_CouponTo = nullptr;
   QLineEdit *Edit_CouponTo = nullptr;     // "고객번호/고객명"

@@ -165,6 +165,29 @@ class TstCustomerRegister : public QObject {
     QCOMPARE(f.listed(), QList<int>{10001});
   }
 
+  // "소득공제" (row "CARD 관련") reads blue for a customer registered for the deduction (1 or 2).
+  void deductionCaption() {
+    Fixture f;
+    QVERIFY(f.s.ready());
+    const QList<std::pair<QString, QColor>> cases = {{QStringLiteral("NULL"), QColor(0x80, 0x80, 0x80)},
+                                                     {QStringLiteral("0"), QColor(0x80, 0x80, 0x80)},
+                                                     {QStringLiteral("1"), QColor(Qt::blue)},
+                                                     {QStringLiteral("2"), QColor(Qt::blue)},
+                                                     {QStringLiteral("3"), QColor(0x80, 0x80, 0x80)}};
+    QPushButton *button = Child<QPushButton>(Child<CustomerRecordPanel>(f.w.get()), "btn_Deduction");
+    QCOMPARE(button->text(), QStringLiteral("소득공제"));
+    for (const auto &[code, colour] : cases) {
+      QVERIFY(f.s.tdb().exec(
+          QStringLiteral("UPDATE q_customer SET f_deduction_cd = %1 WHERE f_cust_no = 10001").arg(code)));
+      QVERIFY(f.enter(QStringLiteral("한국전자")));
+      const int row = f.w->listModel().rows().value(0, QStringLiteral("f_cust_no")).toInt() == 10001 ? 0 : 1;
+      f.w->DBAdvGrid5ClickCell(row);
+      QVERIFY(f.idle());
+      QCOMPARE(f.w->record().value(kCustomerPart, QCustomer::f_cust_no).toInt(), 10001);
+      QCOMPARE(button->palette().color(QPalette::ButtonText), colour);
+    }
+  }
+
   void newCustomer() {
     Fixture f;
     QVERIFY(f.s.ready());

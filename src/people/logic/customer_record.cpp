@@ -58,6 +58,12 @@ void SetSearchKeys(RecordEditor &r) {
 
 }  // namespace
 
+bool DeductionRegistered(int deductionCd) { return deductionCd == 1 || deductionCd == 2; }
+
+QColor DeductionCaptionColor(int deductionCd) {
+  return DeductionRegistered(deductionCd) ? QColor(Qt::blue) : QColor(0x80, 0x80, 0x80);
+}
+
 const TableDef &CustomerRecordTable() {
   static const TableDef table = [] {
     TableDef t = QCustomer::def();

@@ -8,6 +8,7 @@
 #include "people/logic/group_manager_copy.h"
 #include "people/logic/register_checks.h"
 
+#include <QColor>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,11 @@ namespace drav {
 class DbConnection;
 
 inline constexpr int kCustomerPart = 0;
+
+// "소득공제" (row "CARD 관련"): the customer is registered for the income deduction when
+// f_deduction_cd is 1 or 2; its caption is blue then, grey (#808080) otherwise.
+bool DeductionRegistered(int deductionCd);
+QColor DeductionCaptionColor(int deductionCd);
 
 // q_customer as the register reads and writes it: the password write-only.
 const TableDef &CustomerRecordTable();
