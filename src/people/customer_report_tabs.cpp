@@ -9,12 +9,16 @@
 #include "registers/list_grid.h"
 #include "ui/widget_build.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -313,6 +317,65 @@ CustomerMissedDcTab::CustomerMissedDcTab(CustomerReportHost &host, QWidget *pare
     setBusy(false);
     emit workDone();
   });
+
+  worker_ = std::make_unique<DbWorker>(QStringLiteral("MissedDiscountRates"));
+  PopupMenu_Dc = new QMenu(this);
+  PopupMenu_Dc->setObjectName(QStringLiteral("PopupMenu_Dc"));
+  QAction *reapply = PopupMenu_Dc->addAction(QStringLiteral("선택고객 할인율 재적용(현재상태)"));
+  reapply->setObjectName(QStringLiteral("N_DcReapply"));
+  connect(reapply, &QAction::triggered, this, &CustomerMissedDcTab::ReapplyCurrentRates);
+  grid_Customers->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_Customers, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    if (customers_->rowCount() > 0 && !busy()) PopupMenu_Dc->popup(grid_Customers->viewport()->mapToGlobal(at));
+  });
+  pan_DcProgress = ui::make<QFrame>("pan_DcProgress", this);
+  pan_DcProgress->setFrameShape(QFrame::Box);
+  pan_DcProgress->setAutoFillBackground(true);
+  auto *progress = new QVBoxLayout(pan_DcProgress);
+  ui::label("lbl_DcProgress", kReapplyDiscountCaption, pan_DcProgress, progress);
+  ProgressBar_Dc = ui::make<QProgressBar>("ProgressBar_Dc", pan_DcProgress);
+  progress->addWidget(ProgressBar_Dc);
+  pan_DcProgress->setFixedSize(360, 64);
+  pan_DcProgress->hide();
+}
+
+void CustomerMissedDcTab::ReapplyCurrentRates() {
+  if (busy()) return;
+  QList<int> custNos;
+  for (int i = 0; i < customers_->rowCount(); ++i)
+    if (customers_->isSelected(i)) custNos << customers_->rows().value(i, QCustomer::f_cust_no.name).toInt();
+  if (custNos.isEmpty()) return;
+  if (!AskYesCancel(ReapplyDiscountQuestion(int(custNos.size())), QString(), this)) return;
+  ProgressBar_Dc->setRange(0, int(custNos.size()));
+  ProgressBar_Dc->setValue(0);
+  pan_DcProgress->move((width() - pan_DcProgress->width()) / 2, (height() - pan_DcProgress->height()) / 2);
+  pan_DcProgress->show();
+  pan_DcProgress->raise();
+  grid_Customers->setEnabled(false);
+  reapplying_ = true;
+  const ReportScope scope = lastScope_;
+  worker_->run(
+      {DbTarget::of(host_.reportConnection())},
+      [this, scope, custNos](const QList<DbConnection *> &c) {
+        for (int i = 0; i < custNos.size(); ++i) {
+          // A customer that fails is skipped; the list read again still shows it.
+          ReapplyCurrentDiscount(*c.first(), scope, custNos[i]);
+          QMetaObject::invokeMethod(
+              this, [this, i] { ProgressBar_Dc->setValue(i + 1); }, Qt::QueuedConnection);
+        }
+      },
+      this,
+      [this, scope] {
+        pan_DcProgress->hide();
+        reapplying_ = false;
+        // The list shows what is left to correct.
+        customers_->setRows({});
+        orders_->setRows({});
+        setBusy(true);
+        if (!reader_->start(host_.reportConnection(),
+                            MissedDiscountCustomersStatement(scope, host_.reportConnection().dialect())))
+          endSearch();
+      });
 }
 
 void CustomerMissedDcTab::SearchMissedDiscounts() {

@@ -2,16 +2,23 @@
 // The customer window's report tabs " 할인고객 ", " 신규고객 " and " DC 누락오더 ": read-only lists
 // of the company and branch chosen in the window's selector over a period. Each search refuses the
 // all-companies entry, closes the window's pop-up panels, reads on the tab's worker connection
-// behind the busy panel, and gives "검색" back 2000 ms after it ended.
+// behind the busy panel, and gives "검색" back 2000 ms after it ended. Only the missed-discount
+// list's pop-up menu writes: the selected customers' orders take their current rate.
+#include "core/db/db_worker.h"
 #include "core/db/list_query.h"
 #include "people/logic/customer_reports.h"
 
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QDateEdit;
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -130,12 +137,23 @@ class CustomerMissedDcTab : public CustomerReportTab {
   void SearchMissedDiscounts();
   void ShowMissedDiscountOrders(int row);
 
+  // The customer list's pop-up menu "선택고객 할인율 재적용(현재상태)": the selected customers'
+  // orders of the listed period take their current rate, behind the progress panel; the list is
+  // read again after.
+  QMenu *PopupMenu_Dc = nullptr;
+  QFrame *pan_DcProgress = nullptr;  // "현재 할인율로 전환중..."
+  QProgressBar *ProgressBar_Dc = nullptr;
+  void ReapplyCurrentRates();
+  bool busy() const { return reapplying_ || reader_->busy() || ordersReader_->busy(); }
+
  private:
   ListReader *reader_ = nullptr;
   ListReader *ordersReader_ = nullptr;
   ListModel *customers_ = nullptr;
   ListModel *orders_ = nullptr;
   ReportScope lastScope_;
+  std::unique_ptr<DbWorker> worker_;
+  bool reapplying_ = false;
 };
 
 }  // namespace drav

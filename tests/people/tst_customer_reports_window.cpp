@@ -328,6 +328,53 @@ class TstCustomerReportsWindow : public QObject {
     QCOMPARE(tab->Edit_SumCount->text(), QStringLiteral("1 건"));
     QCOMPARE(tab->Edit_SumAmount->text(), QStringLiteral("3,000 원"));
   }
+
+  // " DC 누락오더 ": "선택고객 할인율 재적용(현재상태)" asks first, Cancel writes nothing; Yes gives the
+  // selected customer's orders its current rate behind the progress panel and lists again.
+  void missedDiscountRatesReapplied() {
+    DemoSession s(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"));
+    QVERIFY(s.ready());
+    QVERIFY(s.tdb().exec(QStringLiteral(
+        "UPDATE q_customer SET F_dc_rate = 10 WHERE f_cust_no = 10001;"
+        "INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_status, f_cust_no, f_payment,"
+        " f_tot_amt, f_cust_tot_amt, f_ext_amt) VALUES"
+        " (7201, '1001', '100', '2026-12-02', '03', 10001, '01', 12000, 12000, 5),"
+        " (7202, '1001', '100', '2026-12-03', '03', 10001, '01', 8000, 8000, 0)")));
+    CustomerRegisterSettings settings;
+    Tfrm_DRAV2_Customer w(nullptr, settings);
+    w.show();
+    CustomerMissedDcTab *tab = Child<CustomerMissedDcTab>(&w);
+    Child<QTabWidget>(&w, "PageControl1")->setCurrentWidget(tab);
+    tab->date_From->setDate(QDate(2026, 12, 1));
+    tab->date_To->setDate(QDate(2026, 12, 5));
+    QSignalSpy done(tab, &CustomerReportTab::workDone);
+    tab->btn_Search->click();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(tab->customers().rowCount(), 1);
+    QCOMPARE(tab->customers().rows().value(0, "cnt01").toInt(), 2);
+    const auto orders = [&s] {
+      return s.tdb()
+          .scalar(QStringLiteral("SELECT string_agg(f_ext_amt || '/' || coalesce(f_halin_amt, -1), ' ' ORDER BY f_no)"
+                                 " FROM q_process_hx WHERE f_no IN (7201, 7202)"))
+          .toString();
+    };
+    tab->customers().setSelection(0, 0);
+    QAction *reapply = Child<QAction>(tab, "N_DcReapply");
+    QCOMPARE(reapply->text(), QStringLiteral("선택고객 할인율 재적용(현재상태)"));
+    s.prompts().answers.enqueue(PromptAnswer::Cancel);
+    reapply->trigger();
+    QCOMPARE(s.prompts().shown.last().text, ReapplyDiscountQuestion(1));
+    QVERIFY(tab->pan_DcProgress->isHidden());
+    QCOMPARE(orders(), QStringLiteral("5/-1 0/-1"));
+    s.prompts().answers.enqueue(PromptAnswer::Yes);
+    reapply->trigger();
+    QVERIFY(!tab->pan_DcProgress->isHidden());
+    QVERIFY(done.wait(10000));
+    QTRY_VERIFY(!tab->busy());
+    QVERIFY(tab->pan_DcProgress->isHidden());
+    QCOMPARE(orders(), QStringLiteral("10/1200 10/800"));
+    QCOMPARE(tab->customers().rowCount(), 0);
+  }
 };
 
 DRAV2_TEST_MAIN(TstCustomerReportsWindow)

@@ -3,6 +3,7 @@
 #include "core/db/tables/customer_tables.h"
 #include "core/db/tables/order_tables.h"
 #include "core/db/temp_rows.h"
+#include "core/db/write_action.h"
 
 #include <QColor>
 
@@ -416,6 +417,33 @@ QVector<ListColumn> MissedDiscountOrderColumns(const CodeTable &codes) {
   no.hidden = true;
   c << pay << rate << amount << Col(O::f_cust_part.name, QStringLiteral("부서명"), 80) << no;
   return c;
+}
+
+QString ReapplyDiscountQuestion(int selected) {
+  return QStringLiteral("총 ") + QString::number(selected) + QStringLiteral("건의 자료를 ") + QStringLiteral("\r\r") +
+         QStringLiteral("현재 할인율로 전환하시겠습니까?") + QStringLiteral("\r\r");
+}
+
+bool ReapplyCurrentDiscount(DbConnection &db, const ReportScope &scope, int custNo) {
+  if (custNo < 1) return false;
+  // Setting the same rate twice does no harm: no read-back needed.
+  return RunWriteAction(
+             db, QStringLiteral("frm_DRAV_S6.N_DcReapply"),
+             [&scope, custNo](WriteTransaction &t) {
+               const QVariant rate = t.scalar(
+                   QStringLiteral("SELECT coalesce(F_dc_rate, 0) FROM q_customer WHERE f_cust_no = ?"), {custNo});
+               if (!rate.isValid()) return false;
+               const int r = rate.toInt();
+               const QString discount =
+                   r >= 300 ? QStringLiteral("?") : QStringLiteral("ROUND(f_tot_amt * ? / 100.0, 0)");
+               return t.exec(
+                   QStringLiteral("UPDATE q_process_hx SET f_ext_amt = ?, f_halin_amt = ") + discount +
+                       QStringLiteral(" WHERE f_cust_no = ? AND f_icom_no = ? AND f_icoms_no = ?"
+                                      " AND f_status = '03' AND f_in_date BETWEEN ? AND ?"),
+                   {r, r, custNo, scope.comNo, scope.comsNo, scope.from.toString(kDay), scope.to.toString(kDay)});
+             },
+             {})
+      .applied();
 }
 
 }  // namespace drav

@@ -96,4 +96,15 @@ ListStatement MissedDiscountOrdersStatement(const ReportScope &scope, int custNo
                                             const Dialect &dialect);
 QVector<ListColumn> MissedDiscountOrderColumns(const CodeTable &codes);
 
+class DbConnection;
+
+// "선택고객 할인율 재적용(현재상태)" on the missed-discount customers: the question for `selected`
+// rows, the progress panel's caption, and the work for one customer: its completed orders of the
+// scope's company and period get f_ext_amt = its current F_dc_rate and f_halin_amt = the rate
+// itself from 300, else f_tot_amt x rate / 100 rounded to whole won. False when nothing was
+// stored (the customer is then skipped).
+QString ReapplyDiscountQuestion(int selected);
+inline const QString kReapplyDiscountCaption = QStringLiteral("현재 할인율로 전환중...");
+bool ReapplyCurrentDiscount(DbConnection &db, const ReportScope &scope, int custNo);
+
 }  // namespace drav

@@ -185,6 +185,31 @@ class TestCustomerReports : public QObject {
     QCOMPARE(orders.value(0, "f_no").toInt(), 8003);
     QCOMPARE(orders.value(0, "f_ext_amt").toInt(), 5);
   }
+
+  // The current rate written over the completed orders of the period: a percentage as the share of
+  // each order's fee (rounded to whole won), an amount as itself; other states and days untouched.
+  void currentRateReapplied() {
+    Fixture f;
+    QVERIFY(f.tdb.exec(QStringLiteral("UPDATE q_process_hx SET f_tot_amt = 20005, f_halin_amt = 0 WHERE f_no = 8003")));
+    QVERIFY(ReapplyCurrentDiscount(f.db, f.scope(), 30001));
+    QVERIFY(ReapplyCurrentDiscount(f.db, f.scope(), 30002));
+    const auto order = [&f](int no) {
+      return f.tdb
+          .scalar(QStringLiteral("SELECT coalesce(f_ext_amt, -1) || '/' || coalesce(f_halin_amt, -1) FROM q_process_hx"
+                                 " WHERE f_no = %1")
+                      .arg(no))
+          .toString();
+    };
+    QCOMPARE(order(8003), QStringLiteral("10/2001"));   // 20,005 x 10% = 2,000.5
+    QCOMPARE(order(8001), QStringLiteral("10/10000"));  // already at 10: its discount written
+    QCOMPARE(order(8006).section('/', 0, 0), "10");     // April: outside the period
+    QCOMPARE(order(8006).section('/', 1), "-1");
+    QCOMPARE(order(8007).section('/', 1), "-1");         // not completed
+    QCOMPARE(order(8011), QStringLiteral("3000/3000"));  // an amount
+    QCOMPARE(f.custNos(f.read(MissedDiscountCustomersStatement(f.scope(), f.db.dialect()))), QStringList{});
+    QVERIFY(!ReapplyCurrentDiscount(f.db, f.scope(), 99999));  // no such customer
+    QCOMPARE(ReapplyDiscountQuestion(3), QStringLiteral("총 3건의 자료를 \r\r현재 할인율로 전환하시겠습니까?\r\r"));
+  }
 };
 
 DRAV2_TEST_GUILESS_MAIN(TestCustomerReports)
