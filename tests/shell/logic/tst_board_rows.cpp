@@ -462,6 +462,21 @@ class TstBoardRows : public QObject {
     QCOMPARE(captions, before);
     QCOMPARE(changes.size(), 1);
 
+    // a held order saved with another status: its count moves to the new status and back, 전체 stays
+    const BoardRecord held = model.record(row);
+    const int was = StatusButtonOf(held[kBoardFieldStatus].toString(), held[kBoardFieldReserve].toString());
+    QVERIFY(was != kBtnCancelled);
+    const QString status =
+        tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = 500010")).toString();
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '04' WHERE f_no = 500010")));
+    UpsertBoardRow(model, func, QStringLiteral("500010"), QStringLiteral("04"), kCurrentOrders, false, &captions);
+    QCOMPARE(captions[kBtnCancelled], AddCaptionCount(before[kBtnCancelled], 1));
+    QCOMPARE(captions[was], AddCaptionCount(before[was], -1));
+    QCOMPARE(captions[kBtnAll], before[kBtnAll]);
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = ? WHERE f_no = 500010"), {status}));
+    UpsertBoardRow(model, func, QStringLiteral("500010"), status, kCurrentOrders, false, &captions);
+    QCOMPARE(captions, before);
+
     // a new order: on top with the first sequence key; 대기 and 전체 grow
     QVERIFY(tdb.exec(QStringLiteral("CREATE TEMP TABLE t AS SELECT * FROM q_process_h WHERE f_no = 500001")));
     QVERIFY(tdb.exec(QStringLiteral("UPDATE t SET f_no = 600001, f_status = '00'")));
