@@ -378,6 +378,8 @@ void Tfrm_DRAV2_S72::ToggleSortPanel() { filters_->toggleSortPanel(); }
 void Tfrm_DRAV2_S72::FlatButton2Click() {
   BoardIdle = true;
   filters_->hideGroups();
+  // The order display panel closes as its own button closes it, its choice shown on the button.
+  if (pan_OrderDisplay->isVisible()) FlatButton20Click();
   Timer1Timer();
 }
 

@@ -171,9 +171,10 @@ class TstControlBoardLive : public QObject {
     for (QWidget *w : owner_.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) delete w;
   }
 
-  // Markers by the display settings at the next refresh; a clicked order's details; its forced
-  // dispatch to the focused driver after the question; Cancel restores the timers; an order
-  // dispatched from elsewhere meanwhile is refused with error text 4 and left as it is.
+  // Markers by the display settings at the next refresh ("조회" closes the display panel); a clicked
+  // order's details; its forced dispatch to the focused driver after the question; Cancel restores
+  // the timers; an order dispatched from elsewhere meanwhile is refused with error text 4 and left
+  // as it is.
   void ordersAndForcedDispatch() {
     DemoSession s;
     QVERIFY(s.ready());
@@ -193,8 +194,12 @@ class TstControlBoardLive : public QObject {
     QVERIFY(orderDisplay(w)->FlatRadioButton19->isEnabled());
     w->FlatButton20Click();
     QVERIFY(!orderDisplay(w)->isVisible());
+    // Open again, it is closed by "조회" too.
+    w->FlatButton20Click();
+    QVERIFY(orderDisplay(w)->isVisible());
     view->clearScripts();
     QVERIFY(refresh(w));
+    QVERIFY(!orderDisplay(w)->isVisible());
     // This test's orders (the seed has its own): two waiting orders with both points and their lines.
     const QStringList drawn = view->scripts().filter(QStringLiteral(",9100")) +
                               view->scripts().filter(QStringLiteral("Draw_Line(37.500000,127.030000,"));

@@ -87,6 +87,65 @@ class TstBoardDispatch : public QObject {
     main.board->interaction().menus()->PopupMenu_Main->hide();
     return row;
   }
+  // The demo's driver 7001 of 1001 may take direct waits; the company may dispatch.
+  static bool readyDriver(TestDatabase &tdb) {
+    return tdb.exec(QStringLiteral(
+               "UPDATE q_company SET f_v_account = 100000, f_com_amount = 1000000 WHERE f_com_no = '1001'")) &&
+           tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 7001 WHERE f_user_ID = 'bgdriver'")) &&
+           tdb.exec(QStringLiteral(
+               "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_car_code, f_pda,"
+               " f_drv_account, f_settle_YN, f_DirectOrder_Allow, f_drv_level) VALUES"
+               " (31, 1, '1001', '100', 7001, '01', '', '01099990000', 25000, '01', '00', 105)"));
+  }
+  // An own undispatched order of the board not passed on, 0 when there is none.
+  static int ownUndispatchedOrder(const BoardModel &model, int skip = 0) {
+    for (int r = 0; r < model.rowCount(); ++r) {
+      const BoardRecord rec = model.record(r);
+      if (rec.value(7).toString() == QLatin1String("1001") &&
+          rec.value(kBoardFieldStatus).toString() == QLatin1String("05") && rec.value(31).toInt() == 0 &&
+          rec.value(0).toInt() != skip)
+        return rec.value(0).toInt();
+    }
+    return 0;
+  }
+  // The driver list shows the driver off duty (row 0) and at work (row 1).
+  static void listDrivers(Tfrm_DRAV2_m_main &main) {
+    auto *list = main.findChild<DriverListPanel *>(QStringLiteral("pan_LEFT"));
+    QStringList atWork(kDrvColumnCount), offDuty(kDrvColumnCount);
+    atWork[kDrvNo] = QStringLiteral("D1234");
+    atWork[kDrvIdx] = QStringLiteral("7001");
+    atWork[kDrvName] = QStringLiteral("테스트");
+    atWork[kDrvNow] = QStringLiteral("00");
+    offDuty = atWork;
+    offDuty[kDrvNow] = QStringLiteral("02");
+    list->model().setRows({offDuty, atWork});
+    QCoreApplication::processEvents();
+  }
+  // The board's order dragged onto the driver list's row; true when the row took it.
+  static bool dropOn(Tfrm_DRAV2_m_main &main, int row, int orderNo) {
+    auto *list = main.findChild<DriverListPanel *>(QStringLiteral("pan_LEFT"));
+    QTableView *grid = list->cxGrid_Drv0TableView1;
+    QMimeData mime;
+    mime.setData(kBoardOrderMimeType, QByteArray::number(orderNo));
+    main.DraggedOrderNo = orderNo;  // as the drag's start keeps it
+    const QPoint at = grid->visualRect(list->model().index(row, kDrvName)).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &dropped);
+    return move.isAccepted();
+  }
+  // The status buttons' captions as the board's rows count them.
+  static BoardCaptions captionsOfRows(const BoardModel &model) {
+    BoardTally tally;
+    for (int r = 0; r < model.rowCount(); ++r) {
+      const BoardRecord rec = model.record(r);
+      tally.add(rec.value(kBoardFieldStatus).toString(), rec.value(kBoardFieldReserve).toString());
+    }
+    return BoardCounterCaptions(tally);
+  }
   void finish(Tfrm_DRAV2_m_main &main) {
     main.close();
     Shell().LoggedIn = false;
@@ -103,52 +162,17 @@ class TstBoardDispatch : public QObject {
     Program program;
     QVERIFY(start(tdb, program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    QVERIFY(tdb.exec(
-        QStringLiteral("UPDATE q_company SET f_v_account = 100000, f_com_amount = 1000000 WHERE f_com_no = '1001'")));
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 7001 WHERE f_user_ID = 'bgdriver'")));
-    QVERIFY(tdb.exec(QStringLiteral(
-        "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_car_code, f_pda,"
-        " f_drv_account, f_settle_YN, f_DirectOrder_Allow, f_drv_level) VALUES"
-        " (31, 1, '1001', '100', 7001, '01', '', '01099990000', 25000, '01', '00', 105)")));
+    QVERIFY(readyDriver(tdb));
     BoardModel &model = main.board->model();
-    int orderNo = 0;
-    for (int r = 0; r < model.rowCount() && !orderNo; ++r) {
-      const BoardRecord rec = model.record(r);
-      if (rec.value(7).toString() == QLatin1String("1001") &&
-          rec.value(kBoardFieldStatus).toString() == QLatin1String("05") && rec.value(31).toInt() == 0)
-        orderNo = rec.value(0).toInt();
-    }
+    const int orderNo = ownUndispatchedOrder(model);
     QVERIFY(orderNo > 0);
     QCOMPARE(BoardDragImageRect(QRect(0, 40, 500, 20), true), QRect(0, 40, 500, 60));
 
-    auto *list = main.findChild<DriverListPanel *>(QStringLiteral("pan_LEFT"));
-    QStringList atWork(kDrvColumnCount), offDuty(kDrvColumnCount);
-    atWork[kDrvNo] = QStringLiteral("D1234");
-    atWork[kDrvIdx] = QStringLiteral("7001");
-    atWork[kDrvName] = QStringLiteral("테스트");
-    atWork[kDrvNow] = QStringLiteral("00");
-    offDuty = atWork;
-    offDuty[kDrvNow] = QStringLiteral("02");
-    list->model().setRows({offDuty, atWork});
-    QTableView *grid = list->cxGrid_Drv0TableView1;
-    QCoreApplication::processEvents();
-    QMimeData mime;
-    mime.setData(kBoardOrderMimeType, QByteArray::number(orderNo));
-    main.DraggedOrderNo = orderNo;  // as the drag's start keeps it
-    const auto drop = [&](int row) {
-      const QPoint at = grid->visualRect(list->model().index(row, kDrvName)).center();
-      QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(grid->viewport(), &enter);
-      QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(grid->viewport(), &move);
-      QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(grid->viewport(), &dropped);
-      return move.isAccepted();
-    };
-    QVERIFY(!drop(0));  // off duty
+    listDrivers(main);
+    QVERIFY(!dropOn(main, 0, orderNo));  // off duty
     QVERIFY(prompts->shown.isEmpty());
     prompts->answers.enqueue(PromptAnswer::Yes);
-    QVERIFY(drop(1));
+    QVERIFY(dropOn(main, 1, orderNo));
     QCOMPARE(prompts->shown[0].text, QStringLiteral("오더를 D1234:테스트기사님에게\n\r배차하시겠습니까?"));
     QCOMPARE(prompts->shown.last().text, QStringLiteral("오더를 D1234:테스트 기사님에게\n\r배차했습니다."));
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_wait_text FROM q_process_h WHERE f_no = ?"), {orderNo}).toString(),
@@ -160,6 +184,51 @@ class TstBoardDispatch : public QObject {
     for (const BoardColumnDef &c : model.layout().columns)
       if (c.entry == 3) QCOMPARE(rec.value(c.index).toString(), QStringLiteral("직권대기"));
     QVERIFY(!App().BoardBusy);
+    finish(main);
+  }
+
+  // The status buttons follow the board's commands at once: after the direct wait of a drop, 배차완료
+  // and 오더취소 each counter equals the rows it counts, without a refresh.
+  void countersFollowCommands() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    Program program;
+    QVERIFY(start(tdb, program));
+    Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    QVERIFY(readyDriver(tdb));
+    BoardModel &model = main.board->model();
+    QCOMPARE(main.board->captions(), captionsOfRows(model));
+    const int direct = ownUndispatchedOrder(model);
+    const int cancelled = ownUndispatchedOrder(model, direct);
+    QVERIFY(direct > 0 && cancelled > 0);
+    const BoardCaptions before = main.board->captions();
+
+    // 직권대기: the drop on the driver at work.
+    listDrivers(main);
+    prompts->answers.enqueue(PromptAnswer::Yes);
+    QVERIFY(dropOn(main, 1, direct));
+    QCOMPARE(main.board->captions(), captionsOfRows(model));
+    QCOMPARE(main.board->captions()[kBtnWaiting], AddCaptionCount(before[kBtnWaiting], 1));
+    QCOMPARE(main.board->captions()[kBtnAll], before[kBtnAll]);
+
+    // 배차완료 of the direct wait, 오더취소 of another order: each from the board's menu.
+    BoardInteraction &in = main.board->interaction();
+    const QList<std::pair<int, QString>> commands = {{direct, QStringLiteral("M_N_301")},
+                                                     {cancelled, QStringLiteral("M_N_401")}};
+    for (const auto &[orderNo, item] : commands) {
+      QVERIFY(focus(main, orderNo) >= 0);
+      for (int i = 0; i < 4; ++i) prompts->answers.enqueue(PromptAnswer::Yes);
+      QVERIFY2(in.runCommand(item, in.commandRows()), qPrintable(item));
+      QCOMPARE(main.board->captions(), captionsOfRows(model));
+    }
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = ?"), {direct}).toString(),
+             QStringLiteral("01"));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = ?"), {cancelled}).toString(),
+             QStringLiteral("04"));
+    QCOMPARE(main.board->captions()[kBtnDispatched], AddCaptionCount(before[kBtnDispatched], 1));
+    QCOMPARE(main.board->captions()[kBtnCancelled], AddCaptionCount(before[kBtnCancelled], 1));
+    QCOMPARE(main.board->captions()[kBtnNotDispatched], AddCaptionCount(before[kBtnNotDispatched], -2));
+    QCOMPARE(main.board->captions()[kBtnAll], before[kBtnAll]);
     finish(main);
   }
 

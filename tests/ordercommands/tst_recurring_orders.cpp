@@ -92,6 +92,8 @@ class TstRecurringOrders : public QObject {
     DemoSession s(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"));
     QVERIFY(s.ready());
     QVERIFY(seed(s.tdb()));
+    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_today_no = 126 WHERE f_no = 700001")));
+    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_process_hx SET f_today_no = 7 WHERE f_no = 700002")));
     RegisterOrderCommandWindows();
     QWidget owner;
     QPointer<Tfrm_DRAV2_S01> w = openFor(&owner);
@@ -100,6 +102,15 @@ class TstRecurringOrders : public QObject {
     QCOMPARE(Child<QLabel>(w, "lbl_Count")->text(), QStringLiteral("cnt : 3"));
     QVERIFY(rowOf(*w, 700004) < 0 && rowOf(*w, 700005) < 0);
     QCOMPARE(cell(*w, 700003, CopyOrderModel::kPerUser).toString(), QStringLiteral("bgdriver"));
+    // Beside the order number the source order's daily number, the one the board shows (current or
+    // older orders); none for a source order that is gone.
+    QCOMPARE(Child<CopyOrderModel>(w, "model")
+                 ->headerData(CopyOrderModel::kTodayNo, Qt::Horizontal, Qt::DisplayRole)
+                 .toString(),
+             QStringLiteral("접수번호"));
+    QCOMPARE(cell(*w, 700001, CopyOrderModel::kTodayNo).toInt(), 126);
+    QCOMPARE(cell(*w, 700002, CopyOrderModel::kTodayNo).toInt(), 7);
+    QVERIFY(!cell(*w, 700003, CopyOrderModel::kTodayNo).isValid());
 
     // Colours: the order number by wait mode ("직권대기" none), weekdays red for "No", activation.
     QCOMPARE(cell(*w, 700001, CopyOrderModel::kOrdNo, Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 128));

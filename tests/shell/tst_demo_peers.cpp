@@ -1,7 +1,7 @@
 // The stand-ins of scripts/peers.sh (drav2-peers) against the program's own clients: the settings
 // they write point the driver list, the caller-ID search and the web geocoders at them, the driver
-// list and the geocoders' places come from the database, a ring sent through their control port
-// reaches a logged-in caller-ID link, and SIGTERM ends them.
+// list, its counters and the geocoders' places come from the database, a ring sent through their
+// control port reaches a logged-in caller-ID link, and SIGTERM ends them.
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/geo/web_geocoders.h"
@@ -92,6 +92,26 @@ class TstDemoPeers : public QObject {
     QCOMPARE(row[kDrvCarName], QStringLiteral("오토바이"));
     QCOMPARE(row[kDrvCharge], QStringLiteral("125000"));
     QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("FlatPanel_CarS"))->text(), QStringLiteral("계 1"));
+    // The counters under the list: 출근 the drivers it shows at work, 전체 every driver of the
+    // company, 퇴근 the others.
+    QVERIFY(tdb.exec(QStringLiteral(
+        "INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd, f_stat_cd,"
+        " f_drv_no, f_now_cd) VALUES (1, '1001', '100', '109', 'bgoff', '박퇴근', '03', '00', 7009, '02')")));
+    DriverCountsInput counts;
+    counts.scope.groupNo = 1;
+    counts.scope.comNo = QStringLiteral("1001");
+    counts.scope.comsNo = QStringLiteral("100");
+    QSignalSpy counted(panel.pan_DISP_Drv, &DriverCountsPanel::countsLoaded);
+    panel.pan_DISP_Drv->LoadDriverCounts(counts);
+    QVERIFY(counted.wait(5000));
+    QCOMPARE(counted.at(0).at(0).toBool(), true);
+    const int all = tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_user WHERE f_drv_no > 0 AND f_com_no = '1001'"
+                                              " AND f_coms_no = '100'"))
+                        .toInt();
+    QCOMPARE(all, 2);
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("FlatPanel_DrvNowCnt"))->text(), QStringLiteral("1"));
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("FlatPanel_DrvAllCnt"))->text(), QString::number(all));
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("FlatPanel_DrvOutCnt"))->text(), QString::number(all - 1));
 
     // The caller-ID settings: the search finds the stand-in, its link logs in and takes a ring.
     LoadIniInfo(ini);

@@ -231,7 +231,7 @@ class TstLauncher : public QObject {
 
   // The sub-menu's launchers: each opens its window once and brings it to the front on the next
   // click; "." opens the credit differences; "콜센터 설정" places its frame over the board once;
-  // "원격요청" hands the configured web page to the desktop and nothing else.
+  // "원격요청" hands the configured web page to the desktop and nothing else, and says so when there is none.
   void subMenuOpensItsWindowsOnce() {
     PromptGuard prompts;
     TestDatabase tdb;
@@ -297,6 +297,19 @@ class TstLauncher : public QObject {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://support.example/remote"))});
     QVERIFY(prompts->shown.isEmpty());
+    // Without a page (none set, or not a web address) it says so and opens nothing.
+    for (const QString &address : {QString(), QStringLiteral("C:\\remote.exe")}) {
+      {
+        QSettings conf(QDir(dir_.path()).filePath(QStringLiteral("program.conf")), QSettings::IniFormat);
+        conf.setValue(kKeyRemoteSupportUrl, address);
+      }
+      QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+      menu.btnRemoteSupport->click();
+      QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+      QCOMPARE(catcher.opened.size(), 1);
+      QCOMPARE(prompts->shown.size(), 1);
+      QCOMPARE(prompts->shown.takeLast().text, QStringLiteral("웹 페이지 정보가 없거나 변경되었습니다."));
+    }
 
     // "정기배송 오더 관리" is kept per company: refused while "--전체--" is chosen, otherwise in the
     // work area for the company chosen; its "닫기" brings the board back.
@@ -329,6 +342,40 @@ class TstLauncher : public QObject {
       delete LastOpenedWindow(name);
     main.close();
     Shell().LoggedIn = false;
+  }
+
+  // "배차정보" of the condition bar opens the dispatch information as the sub-menu's "오더배차현황"
+  // does: one window, the sub-menu hidden; without that window the button is not there.
+  void dispatchInfoButton() {
+    PromptGuard prompts;
+    for (const bool registered : {false, true}) {
+      TestDatabase tdb;
+      if (registered)
+        RegisterWindowFactory({kDispatchInfoClass, QStringLiteral("오더 배차 정보"), WindowUse::Single,
+                               [](QWidget *owner, const WindowArgs &) -> QObject * { return new QWidget(owner); }});
+      Program program;
+      QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+      Tfrm_DRAV2_m_main &main = *program.mainWindow;
+      QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                       QStringLiteral("demo1234")),
+               LoginOutcome::LoggedIn);
+      QPushButton *button = main.parts.pan_Condition->findChild<QPushButton *>(QStringLiteral("FlatButton22"));
+      QVERIFY(button);
+      QCOMPARE(button->text(), QStringLiteral("배차정보"));
+      QCOMPARE(button->isVisibleTo(main.parts.pan_Condition), registered);
+      if (registered) {
+        main.parts.pan_Condition->FlatButton8->click();
+        QVERIFY(main.parts.FlatPanel_SubMenu->isVisible());
+        button->click();
+        QVERIFY(!main.parts.FlatPanel_SubMenu->isVisible());
+        button->click();
+        QCOMPARE(WindowInstances(kDispatchInfoClass).size(), 1);
+        delete LastOpenedWindow(kDispatchInfoClass);
+        UnregisterWindow(kDispatchInfoClass);
+      }
+      main.close();
+      Shell().LoggedIn = false;
+    }
   }
 
   // The option toggles of "추가 설정" are written to DRAV2.ini when the program ends and are there

@@ -236,6 +236,18 @@ class DemoData {
     return out + QStringLiteral("@DataEnd\r\n");
   }
 
+  // The driver counters' reply to "@4;group;scope;": "@" + the drivers at work ("00") + ";" + the
+  // others, of the drivers the list of the same scope shows.
+  QString driverListCounts(const QString &request) {
+    const QString scope = request.section(QLatin1Char(';'), 2, 2);
+    int on = 0, off = 0;
+    for (const Driver &d : drivers(QStringLiteral("driver counts"))) {
+      if (!companyMatches(scope, d.key, d.group)) continue;
+      ++(d.now == QLatin1String("00") ? on : off);
+    }
+    return QStringLiteral("@%1;%2\r\n").arg(on).arg(off);
+  }
+
   // The control board's driver list: one line of 19 fields a driver, then "@DataEnd". Of the request
   // "@5;01;;vehicle;00;;;groups;order company;;driver company;group;start;destination;" the demo
   // answers the driver company key(s); the drivers stand around Gangnam station.
@@ -720,6 +732,7 @@ int main(int argc, char *argv[]) {
          if (line.startsWith(QLatin1String("@5;"))) return {data->controlList(line)};
          if (line.startsWith(QLatin1String("@1;"))) return {data->driverPosition(line)};
          if (line.startsWith(QLatin1String("@9;"))) return {data->nearbyDrivers()};
+         if (line.startsWith(QLatin1String("@4;"))) return {data->driverListCounts(line)};
          return {QStringLiteral("@DataEnd\r\n")};  // drivers near a point: none
        }},
       {"DriverOrders", 1,

@@ -1,5 +1,7 @@
 -- Rows of the demo database only: a driver of 번개퀵서비스 with its extra row, an order of today
--- run by that driver, its two handset signatures, and an order run by an outside driver.
+-- run by that driver, its two handset signatures, and an order run by an outside driver. The orders
+-- are written on the demo's newest day, 2026-11-27, which 900_dates_from_today.sql moves to today;
+-- the hand-over time, which it does not move, is of today.
 UPDATE q_user SET f_drv_no = 7001, f_now_cd = '00' WHERE f_user_ID = 'bgdriver';
 UPDATE q_company SET f_area = '강남' WHERE f_com_no = '1001' AND f_coms_no = '100';
 -- The group master dispatches while its deposit stands above its virtual-account amount.
@@ -14,12 +16,12 @@ INSERT INTO q_process_h (f_no, f_today_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_i
                          f_k_cd, f_payment, f_car, f_car_code, f_box, f_order_type, f_cust_no, f_cust_nm,
                          f_s_cust_nm, f_s_pos_drv, f_s_pos, f_e_cust_nm, f_e_pos_drv, f_e_pos, f_tot_amt,
                          f_drv_no, f_drv_nm, f_drvno_eval, f_drv_telnum, f_accepter)
-VALUES (500901, 122, 1, '1001', '100', '번개퀵서비스', to_char(now(), 'YYYY-MM-DD'), '09:10',
-        to_char(now(), 'YYYY-MM-DD'), '09:10', '09:40:00', '03', '', '완료', '4', '00', '00', '01', '', '00', '00',
+VALUES (500901, 122, 1, '1001', '100', '번개퀵서비스', '2026-11-27', '09:10',
+        '2026-11-27', '09:10', '09:40:00', '03', '', '완료', '4', '00', '00', '01', '', '00', '00',
         10001, '한국전자', '한국전자', '역삼동', '역삼동', '명동상회', '명동', '명동', 15000,
         7001, '한기사', 0, '', '송접수'),
-       (500902, 123, 1, '1001', '100', '번개퀵서비스', to_char(now(), 'YYYY-MM-DD'), '09:20',
-        to_char(now(), 'YYYY-MM-DD'), '09:20', '09:45:00', '03', '', '완료', '4', '00', '00', '01', '', '00', '00',
+       (500902, 123, 1, '1001', '100', '번개퀵서비스', '2026-11-27', '09:20',
+        '2026-11-27', '09:20', '09:45:00', '03', '', '완료', '4', '00', '00', '01', '', '00', '00',
         10001, '한국전자', '한국전자', '역삼동', '역삼동', '서초상가', '서초동', '서초동', 18000,
         8123, '외부김', 0, '01022223333', '송접수');
 INSERT INTO q_datapass (f_no, s_time, drv_num, drv_name, drv_tel)

@@ -44,7 +44,12 @@ UPDATE q_process_h h SET
   f_resv_date = CASE WHEN r.n % 10 = 0 THEN r.in_date ELSE '' END,
   f_list_order = CASE r.status WHEN '05' THEN '0' WHEN '00' THEN '1' WHEN '01' THEN '2' WHEN '02' THEN '3'
                                WHEN '03' THEN '4' WHEN '07' THEN '4' WHEN '04' THEN '6' ELSE '5' END,
-  f_wait_text = '대기', f_ord_PDA = CASE WHEN r.n % 11 = 0 THEN '정기배송' ELSE '전화' END,
+  -- 진행상태 as the status commands write it: a waiting order's waiting kind (codes 17), else the
+  -- state's name (codes 23); a state without a name is not dispatched.
+  f_wait_text = COALESCE((SELECT c.f_sub_notice FROM q_common c
+                           WHERE c.f_cat_cd = CASE WHEN r.status = '00' THEN '17' ELSE '23' END
+                             AND c.f_sub_cd = CASE WHEN r.status = '00' THEN r.wait_cd ELSE r.status END), '미배차'),
+  f_ord_PDA = CASE WHEN r.n % 11 = 0 THEN '정기배송' ELSE '전화' END,
   f_today_no = r.n + 1,
   f_cust_no = 10001 + r.n % 5, f_cust_name = r.cust_name, f_cust_nm = r.cust_nm,
   f_cust_part = '영업' || (r.n % 3 + 1) || '팀',

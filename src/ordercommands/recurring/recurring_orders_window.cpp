@@ -49,12 +49,12 @@ const QColor kUseOn(223, 255, 223);
 const QColor kDirectBox(128, 255, 128);
 
 const QStringList kRecurringHeaders = {
-    QStringLiteral("오더번호"),   QStringLiteral("일"),       QStringLiteral("월"),       QStringLiteral("화"),
-    QStringLiteral("수"),         QStringLiteral("목"),       QStringLiteral("금"),       QStringLiteral("토"),
-    QStringLiteral("적용"),       QStringLiteral("만료일자"), QStringLiteral("복제시간"), QStringLiteral("고객번호"),
-    QStringLiteral("고객(사)명"), QStringLiteral("출발지"),   QStringLiteral("도착지"),   QStringLiteral("부서"),
-    QStringLiteral("사용자"),     QStringLiteral("전화"),     QStringLiteral("접수사"),   QStringLiteral("적요"),
-    QStringLiteral("모드"),       QStringLiteral("직권기사")};
+    QStringLiteral("오더번호"), QStringLiteral("접수번호"),   QStringLiteral("일"),       QStringLiteral("월"),
+    QStringLiteral("화"),       QStringLiteral("수"),         QStringLiteral("목"),       QStringLiteral("금"),
+    QStringLiteral("토"),       QStringLiteral("적용"),       QStringLiteral("만료일자"), QStringLiteral("복제시간"),
+    QStringLiteral("고객번호"), QStringLiteral("고객(사)명"), QStringLiteral("출발지"),   QStringLiteral("도착지"),
+    QStringLiteral("부서"),     QStringLiteral("사용자"),     QStringLiteral("전화"),     QStringLiteral("접수사"),
+    QStringLiteral("적요"),     QStringLiteral("모드"),       QStringLiteral("직권기사")};
 
 const QStringList kModes = {QStringLiteral("미배차"), QStringLiteral("그룹대기"), QStringLiteral("공유대기"),
                             QStringLiteral("직권대기")};
@@ -122,6 +122,7 @@ QVariant CopyOrderModel::data(const QModelIndex &index, int role) const {
     if (weekday) return flagName(r.weekdays[c - kSunday]);
     switch (c) {
       case kOrdNo: return r.ordNo;
+      case kTodayNo: return r.todayNo > 0 ? QVariant(r.todayNo) : QVariant();
       case kUse: return flagName(r.use);
       case kDateTo: return r.dateTo;
       case kCopyTime: return r.copyTime;
@@ -204,7 +205,7 @@ Tfrm_DRAV2_S01::Tfrm_DRAV2_S01(QWidget *owner) : QWidget(owner, Qt::Window) {
   ui::pickList(DBAdvGrid1, model);
   DBAdvGrid1->horizontalHeader()->setFixedHeight(22);
   DBAdvGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-  const int widths[CopyOrderModel::kColumnCount] = {70, 28,  28,  28,  28, 28, 28,  28,  40,  80, 60,
+  const int widths[CopyOrderModel::kColumnCount] = {70, 64,  28,  28,  28, 28, 28,  28,  28,  40, 80, 60,
                                                     64, 140, 120, 120, 70, 70, 100, 110, 160, 40, 70};
   for (int c = 0; c < CopyOrderModel::kColumnCount; ++c) DBAdvGrid1->setColumnWidth(c, widths[c]);
   root->addWidget(DBAdvGrid1, 1);

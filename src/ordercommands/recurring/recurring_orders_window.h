@@ -33,7 +33,8 @@ class CopyOrderModel : public QAbstractTableModel {
  public:
   enum Column {
     kOrdNo,
-    kSunday,  // .. kSaturday = kSunday + 6
+    kTodayNo,  // the source order's daily number, as the board shows it
+    kSunday,   // .. kSaturday = kSunday + 6
     kUse = kSunday + 7,
     kDateTo,
     kCopyTime,

@@ -123,8 +123,16 @@ void Tfrm_DRAV2_m_main::ConfirmDispatch(int drvNo, const QString &drvId, const Q
   drop.drvName = drvName;
   drop.layout = &model.layout();
   // Each dispatched order's row shows its driver at once; the next refresh reads it again.
-  drop.dispatched = [&model](const BoardRecord &record, const QHash<int, QVariant> &values) {
-    model.setValues(model.rowOfOrder(record.value(0).toString()), values);
+  // The status buttons count each at once under its new status.
+  drop.dispatched = [&model, panel = board](const BoardRecord &record, const QHash<int, QVariant> &values) {
+    const int at = model.rowOfOrder(record.value(0).toString());
+    if (at >= 0) {
+      const BoardRecord before = model.record(at);
+      model.setValues(at, values);
+      const BoardRecord after = model.record(at);
+      panel->RowStatusChanged(before.value(kBoardFieldStatus).toString(), before.value(kBoardFieldReserve).toString(),
+                              after.value(kBoardFieldStatus).toString(), after.value(kBoardFieldReserve).toString());
+    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   if (BoardCommandSource *commands = in.commands()) commands->dispatchDropped(drop, this);

@@ -230,6 +230,11 @@ void BoardPanel::OrderSaved(const QString &orderNo, const QString &status, int k
   if (!r.failed) showButtons();
 }
 
+void BoardPanel::RowStatusChanged(const QString &fromStatus, const QString &fromReserve, const QString &toStatus,
+                                  const QString &toReserve) {
+  if (MoveStatusCount(captions_, fromStatus, fromReserve, toStatus, toReserve)) showButtons();
+}
+
 void BoardPanel::showButtons() {
   for (int i = 0; i < 8; ++i) {
     cbtn[i]->setText(captions_[i]);

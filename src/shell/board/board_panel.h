@@ -64,6 +64,10 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   // The order window saved an order: its row is read again in place, or put on top with the
   // counters grown (UpsertBoardRow).
   void OrderSaved(const QString &orderNo, const QString &status, int kind, bool isNew) override;
+  // A row of the board was read again and its order's status changed (a board command, another
+  // operator): its count moves between the status buttons at once, the 전체 count stays.
+  void RowStatusChanged(const QString &fromStatus, const QString &fromReserve, const QString &toStatus,
+                        const QString &toReserve);
   // Row refresh: a share released by the order window (shareReleased).
   void ShareReleased(int orderNo) override { emit shareReleased(orderNo); }
   // Builds the grid's columns from the layout and the own company; the amount panels of the

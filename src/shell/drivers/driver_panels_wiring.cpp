@@ -52,10 +52,12 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
   // The operator's column widths of the settings file, once the list belongs to a logged-in user.
   QObject::connect(&w, &Tfrm_DRAV2_m_main::postLoginDone, list,
                    [list] { list->applyColumnWidths(Shell().IniOpts.DrvGridWidths); });
-  // "조회" starts the automatic refresh's count again, at five ticks.
-  QObject::connect(list, &DriverListPanel::searchClicked, &w, [&w] {
+  // "조회" starts the automatic refresh's count again, at five ticks, and asks for the counters of
+  // the list it loads.
+  QObject::connect(list, &DriverListPanel::searchClicked, &w, [&w, list, scaleKey = driverCountScaleKey] {
     w.boardRefresh().counters.driverTicks = 0;
     w.boardRefresh().counters.driverPeriod = 5;
+    list->pan_DISP_Drv->LoadDriverCounts(CurrentDriverCountsInput(scaleKey, list->filter().stateIndex == 0));
   });
 
   // A driver column of the board: who runs the order.

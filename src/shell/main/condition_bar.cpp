@@ -106,11 +106,16 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   FlatButton_AddOnOff->setToolTip(QStringLiteral("기타 선택"));
   FlatButton_AddOnOff->setFixedWidth(28);
   condLay->addWidget(FlatButton_AddOnOff);
+  // Shown once the dispatch information's window is there (the main window's launchers).
+  FlatButton22 = new QPushButton(QStringLiteral("배차정보"), this);
+  FlatButton22->setObjectName(QStringLiteral("FlatButton22"));
+  FlatButton22->hide();
+  condLay->addWidget(FlatButton22);
   FlatButton8 = new QPushButton(QStringLiteral("Menu"), this);
   FlatButton8->setObjectName(QStringLiteral("FlatButton8"));
   FlatButton8->setToolTip(QStringLiteral("추가 기능"));
   condLay->addWidget(FlatButton8);
-  for (QPushButton *b : {XiButton_TransCar, btnCidSetup, btnCallList, AdvGlassButton2, FlatButton8})
+  for (QPushButton *b : {XiButton_TransCar, btnCidSetup, btnCallList, AdvGlassButton2, FlatButton22, FlatButton8})
     ui::fitToCaption(b);
 }
 

@@ -34,7 +34,8 @@ class MainConditionBar : public QFrame {
   QFrame *pan_cnt_limit = nullptr;  // "그리드표시한계 설정"
   QComboBox *FlatComboBox_OrderLimit = nullptr;
   QPushButton *FlatButton_AddOnOff = nullptr;  // "기타 선택"
-  QPushButton *FlatButton8 = nullptr;          // "Menu": shows and hides the sub-menu
+  QPushButton *FlatButton22 = nullptr;  // "배차정보": the dispatch information, as the sub-menu's "오더배차현황"
+  QPushButton *FlatButton8 = nullptr;  // "Menu": shows and hides the sub-menu
 
   // Both dates of the range are today.
   bool RangeIsToday() const;

@@ -16,9 +16,14 @@ bool Tfrm_DRAV2_m_main::RefreshBoardRow(int row, bool reload, bool redraw) {
   BoardModel &model = board->model();
   if (row < 0 || row >= model.rowCount()) return false;
   BoardInteraction &in = board->interaction();
-  const bool found = drav::RefreshBoardRow(model, DRAVDB, row, model.record(row).value(0).toString(), reload, redraw,
-                                           in.ADOQuery_M_Sub);
-  if (row == in.FocusedBoardRow) in.FocusedBoardRecord = model.record(row);
+  const BoardRecord before = model.record(row);
+  const bool found =
+      drav::RefreshBoardRow(model, DRAVDB, row, before.value(0).toString(), reload, redraw, in.ADOQuery_M_Sub);
+  const BoardRecord after = model.record(row);
+  if (row == in.FocusedBoardRow) in.FocusedBoardRecord = after;
+  // The status buttons count the order under its new status at once, not only after the next refresh.
+  board->RowStatusChanged(before.value(kBoardFieldStatus).toString(), before.value(kBoardFieldReserve).toString(),
+                          after.value(kBoardFieldStatus).toString(), after.value(kBoardFieldReserve).toString());
   return found;
 }
 

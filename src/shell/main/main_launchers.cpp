@@ -14,6 +14,7 @@
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/drivers/driver_frames.h"
+#include "shell/main/condition_bar.h"
 #include "shell/main/main_window.h"
 
 #include <QComboBox>
@@ -55,6 +56,12 @@ void Tfrm_DRAV2_m_main::wireLaunchers() {
     if (IsWindowRegistered(window)) menu->setLauncher(button, std::move(open));
   };
   whenRegistered(menu->btnDispatchInfo, kDispatchInfoClass, [this] { OpenDispatchInfo(this); });
+  // "배차정보" of the condition bar opens the same window, there only when the window is.
+  if (IsWindowRegistered(kDispatchInfoClass)) {
+    QPushButton *button = parts.pan_Condition->FlatButton22;
+    button->show();
+    connect(button, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton22Click);
+  }
   whenRegistered(menu->btnCardApproval, kCardApprovalListClass, [this] { OpenCardApprovalList(this); });
   whenRegistered(menu->btnNoticeSend, kNoticeRegistrationClass, [this] { OpenNoticeRegistration(this); });
   whenRegistered(menu->btnExcelImport, kExcelImportClass, [this] { OpenExcelImport(this); });
@@ -68,6 +75,11 @@ void Tfrm_DRAV2_m_main::wireLaunchers() {
 void Tfrm_DRAV2_m_main::FlatButton19Click() {
   board->interaction().HidePopupPanels();
   OpenWaitingOrders(this);
+}
+
+void Tfrm_DRAV2_m_main::FlatButton22Click() {
+  parts.FlatPanel_SubMenu->hide();
+  OpenDispatchInfo(this);
 }
 
 void Tfrm_DRAV2_m_main::FlatButton18Click() {
@@ -128,8 +140,14 @@ void Tfrm_DRAV2_m_main::N3Click(int orderNo, int tableKind) {
 }
 
 void Tfrm_DRAV2_m_main::FlatButton_RemoteClick() {
-  // Only a web page; anything else (a file, a program) is not opened. Failures are ignored.
-  if (const auto url = WebAddress(settings_.text(kKeyRemoteSupportUrl))) QDesktopServices::openUrl(*url);
+  // Only a web page; anything else (a file, a program) is not opened. Without one the operator is
+  // told, as the login window tells; a failure of the desktop to open it is ignored.
+  const auto url = WebAddress(settings_.text(kKeyRemoteSupportUrl));
+  if (!url) {
+    ShowInfo(QStringLiteral("웹 페이지 정보가 없거나 변경되었습니다."), QString(), this);
+    return;
+  }
+  QDesktopServices::openUrl(*url);
 }
 
 }  // namespace drav

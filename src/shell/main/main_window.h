@@ -276,8 +276,10 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   // " 대기오더 현황(F8)" (also F8 on the board) and "기사 메시지 전송" of the sub-menu.
   void FlatButton19Click();
   void FlatButton18Click();
+  // "배차정보": the dispatch information window, as "오더배차현황" of the sub-menu opens it.
+  void FlatButton22Click();
   // "원격요청": the remote-support page of the settings ([Support] RemoteUrl) through the desktop;
-  // nothing happens without one.
+  // without one (or with anything but a web address) the operator is told so.
   void FlatButton_RemoteClick();
   // "그리드표시항목설정": a column chooser over the board's layout (several may be open).
   void FlatButton16Click();

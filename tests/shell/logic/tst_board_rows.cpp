@@ -19,6 +19,8 @@
 using namespace drav;
 using namespace drav::test;
 
+Q_DECLARE_METATYPE(drav::BoardCaptions)
+
 namespace {
 
 // Chosen catalogue entries of the test layout (0-based): 접수번호, 접수시간, 진행상태, 회사명, 전화번호,
@@ -460,6 +462,21 @@ class TstBoardRows : public QObject {
     QCOMPARE(captions, before);
     QCOMPARE(changes.size(), 1);
 
+    // a held order saved with another status: its count moves to the new status and back, 전체 stays
+    const BoardRecord held = model.record(row);
+    const int was = StatusButtonOf(held[kBoardFieldStatus].toString(), held[kBoardFieldReserve].toString());
+    QVERIFY(was != kBtnCancelled);
+    const QString status =
+        tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = 500010")).toString();
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '04' WHERE f_no = 500010")));
+    UpsertBoardRow(model, func, QStringLiteral("500010"), QStringLiteral("04"), kCurrentOrders, false, &captions);
+    QCOMPARE(captions[kBtnCancelled], AddCaptionCount(before[kBtnCancelled], 1));
+    QCOMPARE(captions[was], AddCaptionCount(before[was], -1));
+    QCOMPARE(captions[kBtnAll], before[kBtnAll]);
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = ? WHERE f_no = 500010"), {status}));
+    UpsertBoardRow(model, func, QStringLiteral("500010"), status, kCurrentOrders, false, &captions);
+    QCOMPARE(captions, before);
+
     // a new order: on top with the first sequence key; 대기 and 전체 grow
     QVERIFY(tdb.exec(QStringLiteral("CREATE TEMP TABLE t AS SELECT * FROM q_process_h WHERE f_no = 500001")));
     QVERIFY(tdb.exec(QStringLiteral("UPDATE t SET f_no = 600001, f_status = '00'")));
@@ -508,6 +525,35 @@ class TstBoardRows : public QObject {
     QFETCH(QString, caption);
     QFETCH(QString, bumped);
     QCOMPARE(BumpCaptionCount(caption), bumped);
+  }
+
+  // A status change moves one count from the old status's button to the new one's: 전체 stays, an
+  // unknown count stays unknown, a count never goes below 0, a change within one button moves nothing.
+  void statusCountMoves_data() {
+    QTest::addColumn<QStringList>("change");  // from status, from reserve, to status, to reserve
+    QTest::addColumn<BoardCaptions>("captions");
+    QTest::addColumn<BoardCaptions>("moved");
+    const BoardCaptions c{"전체 10", "미배차 3", "대기 2", "배차 0", "픽업 0", "완료 1", "예약 1", "취소 3"};
+    QTest::newRow("direct wait") << QStringList{"05", "00", "00", "00"} << c
+                                 << BoardCaptions{"전체 10", "미배차 2", "대기 3", "배차 0",
+                                                  "픽업 0",  "완료 1",   "예약 1", "취소 3"};
+    QTest::newRow("reserved cancelled") << QStringList{"05", "01", "04", "01"} << c
+                                        << BoardCaptions{"전체 10", "미배차 3", "대기 2", "배차 0",
+                                                         "픽업 0",  "완료 1",   "예약 0", "취소 4"};
+    QTest::newRow("07 to 03 is one button") << QStringList{"07", "00", "03", "00"} << c << c;
+    QTest::newRow("09 to 05 is one button") << QStringList{" 09", "", "05", "00"} << c << c;
+    const BoardCaptions unknown{"전체 -", "미배차 -", "대기 -", "배차 -", "픽업 -", "완료 -", "예약 -", "취소 -"};
+    QTest::newRow("unknown") << QStringList{"05", "00", "01", "00"} << unknown << unknown;
+    QTest::newRow("not below 0") << QStringList{"01", "00", "03", "00"} << c
+                                 << BoardCaptions{"전체 10", "미배차 3", "대기 2", "배차 0",
+                                                  "픽업 0",  "완료 2",   "예약 1", "취소 3"};
+  }
+  void statusCountMoves() {
+    QFETCH(QStringList, change);
+    QFETCH(BoardCaptions, captions);
+    QFETCH(BoardCaptions, moved);
+    MoveStatusCount(captions, change[0], change[1], change[2], change[3]);
+    QCOMPARE(captions, moved);
   }
 
   void counterCaptions() {

@@ -50,6 +50,7 @@ CopyOrderRow rowOf(const DbQuery &q) {
   r.lastDate = text(C::f_last_date);
   r.perNo = q.toInt(C::f_per_no.name);
   r.perUserId = q.str(QStringLiteral("per_no")).trimmed();
+  r.todayNo = q.toInt(QStringLiteral("today_no"));
   return r;
 }
 
@@ -86,11 +87,20 @@ int CopyOrderRow::modeIndex() const {
 
 std::optional<QVector<CopyOrderRow>> ReadCopyOrders(DbConnection &db, const CopyOrderQuery &query) {
   DbQuery q(db, QStringLiteral("LoadCopyOrders"));
+  // The source order's daily number, the one the board shows and operators quote, from the current
+  // or the older orders.
+  const auto todayNo = [&q](const QString &table) {
+    return QStringLiteral("(SELECT ") + q.dialect().top(1) +
+           QStringLiteral("t.%1 FROM %2 t").arg(QProcessH::f_today_no.name, table) + q.dialect().noLock() +
+           QStringLiteral(" WHERE t.%1 = o.f_ord_no ").arg(QProcessH::f_no.name) + q.dialect().limit(1) +
+           QLatin1Char(')');
+  };
   QString sql = QStringLiteral("SELECT o.*, (SELECT ") + q.dialect().top(1) +
                 QStringLiteral("u.f_user_id FROM q_user u") + q.dialect().noLock() +
                 QStringLiteral(" WHERE u.f_drv_no = o.f_per_no AND u.f_duty_cd = '03' ") + q.dialect().limit(1) +
-                QStringLiteral(") AS per_no FROM q_copy_order o") + q.dialect().noLock() +
-                QStringLiteral(" WHERE o.f_date_to > ? AND o.f_com_no = ? AND o.f_coms_no = ?");
+                QStringLiteral(") AS per_no, COALESCE(") + todayNo(QProcessH::def().table) + QStringLiteral(", ") +
+                todayNo(QProcessHx::def().table) + QStringLiteral(", 0) AS today_no FROM q_copy_order o") +
+                q.dialect().noLock() + QStringLiteral(" WHERE o.f_date_to > ? AND o.f_com_no = ? AND o.f_coms_no = ?");
   QVariantList values = {kCopyOrderListFrom, query.comNo, query.comsNo};
   if (!query.text.isEmpty()) {
     const QString column = query.field == CopyOrderSearchField::Start     ? QStringLiteral("o.f_s_pos_drv")

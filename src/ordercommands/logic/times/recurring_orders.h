@@ -25,6 +25,7 @@ struct CopyOrderRow {
   int grpNo = 0;
   QString comNo, comsNo;
   int ordNo = 0;
+  int todayNo = 0;  // the source order's daily number (접수번호), 0 when the order is gone
   // Copy on Sunday .. Saturday: code category 21 ("00" No, "01" Yes).
   std::array<QString, 7> weekdays;
   QString use;       // the definition is active (category 21)
@@ -54,7 +55,8 @@ struct CopyOrderQuery {
 };
 
 // The definitions of the company expiring after kCopyOrderListFrom that match the search, ordered
-// by company, receiving company and customer name; nullopt on a database error.
+// by company, receiving company and customer name, each with its source order's daily number;
+// nullopt on a database error.
 std::optional<QVector<CopyOrderRow>> ReadCopyOrders(DbConnection &db, const CopyOrderQuery &query);
 
 // The source order's start and arrival as the board shows them now (time prefixes taken off):

@@ -3,6 +3,8 @@
 #include "core/db/query.h"
 #include "core/db/tables/order_tables.h"
 
+#include <algorithm>
+
 namespace drav {
 
 const std::array<QString, 8> kBoardStatusLabels = {
@@ -16,16 +18,40 @@ const QColor kStatusOffColour(0xE1, 0xE1, 0xE1);
 const QString kBoardCountUnknown = QStringLiteral("-");
 const QString kBoardCountUnknownTip = QStringLiteral("배차서버가 응답하지 않아 건수를 알 수 없습니다.");
 
-QString BumpCaptionCount(const QString &caption) {
+QString BumpCaptionCount(const QString &caption) { return AddCaptionCount(caption, 1); }
+
+QString AddCaptionCount(const QString &caption, int delta) {
   const qsizetype blank = caption.indexOf(QLatin1Char(' '));
-  if (blank < 0) return caption + QStringLiteral(" 1");
+  if (blank < 0) return caption + QLatin1Char(' ') + QString::number(std::max(0, delta));
   const QString count = caption.mid(blank + 1).trimmed();
-  if (count.isEmpty()) return caption.left(blank + 1) + QStringLiteral("1");
+  if (count.isEmpty()) return caption.left(blank + 1) + QString::number(std::max(0, delta));
   bool ok = false;
   const int n = count.toInt(&ok);
   // A count the server did not give stays unknown; one more order does not make it known.
   if (!ok) return caption;
-  return caption.left(blank + 1) + QString::number(n + 1);
+  return caption.left(blank + 1) + QString::number(std::max(0, n + delta));
+}
+
+int StatusButtonOf(const QString &status, const QString &reserve) {
+  BoardTally t;
+  t.add(status.trimmed(), reserve.trimmed());
+  if (t.waiting) return kBtnWaiting;
+  if (t.dispatched) return kBtnDispatched;
+  if (t.pickedUp) return kBtnPickedUp;
+  if (t.completed) return kBtnCompleted;
+  if (t.cancelled) return kBtnCancelled;
+  if (t.reserved) return kBtnReserved;
+  return kBtnNotDispatched;
+}
+
+bool MoveStatusCount(BoardCaptions &captions, const QString &fromStatus, const QString &fromReserve,
+                     const QString &toStatus, const QString &toReserve) {
+  const int from = StatusButtonOf(fromStatus, fromReserve);
+  const int to = StatusButtonOf(toStatus, toReserve);
+  if (from == to) return false;
+  captions[from] = AddCaptionCount(captions[from], -1);
+  captions[to] = AddCaptionCount(captions[to], 1);
+  return true;
 }
 
 BoardCaptions BoardCounterCaptions(const BoardTally &t, const BoardServerCounts *server) {

@@ -26,6 +26,18 @@ using BoardCaptions = std::array<QString, 8>;
 // first blank grows by one. An unknown count ("-") stays unknown.
 QString BumpCaptionCount(const QString &caption);
 
+// The caption with its count changed by delta (not below 0); an unknown count ("-") stays unknown.
+QString AddCaptionCount(const QString &caption, int delta);
+
+// The status button (kBtnNotDispatched .. kBtnCancelled) an order of this status and reservation
+// is counted under, as the refresh's tally counts it.
+int StatusButtonOf(const QString &status, const QString &reserve);
+// An order on the board changed its status (a board command, a re-read row): its count moves from
+// the button of the old status to the button of the new one; 전체 keeps its count. True when a
+// caption changed.
+bool MoveStatusCount(BoardCaptions &captions, const QString &fromStatus, const QString &fromReserve,
+                     const QString &toStatus, const QString &toReserve);
+
 // The count shown when the dispatch server was asked for the counts and did not answer, and the
 // buttons' tool tip while it is shown.
 extern const QString kBoardCountUnknown;

@@ -262,8 +262,16 @@ UpsertResult UpsertBoardRow(BoardModel &model, DbConnection &db, const QString &
   for (int i = 0; i < fields; ++i) row.values << q.value(i);
 
   if (held >= 0) {
+    const BoardRecord before = model.record(held);
     model.refreshRow(held, row);
     out.row = held;
+    // Saved with another status, the order counts under its new one at once.
+    if (captions) {
+      const BoardRecord after = model.record(held);
+      MoveStatusCount(*captions, before.value(kBoardFieldStatus).toString(),
+                      before.value(kBoardFieldReserve).toString(), after.value(kBoardFieldStatus).toString(),
+                      after.value(kBoardFieldReserve).toString());
+    }
     return out;
   }
   out.row = model.insertOnTop(row);

@@ -103,7 +103,8 @@ struct UpsertResult {
 };
 
 // After the order window saved order orderNo (status, table kind 0 current, 1 older, 2 archive):
-// the board's record of the order is read again in place; an order the board does not hold yet
+// the board's record of the order is read again in place (saved with another status, its count
+// moves to the new status's caption); an order the board does not hold yet
 // (or any order with isNew set) is read and put on top, and the 미배차 (or, for a waiting order,
 // 대기) and 전체 captions grow by one.
 UpsertResult UpsertBoardRow(BoardModel &model, DbConnection &db, const QString &orderNo, const QString &status,
