@@ -45,7 +45,7 @@ int main(int argc, char *argv[]) {
   };
   drav::Program program;
   program.showSplash = true;
-  if (!drav::StartProgram(settings, program)) return program.updateRestart ? 0 : 1;
+  if (!drav::LaunchProgram(settings, program)) return program.updateRestart ? 0 : 1;
   // What is still missing, by name, in the log.
   drav::ReportMissingSeams();
   program.mainWindow->show();

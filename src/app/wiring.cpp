@@ -23,7 +23,9 @@
 #include "people/registration.h"
 #include "settings/registration.h"
 #include "shell/board/board_commands.h"
+#include "shell/logic/shell_context.h"
 #include "shell/registration.h"
+#include "shell/startup.h"
 
 #include <QWidget>
 
@@ -71,6 +73,12 @@ void WireSubsystems(const Settings &settings) {
   LoadSiblingEndpoints(settings);
   OrderBoardCommands().setSession(BoardCommandSessionOfApp);
   SetBoardCommands(&OrderBoardCommands());
+}
+
+bool LaunchProgram(const Settings &settings, Program &program) {
+  if (!StartProgram(settings, program)) return false;
+  if (WebGeocoders *geo = ProgramGeocoders()) geo->setKeyIndex(Shell().GeoKeyIndex);
+  return true;
 }
 
 }  // namespace drav

@@ -111,10 +111,14 @@ void OrderAmountController::buildAmountPanel(QBoxLayout *entry, QWidget *parent)
   }
 }
 
+void OrderAmountController::FillAddCostKinds() {
+  FC_101->clear();
+  FC_101->addItems(AddCostKinds());
+}
+
 void OrderAmountController::buildPanels() {
   QWidget *area = ctx_.area;
-  FC_101->clear();
-  FC_101->addItems(SurchargeKinds());
+  FillAddCostKinds();
   connect(FC_101, &QComboBox::activated, this, [this] { FC_101Change(); });
 
   // The weighted fee: Enter in the list applies, leaving it previews the customer's total; a click

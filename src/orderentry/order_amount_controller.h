@@ -97,6 +97,8 @@ class OrderAmountController : public OrderFrameController {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // Replaces the items of FC_101 by the surcharge kinds (AddCostKinds).
+  void FillAddCostKinds();
   void ShowReferenceFee();
   void BasicFeeExit(qint64 remembered);
   void AutoDriverGroup();

@@ -62,14 +62,14 @@ void loadCardVendor(Tfrm_DRAV2_S2A &window, TCardPAyInfo &card) {
   ownTerminalFees().insert(cached.CardComNo + cached.CardComsNo, v.feeRate);
 }
 
-bool isCardAvailable(Tfrm_DRAV2_S2A &window) {
+CardOffer isCardAvailable(Tfrm_DRAV2_S2A &window) {
   Tframe_S2A1 *frame = window.orderFrame();
   DbConnection *db = frame ? &frame->db.DRAVDB_Sub1 : functionDb();
-  if (!db) return false;
+  if (!db) return CardOffer::Unread;
   const QString comNo =
       window.session().RowOpen ? window.session().order.str(QProcessH::f_icom_no.name).trimmed() : QString();
-  return IsCardPaymentAllowed(*db, frame ? ShareClassOfSelected(frame->lookupDb()) : 0,
-                              comNo.isEmpty() ? window.callData().ComNo.str().trimmed() : comNo);
+  return CardPaymentOffer(*db, frame ? ShareClassOfSelected(frame->lookupDb()) : 0,
+                          comNo.isEmpty() ? window.callData().ComNo.str().trimmed() : comNo);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ namespace drav {
 
 OrderFrameLayout::OrderFrameLayout(const Parts &parts, QObject *parent) : QObject(parent), p_(parts) {}
 
-void OrderFrameLayout::prepareCard(OrderWindowVariant variant, int windowCount, bool cardAvailable) {
-  cardAvailable_ = cardAvailable;
+void OrderFrameLayout::prepareCard(OrderWindowVariant variant, int windowCount, CardOffer offer) {
+  cardOffer_ = offer;
   p_.pan_counter->setText(QString::number(windowCount));
   p_.contacts->ActiveBlock = 0;
   p_.pan_M2->hide();

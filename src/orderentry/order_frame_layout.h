@@ -4,6 +4,7 @@
 // card, the entry area enabled or not, the first field focused, which block the focus entered, and
 // the freight or the quick layout of the blocks and option rows. The frame makes it over its widgets
 // and parts once they are built; the window reaches it as `frame.cardLayout()`.
+#include "orderentry/logic/order_card.h"
 #include "orderentry/logic/order_entry_env.h"
 
 #include <QObject>
@@ -42,9 +43,10 @@ class OrderFrameLayout : public QObject {
 
   // The card as the company selected in the main window has it (colours, the fee block of its
   // variant, the freight sizes, the document service, the limit check); the window's number.
-  // cardAvailable: the company's card service is there, so card payment is offered.
-  void prepareCard(OrderWindowVariant variant, int windowCount, bool cardAvailable);
-  bool cardAvailable() const { return cardAvailable_; }
+  // offer: whether the company's card service is there, so card payment is offered.
+  void prepareCard(OrderWindowVariant variant, int windowCount, CardOffer offer);
+  bool cardAvailable() const { return cardOffer_ == CardOffer::Offered; }
+  CardOffer cardOffer() const { return cardOffer_; }
   // The order layout's optional rows of the variant (the order memo when the workstation uses it,
   // the company's tracking line); the designed height of the layout with them.
   int showLayoutRows(OrderWindowVariant variant);
@@ -69,7 +71,7 @@ class OrderFrameLayout : public QObject {
 
  private:
   Parts p_;
-  bool cardAvailable_ = false;
+  CardOffer cardOffer_ = CardOffer::Unread;
 };
 
 }  // namespace drav

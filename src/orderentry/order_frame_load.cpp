@@ -264,9 +264,8 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   // An order whose tracking memo lists several numbers keeps its tracking number.
   memoRows_.DBEdit22->setReadOnly(r.str(QProcessH::f_track_memo.name).contains(QLatin1Char(',')));
   // Card payment only where the company's card service is available.
-  const bool card = layout_->cardAvailable();
-  reservation_->setCardAvailable(card);
-  options_->setCardAvailable(card);
+  reservation_->setCardAvailable(layout_->cardAvailable());
+  options_->setCardOffer(layout_->cardOffer());
   // An order the partner platform holds is locked but for its options.
   if (OrderNo > 0) {
     QString phone;

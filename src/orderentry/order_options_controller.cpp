@@ -423,7 +423,7 @@ void OrderOptionsController::FB301Click(QPushButton *sender) {
 
 void OrderOptionsController::FB401Click(QPushButton *sender) {
   if (!session().RowOpen || !sender) return;
-  const PaymentOutcome o = PaymentClick(session().order, sender->property("tag").toInt(), cardAvailable_);
+  const PaymentOutcome o = PaymentClick(session().order, sender->property("tag").toInt(), cardOffer_);
   optionRows.btnConfirmCash->setVisible(o.confirmCashVisible);
   afterOption(o);
 }

@@ -47,8 +47,8 @@ class OrderOptionsController : public OrderFrameController {
   // The vehicle buttons and lists of a fresh order's default vehicle; an opened order's box count.
   void showDefaultCar(const QString &car);
   void showOpenedOrder();
-  // Card payment offered: "카드" of the payment row may be chosen.
-  void setCardAvailable(bool available) { cardAvailable_ = available; }
+  // Card payment offered: "카드" of the payment row may be chosen; else it says why not.
+  void setCardOffer(CardOffer offer) { cardOffer_ = offer; }
   void showCashConfirmation(bool shown);
   void showCargoRack();
   // The option rows of an order the partner platform holds stay usable.
@@ -113,7 +113,7 @@ class OrderOptionsController : public OrderFrameController {
   // Painting the option rows sets list indexes; their change handlers stay quiet meanwhile.
   int painting_ = 0;
   // Card payment is offered only where the company's card service is (as "카드결제" shows).
-  bool cardAvailable_ = true;
+  CardOffer cardOffer_ = CardOffer::Offered;
   // The pop-up of the tonnage list (its closing without a choice gives "화물" its place back).
   QWidget *tonnagePopup_ = nullptr;
 };

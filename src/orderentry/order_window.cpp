@@ -422,8 +422,8 @@ void Tfrm_DRAV2_S2A::connectFrame() {
   });
 }
 
-bool Tfrm_DRAV2_S2A::IsCardAvailable() {
-  return WindowPanels().isCardAvailable ? WindowPanels().isCardAvailable(*this) : false;
+CardOffer Tfrm_DRAV2_S2A::IsCardAvailable() {
+  return WindowPanels().isCardAvailable ? WindowPanels().isCardAvailable(*this) : CardOffer::Unread;
 }
 
 void Tfrm_DRAV2_S2A::copyCurrentOrder() {

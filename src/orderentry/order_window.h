@@ -7,6 +7,7 @@
 #include "core/orders/order_window.h"
 #include "core/types/records.h"
 #include "orderentry/contact_book_api.h"
+#include "orderentry/logic/order_card.h"
 #include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_messages.h"
@@ -66,7 +67,7 @@ struct OrderWindowPanels {
   std::function<QWidget *(Tfrm_DRAV2_S2A &)> driverOrders;            // Tframe_DrvOrderInfo
   // The card vendor of a card company (GetCardVendor): id ("-" none), kind, fee rate.
   std::function<void(Tfrm_DRAV2_S2A &, TCardPAyInfo &)> loadCardVendor;
-  std::function<bool(Tfrm_DRAV2_S2A &)> isCardAvailable;
+  std::function<CardOffer(Tfrm_DRAV2_S2A &)> isCardAvailable;
   std::function<void(Tfrm_DRAV2_S2A &)> closeMap;
   // The window's driver-message frame (Tframe_DrvSendMsg) opened as a text-message panel for the
   // receiver's number, in front of the order frame.
@@ -97,7 +98,8 @@ class Tfrm_DRAV2_S2A : public QWidget {
   void ShowOrderLayoutForCustomer();
   void HideFramePanels();
   void SetFreightMode(bool freight);
-  bool IsCardAvailable();
+  // The card-availability test: card payment offered for the call's order, or why not.
+  CardOffer IsCardAvailable();
 
   // Where an order opened in the window from a side panel's list comes from: the customer's history
   // offers "신규전환" afterwards, the calling driver's orders "새창" and "복제".

@@ -102,6 +102,36 @@ class TstOrderCardPanels : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
+  // "카드" where card payment is not offered says why: a company without its card-approval company
+  // is told so, never that the balance is low; the payment stays as it was.
+  void cardChoiceSaysWhyNot_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("offered") << ""
+                             << "";
+    QTest::newRow("no card-approval company")
+        << "UPDATE q_init_val SET f_card_app_com_no = '', f_card_app_coms_no = '' WHERE f_com_no = '1001'"
+        << "카드결제 승인대행사가 지정되지 않은 회원사입니다. 카드결제를 할 수 없습니다";
+    QTest::newRow("card-approval company short of balance")
+        << "UPDATE q_company SET f_com_amount = 49999 WHERE f_com_no = '1001' AND f_coms_no = '100'"
+        << "충전금이 5만원 미만으로 카드결제를 할 수 없습니다";
+  }
+  void cardChoiceSaysWhyNot() {
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    if (!change.isEmpty()) QVERIFY(fx_.tdb->exec(change));
+    QPointer<Tfrm_DRAV2_S2A> w = open(0);
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    QCOMPARE(Named<QPushButton>(&f, "XiButton8")->isEnabled(), message.isEmpty());
+    const QString before = f.session().order.str("f_payment");
+    Named<QPushButton>(&f, "FB405")->click();
+    QCOMPARE(shown(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(f.session().order.str("f_payment"), message.isEmpty() ? QString("04") : before);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   void approveSaveAndCancel() {
     FakeLibrary vendor(QStringLiteral(DRAV2_FAKE_CARD), App().ExeDir, kDefaultCardPayLibrary);
     QVERIFY(vendor.ready());

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -417,7 +418,11 @@ class TstOrderExtras : public QObject {
     r.setValue("f_payment", "04");
     r.setValue("f_credit_amt", 15000);
     Named<QCheckBox>(f, "cb_e_cust_Sms")->setChecked(true);
-    f->amounts().FC_101->setCurrentIndex(SurchargeKinds().indexOf("우천"));
+    // The frame's surcharge kinds: all twelve, the last ones included.
+    auto *kinds = Named<QComboBox>(f, "FC_101");
+    QCOMPARE(kinds->count(), 12);
+    QCOMPARE(kinds->itemText(11), QStringLiteral("강설"));
+    kinds->setCurrentIndex(AddCostKinds().indexOf("우천"));
     Named<QPushButton>(f, "XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QTRY_VERIFY(w.isNull());

@@ -10,6 +10,7 @@
 #include "core/db/query.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
+#include "core/orders/order_state.h"
 #include "core/orders/order_window.h"
 #include "core/system/run_time_libraries.h"
 #include "orderentry/logic/order_entry_env.h"
@@ -176,6 +177,37 @@ class TstOrderSave : public QObject {
     QCOMPARE(board->model().rowOfOrder(QString::number(no)), 0);
     QCOMPARE(board->captions()[1], BumpCaptionCount(before[1]));
     QCOMPARE(board->captions()[0], BumpCaptionCount(before[0]));
+  }
+
+  // An order without a fee is taken as any other: the data check before a save looks at the
+  // addresses only. Its dispatch is what refuses it, with the fee as the reason.
+  void zeroFeeIsSavedAndRefusedAtDispatch() {
+    QVERIFY(SeedDriver(*fx_.tdb, 1501));
+    // The company holds more than its limit (the master's virtual-account amount, 5,000,000).
+    QVERIFY(fx_.tdb->exec("UPDATE q_company SET f_com_amount = 6000000 WHERE f_com_no = '1001'"));
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    FillReadyOrder(f->session().order);
+    f->session().order.setValue("f_aply_amt", 0);
+    f->session().order.setValue("f_tot_amt", 0);
+    const int before = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    Named<QPushButton>(f, "XiButton_Save")->click();
+    QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
+    QTRY_VERIFY(w.isNull());
+    const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    QVERIFY(no > before);
+    QCOMPARE(row(no, "f_status, f_tot_amt, COALESCE(f_DRV_add_amt, 0)"), QString("05|0|0"));
+    DirectDispatchRequest r;
+    r.orderNo = no;
+    r.drvNo = 1501;
+    r.order.OrderNo = -1;
+    r.checkDriver = false;
+    r.checkOnly = true;
+    const DirectDispatchResult out = DirectDispatch(fx_.tdb->db(), MsgSenderLib(), r);
+    QVERIFY(!out.ok);
+    QCOMPARE(out.message, QString("요금이 없는 오더입니다. 요금을 입력한 후 다시 시도해 주십시요."));
   }
 
   // A saved order binds its virtual account; an order without one frees what it held.

@@ -17,8 +17,10 @@
 #include "core/db/encoder.h"
 #include "core/db/profiles.h"
 #include "core/db/query.h"
+#include "core/geo/web_geocoders.h"
 #include "core/settings.h"
 #include "core/system/system_info.h"
+#include "orderentry/logic/order_entry_env.h"
 #include "shell/board/board_panel.h"
 #include "shell/drivers/driver_list_panel.h"
 #include "shell/logic/dispatch/hosts.h"
@@ -346,6 +348,22 @@ class TstStartup : public QObject {
       const int n = DrawSessionRndNo();
       QVERIFY(n >= 1 && n <= 999998);
     }
+  }
+
+  // The web geocoders start on the access key the main window drew at its creation. A run draws
+  // the first key one time in four, so runs start until one has drawn another.
+  void geocodersStartOnTheDrawnKey() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    bool anotherKeyDrawn = false;
+    for (int run = 0; run < 16 && !anotherKeyDrawn; ++run) {
+      Program program;
+      QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+      QVERIFY(ProgramGeocoders());
+      QCOMPARE(ProgramGeocoders()->keyIndex(), Shell().GeoKeyIndex);
+      anotherKeyDrawn = Shell().GeoKeyIndex != 0;
+    }
+    QVERIFY(anotherKeyDrawn);
   }
 
   void monitorOnlyOnADeveloperWorkstation() {

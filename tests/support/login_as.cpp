@@ -21,7 +21,7 @@ bool StartWiredProgram(TestDatabase &db, const QString &dir, Program &program) {
   db.writeProfiles(conf);
   App().ExeDir = QDir(dir).absolutePath() + QLatin1Char('/');
   WireSubsystems(Settings(conf));
-  return StartProgram(Settings(conf), program);
+  return LaunchProgram(Settings(conf), program);
 }
 
 LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &comsNo, const QString &userId,

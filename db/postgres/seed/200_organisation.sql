@@ -28,6 +28,12 @@ INSERT INTO q_init_val (f_grp_no, f_com_no, f_coms_no, f_update_date, f_com_limi
 (1, '3001', '100', '2026-11-01 09:00:00', 50000, 5000, 10000, 0, '01', '09', ''),
 (1, '3002', '100', '2026-11-01 09:00:00', 100000, 5000, 10000, 0, '00', '02', '');
 
+-- Card payment: 번개퀵서비스 approves its own cards (its own merchant at the card vendor, the
+-- company's charge balance covering the approvals).
+UPDATE q_init_val SET f_card_smilepay_id = 'SM001', f_vendor = 'SMARTRO', f_card_app_fee = 3.3,
+  f_card_app_com_no = '1001', f_card_app_coms_no = '100'
+WHERE f_com_no = '1001' AND f_coms_no = '100';
+
 INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd, f_stat_cd, f_hp,
                     f_x1, f_x2, f_x3, f_x4, f_x5, f_x6, f_x7, f_x8) VALUES
 (1, '1001', '100', '100', 'bgadmin', '이번개', '00', '00', '010-2000-1001', '01', '01', '01', '01', '01', '01', '01', '01'),

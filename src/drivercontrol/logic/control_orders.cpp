@@ -56,6 +56,26 @@ QString markerCall(double lat, double lon, const QString &title, const QString &
                  {JsNumber(lat), JsNumber(lon), JsText(title), JsText(custName), JsInt(numeric ? n : 0), JsInt(kind)});
 }
 
+// The history row of a forced dispatch. The order has no driver (the update applies only so): the
+// row names none.
+TOrderHistory ForcedDispatchHistory(const ForcedDispatchInput &in) {
+  TOrderHistory h = OwnCompanyHistory(in.orderNo, in.own);
+  h.f_com_nm = in.own.ComLabel;
+  h.f_coms_nm.clear();
+  h.f_status = kWaiting;
+  h.f_user = in.user.f_user_nm;
+  h.f_user_cd = in.user.f_user_ID;
+  h.f_memo = kDirectWaitText + QStringLiteral("-상황실 수동 조작");
+  h.f_etc = kDirectWaitText;
+  return h;
+}
+
+// Appends the forced dispatch's history row, in the write action that puts the order to waiting.
+bool AddForcedDispatchHistory(WriteTransaction &tx, const ForcedDispatchInput &in, const QString &date,
+                              const QString &time) {
+  return AddOrderHistory(tx, ForcedDispatchHistory(in), date, time);
+}
+
 }  // namespace
 
 QList<int> NotDispatchedGroupsFrom(const Settings &settings) {
@@ -229,15 +249,7 @@ ForcedDispatchResult SaveForcedDispatch(DbConnection &db, const OrderDetails &sh
   const QString date = in.now.date().toString(QStringLiteral("yyyy-MM-dd"));
   const QString time = in.now.toString(QStringLiteral("hh:mm:ss"));
   const QString minute = in.now.toString(QStringLiteral("hh:mm"));
-  // The order has no driver (the update applies only so): the history names none.
-  TOrderHistory h = OwnCompanyHistory(in.orderNo, in.own);
-  h.f_com_nm = in.own.ComLabel;
-  h.f_coms_nm.clear();
-  h.f_status = kWaiting;
-  h.f_user = in.user.f_user_nm;
-  h.f_user_cd = in.user.f_user_ID;
-  h.f_memo = kDirectWaitText + QStringLiteral("-상황실 수동 조작");
-  h.f_etc = kDirectWaitText;
+  const TOrderHistory h = ForcedDispatchHistory(in);  // as the read-back looks for it
   // An order waiting for this driver by a direct wait already.
   const QString waitsForDriver =
       QStringLiteral("COALESCE(f_wait_cd, '') = '00' AND COALESCE(f_per_no, 0) = ? AND COALESCE(f_wait_text, '') = ?");
@@ -274,7 +286,7 @@ ForcedDispatchResult SaveForcedDispatch(DbConnection &db, const OrderDetails &sh
           already = n.isValid() && n.toInt() > 0;
           return false;
         }
-        return AddOrderHistory(tx, h, date, time);
+        return AddForcedDispatchHistory(tx, in, date, time);
       },
       [&](DbConnection &c) { return OrderHistoryStored(c, label, in.orderNo, h, date, time); });
   switch (w.outcome) {

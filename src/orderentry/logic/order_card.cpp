@@ -128,17 +128,34 @@ qint64 CardAmountDue(const OrderRecord &order, bool newCustAddAmt) {
 
 int CardAgencyFee(int amount, double feeRate) { return int(std::nearbyint(double(amount) * feeRate / 100.0)); }
 
-bool IsCardPaymentAllowed(DbConnection &db, int shareClass, const QString &orderComNo) {
-  if (shareClass > 0) return true;
+CardOffer CardPaymentOffer(DbConnection &db, int shareClass, const QString &orderComNo) {
+  if (shareClass > 0) return CardOffer::Offered;
   DbQuery q(db, QStringLiteral("IsCardPaymentAllowed"));
-  const QString sql = QStringLiteral("SELECT qc.f_com_amount FROM q_company qc") + q.dialect().noLock() +
-                      QStringLiteral(" INNER JOIN q_init_val qi") + q.dialect().noLock() +
+  // Every settings row of the order's company, with its card-approval company when that is on file.
+  const QString sql = QStringLiteral("SELECT qc.f_com_no AS card_com_no, qc.f_com_amount FROM q_init_val qi") +
+                      q.dialect().noLock() + QStringLiteral(" LEFT JOIN q_company qc") + q.dialect().noLock() +
                       QStringLiteral(
                           " ON qc.f_com_no = qi.f_card_app_com_no AND qc.f_coms_no = qi.f_card_app_coms_no"
                           " WHERE qi.f_com_no = ?");
   // A failed read marks the connection closed; the next statement reconnects.
-  if (!q.exec(sql, {orderComNo.trimmed()}) || !q.next()) return false;
-  return q.toInt64(QCompany::f_com_amount.name) >= 50000;
+  if (!q.exec(sql, {orderComNo.trimmed()})) return CardOffer::Unread;
+  // The first row that names a company on file decides.
+  while (q.next())
+    if (!q.isNull(QStringLiteral("card_com_no")))
+      return q.toInt64(QCompany::f_com_amount.name) >= 50000 ? CardOffer::Offered : CardOffer::LowBalance;
+  return CardOffer::NoApprovalCompany;
+}
+
+QString CardRefusalText(CardOffer offer) {
+  switch (offer) {
+    case CardOffer::Offered: break;
+    case CardOffer::NoApprovalCompany:
+      return QStringLiteral("카드결제 승인대행사가 지정되지 않은 회원사입니다. 카드결제를 할 수 없습니다");
+    case CardOffer::LowBalance: return QStringLiteral("충전금이 5만원 미만으로 카드결제를 할 수 없습니다");
+    case CardOffer::Unread:
+      return QStringLiteral("카드결제 가능 여부를 확인하지 못했습니다. 잠시 후 다시 시도해 주십시요.");
+  }
+  return {};
 }
 
 CardListStatement CardRowsStatement(DbConnection &db, int orderNo, const QString &cardKey, const QString &comNo,

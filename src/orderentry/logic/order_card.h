@@ -78,10 +78,22 @@ qint64 CardAmountDue(const OrderRecord &order, bool newCustAddAmt);
 // The agency fee of an amount at a rate in percent, to the whole won, a half to the even won.
 int CardAgencyFee(int amount, double feeRate);
 
+// Whether card payment is offered for an order, and why not.
+enum class CardOffer {
+  Offered,
+  NoApprovalCompany,  // the order's company names no card-approval company, or one not on file
+  LowBalance,         // its card-approval company holds less than 50,000 won
+  Unread,             // the database did not answer (the connection reconnects on its next use)
+};
 // Card payment is offered when the company selected in the main window shares with the partner
 // network (shareClass above 0), else when the card-approval company of the order's company holds
-// at least 50,000 won. A database error offers nothing (the connection reconnects on its next use).
-bool IsCardPaymentAllowed(DbConnection &db, int shareClass, const QString &orderComNo);
+// at least 50,000 won.
+CardOffer CardPaymentOffer(DbConnection &db, int shareClass, const QString &orderComNo);
+inline bool IsCardPaymentAllowed(DbConnection &db, int shareClass, const QString &orderComNo) {
+  return CardPaymentOffer(db, shareClass, orderComNo) == CardOffer::Offered;
+}
+// What the operator is told on choosing card payment where it is not offered; empty when it is.
+QString CardRefusalText(CardOffer offer);
 
 // The statement that lists an order's card rows: by number for a saved order, by the transaction
 // key (and the order's company) for an unsaved one, none for an unsaved one without a key.

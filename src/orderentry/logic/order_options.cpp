@@ -448,11 +448,11 @@ void UpdateGoodsCountTag(OrderRecord &r, const QString &countText) {
   Set(r, "f_etc", (newTag + QLatin1Char(' ') + note).trimmed());
 }
 
-PaymentOutcome PaymentClick(OrderRecord &r, int tag, bool cardPaymentUsable) {
+PaymentOutcome PaymentClick(OrderRecord &r, int tag, CardOffer card) {
   PaymentOutcome o;
   o.redrawRow = 4;
-  if (tag == 4 && !cardPaymentUsable) {
-    ShowInfo(QStringLiteral("충전금이 5만원 미만으로 카드결제를 할 수 없습니다"));
+  if (tag == 4 && card != CardOffer::Offered) {
+    ShowInfo(CardRefusalText(card));
     o.refused = true;
     o.confirmCashVisible = r.code("f_payment") == QLatin1String("03");
     return o;

@@ -14,6 +14,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/connection.h"
 #include "core/session/company_scope.h"
+#include "orderentry/logic/order_card.h"
 #include "orderentry/logic/order_record.h"
 
 #include <QRgb>
@@ -193,13 +194,13 @@ OptionOutcome GoodsClick(OrderRecord &r, int tag);
 // from the list's text ("-" or empty for none). Freight orders are left alone; no re-pricing.
 void UpdateGoodsCountTag(OrderRecord &r, const QString &countText);
 
-// Payment buttons FB401..FB405. Card needs a usable card terminal (the card-approval button is
-// enabled): without it the message is shown and the payment stays as it was.
+// Payment buttons FB401..FB405. Card needs card payment offered (the card-approval button is
+// enabled): without it the reason is shown (CardRefusalText) and the payment stays as it was.
 struct PaymentOutcome : OptionOutcome {
   bool confirmCashVisible = false;
   bool refused = false;
 };
-PaymentOutcome PaymentClick(OrderRecord &r, int tag, bool cardPaymentUsable);
+PaymentOutcome PaymentClick(OrderRecord &r, int tag, CardOffer card);
 
 // Surcharge kind FC_101 (item 0..11). The frame then rebuilds the drivers' position texts (which
 // runs the totals) and refreshes the partner platform's price quote.

@@ -33,7 +33,7 @@ QString StripCountTag(const QString &text) {
   return text.left(open) + text.mid(close + 1);
 }
 
-const QStringList &SurchargeKinds() {
+const QStringList &AddCostKinds() {
   static const QStringList kinds = {QStringLiteral("-"),    QStringLiteral("급송"), QStringLiteral("할증"),
                                     QStringLiteral("과적"), QStringLiteral("야간"), QStringLiteral("조조"),
                                     QStringLiteral("심야"), QStringLiteral("휴일"), QStringLiteral("택배"),
@@ -42,7 +42,7 @@ const QStringList &SurchargeKinds() {
 }
 
 int SurchargeKindIndex(const OrderRecord &row) {
-  int index = SurchargeKinds().indexOf(row.str(QProcessH::f_addcost_txt.name).trimmed());
+  int index = AddCostKinds().indexOf(row.str(QProcessH::f_addcost_txt.name).trimmed());
   const QString pos = row.str(QProcessH::f_s_pos_drv.name);
   const QString rapid = row.str(QProcessH::f_rapid_YN.name).trimmed();
   const QString night = row.str(QProcessH::f_night_YN.name).trimmed();

@@ -22,8 +22,8 @@ void ClearBlockColumns(OrderRecord &r, bool arrival);
 // tag is kept.
 QString StripCountTag(const QString &text);
 
-// Fixed texts of the surcharge kind list FC_101, in order.
-const QStringList &SurchargeKinds();
+// The surcharge kinds of the list FC_101, in order (12 entries).
+const QStringList &AddCostKinds();
 // Index in FC_101 for an order row: the entry of f_addcost_txt, overridden by the first rule
 // that holds on f_rapid_YN, f_night_YN and the marks of f_s_pos_drv.
 int SurchargeKindIndex(const OrderRecord &row);

@@ -220,23 +220,37 @@ class TstOrderCard : public QObject {
   }
 
   // Offered with a partner-share agreement of the selected company, or when the card company of the
-  // order's company holds 50,000 won; a database error offers nothing.
+  // order's company holds 50,000 won; a database error offers nothing. Why not is told apart: no
+  // card company named or none on file is never a low balance.
   void cardPaymentAllowed() {
     TestDatabase tdb;
     if (!tdb.isValid()) QSKIP("no test database");
+    DbConnection c("card");
+    QVERIFY(SetDBConnection(0, c));
+    // The demo's company approves its own cards and holds enough for them.
+    QCOMPARE(CardPaymentOffer(c, 0, "1001"), CardOffer::Offered);
     QVERIFY(
         tdb.exec("UPDATE q_init_val SET f_card_app_com_no = '1001', f_card_app_coms_no = '100' "
                  "WHERE f_com_no = '1001'"));
-    DbConnection c("card");
-    QVERIFY(SetDBConnection(0, c));
     QVERIFY(tdb.exec("UPDATE q_company SET f_com_amount = 49999 WHERE f_com_no = '1001' AND f_coms_no = '100'"));
     QVERIFY(!IsCardPaymentAllowed(c, 0, "1001"));
+    QCOMPARE(CardPaymentOffer(c, 0, "1001"), CardOffer::LowBalance);
     QVERIFY(IsCardPaymentAllowed(c, 2, "1001"));
     QVERIFY(tdb.exec("UPDATE q_company SET f_com_amount = 50000 WHERE f_com_no = '1001' AND f_coms_no = '100'"));
     QVERIFY(IsCardPaymentAllowed(c, 0, "1001"));
     QVERIFY(!IsCardPaymentAllowed(c, 0, "9999"));
+    QCOMPARE(CardPaymentOffer(c, 0, "9999"), CardOffer::NoApprovalCompany);  // no settings row
+    QVERIFY(tdb.exec("UPDATE q_init_val SET f_card_app_com_no = '9999' WHERE f_com_no = '1001'"));
+    QCOMPARE(CardPaymentOffer(c, 0, "1001"), CardOffer::NoApprovalCompany);  // not on file
+    QVERIFY(tdb.exec("UPDATE q_init_val SET f_card_app_com_no = '', f_card_app_coms_no = '' WHERE f_com_no = '1001'"));
+    QCOMPARE(CardPaymentOffer(c, 0, "1001"), CardOffer::NoApprovalCompany);  // none named
+    QCOMPARE(CardPaymentOffer(c, 2, "1001"), CardOffer::Offered);
+    QVERIFY(
+        tdb.exec("UPDATE q_init_val SET f_card_app_com_no = '1001', f_card_app_coms_no = '100' "
+                 "WHERE f_com_no = '1001'"));
     QVERIFY(tdb.exec("ALTER TABLE q_company RENAME COLUMN f_com_amount TO f_com_amount_x"));
     QVERIFY(!IsCardPaymentAllowed(c, 0, "1001"));
+    QCOMPARE(CardPaymentOffer(c, 0, "1001"), CardOffer::Unread);
     QVERIFY(tdb.exec("ALTER TABLE q_company RENAME COLUMN f_com_amount_x TO f_com_amount"));
     QVERIFY(IsCardPaymentAllowed(c, 0, "1001"));  // the connection came back
   }

@@ -9,6 +9,7 @@
 using namespace drav;
 
 Q_DECLARE_METATYPE(drav::VehicleButton)
+Q_DECLARE_METATYPE(drav::CardOffer)
 
 namespace {
 
@@ -305,34 +306,44 @@ class TstOrderOptions : public QObject {
   void payment_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("tag");
-    QTest::addColumn<bool>("cardUsable");
+    QTest::addColumn<CardOffer>("card");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("confirmCash");
-    QTest::newRow("cash") << "01" << 0 << true << "00" << false << false;
-    QTest::newRow("credit") << "00" << 1 << false << "01" << false << false;
-    QTest::newRow("collect") << "00" << 2 << true << "02" << false << false;
-    QTest::newRow("remittance") << "00" << 3 << true << "03" << false << true;
-    QTest::newRow("card") << "00" << 4 << true << "04" << false << false;
-    QTest::newRow("card refused keeps credit") << "01" << 4 << false << "01" << true << false;
-    QTest::newRow("card refused keeps remittance") << "03" << 4 << false << "03" << true << true;
+    QTest::addColumn<QString>("message");
+    const CardOffer offered = CardOffer::Offered;
+    const CardOffer low = CardOffer::LowBalance;
+    const QString lowText = QStringLiteral("충전금이 5만원 미만으로 카드결제를 할 수 없습니다");
+    QTest::newRow("cash") << "01" << 0 << offered << "00" << false << false << "";
+    QTest::newRow("credit") << "00" << 1 << low << "01" << false << false << "";
+    QTest::newRow("collect") << "00" << 2 << offered << "02" << false << false << "";
+    QTest::newRow("remittance") << "00" << 3 << offered << "03" << false << true << "";
+    QTest::newRow("card") << "00" << 4 << offered << "04" << false << false << "";
+    QTest::newRow("card refused keeps credit") << "01" << 4 << low << "01" << true << false << lowText;
+    QTest::newRow("card refused keeps remittance") << "03" << 4 << low << "03" << true << true << lowText;
+    // No card-approval company is said as such, never as a low balance.
+    QTest::newRow("no card-approval company")
+        << "00" << 4 << CardOffer::NoApprovalCompany << "00" << true << false
+        << QStringLiteral("카드결제 승인대행사가 지정되지 않은 회원사입니다. 카드결제를 할 수 없습니다");
+    QTest::newRow("not read") << "00" << 4 << CardOffer::Unread << "00" << true << false
+                              << QStringLiteral(
+                                     "카드결제 가능 여부를 확인하지 못했습니다. 잠시 후 다시 시도해 주십시요.");
   }
   void payment() {
     QFETCH(QString, before);
     QFETCH(int, tag);
-    QFETCH(bool, cardUsable);
+    QFETCH(CardOffer, card);
     QFETCH(bool, refused);
     test::PromptGuard prompts;
     OrderRecord r = Order({{"f_payment", before}});
-    const PaymentOutcome o = PaymentClick(r, tag, cardUsable);
+    const PaymentOutcome o = PaymentClick(r, tag, card);
     QTEST(r.str("f_payment"), "after");
     QCOMPARE(o.refused, refused);
     QTEST(o.confirmCashVisible, "confirmCash");
     QCOMPARE(o.totalsOnly, !refused);
     QVERIFY(!o.reprice);
     QCOMPARE(prompts->shown.size(), refused ? 1 : 0);
-    if (refused)
-      QCOMPARE(prompts->shown.first().text, QStringLiteral("충전금이 5만원 미만으로 카드결제를 할 수 없습니다"));
+    if (refused) QTEST(prompts->shown.first().text, "message");
     // The payment row drawn from the record agrees with the outcome.
     CodeButtonStates st;
     DeriveCodeButtons(r, 4, Ctx(), st);
