@@ -169,11 +169,20 @@ class TstWindowCaptions : public QObject {
     Program program;
     QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    // The login window, as the main window shows it before anyone logged in.
+    QStringList captions;
+    main.show();
+    QCoreApplication::processEvents();
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const auto login = std::find_if(tops.cbegin(), tops.cend(),
+                                    [](const QWidget *w) { return w->inherits("drav::Tfrm_DRAV2_m_AUTH"); });
+    QVERIFY(login != tops.cend());
+    captions << CaptionsOf(*login, QStringLiteral("login"));
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234"), true),
              LoginOutcome::LoggedIn);
 
-    QStringList captions = CaptionsOf(&main, QStringLiteral("main"));
+    captions << CaptionsOf(&main, QStringLiteral("main"));
     QVector<TChatUserList> chatUsers;
     ChatLink chat(&main, chatUsers);
     // A window that runs modally is read and closed from the event loop it runs.
