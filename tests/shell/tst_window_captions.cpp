@@ -1,6 +1,7 @@
-// Every window the program registers, opened as the logged-in operator would open it: no caption it
-// shows (window titles, labels, buttons, group boxes, tab texts, list items of its choice boxes and
-// the header texts of its grids, those of its pop-up panels included) is a column name, and none is
+// The login window and every window the program registers, opened as the logged-in operator would
+// open it: no caption it shows (window titles, labels, buttons, group boxes, tab texts, list items of
+// its choice boxes, its menus' items and the header texts of its grids, those of its pop-up panels
+// included) is a column name, and none is
 // English but for the English captions the system has always shown and the usual abbreviations and
 // units.
 #include "core/app_context.h"
@@ -22,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -52,6 +54,8 @@ const QSet<QString> kEnglishCaptions = {
     // the registers
     "Memo", "e-Mail", "E-Mail", "Grp", "Cd", "Work Group", "자사only", "신한카드No", "기사No", "ADD", "DEL",
     "Export to MS-EXCEL", "그룹Cd", "cnt : #",
+    // menus
+    "싸인(Sign)보기", "수정(Edit)", "삭제(Delete)",
     // the overseas shipment form
     "Marks and numbers of PKGS", "Description of goods", "Qty", "Units", "Unit-price", "Amount",
     // the call log
@@ -108,6 +112,7 @@ QStringList CaptionsOf(const QWidget *window, const QString &name) {
     } else if (const auto *view = qobject_cast<const QAbstractItemView *>(w)) {
       addHeaders(out, where, view);
     }
+    for (const QAction *action : w->actions()) addCaption(out, where, action->text());
   }
   return out;
 }
