@@ -167,6 +167,37 @@ class TstWindowCaptions : public QObject {
   void initTestCase() { SetMapViewKind(MapViewKind::Recording); }
   void init() { App().reset(); }
 
+  // What the check counts as a fault: a column name anywhere in a caption, an English word outside
+  // the allowed captions, abbreviations and units; numbers in an allowed caption and the operator's
+  // own ID are no fault.
+  void faultRules_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("column") << "f_icom_no"
+                            << "column name";
+    QTest::newRow("column in text") << "회사(f_com_nm)"
+                                    << "column name";
+    QTest::newRow("English") << "Save"
+                             << "English \"Save\"";
+    QTest::newRow("English beside Korean") << "기사 Memo 보기"
+                                           << "English \"Memo\"";
+    QTest::newRow("allowed with a number") << "Rec count / 125"
+                                           << "";
+    QTest::newRow("abbreviation and unit") << "SMS 반경1Km"
+                                           << "";
+    QTest::newRow("single letters") << "A 그룹 3D X"
+                                    << "";
+    QTest::newRow("own ID") << "본사 [bgadmin-이번개]"
+                            << "";
+    QTest::newRow("Korean") << "대기오더현황"
+                            << "";
+  }
+  void faultRules() {
+    QFETCH(QString, caption);
+    QFETCH(QString, fault);
+    QCOMPARE(Fault(QStringLiteral("w/x: ") + caption, QStringLiteral("bgadmin")), fault);
+  }
+
   void noColumnNamesNorEnglish() {
     PromptGuard prompts;
     prompts->defaultAnswer = PromptAnswer::Cancel;
