@@ -13,6 +13,7 @@
 #include "ordercommands/logic/times/order_times.h"
 #include "ordercommands/registration.h"
 #include "shell/logic/board/board_columns.h"
+#include "support/clipped_text.h"
 #include "support/demo_session.h"
 #include "support/fake_library.h"
 #include "support/sibling_stand_in.h"
@@ -316,6 +317,7 @@ class TstDataPassAndTimes : public QObject {
     QVERIFY(search && !search->isHidden());
     for (OrderTimePanelBase *panel : std::initializer_list<OrderTimePanelBase *>{&times, &reservation, &copy}) {
       panel->show();
+      QVERIFY2(ClippedCaptions(panel).isEmpty(), qPrintable(ClippedCaptions(panel).join(QStringLiteral("; "))));
       QVERIFY(panel->btnCancel);
       panel->btnCancel->click();
       QVERIFY(panel->isHidden());
