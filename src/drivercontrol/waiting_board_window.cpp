@@ -97,19 +97,18 @@ QVariant WaitingFeedModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant WaitingFeedModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  using H = QProcessH;
-  static const QStringList headers = {H::f_no.name,
-                                      H::f_igrp_no.name,
-                                      H::f_icom_no.name,
-                                      H::f_icoms_no.name,
+  static const QStringList headers = {QStringLiteral("오더번호"),
+                                      QStringLiteral("그룹"),
+                                      QStringLiteral("회사코드"),
+                                      QStringLiteral("지사코드"),
                                       QStringLiteral("접수점"),
                                       QStringLiteral("접수"),
                                       QStringLiteral("구분"),
                                       QStringLiteral("출발지"),
                                       QStringLiteral("도착지"),
                                       QStringLiteral("금액"),
-                                      H::f_wait_cd.name,
-                                      H::f_last_time.name,
+                                      QStringLiteral("대기코드"),
+                                      QStringLiteral("변경시각"),
                                       QString(),
                                       QString()};
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return headers.value(section);
@@ -158,11 +157,10 @@ QVariant WaitingDbModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant WaitingDbModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  using H = QProcessH;
-  static const QStringList headers = {H::f_no.name,
-                                      H::f_igrp_no.name,
-                                      H::f_icom_no.name,
-                                      H::f_icoms_no.name,
+  static const QStringList headers = {QStringLiteral("오더번호"),
+                                      QStringLiteral("그룹"),
+                                      QStringLiteral("회사코드"),
+                                      QStringLiteral("지사코드"),
                                       QStringLiteral("접수점"),
                                       QStringLiteral("구분"),
                                       QStringLiteral("경과시간"),

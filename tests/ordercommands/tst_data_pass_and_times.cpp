@@ -13,6 +13,7 @@
 #include "ordercommands/logic/times/order_times.h"
 #include "ordercommands/registration.h"
 #include "shell/logic/board/board_columns.h"
+#include "support/clipped_text.h"
 #include "support/demo_session.h"
 #include "support/fake_library.h"
 #include "support/sibling_stand_in.h"
@@ -289,6 +290,44 @@ class TstDataPassAndTimes : public QObject {
     QCOMPARE(column(s.tdb(), "f_p_time").toString(), QStringLiteral("08:40"));
     QCOMPARE(column(s.tdb(), "f_last_time").toString(), Clock::timeText());
     QCOMPARE(redrawn, 1);
+  }
+
+  // Each panel that writes closes by its cancel without writing: the times, the reservation and
+  // the recurring registration (with the driver search it placed beside it).
+  void panelsCloseWithoutWriting() {
+    DemoSession s;
+    QVERIFY(s.ready());
+    QVERIFY(seedOrder(s.tdb(), {}));
+    QVERIFY(SeedDriver(s.tdb(), 9501));
+    RegisterDriverSearchFrame();
+    QWidget board;
+    board.resize(900, 600);
+    OrderTimesPanel times(&board);
+    ReservationPanel reservation(&board);
+    CopyDefinePanel copy(&board);
+    int redrawn = 0;
+    for (OrderTimePanelBase *panel : std::initializer_list<OrderTimePanelBase *>{&times, &reservation, &copy})
+      panel->setOrder(env(s), subject(s), [&redrawn] { ++redrawn; });
+    times.M_N_603Click();
+    times.FlatEdit_T[0]->setText(QStringLiteral("09:30"));
+    reservation.M_N_501Click();
+    copy.M_N_701Click();
+    QTest::mouseClick(copy.Edit20, Qt::LeftButton);
+    auto *search = board.findChild<Tframe_Driver_Search *>();
+    QVERIFY(search && !search->isHidden());
+    for (OrderTimePanelBase *panel : std::initializer_list<OrderTimePanelBase *>{&times, &reservation, &copy}) {
+      panel->show();
+      QVERIFY2(ClippedCaptions(panel).isEmpty(), qPrintable(ClippedCaptions(panel).join(QStringLiteral("; "))));
+      QVERIFY(panel->btnCancel);
+      panel->btnCancel->click();
+      QVERIFY(panel->isHidden());
+    }
+    QVERIFY(search->isHidden());
+    QCOMPARE(redrawn, 0);
+    QCOMPARE(column(s.tdb(), "f_in_time").toString(), QStringLiteral("08:10"));
+    QCOMPARE(column(s.tdb(), "f_reserve").toString(), QStringLiteral("00"));
+    QCOMPARE(column(s.tdb(), "f_last_time").toString(), QStringLiteral("09:00:00"));
+    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_copy_order")).toInt(), 0);
   }
 
   // Registering an order twice: the second is refused as registered already; the definition holds

@@ -52,6 +52,13 @@ void OrderTimePanelBase::finished() {
   if (done_) done_();
 }
 
+QPushButton *OrderTimePanelBase::makeCancel(const QString &caption) {
+  btnCancel = new QPushButton(caption, body_);
+  btnCancel->setObjectName(QStringLiteral("btnCancel"));
+  connect(btnCancel, &QPushButton::clicked, this, &QWidget::hide);
+  return btnCancel;
+}
+
 // ---- 오더 시간 조정 --------------------------------------------------------------------------------
 
 OrderTimesPanel::OrderTimesPanel(QWidget *parent) : OrderTimePanelBase(parent, QStringLiteral("오더 시간 조정")) {
@@ -69,7 +76,8 @@ OrderTimesPanel::OrderTimesPanel(QWidget *parent) : OrderTimePanelBase(parent, Q
     g->addWidget(FlatEdit_T[i], i + 1, 1);
   }
   XiButton2 = new QPushButton(QStringLiteral("OK"), body_);
-  g->addWidget(XiButton2, 5, 0, 1, 2);
+  g->addWidget(XiButton2, 5, 0);
+  g->addWidget(makeCancel(QStringLiteral("취소")), 5, 1);
   connect(XiButton2, &QPushButton::clicked, this, &OrderTimesPanel::XiButton2Click);
   resize(220, 210);
 }
@@ -135,6 +143,7 @@ ReservationPanel::ReservationPanel(QWidget *parent) : OrderTimePanelBase(parent,
   XiButton3 = new QPushButton(QStringLiteral("예약 취소"), body_);
   g->addWidget(XiButton45, 3, 1);
   g->addWidget(XiButton3, 3, 2);
+  g->addWidget(makeCancel(QStringLiteral("닫기")), 4, 1, 1, 2);
   connect(XiButton45, &QPushButton::clicked, this, &ReservationPanel::XiButton45Click);
   connect(XiButton3, &QPushButton::clicked, this, &ReservationPanel::XiButton3Click);
   resize(260, 170);
@@ -241,7 +250,11 @@ CopyDefinePanel::CopyDefinePanel(QWidget *parent) : OrderTimePanelBase(parent, Q
   g->addWidget(Edit20, 4, 3, 1, 2);
   g->addWidget(Edit3, 4, 5, 1, 2);
   XiButton7 = new QPushButton(QStringLiteral("OK"), body_);
-  g->addWidget(XiButton7, 5, 0, 1, 7);
+  g->addWidget(XiButton7, 5, 0, 1, 4);
+  g->addWidget(makeCancel(QStringLiteral("취소")), 5, 4, 1, 3);
+  connect(btnCancel, &QPushButton::clicked, this, [this] {
+    if (driverSearchPanel_) driverSearchPanel_->hide();
+  });
   connect(FlatComboBox10, &QComboBox::currentIndexChanged, this, &CopyDefinePanel::FlatComboBox10Change);
   connect(FlatComboBox11, &QComboBox::activated, this, &CopyDefinePanel::FlatComboBox11Change);
   connect(XiButton7, &QPushButton::clicked, this, &CopyDefinePanel::XiButton7Click);

@@ -29,6 +29,8 @@ class OrderTimePanelBase : public QFrame {
  public:
   OrderTimePanelBase(QWidget *parent, const QString &caption);
   void setOrder(const CommandEnv &env, const CommandSubject &subject, std::function<void()> done);
+  // A panel that writes closes without writing by this button (the elapsed-time panel has none).
+  QPushButton *btnCancel = nullptr;
 
  protected:
   QFrame *body_ = nullptr;
@@ -36,6 +38,8 @@ class OrderTimePanelBase : public QFrame {
   CommandSubject subject_;
   std::function<void()> done_;
   void finished();
+  // Makes btnCancel with its caption: it hides the panel and writes nothing.
+  QPushButton *makeCancel(const QString &caption);
 };
 
 class OrderTimesPanel : public OrderTimePanelBase {  // pan_Order_Time
