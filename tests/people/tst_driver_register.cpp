@@ -8,6 +8,7 @@
 #include "people/driver_record_panel.h"
 #include "people/driver_register_window.h"
 #include "people/driver_search_bar.h"
+#include "people/logic/driver_accounts.h"
 #include "people/staff_tab.h"
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
@@ -230,6 +231,35 @@ class TstDriverRegister : public QObject {
                                         " JOIN q_user_ext e ON e.f_drv_no = u.f_drv_no WHERE u.f_user_ID = '7777'"))
                  .toString(),
              typed + QLatin1Char('|') + code);
+  }
+
+  // The PDA another driver holds fills its 30 characters: "중복해제" says it has no room for the
+  // marker, the panel stays and the number stays his.
+  void releaseOfAFullNumberIsRefused() {
+    Fixture f;
+    const QString full30 = QStringLiteral("010123456789012345678901234567");
+    f.s.tdb().exec(QStringLiteral("UPDATE q_user_ext SET f_pda = ? WHERE f_drv_no = 9202"), {full30});
+    f.s.tdb().exec(QStringLiteral("UPDATE q_user_ext SET f_drv_area = '명동' WHERE f_drv_no = 9201"));
+    f.s.tdb().exec(
+        QStringLiteral("UPDATE q_user SET f_user_PW = '1234', f_addr_cd = '09030001' WHERE f_drv_no = 9201"));
+    QVERIFY(f.search(QStringLiteral("/김")));
+    QCOMPARE(f.w->shownDriver(), 9201);
+    Child<QPushButton>(f.w.get(), "btn_Edit")->click();
+    QVERIFY(f.idle());
+    QLineEdit *pda = Child<QLineEdit>(Child<DriverRecordPanel>(f.w.get()), "ed_PDA");
+    pda->setText(full30);
+    emit pda->editingFinished();
+    QSignalSpy ended(f.w.get(), &Tfrm_DRAV2_User::saveDone);
+    Child<QPushButton>(f.w.get(), "btn_Save")->click();
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(f.s.prompts().shown.last().text, QStringLiteral("이미 등록된 PDA 번호입니다."));
+    QFrame *panel = Child<QFrame>(f.w.get(), "panels.pan_DUP");
+    QVERIFY(panel->isVisible());
+    Child<QPushButton>(f.w.get(), "panels.btn_DupRelease")->click();
+    QVERIFY(f.idle());
+    QTRY_COMPARE(f.s.prompts().shown.last().text, kReleaseNoRoomText);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT f_pda FROM q_user_ext WHERE f_drv_no = 9202")).toString(), full30);
   }
 
   // "충전금입금" moves both balances; "퇴사처리" is refused while the driver holds an order of today,
