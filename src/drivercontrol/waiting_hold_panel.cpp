@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/connection.h"
+#include "core/text/cp949.h"
 #include "drivercontrol/waiting_board_window.h"
 #include "shell/logic/shell_context.h"
 #include "ui/widget_build.h"
@@ -94,7 +95,7 @@ bool WaitingHoldPanel::hold(int orderNo) {
 
 void WaitingHoldPanel::searchDrivers() {
   const QString text = Edit_Driver->text().trimmed();
-  if (text.size() < 2) return;
+  if (Cp949Length(text) < 2) return;  // one Hangul syllable searches
   HoldDriverHits hits = SearchHoldDrivers(db_, text, rb_OwnDrivers->isChecked(), App().AllComKeys, App().CodeArrays);
   if (!hits.ok) db_.close();
   drivers_ = hits.rows;

@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/tables/customer_tables.h"
+#include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 #include "orderpanels/logic/customer_card.h"
 #include "ui/code_box.h"
@@ -189,10 +190,10 @@ void CustomerCardPanel::connectParts() {
   connect(place.DBEdit31, &QLineEdit::returnPressed, this, &CustomerCardPanel::baseDongEntered);
   for (QPushButton *b : {contact.FlatButton60, buttons.FlatButton1})
     connect(b, &QPushButton::clicked, this, &CustomerCardPanel::extraPhonesRequested);
-  // Phones left with more than three characters take their dashed form.
+  // Phones left with more than three bytes (cp949) take their dashed form.
   for (QLineEdit *e : {contact.DBEdit25, contact.DBEdit27, contact.DBEdit43})
     connect(e, &QLineEdit::editingFinished, this, [e] {
-      if (e->text().size() > 3) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
+      if (Cp949Length(e->text()) > 3) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
     });
 }
 

@@ -264,8 +264,9 @@ void DriverAccountActions::XiButton18Click() {
     RecordEditor record;
     CheckAnswer openOrder = CheckAnswer::Unread;
     SaveOutcome saved;
+    std::optional<QString> unmarked;
   };
-  auto job = std::make_shared<Retire>(Retire{record, CheckAnswer::Unread, {}});
+  auto job = std::make_shared<Retire>(Retire{record, CheckAnswer::Unread, {}, {}});
   const QString reason = ed_OutReason->text();
   const bool forbid = chk_OutForbid->isChecked();
   const QDateTime now = Clock::now();
@@ -278,6 +279,7 @@ void DriverAccountActions::XiButton18Click() {
         if (job->openOrder != CheckAnswer::No) return;
         job->record.startEdit();
         ApplyRetirement(job->record, reason, forbid, now.date());
+        if (!forbid) job->unmarked = UnmarkedNumbersNotice(job->record);
         job->saved = job->record.save(db, QStringLiteral("frm_DRAV2_User.XiButton18Click"));
         // The memo tells of a retirement that happened.
         if (job->saved.ok()) AddJoinLeaveMemo(db, job->record, false, user, now);
@@ -294,7 +296,10 @@ void DriverAccountActions::XiButton18Click() {
           return;
         }
         pan_DRV_out->hide();
-        if (!job->saved.ok()) ShowError(ErrorMessage(7, false), QString(), window_);
+        if (!job->saved.ok())
+          ShowError(ErrorMessage(7, false), QString(), window_);
+        else if (job->unmarked)
+          ShowInfo(*job->unmarked, QString(), window_);
         host_.searchAccountList();
       });
 }
@@ -372,10 +377,15 @@ void DriverAccountActions::btn_RECClick() {
 void DriverAccountActions::XiButton20Click() {
   const QString number = lbl_DupPda->text().trimmed();
   if (number.isEmpty()) return;
-  host_.runAccountJob([number](DbConnection &db) { ReleaseDuplicateNumber(db, number); },
-                      [this] {
-                        pan_DUP->hide();
+  auto released = std::make_shared<bool>(false);
+  host_.runAccountJob([number, released](DbConnection &db) { *released = ReleaseDuplicateNumber(db, number); },
+                      [this, released] {
                         host_.showAccountButtons();
+                        if (!*released) {
+                          ShowInfo(kReleaseNoRoomText, QString(), window_);
+                          return;
+                        }
+                        pan_DUP->hide();
                       });
 }
 

@@ -356,7 +356,7 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   });
   for (auto [edit, column] : {std::pair{ed_hp, &QUser::f_hp}, std::pair{ed_tel, &QUser::f_tel}}) {
     connect(edit, &QLineEdit::editingFinished, this, [this, edit = edit, column = column] {
-      if (!record_.editing() || edit->text().size() <= 3) return;
+      if (!record_.editing() || !IsPhoneTextToFormat(edit->text())) return;
       const QString phone = FormatPhoneNo(OnlyDigits(edit->text()));
       record_.setValue(kPersonPart, *column, phone);
       edit->setText(phone);
@@ -564,7 +564,7 @@ void DriverRecordPanel::setSalespeople(bool salespeople) {
 
 void DriverRecordPanel::searchStartArea(const QString &areaSqlList, const QString &areaStarList) {
   const QString text = ed_drv_area->text().trimmed();
-  if (text.size() < 4) {
+  if (!IsStartAreaSearchable(text)) {
     ed_drv_area->setFocus();
     return;
   }

@@ -19,6 +19,7 @@
 #include "shell/logic/db_outage_notice.h"
 #include "ui/widget_build.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -28,6 +29,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace drav {
 
@@ -118,6 +122,7 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
       lbl_Retired->setText(ThousandsText(c.retired));
       lbl_All->setText(ThousandsText(c.all));
     }
+    countAgainIfAsked();
     emit readDone();
   });
   connect(panelReader_, &ListReader::finished, this, [this](bool ok) {
@@ -125,6 +130,7 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
     if (ok)
       for (int i = 0; i < rows.size() && i < countPanels.size(); ++i)
         countPanels[i]->setText(QString::number(rows.value(i, QStringLiteral("n")).toInt()) + QStringLiteral(" 명"));
+    countAgainIfAsked();
     emit readDone();
   });
   connect(groupReader_, &ListReader::finished, this, [this](bool ok) {
@@ -156,7 +162,11 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
   PageControl1->setCurrentIndex(0);
 }
 
-Tfrm_DRAV2_User::~Tfrm_DRAV2_User() = default;
+Tfrm_DRAV2_User::~Tfrm_DRAV2_User() {
+  // An edit left with focus writes its text into the record as it loses it: that happens now, while
+  // the record is still there, and not when the closing window hides its children.
+  if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
+}
 
 void Tfrm_DRAV2_User::buildDriverTab() {
   auto *tab = new QVBoxLayout(TabSheet_Driver);
@@ -373,12 +383,20 @@ void Tfrm_DRAV2_User::XiButton11Click() {
 void Tfrm_DRAV2_User::listRead(bool ok, const QString &) {
   model_->setRows(ok ? listReader_->rows() : ListRows());
   const bool empty = model_->rowCount() == 0;
-  int focus = 0;
+  const bool afterSave = std::exchange(savedReread_, false);
+  int focus = -1;
   for (int i = 0; i < model_->rowCount(); ++i)
     if (model_->rows().value(i, driver_list::kNumber).toInt() == shownDrvNo_) focus = i;
-  if (!empty) cxGrid1DBTableView1->focusRow(focus);
-  setBrowseButtons(empty);
-  if (!empty) cxGrid1DBTableView1CellClick(focus);
+  if (!empty) cxGrid1DBTableView1->focusRow(std::max(focus, 0));
+  if (afterSave && focus < 0) {
+    // The saved driver stays shown when the list's conditions leave him out.
+    showRecordButtons();
+  } else {
+    setBrowseButtons(empty);
+    if (!empty) cxGrid1DBTableView1CellClick(std::max(focus, 0));
+  }
+  // The head counts follow what the list was read from.
+  if (ok) CountDrivers();
   emit readDone();
 }
 
@@ -659,16 +677,28 @@ void Tfrm_DRAV2_User::saveEnded(const DriverSaveResult &r, const RecordEditor &a
   shownDrvNo_ = r.drvNo;
   if (model_->rowCount() > 0 && !listReader_->busy()) {
     searchBar->chk_Local->setEnabled(false);
+    savedReread_ = true;
     listReader_->start(db_, DriverListStatement(searchRequest(), db_.dialect()));
+  } else {
+    CountDrivers();
   }
 }
 
 void Tfrm_DRAV2_User::CountDrivers() {
-  if (countReader_->busy() || panelReader_->busy()) return;
+  if (countReader_->busy() || panelReader_->busy()) {
+    countAgain_ = true;
+    return;
+  }
   CompanyScope scope = App().companyScope();
   scope.viewIndex = FlatComboBox_Company->currentIndex();
   countReader_->start(db_, DriverCountRowsStatement(scope, duty_));
   panelReader_->start(db_, DriverPanelCountsStatement(scope, duty_, Clock::today()));
+}
+
+void Tfrm_DRAV2_User::countAgainIfAsked() {
+  if (!countAgain_ || countReader_->busy() || panelReader_->busy()) return;
+  countAgain_ = false;
+  CountDrivers();
 }
 
 void Tfrm_DRAV2_User::LoadSettlementGroups(int index) {

@@ -137,6 +137,7 @@ class Tfrm_DRAV2_User : public QWidget, public DockedRegister, private DriverAcc
   void saveEnded(const DriverSaveResult &result, const RecordEditor &after);
   void fillGroupLists(const TDrvSusuryoGrp &groups);
   int companyIndexOf(const QString &comNo, const QString &comsNo) const;
+  void countAgainIfAsked();
   bool systemCompany() const;
   bool right(int n) const;
 
@@ -145,6 +146,8 @@ class Tfrm_DRAV2_User : public QWidget, public DockedRegister, private DriverAcc
   DbConnection db_;
   DbConnection db2_;  // the second database: the card requests
   bool saving_ = false;
+  bool savedReread_ = false;          // the list is read again after a save: the saved driver stays shown
+  bool countAgain_ = false;           // the head counts asked for while they were being read
   std::unique_ptr<DbWorker> worker_;  // the record and the share kind
   ListReader *listReader_ = nullptr;
   ListReader *countReader_ = nullptr;

@@ -8,6 +8,7 @@
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
 #include "people/caption_grid.h"
+#include "people/logic/driver_record.h"
 #include "registers/list_grid.h"
 #include "registers/record_binding.h"
 #include "shell/logic/db_outage_notice.h"
@@ -239,7 +240,7 @@ void StaffTab::buildEditor(QLayout *into) {
   });
   for (QLineEdit *phone : {ed_hp, ed_tel}) {
     connect(phone, &QLineEdit::editingFinished, this, [this, phone] {
-      if (!record_.editing() || phone->text().size() <= 3) return;
+      if (!record_.editing() || !IsPhoneTextToFormat(phone->text())) return;
       const QString formatted = FormatPhoneNo(OnlyDigits(phone->text()));
       record_.setValue(0, phone == ed_hp ? QUser::f_hp : QUser::f_tel, formatted);
       phone->setText(formatted);

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -270,6 +271,24 @@ class TstWaitingBoardWindow : public QObject {
       w->HoldRow(row);
       QVERIFY(Child<QFrame>(w, "pan_Hold")->isVisible());
       QCOMPARE(Shell().HeldOrderNo, no);
+      if (row == 0) {
+        // One Hangul syllable (2 bytes) is enough to search the drivers; one letter is not.
+        QVERIFY(s.tdb().exec(QStringLiteral(
+            "INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd,"
+            " f_stat_cd, f_now_cd, f_drv_no) VALUES (1, '1001', '100', '301', 'D301', '탁기사', '03', '00', '00',"
+            " 9301)")));
+        QVERIFY(s.tdb().exec(QStringLiteral(
+            "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_duty_cd, f_car_cd)"
+            " VALUES (301, 1, '1001', '100', '301', 9301, '03', '01')")));
+        // The session lists no member companies: the driver counts as another company's.
+        Child<QRadioButton>(w, "rb_OtherDrivers")->setChecked(true);
+        QLineEdit *search = Child<QLineEdit>(w, "Edit_Driver");
+        for (const auto &[typed, found] : {std::pair{"D", 0}, std::pair{"탁", 1}}) {
+          search->setText(QString::fromUtf8(typed));
+          emit search->returnPressed();
+          QCOMPARE(Child<QListWidget>(w, "lst_Drivers")->count(), found);
+        }
+      }
       QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_per_no FROM q_process_h WHERE f_no = ?"), {no}).toInt(), 74986);
       if (row == 0)
         Child<QPushButton>(w, "btn_HoldClose")->click();

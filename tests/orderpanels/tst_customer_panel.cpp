@@ -264,6 +264,15 @@ class TestCustomerPanel : public QObject {
     QCOMPARE(Named<QLineEdit>(p->card, "DBEdit24")->maxLength(), 50);  // f_cust_nm
     QCOMPARE(Named<QLineEdit>(p->card, "DBEdit37")->maxLength(), 10);  // f_cust_ID
     Named<QLineEdit>(p->card, "DBEdit24")->setText("신규상회");
+    // A phone left with more than 3 bytes (a Hangul syllable counts two) keeps its digits, dashed.
+    QLineEdit *fax = Named<QLineEdit>(p->card, "DBEdit43");
+    for (const auto &[typed, shown] :
+         {std::pair{"가나", ""}, std::pair{"abc", "abc"}, std::pair{"02 555 0101", "02-555-0101"}}) {
+      fax->setText(QString::fromUtf8(typed));
+      emit fax->editingFinished();
+      QCOMPARE(fax->text(), QString::fromUtf8(shown));
+    }
+    fax->clear();
     p->ApplyBaseDong("역삼동", "09010001", "서울특별시 강남구 역삼동 1");
     p->CardButtonClick(3);
     QVERIFY(fx_.prompts->prompts().shown.isEmpty());

@@ -8,6 +8,7 @@
 #include "people/driver_record_panel.h"
 #include "people/driver_register_window.h"
 #include "people/driver_search_bar.h"
+#include "people/logic/driver_accounts.h"
 #include "people/staff_tab.h"
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
@@ -175,6 +176,92 @@ class TstDriverRegister : public QObject {
             Child<QPushButton>(f.w.get(), "btn_New")->isEnabled());
   }
 
+  // Enter in "출근동" counts the typed text in cp949 bytes: areas of two, three and four syllables
+  // are searched, resolved and saved with the new driver; three ASCII letters stay unsearched.
+  void startAreaOfAnyLengthSaves_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("two syllables") << QStringLiteral("명동") << QStringLiteral("09030001");
+    QTest::newRow("three syllables") << QStringLiteral("역삼동") << QStringLiteral("09010001");
+    QTest::newRow("four syllables") << QStringLiteral("을지로동") << QStringLiteral("09030003");
+    QTest::newRow("three ASCII letters") << QStringLiteral("abc") << QString();
+  }
+  void startAreaOfAnyLengthSaves() {
+    QFETCH(QString, typed);
+    QFETCH(QString, code);
+    DriverRegisterSettings settings;
+    settings.defaultUserPassword = QStringLiteral("1234");
+    Fixture f(settings);
+    QVERIFY(f.search(QStringLiteral("/김")));
+    Child<QPushButton>(f.w.get(), "btn_New")->click();
+    QVERIFY(f.idle());
+    RecordEditor &record = f.w->record();
+    DriverRecordPanel &panel = *Child<DriverRecordPanel>(f.w.get());
+    for (auto [name, text] :
+         {std::pair{"ed_user_ID", "7777"}, std::pair{"ed_user_nm", "김신입"}, std::pair{"ed_PDA", "010 7777 8888"}}) {
+      Child<QLineEdit>(&panel, name)->setText(QString::fromUtf8(text));
+      emit Child<QLineEdit>(&panel, name)->editingFinished();
+    }
+    f.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    QLineEdit *area = Child<QLineEdit>(&panel, "ed_drv_area");
+    area->setFocus();
+    area->setText(typed);
+    QTest::keyClick(area, Qt::Key_Return);
+    QSignalSpy ended(f.w.get(), &Tfrm_DRAV2_User::saveDone);
+    if (code.isEmpty()) {
+      QVERIFY(area->hasFocus());
+      QCOMPARE(record.text(kPersonPart, QUser::f_addr_cd).trimmed(), QString());
+      Child<QPushButton>(f.w.get(), "btn_Save")->click();
+      QVERIFY(ended.wait(10000));
+      QVERIFY(f.s.prompts().shown.last().text.startsWith(QStringLiteral("출근지역")));
+      QCOMPARE(record.state(), RecordState::Insert);
+      return;
+    }
+    QTRY_COMPARE(record.text(kPersonPart, QUser::f_addr_cd).trimmed(), code);
+    QCOMPARE(record.text(kDriverPart, QUserExt::f_drv_area).trimmed(), typed);
+    QVERIFY(Child<QLineEdit>(&panel, "ed_address")->hasFocus());
+    const qsizetype prompts = f.s.prompts().shown.size();
+    Child<QPushButton>(f.w.get(), "btn_Save")->click();
+    QVERIFY(ended.wait(10000));
+    QVERIFY(f.idle());
+    QCOMPARE(f.s.prompts().shown.size(), prompts);
+    QCOMPARE(f.s.tdb()
+                 .scalar(QStringLiteral("SELECT trim(e.f_drv_area) || '|' || trim(u.f_addr_cd) FROM q_user u"
+                                        " JOIN q_user_ext e ON e.f_drv_no = u.f_drv_no WHERE u.f_user_ID = '7777'"))
+                 .toString(),
+             typed + QLatin1Char('|') + code);
+  }
+
+  // The PDA another driver holds fills its 30 characters: "중복해제" says it has no room for the
+  // marker, the panel stays and the number stays his.
+  void releaseOfAFullNumberIsRefused() {
+    Fixture f;
+    const QString full30 = QStringLiteral("010123456789012345678901234567");
+    f.s.tdb().exec(QStringLiteral("UPDATE q_user_ext SET f_pda = ? WHERE f_drv_no = 9202"), {full30});
+    f.s.tdb().exec(QStringLiteral("UPDATE q_user_ext SET f_drv_area = '명동' WHERE f_drv_no = 9201"));
+    f.s.tdb().exec(
+        QStringLiteral("UPDATE q_user SET f_user_PW = '1234', f_addr_cd = '09030001' WHERE f_drv_no = 9201"));
+    QVERIFY(f.search(QStringLiteral("/김")));
+    QCOMPARE(f.w->shownDriver(), 9201);
+    Child<QPushButton>(f.w.get(), "btn_Edit")->click();
+    QVERIFY(f.idle());
+    QLineEdit *pda = Child<QLineEdit>(Child<DriverRecordPanel>(f.w.get()), "ed_PDA");
+    pda->setText(full30);
+    emit pda->editingFinished();
+    QSignalSpy ended(f.w.get(), &Tfrm_DRAV2_User::saveDone);
+    Child<QPushButton>(f.w.get(), "btn_Save")->click();
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(f.s.prompts().shown.last().text, QStringLiteral("이미 등록된 PDA 번호입니다."));
+    QFrame *panel = Child<QFrame>(f.w.get(), "panels.pan_DUP");
+    QVERIFY(panel->isVisible());
+    Child<QPushButton>(f.w.get(), "panels.btn_DupRelease")->click();
+    QVERIFY(f.idle());
+    QTRY_COMPARE(f.s.prompts().shown.last().text, kReleaseNoRoomText);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT f_pda FROM q_user_ext WHERE f_drv_no = 9202")).toString(), full30);
+  }
+
   // "충전금입금" moves both balances; "퇴사처리" is refused while the driver holds an order of today,
   // then retires him with the memo.
   void chargeAndRetire() {
@@ -309,10 +396,88 @@ class TstDriverRegister : public QObject {
     QCOMPARE(Child<QLabel>(f.w.get(), "lbl_ValidPda")->text(), QStringLiteral("1"));
     QCOMPARE(Child<QLabel>(f.w.get(), "lbl_CntAll")->text(), QStringLiteral("2 명"));
     QCOMPARE(Child<QLabel>(f.w.get(), "lbl_CntMoto")->text(), QStringLiteral("1 명"));
-    // A search leaves them.
+    // A search reads them again.
     f.s.tdb().exec(QStringLiteral("UPDATE q_user SET f_stat_cd = '00' WHERE f_drv_no = 9202"));
     QVERIFY(f.search(QString()));
-    QCOMPARE(Child<QLabel>(f.w.get(), "lbl_Retired")->text(), QStringLiteral("1"));
+    QCOMPARE(Child<QLabel>(f.w.get(), "lbl_Retired")->text(), QStringLiteral("0"));
+  }
+
+  // "전체" counts the drivers the unfiltered list shows: after the search, after a new driver's save
+  // and after a retirement.
+  void headCountsFollowTheList() {
+    DriverRegisterSettings settings;
+    settings.defaultUserPassword = QStringLiteral("1234");
+    Fixture f(settings);
+    QVERIFY(f.idle());
+    QCOMPARE(f.w->listModel().rowCount(), 0);
+    QCOMPARE(Child<QLabel>(f.w.get(), "lbl_CntAll")->text(), QStringLiteral("0 명"));
+    const auto shows = [&](int all, const char *retired) {
+      return f.w->listModel().rowCount() == all &&
+             Child<QLabel>(f.w.get(), "lbl_CntAll")->text() == QString::number(all) + QStringLiteral(" 명") &&
+             Child<QLabel>(f.w.get(), "lbl_All")->text() == QString::number(all) &&
+             Child<QLabel>(f.w.get(), "lbl_Retired")->text() == QLatin1String(retired);
+    };
+    QVERIFY(f.search(QString()));
+    QVERIFY(shows(2, "1"));
+
+    Child<QPushButton>(f.w.get(), "btn_New")->click();
+    QVERIFY(f.idle());
+    f.w->record().setValue(kDriverPart, QUserExt::f_drv_area, QStringLiteral("명동"));
+    f.w->record().setValue(kPersonPart, QUser::f_addr_cd, QStringLiteral("09030001"));
+    DriverRecordPanel &panel = *Child<DriverRecordPanel>(f.w.get());
+    for (auto [name, text] :
+         {std::pair{"ed_user_ID", "7777"}, std::pair{"ed_user_nm", "박신입"}, std::pair{"ed_PDA", "010 7777 8888"}}) {
+      Child<QLineEdit>(&panel, name)->setText(QString::fromUtf8(text));
+      emit Child<QLineEdit>(&panel, name)->editingFinished();
+    }
+    QSignalSpy ended(f.w.get(), &Tfrm_DRAV2_User::saveDone);
+    Child<QPushButton>(f.w.get(), "btn_Save")->click();
+    QVERIFY(ended.wait(10000));
+    QVERIFY(f.idle());
+    QVERIFY(shows(3, "1"));
+
+    // Retired through "퇴사처리": the list and the counts read again.
+    for (int row = 0; row < f.w->listModel().rowCount(); ++row)
+      if (f.w->listModel().rows().value(row, QStringLiteral("f_drv_no")).toInt() == 9201)
+        f.w->cxGrid1DBTableView1CellClick(row);
+    QVERIFY(f.idle());
+    QCOMPARE(f.w->shownDriver(), 9201);
+    Child<QPushButton>(f.w.get(), "btn_Retire")->click();
+    Child<QPushButton>(f.w.get(), "panels.btn_OutOk")->click();
+    QVERIFY(f.idle());
+    QTRY_VERIFY(shows(3, "2"));
+  }
+
+  // A new driver saved while the list's conditions leave him out stays shown; a phone typed with
+  // letters keeps its digits.
+  void savedDriverStaysShown() {
+    DriverRegisterSettings settings;
+    settings.defaultUserPassword = QStringLiteral("1234");
+    Fixture f(settings);
+    QVERIFY(f.search(QStringLiteral("/김")));
+    QCOMPARE(f.w->shownDriver(), 9201);
+    Child<QPushButton>(f.w.get(), "btn_New")->click();
+    QVERIFY(f.idle());
+    f.w->record().setValue(kDriverPart, QUserExt::f_drv_area, QStringLiteral("명동"));
+    f.w->record().setValue(kPersonPart, QUser::f_addr_cd, QStringLiteral("09030001"));
+    DriverRecordPanel &panel = *Child<DriverRecordPanel>(f.w.get());
+    for (auto [name, text] : {std::pair{"ed_user_ID", "7777"}, std::pair{"ed_user_nm", "박신입"},
+                              std::pair{"ed_PDA", "010 7777 8888"}, std::pair{"ed_hp", "010 7777 9999"}}) {
+      Child<QLineEdit>(&panel, name)->setText(QString::fromUtf8(text));
+      emit Child<QLineEdit>(&panel, name)->editingFinished();
+    }
+    QCOMPARE(Child<QLineEdit>(&panel, "ed_hp")->text(), QStringLiteral("010-7777-9999"));
+    QSignalSpy ended(f.w.get(), &Tfrm_DRAV2_User::saveDone);
+    Child<QPushButton>(f.w.get(), "btn_Save")->click();
+    QVERIFY(ended.wait(10000));
+    QVERIFY(f.idle());
+    const int drvNo = f.s.tdb().scalar(QStringLiteral("SELECT f_drv_no FROM q_user WHERE f_user_ID = '7777'")).toInt();
+    QVERIFY(drvNo >= 100);
+    QCOMPARE(f.w->listModel().rowCount(), 2);
+    QCOMPARE(f.w->shownDriver(), drvNo);
+    QCOMPARE(Child<QLineEdit>(&panel, "ed_user_nm")->text(), QStringLiteral("박신입"));
+    QCOMPARE(f.w->record().text(kPersonPart, QUser::f_hp), QStringLiteral("010-7777-9999"));
+    QVERIFY(!f.w->record().editing());
   }
 };
 

@@ -839,6 +839,26 @@ class TestCallerId : public QObject {
     QVERIFY(panel.isVisibleTo(&window));
   }
 
+  // The user ID and password are measured in cp949 bytes: two syllables (4 bytes) are enough.
+  void setupTakesAHangulUserId() {
+    QTemporaryDir dir;
+    InstallCredentialStore(std::make_unique<FileCredentialStore>(dir.filePath(QStringLiteral("cred"))));
+    PromptGuard prompts;
+    configureCid(0, QStringLiteral("1234"), QString());
+    QWidget window;
+    CidSetupPanel panel(CidSettings{}, &window);
+    panel.iniPath = dir.filePath(QStringLiteral("DRAV2.ini"));
+    panel.Open();
+    panel.cbCTISel->setCurrentIndex(1);
+    panel.edCTIVal1->setText(QStringLiteral(" 상담 "));
+    panel.edCTIVal2->setText(QStringLiteral("비번"));
+    QVERIFY(panel.Apply());
+    QVERIFY(prompts->shown.isEmpty());
+    QCOMPARE(Shell().CtiServer.Type, 1);
+    QCOMPARE(Shell().CtiServer.UserId, QStringLiteral(" 상담 "));
+    InstallCredentialStore(nullptr);
+  }
+
   // Applied: the CTI kind 1 values with the password kept out of the file, the CID server chosen from
   // the list; a CID refusal keeps the panel open with the CTI part applied.
   void setupAppliesAndSaves() {

@@ -9,6 +9,7 @@
 #include "core/orders/order_history.h"
 #include "core/orders/order_state.h"
 #include "core/settings.h"
+#include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 #include "core/types/records.h"
 #include "drivercontrol/logic/driver_pick.h"
@@ -368,7 +369,7 @@ int ReturnHeldOrder(DbConnection &db, int orderNo, int holdDriverNo, const QStri
 BoundSql HoldDriverStatement(const QString &typed, bool ownCompanies, const QStringList &allComKeys, const Dialect &d) {
   BoundSql s;
   const QString t = typed.trimmed();
-  if (t.size() < 2) return s;
+  if (Cp949Length(t) < 2) return s;  // one Hangul syllable is two bytes
   const QString company =
       keyIn(QStringLiteral("aa.f_com_no"), QStringLiteral("aa.f_coms_no"), allComKeys, s.values, !ownCompanies);
   bool isNumber = false;

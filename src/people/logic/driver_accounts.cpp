@@ -73,6 +73,22 @@ QString ReleaseMarked(const QString &value, int maxLength) {
   return (t.endsWith(QLatin1Char(':')) ? t : t + QLatin1Char(':')).left(maxLength);
 }
 
+std::optional<QString> UnmarkedNumbersNotice(const RecordEditor &r) {
+  QStringList names;
+  const auto check = [&](int part, const ColumnDef &column, const char *name) {
+    if (!r.text(part, column).trimmed().endsWith(QLatin1Char(':'))) names << QString::fromUtf8(name);
+  };
+  check(kPersonPart, QUser::f_hp, "휴대전화");
+  check(kDriverPart, QUserExt::f_pda, "PDA");
+  check(kDriverPart, QUserExt::f_ssno, "주민번호");
+  check(kPersonPart, QUser::f_ssno, "생년월일");
+  if (names.isEmpty()) return std::nullopt;
+  return QStringLiteral("[") + names.join(QStringLiteral(", ")) +
+         QStringLiteral(
+             "] 번호가 칸을 채워 해제 표시(:)를 붙이지 못했습니다.\r\r"
+             "다른 회사의 중복 확인에 계속 걸리므로 번호를 직접 수정하십시오.");
+}
+
 void ApplyRetirement(RecordEditor &r, const QString &reason, bool forbidOtherCompanies, const QDate &today) {
   r.setValue(kPersonPart, QUser::f_stat_cd, QStringLiteral("02"));
   r.setValue(kPersonPart, QUser::f_out_date, today.toString(QStringLiteral("yyyy-MM-dd")));
@@ -100,15 +116,17 @@ void ApplyRehire(RecordEditor &r, const QDate &today) {
   r.setValue(kPersonPart, QUser::f_now_cd, QStringLiteral("02"));
 }
 
-void ReleaseDuplicateNumber(DbConnection &db, const QString &number) {
+bool ReleaseDuplicateNumber(DbConnection &db, const QString &number) {
   // The rows hold exactly the number: each becomes the number with the marker.
-  const QString marked = (number + QLatin1Char(':')).left(30);
+  const QString marked = number + QLatin1Char(':');
+  if (marked.size() > QUser::f_hp.maxLength || marked.size() > QUserExt::f_pda.maxLength) return false;
   {
     DbQuery q(db, QStringLiteral("frm_DRAV2_User.XiButton20Click"));
     q.exec(QStringLiteral("UPDATE q_user SET f_hp = ? WHERE f_hp = ?"), {marked, number});
   }
   DbQuery q(db, QStringLiteral("frm_DRAV2_User.XiButton20Click"));
   q.exec(QStringLiteral("UPDATE q_user_ext SET f_pda = ? WHERE f_pda = ?"), {marked, number});
+  return true;
 }
 
 bool AddJoinLeaveMemo(DbConnection &db, const RecordEditor &r, bool joined, const QString &userName,

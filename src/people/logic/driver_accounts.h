@@ -65,10 +65,16 @@ void ApplyRehire(RecordEditor &record, const QDate &today);
 // A value with the release marker ":" appended (cut to the column's length); one already marked
 // stays as it is.
 QString ReleaseMarked(const QString &value, int maxLength);
+// After the markers of a retirement: the numbers that filled their column and so kept no marker
+// (other companies' duplicate checks still find them), named in a notice; none when all are marked.
+std::optional<QString> UnmarkedNumbersNotice(const RecordEditor &record);
 
 // "중복해제": every mobile and every PDA equal to the number, in every company and role, gets the
-// release marker; each update's failure is ignored.
-void ReleaseDuplicateNumber(DbConnection &db, const QString &number);
+// release marker; each update's failure is ignored. A number that fills its 30 characters has no
+// room for the marker: it is refused (false) and nothing is written.
+bool ReleaseDuplicateNumber(DbConnection &db, const QString &number);
+inline const QString kReleaseNoRoomText =
+    QStringLiteral("번호가 30자여서 중복해제 표시(:)를 붙일 수 없습니다.\r\r해당 기사의 번호를 직접 수정하십시오.");
 
 // The system memo "[기사 입사처리]" or "[기사 퇴사처리]" of the record's driver; false when it
 // could not be written.

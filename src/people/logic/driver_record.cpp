@@ -2,6 +2,7 @@
 
 #include "core/db/query.h"
 #include "core/session/company_scope.h"
+#include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 
 namespace drav {
@@ -76,8 +77,12 @@ std::optional<bool> ApplyOrderPermit(RecordEditor &r, const QString &permit, boo
   return n == 0 || systemCompany;
 }
 
+bool IsPhoneTextToFormat(const QString &typed) { return Cp949Length(typed) > 3; }
+
+bool IsStartAreaSearchable(const QString &typed) { return Cp949Length(typed.trimmed()) >= 4; }
+
 QString FormatPdaText(const QString &typed) {
-  if (typed.size() <= 3) return typed;
+  if (!IsPhoneTextToFormat(typed)) return typed;
   const bool star = typed.trimmed().endsWith(QLatin1Char('*'));
   return FormatPhoneNo(OnlyDigits(typed)) + (star ? QStringLiteral("*") : QString());
 }

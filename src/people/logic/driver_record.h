@@ -56,6 +56,11 @@ std::optional<bool> ApplyOrderPermit(RecordEditor &record, const QString &permit
 // number and a trailing "*"; an empty PDA also sets the device kind "00".
 void ApplyPdaEntry(RecordEditor &record, const QString &typed);
 QString FormatPdaText(const QString &typed);
+// Lengths of typed text count as the columns store it: cp949 bytes, two a Hangul syllable.
+// A phone or PDA left with more than 3 bytes keeps only its digits.
+bool IsPhoneTextToFormat(const QString &typed);
+// Enter in "출근동" searches a start area of 4 bytes or more ("명동" is 4, "역삼동" 6).
+bool IsStartAreaSearchable(const QString &typed);
 
 // The before-edit copy of the shown driver.
 struct TDrvBackup {

@@ -296,6 +296,8 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
     return SaidAsOutage(result);
   }
   result.drvNo = r.value(kDriverPart, QUserExt::f_drv_no).toInt();
+  if (state == kRetiredStatus)
+    if (const std::optional<QString> unmarked = UnmarkedNumbersNotice(r)) result.notices << *unmarked;
   if (card.size() == 16 && newCard) {
     RequestCardCharge(db2, r.value(kDriverPart, QUserExt::f_grp_no).toInt(), comNo, card, result.drvNo, comsNo, in.now);
     result.cardRequested = true;

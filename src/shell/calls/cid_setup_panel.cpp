@@ -1,6 +1,7 @@
 #include "shell/calls/cid_setup_panel.h"
 
 #include "core/app_context.h"
+#include "core/text/cp949.h"
 #include "core/ui/prompt.h"
 #include "shell/logic/calls/cid_discovery.h"
 #include "shell/logic/shell_context.h"
@@ -221,7 +222,7 @@ bool CidSetupPanel::Apply() {
   const int ctiKind = cbCTISel->currentIndex();
   const QString v1 = edCTIVal1->text();
   const QString v2 = edCTIVal2->text();
-  const bool valuesOk = v1.trimmed().size() > 3 && v2.trimmed().size() > 3;
+  const bool valuesOk = Cp949Length(v1.trimmed()) > 3 && Cp949Length(v2.trimmed()) > 3;
   TCTI_Server cti = Shell().CtiServer;
   cti.Type = ctiKind;
   cti.ServerIp.clear();

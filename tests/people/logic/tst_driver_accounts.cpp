@@ -145,6 +145,8 @@ class TstDriverAccounts : public QObject {
     QVERIFY(f.read());
     QVERIFY(f.record.startEdit());
     ApplyRetirement(f.record, QStringLiteral(" 개인사정 "), false, QDate(2026, 12, 15));
+    // The PDA filling its 30 characters kept no marker, and the notice names it alone.
+    QVERIFY(UnmarkedNumbersNotice(f.record).value_or(QString()).startsWith(QStringLiteral("[PDA] 번호가")));
     QVERIFY(f.record.save(f.db, QStringLiteral("test")).ok());
     QVERIFY(
         AddJoinLeaveMemo(f.db, f.record, false, QStringLiteral("이번개"), QDateTime(QDate(2026, 12, 15), QTime(9, 0))));
@@ -179,9 +181,21 @@ class TstDriverAccounts : public QObject {
     Fixture f;
     // The staff member of another company whose mobile is the number is released too.
     f.tdb.exec(QStringLiteral("UPDATE q_user SET f_hp = '010-4444-0001' WHERE f_user_ID = 'S402'"));
-    ReleaseDuplicateNumber(f.db, QStringLiteral("010-4444-0001"));
+    QVERIFY(ReleaseDuplicateNumber(f.db, QStringLiteral("010-4444-0001")));
     QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT count(*) FROM q_user WHERE f_hp = '010-4444-0001:'")).toInt(), 2);
     QCOMPARE(f.stored(QStringLiteral("e.f_pda")), QStringLiteral("010-4444-0001:"));
+
+    // 29 characters take the marker; 30 leave no room for it: refused, the number stays taken.
+    const QString full29 = QStringLiteral("010-1234-5678-0000-1111-22223");
+    f.tdb.exec(QStringLiteral("UPDATE q_user_ext SET f_pda = ? WHERE f_drv_no = 9401"), {full29});
+    QVERIFY(ReleaseDuplicateNumber(f.db, full29));
+    QCOMPARE(f.stored(QStringLiteral("e.f_pda")), full29 + QLatin1Char(':'));
+    const QString full30 = full29 + QLatin1Char('3');
+    f.tdb.exec(QStringLiteral("UPDATE q_user_ext SET f_pda = ? WHERE f_drv_no = 9401"), {full30});
+    f.tdb.exec(QStringLiteral("UPDATE q_user SET f_hp = ? WHERE f_user_ID = 'S402'"), {full30});
+    QVERIFY(!ReleaseDuplicateNumber(f.db, full30));
+    QCOMPARE(f.stored(QStringLiteral("e.f_pda")), full30);
+    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_hp FROM q_user WHERE f_user_ID = 'S402'")).toString(), full30);
   }
 
   void leaseRefusal_data() {

@@ -186,6 +186,31 @@ class TstDriverRecord : public QObject {
     QCOMPARE(f.record.text(kDriverPart, QUserExt::f_grp_ord_YN), QStringLiteral("00"));
     QCOMPARE(ApplyOrderPermit(f.record, QStringLiteral("07"), false), std::nullopt);
   }
+
+  // Typed text is measured in cp949 bytes: a Hangul syllable counts two.
+  void typedLengthsInBytes_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("areaSearched");  // "출근동": 4 bytes or more
+    QTest::addColumn<QString>("pda");        // "PDA인증": more than 3 bytes keep the digits
+    QTest::newRow("one syllable") << QStringLiteral("동") << false << QStringLiteral("동");
+    QTest::newRow("two syllables") << QStringLiteral("명동") << true << QString();
+    QTest::newRow("three syllables") << QStringLiteral("역삼동") << true << QString();
+    QTest::newRow("four syllables") << QStringLiteral("을지로동") << true << QString();
+    QTest::newRow("two syllables in blanks") << QStringLiteral("  명동 ") << true << QString();
+    QTest::newRow("ASCII 3") << QStringLiteral("abc") << false << QStringLiteral("abc");
+    QTest::newRow("ASCII 4") << QStringLiteral("abcd") << true << QString();
+    QTest::newRow("three digits") << QStringLiteral("010") << false << QStringLiteral("010");
+    QTest::newRow("digits and a syllable") << QStringLiteral("01가") << true << QStringLiteral("01-");
+    QTest::newRow("a phone with a star") << QStringLiteral(" 010 1234 5678*") << true
+                                         << QStringLiteral("010-1234-5678*");
+  }
+  void typedLengthsInBytes() {
+    QFETCH(QString, typed);
+    QFETCH(bool, areaSearched);
+    QFETCH(QString, pda);
+    QCOMPARE(IsStartAreaSearchable(typed), areaSearched);
+    QCOMPARE(FormatPdaText(typed), pda);
+  }
 };
 
 DRAV2_TEST_GUILESS_MAIN(TstDriverRecord)
