@@ -132,8 +132,10 @@ void ControlDriverModel::setFocusedRow(int row) {
 Tfrm_DRAV2_S72::Tfrm_DRAV2_S72(QWidget *owner) : QWidget(owner, Qt::Window) {
   SetupBoardWindow(this, owner, "frm_DRAV2_S72");
   setWindowTitle(App().AppCaption + QStringLiteral(" 기사관제"));
-  SetDBConnection(0, db_);
-  SetDBConnection(1, db2_);
+  // Nothing reads on these while the board opens (its first lists come on its worker): they log in
+  // on their first statement.
+  PointDBConnection(0, db_);
+  PointDBConnection(1, db2_);
 
   auto *root = EdgeToEdgeColumn(this);
   auto *split = ui::make<QSplitter>("Splitter1", this, Qt::Horizontal);
@@ -332,11 +334,8 @@ void Tfrm_DRAV2_S72::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (shownOnce_ || event->spontaneous()) return;
   shownOnce_ = true;
-  GradeDistances = ReadGradeDistances(db_);
-  filters_->fillAreas();
   WebBrowser1->LoadHtmlToBrowser(MapPageHtml(MapPanelEnv().page.source));
   runPage(QStringLiteral("UseBoardOrderMarkers();"));
-  readUserPoints();
   // Work groups set up for it see the not-dispatched orders too.
   if (!App().ComInfoList.isEmpty() && boardSettings().notDispatchedGroups.contains(App().ComInfoList[0].f_grp_no))
     pan_OrderDisplay->FlatRadioButton20->setChecked(true);
@@ -346,7 +345,35 @@ void Tfrm_DRAV2_S72::showEvent(QShowEvent *event) {
     const auto live = alive.lock();
     if (live && *live && loaded) pan_Weather->FlatButton40Click();
   });
-  Timer1->start(ControlTimers::First);
+  readOpeningLists();
+}
+
+// The grades' limits, the area boxes' lists and the user's points are read on the worker while the
+// board shows; the first list refresh follows them, as it followed them when they were read here.
+void Tfrm_DRAV2_S72::readOpeningLists() {
+  struct Read {
+    ControlOpeningLists lists;
+    MapUserPoints points;
+  };
+  auto read = std::make_shared<Read>();
+  worker_.run(
+      {DbTarget::of(db_), DbTarget::of(db2_)},
+      [read](const QList<DbConnection *> &c) {
+        read->lists = ReadControlOpeningLists(*c[0]);
+        read->points = ReadMapUserPoints(*c[1]);
+        if (!read->points.ok) {
+          // Once more on a fresh connection.
+          c[1]->close();
+          read->points = ReadMapUserPoints(*c[1]);
+        }
+      },
+      this,
+      [this, read] {
+        GradeDistances = read->lists.grades;
+        filters_->fillAreas(read->lists);
+        UserPoints = read->points;
+        Timer1->start(ControlTimers::First);
+      });
 }
 
 void Tfrm_DRAV2_S72::readUserPoints() {

@@ -11,8 +11,9 @@
 //
 // The list request runs on a short-lived thread; the map page answers its calls and the poll of
 // its inputs asynchronously. Nothing waits on the main thread but the short wait for the order
-// board (WaitBoardIdle) and the database reads of the area boxes; the forced dispatch runs on the
-// board's worker while the board waits for it without holding the program.
+// board (WaitBoardIdle) and the database reads of an area the dispatcher picks; the lists the board
+// opens with and the forced dispatch run on the board's worker (the dispatch while the board waits
+// for it without holding the program).
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
 #include "core/ui/window_api.h"
@@ -230,6 +231,7 @@ class Tfrm_DRAV2_S72 : public QWidget, public WindowApi {
   void hideMessagePanel();
   void runPage(const QString &script);
   void readUserPoints();
+  void readOpeningLists();
 
   DbConnection db_{QStringLiteral("DRAVDB")};
   DbConnection db2_{QStringLiteral("DRAVDB2")};

@@ -278,18 +278,23 @@ void ControlFilters::toggleAllGroups() {
   btn_GroupAll->setText(on ? QStringLiteral("전체 Off") : QStringLiteral("전체 On"));
 }
 
-void ControlFilters::fillAreas() {
-  fillAreas(cb_Start);
-  fillAreas(cb_Dest);
+void ControlFilters::fillAreas(const ControlOpeningLists &lists) {
+  fillAreas(cb_Start, lists);
+  fillAreas(cb_Dest, lists);
   rb_CarAll->setChecked(true);
 }
 
-void ControlFilters::fillAreas(AreaBoxes &boxes) {
-  const AreaChoices provinces = ReadProvinces(db_);
-  boxes[0]->clear();
-  for (const AreaChoice &p : provinces) boxes[0]->addItem(p.name, p.code);
-  boxes[0]->setCurrentIndex(DefaultProvince(provinces));
-  provinceChosen(boxes);
+// As a choice of the default province and its first district would fill them, from lists read before.
+void ControlFilters::fillAreas(AreaBoxes &boxes, const ControlOpeningLists &lists) {
+  for (QComboBox *box : boxes) box->clear();
+  for (const AreaChoice &p : lists.provinces) boxes[0]->addItem(p.name, p.code);
+  boxes[0]->setCurrentIndex(lists.province);
+  if (boxes[0]->currentIndex() < 0) return;
+  for (const AreaChoice &d : lists.districts) boxes[1]->addItem(d.name, d.code);
+  boxes[1]->setCurrentIndex(boxes[1]->count() > 0 ? 0 : -1);
+  if (boxes[1]->currentIndex() < 0) return;
+  for (const AreaChoice &d : lists.neighbourhoods) boxes[2]->addItem(d.name, d.code);
+  boxes[2]->setCurrentIndex(0);
 }
 
 void ControlFilters::provinceChosen(AreaBoxes &boxes) {

@@ -44,8 +44,8 @@ class ControlFilters : public QObject {
   // "정렬": the sort panel shown under its button, or hidden.
   void toggleSortPanel();
   void hideGroups();
-  // The first opening: the area boxes filled, every vehicle kind.
-  void fillAreas();
+  // The first opening: the area boxes filled from the lists read for it, every vehicle kind.
+  void fillAreas(const ControlOpeningLists &lists);
 
  signals:
   // A vehicle kind, the scope or the company was chosen.
@@ -63,7 +63,7 @@ class ControlFilters : public QObject {
   void buildSortPanel();
   void showGroupButton(int i, bool on);
   void toggleAllGroups();
-  void fillAreas(AreaBoxes &boxes);
+  void fillAreas(AreaBoxes &boxes, const ControlOpeningLists &lists);
   void provinceChosen(AreaBoxes &boxes);
   void districtChosen(AreaBoxes &boxes);
   QString areaField(const QCheckBox *ticked, const AreaBoxes &boxes) const;

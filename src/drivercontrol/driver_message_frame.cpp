@@ -196,7 +196,8 @@ Tframe_DrvSendMsg::Tframe_DrvSendMsg(QWidget *owner) : QFrame(owner) {
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
   db_ = std::make_unique<DbConnection>(QStringLiteral("DRAVDB_Frame"));
-  SetDBConnection(0, *db_);
+  // Read first when a driver is chosen: logs in then, not while its window opens.
+  PointDBConnection(0, *db_);
 
   auto *lay = new QVBoxLayout(this);
   lay->setContentsMargins(3, 3, 3, 3);

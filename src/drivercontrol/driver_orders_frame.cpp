@@ -107,7 +107,8 @@ void DriverOrdersModel::setRow(int row, const QStringList &values) {
 Tframe_DrvOrderInfo::Tframe_DrvOrderInfo(QWidget *owner) : QWidget(owner) {
   setObjectName(QStringLiteral("Tframe_DrvOrderInfo"));
   db_ = std::make_unique<DbConnection>(QStringLiteral("DRAVDB_Frame"));
-  SetDBConnection(0, *db_);
+  // Read first when a driver is shown: logs in then, not while its window opens.
+  PointDBConnection(0, *db_);
   auto *lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   cxGrid6 = new QTableView(this);

@@ -57,7 +57,8 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
   setObjectName(QStringLiteral("frm_DRAV2_S2A"));
   setAttribute(Qt::WA_DeleteOnClose);
   ++openWindows;
-  SetDBConnection(0, DRAVDB_Sub1);
+  // Used for a call's mark alone: logs in on its first statement, not while the window opens.
+  PointDBConnection(0, DRAVDB_Sub1);
 
   // The ask-first prompt.
   pan_TEL_ACPT = new QWidget(this);

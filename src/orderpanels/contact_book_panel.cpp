@@ -347,7 +347,19 @@ void Tframe_S2A4::FocusSearch() {
 
 void Tframe_S2A4::StartHistory() {
   const int custNo = window_.session().order.toInt(H::f_cust_no.name);
-  Memo_cust->setPlainText(ReadCustomerMemo(DRAVDB_Sub1, custNo));
+  // The customer's memo comes from the worker, so that the window shows without waiting for it; it is
+  // taken over while the window still shows that customer.
+  Memo_cust->clear();
+  if (custNo > 0) {
+    if (!memoWorker_) memoWorker_ = std::make_unique<DbWorker>(QStringLiteral("ContactMemo"));
+    auto memo = std::make_shared<QString>();
+    memoWorker_->run(
+        {DbTarget::of(DRAVDB_Sub1)},
+        [memo, custNo](const QList<DbConnection *> &c) { *memo = ReadCustomerMemo(*c[0], custNo); }, this,
+        [this, memo, custNo] {
+          if (window_.session().order.toInt(H::f_cust_no.name) == custNo) Memo_cust->setPlainText(*memo);
+        });
+  }
   history->Timer_CustHostory->start();
   // The contacts of the customer come with its history.
   if (custNo > 0)
@@ -639,7 +651,7 @@ bool Tframe_S2A4::eventFilter(QObject *watched, QEvent *event) {
 void InstallContactBook() {
   WindowPanels().contactPanel = [](Tfrm_DRAV2_S2A &window) -> ContactBookApi * {
     auto *panel = new Tframe_S2A4(window);
-    SetDBConnection(0, panel->DRAVDB_Sub1);
+    PointDBConnection(0, panel->DRAVDB_Sub1);  // logs in on its first statement
     return panel;
   };
 }

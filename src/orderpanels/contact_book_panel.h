@@ -128,6 +128,7 @@ class Tframe_S2A4 : public QWidget, public ContactBookApi {
   OrderRecord cardRow_;
   bool cardEditing_ = false;  // the card's fields are enabled (edit or insert)
   std::unique_ptr<DbWorker> saveWorker_;
+  std::unique_ptr<DbWorker> memoWorker_;  // the customer's memo when the history starts
 };
 
 // Sets WindowPanels().contactPanel: the contact book of every customer order window.

@@ -102,6 +102,30 @@ class TstMapView : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
     QCOMPARE(answer.toString(), name + QStringLiteral("|37.500000"));
   }
+
+  // The browser makes its page once the view has painted; a view that stays hidden (a panel shown
+  // later) still loads the page asked for, and the scripts kept for it run.
+  void hiddenBrowserLoadsItsPage() {
+    SetMapViewKind(MapViewKind::Browser);
+    QWidget host;
+    MapView *view = CreateMapView(&host, 30000);
+    auto *web = qobject_cast<QWebEngineView *>(view->widget());
+    QVERIFY(web);
+    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
+    view->LoadHtmlToBrowser(MapPageHtml(QString()));
+    view->RunScript(MapCall("MoveMap", {JsNumber(37.25), JsNumber(127.03)}));
+    QVERIFY(view->PageShown());
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(loaded.first().first().toBool(), true);
+    QVariant answer;
+    bool answered = false;
+    web->page()->runJavaScript("document.getElementsByName('cLat')[0].value", [&](const QVariant &v) {
+      answer = v;
+      answered = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+    QCOMPARE(answer.toString(), QStringLiteral("37.250000"));
+  }
 #endif
 };
 

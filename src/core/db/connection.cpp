@@ -183,4 +183,12 @@ bool SetDBConnection(int profile, DbConnection &connection) {
   return connection.open();
 }
 
+bool PointDBConnection(int profile, DbConnection &connection) {
+  connection.close();
+  ConnectionTarget target;
+  if (!ProfileTarget(profile, target)) return false;
+  connection.configure(profile, target);
+  return true;
+}
+
 }  // namespace drav

@@ -76,6 +76,10 @@ class DbConnection {
 // Profile 0: true when it opened, false otherwise (nothing is shown). Other profiles: true without opening;
 // they open on first use. A profile outside 0..3 leaves the connection as it was and returns false.
 bool SetDBConnection(int profile, DbConnection &connection);
+// The same without opening, for any profile: the connection opens on its first statement. For a
+// window's connection that nothing uses while the window opens, so that the opening waits for no
+// login. False for a profile outside 0..3, as above.
+bool PointDBConnection(int profile, DbConnection &connection);
 
 // The ODBC connection string for a target (values braced where they need it).
 QString OdbcConnectionString(const ConnectionTarget &target);

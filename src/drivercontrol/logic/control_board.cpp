@@ -375,4 +375,15 @@ QColor ControlCellText(const QStringList &row, int column, bool selected) {
   return {};
 }
 
+ControlOpeningLists ReadControlOpeningLists(DbConnection &db) {
+  ControlOpeningLists lists;
+  lists.grades = ReadGradeDistances(db);
+  lists.provinces = ReadProvinces(db);
+  lists.province = DefaultProvince(lists.provinces);
+  if (lists.province < 0 || lists.province >= lists.provinces.size()) return lists;
+  lists.districts = ReadDistricts(db, lists.provinces[lists.province].code);
+  if (!lists.districts.isEmpty()) lists.neighbourhoods = ReadNeighbourhoods(db, lists.districts[0].code);
+  return lists;
+}
+
 }  // namespace drav

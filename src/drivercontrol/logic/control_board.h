@@ -166,6 +166,18 @@ QVector<GradeDistanceRow> ReadGradeDistances(DbConnection &db);
 // `comKey`, its field numbered by the grade code from 0; empty when none matches.
 QString GradeDistanceText(const QVector<GradeDistanceRow> &rows, const QString &comKey, const QString &gradeCode);
 
+// ---- opening -----------------------------------------------------------------------------------
+
+// What the board reads once when it first shows, on its worker: the grades' distance limits and the
+// area boxes' first lists (the provinces with the one chosen at first, its districts, the first
+// district's neighbourhoods; both area filters start from the same lists).
+struct ControlOpeningLists {
+  QVector<GradeDistanceRow> grades;
+  AreaChoices provinces, districts, neighbourhoods;
+  int province = -1;  // DefaultProvince of the provinces
+};
+ControlOpeningLists ReadControlOpeningLists(DbConnection &db);
+
 // ---- colours -----------------------------------------------------------------------------------
 
 // Background of a cell; invalid for the grid's own.

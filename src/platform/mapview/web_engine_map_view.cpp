@@ -2,6 +2,7 @@
 
 #include "platform/map_page.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -12,11 +13,36 @@ WebEngineMapView::WebEngineMapView(QWidget *parent, int pageTimeoutMs)
     : QWebEngineView(parent), scripts_(this, [this](const QString &s) { page()->runJavaScript(s); }) {
   setObjectName(QStringLiteral("WebBrowser1"));
   scripts_.setTimeoutMs(pageTimeoutMs);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) { scripts_.finished(ok); });
+}
+
+namespace {
+// How long a page asked for in a view that has not painted waits for the view before it is made.
+constexpr int kHiddenStartMs = 300;
+}  // namespace
+
+bool WebEngineMapView::event(QEvent *event) {
+  const bool handled = QWebEngineView::event(event);
+  // After the first paint, with the next events: the window has shown by then.
+  if (event->type() == QEvent::Paint && !started_ && !painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, this, &WebEngineMapView::startPage);
+  }
+  return handled;
+}
+
+void WebEngineMapView::startPage() {
+  if (started_) return;
+  started_ = true;
   // The page is shipped inside the program; its map tiles come from the installation's map source.
   settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
   settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-  setContextMenuPolicy(Qt::NoContextMenu);
-  connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) { scripts_.finished(ok); });
+  if (htmlPending_) {
+    htmlPending_ = false;
+    setHtml(pendingHtml_, MapPageBaseUrl());
+    pendingHtml_.clear();
+  }
 }
 
 void WebEngineMapView::TakePageInputs(const QStringList &names, const QStringList &cleared,
@@ -54,7 +80,16 @@ void WebEngineMapView::RunScriptChecked(const QString &script, std::function<voi
 
 void WebEngineMapView::LoadHtmlToBrowser(const QString &html) {
   scripts_.loading();
-  setHtml(html, MapPageBaseUrl());
+  if (started_) {
+    setHtml(html, MapPageBaseUrl());
+    return;
+  }
+  pendingHtml_ = html;
+  htmlPending_ = true;
+  if (!waitAsked_) {
+    waitAsked_ = true;
+    QTimer::singleShot(kHiddenStartMs, this, &WebEngineMapView::startPage);
+  }
 }
 
 }  // namespace drav

@@ -393,6 +393,20 @@ class TstControlBoard : public QObject {
     QVERIFY(points.ok);
     QCOMPARE(points.points.size(), 1);
     QCOMPARE(points.points[0].title, QStringLiteral("본사"));
+
+    // The board's first lists in one read: the default province, its first district (서초구) and
+    // that district's neighbourhoods, and the grades.
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_add_code2 (f_add_code, f_add_dong_cd, f_add_dong, f_add_cd_2) VALUES "
+                                "('11650', '201', '서초동', '09')")));
+    const ControlOpeningLists lists = ReadControlOpeningLists(db);
+    QCOMPARE(lists.province, seoul);
+    QCOMPARE(lists.provinces.size(), provinces.size());
+    QCOMPARE(lists.districts.size(), 2);
+    QCOMPARE(lists.districts[0].code, QStringLiteral("11650"));
+    QCOMPARE(lists.neighbourhoods.size(), 2);
+    QCOMPARE(lists.neighbourhoods[1].name, QStringLiteral("서초동"));
+    QCOMPARE(GradeDistanceText(lists.grades, QStringLiteral("1001100"), QStringLiteral("6")), QStringLiteral("9Km"));
   }
 };
 
