@@ -8,7 +8,6 @@
 #include "people/logic/customer_record.h"
 #include "registers/record_binding.h"
 #include "ui/code_box.h"
-#include "ui/fit_width.h"
 #include "ui/widget_build.h"
 
 #include <QCheckBox>
@@ -122,7 +121,6 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
       edit = ui::make<QLineEdit>(name, this);
     }
     QLineEdit *e = edit;
-    ui::fitEditTo(e, QStringLiteral("0000-0000-0000"));  // the longest dashed number whole
     connect(e, &QLineEdit::editingFinished, this, [e] {
       if (e->text().size() > 3) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
     });

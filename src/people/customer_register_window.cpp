@@ -174,7 +174,7 @@ void Tfrm_DRAV2_Customer::buildCustomerTab() {
   auto *left = new QVBoxLayout;
   recordPanel = new CustomerRecordPanel(record_, TabSheet_Customer);
   recordPanel->setObjectName(QStringLiteral("pan_Record"));
-  recordPanel->setFixedWidth(std::max(450, recordPanel->minimumSizeHint().width()));  // its edits whole
+  recordPanel->setFixedWidth(450);
   left->addWidget(recordPanel, 1);
   auto *bar = new QHBoxLayout;
   btn_New = ui::fitToCaption(ui::button("btn_New", QStringLiteral("신규"), TabSheet_Customer, bar));
