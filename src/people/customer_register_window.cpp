@@ -42,8 +42,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace drav {
 
 namespace {
