@@ -3,6 +3,7 @@
 #include "core/geo/web_geocoders.h"
 #include "drivercontrol/logic/control_map.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "ui/fit_width.h"
 #include "ui/panel_drag.h"
 #include "ui/widget_build.h"
 
@@ -25,7 +26,7 @@ ControlAddressSearch::ControlAddressSearch(QWidget *board, QWidget *toolbar, QHB
     : QObject(board), board_(board), toolbar_(toolbar), run_(std::move(run)), alive_(std::move(alive)) {
   Edit2 = ui::make<QLineEdit>("Edit2", toolbar);
   Edit2->setPlaceholderText(QStringLiteral("주소 검색"));
-  Edit2->setMinimumWidth(120);
+  ui::fitEditTo(Edit2, QStringLiteral("서울 강남구 역삼동 737-12"));  // an address whole
   Edit2->installEventFilter(this);
   tools->addWidget(Edit2, 1);
   connect(Edit2, &QLineEdit::returnPressed, this, [this] { search(Edit2->text().trimmed()); });

@@ -31,6 +31,7 @@
 #include "shell/logic/db_outage_notice.h"
 #include "shell/logic/dispatch/line_client.h"
 #include "ui/db_wait.h"
+#include "ui/fit_width.h"
 #include "ui/focused_row_delegate.h"
 #include "ui/panel_drag.h"
 #include "ui/screen_snap.h"
@@ -148,7 +149,10 @@ Tfrm_DRAV2_S72::Tfrm_DRAV2_S72(QWidget *owner) : QWidget(owner, Qt::Window) {
   split->addWidget(pan_Left);
   split->addWidget(side);
   split->setStretchFactor(1, 1);
-  split->setSizes({242, 782});
+  // The list as wide as its columns up to "현재위치", with its frame and scroll bar.
+  int listWidth = 2 * GridDrv->frameWidth() + GridDrv->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  for (int c = kCtlDrvId; c <= kCtlPlace; ++c) listWidth += GridDrv->columnWidth(c);
+  split->setSizes({std::max(242, listWidth), 1024 - std::max(242, listWidth)});
 
   StatusBar1 = ui::make<QStatusBar>("StatusBar1", this);
   const std::array<int, 3> widths = {120, 220, 0};
@@ -225,10 +229,12 @@ void Tfrm_DRAV2_S72::buildLeft() {
   SetupListGrid(GridDrv, 18, 20);
   GridDrv->horizontalHeader()->setHighlightSections(false);
   for (int c = 0; c < kCtlColumnCount; ++c) GridDrv->setColumnHidden(c, ControlColumnHidden(c));
-  GridDrv->setColumnWidth(kCtlDrvId, 56);
-  GridDrv->setColumnWidth(kCtlName, 64);
-  GridDrv->setColumnWidth(kCtlRun, 34);
-  GridDrv->setColumnWidth(kCtlCount, 30);
+  // The columns in view hold an ID of 10 characters, a name of five syllables and an area whole.
+  GridDrv->setColumnWidth(kCtlDrvId, ui::columnWidthFor(GridDrv, kCtlDrvId, QStringLiteral("0000000000")));
+  GridDrv->setColumnWidth(kCtlName, ui::columnWidthFor(GridDrv, kCtlName, QStringLiteral("가나다라마")));
+  GridDrv->setColumnWidth(kCtlRun, ui::columnWidthFor(GridDrv, kCtlRun, QStringLiteral("00")));
+  GridDrv->setColumnWidth(kCtlCount, ui::columnWidthFor(GridDrv, kCtlCount, QStringLiteral("00")));
+  GridDrv->setColumnWidth(kCtlPlace, ui::columnWidthFor(GridDrv, kCtlPlace, QStringLiteral("가나다라마")));
   GridDrv->viewport()->installEventFilter(this);
   GridDrv->viewport()->setAcceptDrops(true);
   lay->addWidget(GridDrv, 1);

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -137,10 +138,13 @@ DriverCard::DriverCard(QWidget *parent, int index) : QFrame(parent), index(index
   QFont listFont = gulim(9, false, true);
   listFont.setPixelSize(11);
   list->setFont(listFont);
+  // The time whole in whatever font stands in for GulimChe; the start and the end share the rest.
+  const int timeWidth = QFontMetrics(listFont).horizontalAdvance(QStringLiteral("00:00")) + 8;
+  const int placeWidth = (kCardWidth - 25 - timeWidth) / 2;
   list->setColumnWidth(0, 25);
-  list->setColumnWidth(1, 34);
-  list->setColumnWidth(2, 50);
-  list->setColumnWidth(3, 50);
+  list->setColumnWidth(1, timeWidth);
+  list->setColumnWidth(2, placeWidth);
+  list->setColumnWidth(3, placeWidth);
   list->setColumnHidden(4, true);
   list->setColumnHidden(5, true);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -24,6 +24,7 @@
 #include "people/register_corner.h"
 #include "registers/list_grid.h"
 #include "shell/logic/db_outage_notice.h"
+#include "ui/fit_width.h"
 #include "ui/widget_build.h"
 
 #include <QApplication>
@@ -239,6 +240,9 @@ void Tfrm_DRAV2_Customer::buildCustomerTab() {
   DBAdvGrid5 = new ListGrid(pan_Right, kEmptyList, 17, kCustomerSelectedRow);
   DBAdvGrid5->setObjectName(QStringLiteral("DBAdvGrid5"));
   DBAdvGrid5->setListModel(model_);
+  // The phone numbers whole in the grid's font.
+  for (const QString &phone : {QCustomer::f_cust_tel.name, QCustomer::f_cust_hp.name})
+    if (const int c = model_->columnOf(phone); c >= 0) ui::fitColumn(DBAdvGrid5, c, QStringLiteral("000-0000-0000"));
   DBAdvGrid5->setEnabled(false);
   right->addWidget(DBAdvGrid5, 1);
   auto *counts = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include "platform/mapview/map_view.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/shell_context.h"
+#include "support/clipped_text.h"
 #include "support/demo_session.h"
 #include "support/event_loop_gaps.h"
 #include "support/http_double.h"
@@ -244,6 +245,31 @@ class TstControlBoardWindow : public QObject {
     QVERIFY(w->busy());
     w->close();
     QTRY_VERIFY(w.isNull());
+  }
+
+  // At its opening size and on a 1280x800 screen the list shows a 10-character ID, the name and the
+  // place whole with "현재위치" in view; on the screen filled every edit and grid holds its data whole,
+  // the address edit a whole address among the map's tools.
+  void theBoardFitsTheScreen() {
+    DemoSession s;
+    QVERIFY(s.ready());
+    pointServices();
+    drivers_.setResponder([](const QString &) -> LineServer::Reply {
+      return {driverLine("1503", "bgdriver01", "한국퀵기사", "125000") + QStringLiteral("@DataEnd\r\n")};
+    });
+    QPointer<Tfrm_DRAV2_S72> w = open();
+    QVERIFY(w);
+    QCOMPARE(model(w)->rowCount(), 1);
+    Child<QLineEdit>(w, "Edit2")->setText(QStringLiteral("서울 강남구 역삼동 737-12"));
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 770)}) {
+      w->resize(size);
+      QCoreApplication::processEvents();
+      QStringList clipped = ClippedData(grid(w));
+      if (size.width() == 1280) clipped += ClippedData(w);
+      QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1: ").arg(size.width()) + clipped.join("; ")));
+      QVERIFY(grid(w)->columnViewportPosition(kCtlPlace) + grid(w)->columnWidth(kCtlPlace) <=
+              grid(w)->viewport()->width());
+    }
   }
 
   // A system-company user with "--전체--": every company's key in the request, "0 명" for no rows.

@@ -12,6 +12,7 @@
 #include "shell/board/board_drag.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/shell_context.h"
+#include "support/clipped_text.h"
 #include "support/demo_session.h"
 #include "support/event_loop_gaps.h"
 #include "support/line_server.h"
@@ -158,6 +159,21 @@ class TstDispatchBoardWindow : public QObject {
     QCOMPARE(first->list->topLevelItemCount(), 3);
     QCOMPARE(first->label->text(), QStringLiteral("0건 0원"));
     QCOMPARE(Shell().DispatchIdx[size_t(HostIndexSlot(DispatchPort::DriverOrders))], 1);
+  }
+
+  // On a 1280x800 screen every card shows its lines whole: times and places.
+  void theWallFitsTheScreen() {
+    DemoSession s;
+    QVERIFY(s.ready());
+    QVERIFY(Seed(s, {1500, 1501, 1502}));
+    pointServices();
+    QPointer<Tfrm_DRAV2_S4> w = open();
+    w->resize(1280, 770);
+    QVERIFY(loaded(w));
+    QCOMPARE(w->driverCards()[0]->list->topLevelItemCount(), 2);
+    QCoreApplication::processEvents();
+    const QStringList clipped = ClippedData(w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
   }
 
   // Read again with fewer drivers: the surplus cards go, the others stay; none: the message.

@@ -10,6 +10,7 @@
 #include "ordercommands/registration.h"
 #include "shell/drivers/driver_info_panels.h"
 #include "shell/logic/board/board_columns.h"
+#include "support/clipped_text.h"
 #include "support/demo_session.h"
 
 #include <QAction>
@@ -85,6 +86,9 @@ class TstOrderHistoryWindow : public QObject {
     // Both connection profiles reach the one test database: its rows are listed once.
     QCOMPARE(w->FlatPanel1->text(), QStringLiteral("Rec count / 2"));
     QVERIFY(!w->lblEmpty->isVisible());
+    // The dates with their times, the drivers' IDs, names and phones whole.
+    const QStringList clipped = ClippedData(w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 
     // A row without a driver offers none of the driver commands; a driver's row all of them.
     focusRow(*w, QStringLiteral("접수"));

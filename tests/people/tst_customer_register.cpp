@@ -8,6 +8,7 @@
 #include "people/customer_record_panel.h"
 #include "people/customer_register_window.h"
 #include "registers/list_grid.h"
+#include "support/clipped_text.h"
 #include "support/demo_session.h"
 #include "support/fault_proxy.h"
 #include "support/test_db.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include "support/test_main.h"
 
@@ -153,6 +155,12 @@ class TstCustomerRegister : public QObject {
     tel->setText(QStringLiteral("0212345678"));
     emit tel->editingFinished();
     QCOMPARE(tel->text(), QStringLiteral("02-1234-5678"));
+    // In the work area of a 1280x800 screen the list shows the phone numbers whole.
+    f.w->resize(1280, 640);
+    QCoreApplication::processEvents();
+    const QStringList phones = ClippedData(Child<QWidget>(f.w.get(), "DBAdvGrid5"))
+                                   .filter(QRegularExpression(QStringLiteral("\\.(전화|휴대전화) ")));
+    QVERIFY2(phones.isEmpty(), qPrintable(phones.join(QStringLiteral("; "))));
     Child<QPushButton>(f.customerTab(), "btn_Save")->click();
     QVERIFY(f.idle());
     QVERIFY2(!f.w->record().editing(), qPrintable(f.lastPrompt()));

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -254,6 +255,22 @@ class TstBoardInteraction : public QObject {
       rightClickHeader(panel, entry);
       QVERIFY2(find->isHidden(), qPrintable(BoardCatalogueCaption(entry)));
     }
+  }
+
+  // A phone column the layout keeps narrow still shows a dashed number whole in the board's font;
+  // the other columns keep the layout's width.
+  void phoneColumnsShowTheirNumbersWhole() {
+    DbConnection main(QStringLiteral("DRAVDB")), second(QStringLiteral("DRAVDB_2"));
+    BoardPanel panel(main, second);
+    panel.BuildBoardColumns(kColumns, QVector<int>(kColumns.size(), 40), {QStringLiteral("1001"), 0}, BoardViewer{});
+    QTableView *grid = BoardGrid(panel);
+    QMap<QString, int> width;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      if (!grid->isColumnHidden(c))
+        width[grid->model()->headerData(c, Qt::Horizontal).toString()] = grid->columnWidth(c);
+    QVERIFY(width.value(QStringLiteral("전화번호")) >
+            grid->fontMetrics().horizontalAdvance(QStringLiteral("010-1234-5678")));
+    QCOMPARE(width.value(QStringLiteral("회사명")), 40);
   }
 
   void tickAllTicksAtMostThirty() {

@@ -250,7 +250,7 @@ class TstStartup : public QObject {
     for (const QSize size : {QSize(1024, 800), QSize(1280, 770)}) {
       main.resize(size);
       QCoreApplication::processEvents();
-      const QStringList clipped = ClippedCaptions(&main);
+      const QStringList clipped = ClippedCaptions(&main) + ClippedData(&main);
       QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1x%2: ").arg(size.width()).arg(size.height()) +
                                              clipped.join(QStringLiteral("; "))));
     }

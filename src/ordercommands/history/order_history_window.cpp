@@ -8,6 +8,7 @@
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
 #include "shell/drivers/driver_frames.h"
+#include "ui/fit_width.h"
 #include "ui/grid_export.h"
 #include "ui/widget_build.h"
 
@@ -80,6 +81,11 @@ Tfrm_DRAV2_S14::Tfrm_DRAV2_S14(QWidget *owner) : QWidget(owner, Qt::Window) {
   GridMxTableView1->installEventFilter(this);
   const int widths[] = {70, 130, 50, 70, 70, 60, 200, 70, 60, 100, 130, 70, 120, 100};
   for (int c = 0; c < int(std::size(widths)); ++c) GridMxTableView1->setColumnWidth(c, widths[c]);
+  // The date with its time, the driver's ID, name and phone whole in whatever font the desktop has.
+  ui::fitColumn(GridMxTableView1, 1, QStringLiteral("2026-12-14 09:30:05"));
+  ui::fitColumn(GridMxTableView1, 3, QStringLiteral("0000000000"));
+  ui::fitColumn(GridMxTableView1, 4, QStringLiteral("가나다라마"));
+  ui::fitColumn(GridMxTableView1, 9, QStringLiteral("010-0000-0000"));
   lay->addWidget(GridMxTableView1, 1);
   lblEmpty = ui::label("lblEmpty", QStringLiteral("검색된 데이터가 없습니다."), GridMxTableView1->viewport());
   lblEmpty->move(12, 12);

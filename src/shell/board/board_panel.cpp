@@ -12,6 +12,7 @@
 #include "shell/logic/board/board_refresh_worker.h"
 #include "shell/logic/board/customer_totals.h"
 #include "shell/logic/dispatch/line_client.h"
+#include "ui/fit_width.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -262,6 +263,9 @@ void BoardPanel::BuildBoardColumns(const QVector<int> &columns, const QVector<in
     const BoardColumnDef &col = layout.columns[c];
     GridMx->setColumnHidden(c, !col.shown);
     if (col.shown && col.width > 0) GridMx->setColumnWidth(c, col.width);
+    // A phone number whole in the board's font, whatever width the layout kept.
+    if (const QString widest = BoardColumnWidest(col.entry); col.shown && !widest.isEmpty())
+      ui::fitColumn(GridMx, c, widest);
   }
   for (QWidget *w : {static_cast<QWidget *>(totals.tot_CASH), static_cast<QWidget *>(totals.tot_CASH_s),
                      static_cast<QWidget *>(totals.tot_CREDIT), static_cast<QWidget *>(totals.tot_CREDIT_s),

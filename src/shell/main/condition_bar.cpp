@@ -22,6 +22,7 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   setFrameShape(QFrame::StyledPanel);
   auto *condLay = new QHBoxLayout(this);
   condLay->setContentsMargins(4, 2, 4, 2);
+  condLay->setSpacing(3);  // the whole bar in the opening width, the dates' arrows and the buttons apart
   DateTimePicker1 = new QDateEdit(this);
   DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
   DateTimePicker2 = new QDateEdit(this);

@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+
 namespace drav {
 
 const std::array<const char *, kBoardCatalogueSize> BoardFieldTable = {
@@ -245,6 +248,14 @@ SqlFragment BoardFieldSql(int entry, const Dialect &d) {
 bool IsBoardAmountEntry(int entry) {
   // 14 요금, 55 기사요금, 59 신용차액, 62 카드결제액, 71 입금액
   return entry == 13 || entry == 54 || entry == 58 || entry == 61 || entry == 70;
+}
+
+QString BoardColumnWidest(int entry) {
+  // 08 전화번호, 10 휴대전화, 68 도착지핸드폰, 70 도착지전화, 75 출발지 핸드폰, 76 출발지 전화번호,
+  // 89 외부기사TEL, 94 KMC_기사전화
+  static constexpr int kPhones[] = {7, 9, 67, 69, 74, 75, 88, 93};
+  return std::find(std::begin(kPhones), std::end(kPhones), entry) != std::end(kPhones) ? QStringLiteral("000-0000-0000")
+                                                                                       : QString();
 }
 
 BoardColumnLayout BuildBoardColumns(const QVector<int> &boardColumns, const QVector<int> &boardColumnWidths,

@@ -37,6 +37,10 @@ SqlFragment BoardFieldSql(int entry, const Dialect &dialect);
 // Entries of the amount columns that a company with hidden amounts does not show.
 bool IsBoardAmountEntry(int entry);
 
+// The widest text a column of fixed form holds (a dashed phone number), for the board to keep the
+// column at least that wide in its font; empty for the other entries.
+QString BoardColumnWidest(int entry);
+
 // Grid tags of the columns that are no catalogue column.
 constexpr int kBoardTagSequence = 0;
 
