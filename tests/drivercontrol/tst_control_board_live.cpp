@@ -305,8 +305,8 @@ class TstControlBoardLive : public QObject {
     const qint64 took = t.elapsed();
     proxy.setSilent(false);
     QVERIFY(w);
-    // Held, the board would not have ticked for the whole wait.
-    QVERIFY2(took > 1000, qPrintable(QString::number(took)));
+    // Held, the board would not have ticked for the whole wait (the read bound, 1 s, waited out).
+    QVERIFY2(took >= 1000, qPrintable(QString::number(took)));
     QVERIFY2(gaps.longest() < 400, qPrintable(QStringLiteral("the board was held %1 ms").arg(gaps.longest())));
     QCOMPARE(s.prompts().shown.last().text, kDbConnectFailText);
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 910001")).toInt(),

@@ -53,7 +53,7 @@ const QSet<QString> kEnglishCaptions = {
     "User ID", "PassWord", "Password", "Password(재입력)", "Last Update #.#.#.#",
     // the registers
     "Memo", "e-Mail", "E-Mail", "Grp", "Cd", "Work Group", "자사only", "신한카드No", "기사No", "ADD", "DEL",
-    "Export to MS-EXCEL", "그룹Cd", "cnt : #",
+    "Export to MS-EXCEL", "그룹Cd", "cnt : #", "CARD 관련",
     // menus
     "싸인(Sign)보기", "수정(Edit)", "삭제(Delete)",
     // the overseas shipment form
