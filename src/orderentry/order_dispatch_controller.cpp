@@ -28,6 +28,7 @@
 #include "orderentry/transfer_panel.h"
 #include "platform/open_order.h"
 #include "shell/startup.h"
+#include "ui/fit_width.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -105,8 +106,8 @@ void OrderDispatchController::buildDriverParts(QBoxLayout *row, QWidget *parent,
   const int at = row->indexOf(Edit1);
   DBEdit6 = make<TDBEdit>("DBEdit6", parent);
   DBEdit6->setPlaceholderText(QStringLiteral("직권기사"));
-  DBEdit6->setMinimumWidth(64);
-  DBEdit6->setMaximumWidth(90);
+  // As wide as an ID of its 10 characters; the driver's name takes the rest of the row.
+  DBEdit6->setFixedWidth(ui::editWidthFor(DBEdit6, QStringLiteral("gdriver010")));
   btn_DRV = button("btn_DRV", QStringLiteral("기사검색"), parent);
   row->insertWidget(at, DBEdit6);
   row->insertWidget(at + 1, btn_DRV);

@@ -74,7 +74,12 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   }
   reservation_->buildTimePanel();
   options_->buildPanels();
-  conveniences_->buildPanels(commentRow, FlatPanel_comment);
+  // The stored notes' list and store buttons stand beside the note they fill, which leaves the
+  // reservation row the room for the direct driver's ID and name.
+  {
+    QWidget *noteRow = conveniences_->FlatButton1->parentWidget();
+    conveniences_->buildPanels(static_cast<QBoxLayout *>(noteRow->layout()), noteRow);
+  }
   dispatch_->buildCancelPanel();
   // "전화번호" beside the orderer's "고객저장", so the block keeps its rows.
   phoneList_->build();
@@ -174,14 +179,15 @@ void Tframe_S2A1::build() {
   connect(FlatPanel44->XiButton6, &QPushButton::clicked, this, [this] { emit duplicateRequested(false); });
 }
 
-// The reservation row holds a dozen controls in the card's width: its buttons take the width of
-// their captions rather than the style's least button width, so the edits keep theirs.
+// The reservation row holds a dozen controls in the card's width: its buttons (and the stored
+// notes' beside the note) take the width of their captions rather than the style's least button
+// width, so the edits keep theirs.
 void Tframe_S2A1::compactCommentRow() {
   auto *row = static_cast<QBoxLayout *>(FlatPanel_comment->layout());
   row->setSpacing(3);
-  for (QObject *o : FlatPanel_comment->children())
-    if (auto *b = qobject_cast<QPushButton *>(o))
-      b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
+  QList<QPushButton *> buttons = FlatPanel_comment->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+  buttons << conveniences_->notes.FlatButton53 << conveniences_->notes.FlatButton55;
+  for (QPushButton *b : buttons) b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
 }
 
 // The card's rows stand 2 pixels apart, as in the designed card: with the style's wider gaps the

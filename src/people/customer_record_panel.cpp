@@ -125,7 +125,9 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
       if (e->text().size() > 3) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
     });
     binding_->bind(edit, kCustomerPart, column);
-    place(label, box ? box : edit);
+    // A phone takes the width of two fields, so that a whole mobile number shows in the panel's
+    // width; its neighbours move on to the next row.
+    place(label, box ? box : edit, 3);
   };
 
   text("DBEdit_CustNo", QStringLiteral("고객번호"), DBEdit_CustNo, C::f_cust_no, 1, true);

@@ -24,6 +24,7 @@
 #include "shell/logic/calls/call_order.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
+#include "support/clipped_text.h"
 #include "support/order_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
@@ -277,6 +278,35 @@ class TstOrderWindow : public QObject {
         squeezed << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(e->height());
     }
     QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // The reservation row shows its data whole at the window's width: the reservation's date and
+  // time, a direct driver's ID of 10 characters and the driver's name, in either layout.
+  void reservationRowShowsItsDataWhole_data() { rowsKeepTheirControlsApart_data(); }
+  void reservationRowShowsItsDataWhole() {
+    QFETCH(bool, freight);
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    if (freight) f.options().FlatButton3Click();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QList<std::pair<const char *, QString>> data = {{"DBEdit_ResvDate", QStringLiteral("2026-12-18")},
+                                                          {"DBEdit_ResvTime", QStringLiteral("23:59")},
+                                                          {"DBEdit6", QStringLiteral("gdriver010")},
+                                                          {"Edit1", QStringLiteral("홍길동배송기사")}};
+    for (const auto &[name, text] : data) {
+      auto *e = Named<QLineEdit>(&f, name);
+      QVERIFY2(e->isVisibleTo(w), name);
+      e->setText(text);
+    }
+    QCoreApplication::processEvents();
+    const QStringList cut = ClippedData(Named(&f, "FlatPanel_comment"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    QVERIFY(Named(&f, "FlatPanel_comment")->width() <= f.width());
     w->close();
     QTRY_VERIFY(w.isNull());
   }

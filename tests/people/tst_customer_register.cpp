@@ -161,6 +161,24 @@ class TstCustomerRegister : public QObject {
     const QStringList phones = ClippedData(Child<QWidget>(f.w.get(), "DBAdvGrid5"))
                                    .filter(QRegularExpression(QStringLiteral("\\.(전화|휴대전화) ")));
     QVERIFY2(phones.isEmpty(), qPrintable(phones.join(QStringLiteral("; "))));
+    // The record's phone edits show a whole mobile number there and at the register's least width
+    // (the work area of the main window's opening size).
+    auto *panel = Child<CustomerRecordPanel>(f.w.get());
+    QStringList before;
+    for (const char *name : {"DBEdit_Tel", "DBEdit_Hp", "DBEdit_Fax"}) {
+      before << Child<QLineEdit>(panel, name)->text();
+      Child<QLineEdit>(panel, name)->setText(QStringLiteral("010-0000-0000"));
+    }
+    for (const int width : {1280, f.w->minimumSizeHint().width()}) {
+      f.w->resize(width, 640);
+      QCoreApplication::processEvents();
+      const QStringList cut = ClippedData(panel).filter(QRegularExpression(QStringLiteral("^DBEdit_(Tel|Hp|Fax) ")));
+      QVERIFY2(cut.isEmpty(),
+               qPrintable(QString::number(width) + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+    }
+    QVERIFY(f.w->minimumSizeHint().width() <= 1020);
+    for (const char *name : {"DBEdit_Tel", "DBEdit_Hp", "DBEdit_Fax"})
+      Child<QLineEdit>(panel, name)->setText(before.takeFirst());
     Child<QPushButton>(f.customerTab(), "btn_Save")->click();
     QVERIFY(f.idle());
     QVERIFY2(!f.w->record().editing(), qPrintable(f.lastPrompt()));

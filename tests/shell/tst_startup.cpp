@@ -278,8 +278,19 @@ class TstStartup : public QObject {
     QVERIFY(menu->geometry().bottom() < main.height());
     const QStringList menuClipped = ClippedCaptions(menu);
     QVERIFY2(menuClipped.isEmpty(), qPrintable(menuClipped.join(QStringLiteral("; "))));
+    // The board steps back from the menu: no column (요금, the tenth, among them) lies under it,
+    // and the hidden menu gives the board its width back.
+    const auto *grid = Child<QTableView>(main.board, "GridMx");
+    const auto gridInClient = [&] {
+      return QRect(grid->viewport()->mapTo(menu->parentWidget(), QPoint(0, 0)), grid->viewport()->size());
+    };
+    QVERIFY2(!gridInClient().intersects(menu->geometry()),
+             qPrintable(QStringLiteral("board to %1, menu from %2").arg(gridInClient().right()).arg(menu->x())));
+    QVERIFY(gridInClient().right() > menu->x() - 20);
     main.parts.pan_Condition->FlatButton8->click();
     QVERIFY(!menu->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(gridInClient().right() > menu->geometry().right() - 20);
     main.close();
     Shell().LoggedIn = false;
   }

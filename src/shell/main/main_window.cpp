@@ -262,6 +262,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   auto *split = new QSplitter(Qt::Horizontal, parts.Panel_JobOrder);
   // "Menu" of the condition bar shows the sub-menu over the board at the window's right edge.
   parts.FlatPanel_SubMenu = new MainSubMenu(central);
+  connect(parts.FlatPanel_SubMenu, &MainSubMenu::shownChanged, this, &Tfrm_DRAV2_m_main::makeRoomForSubMenu);
   connect(cond->FlatButton8, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton8Click);
   connect(cond->FlatButton9, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton9Click);
   drivers.pan_LEFT = new DriverListPanel(split, central);
@@ -727,6 +728,24 @@ void Tfrm_DRAV2_m_main::FlatButton8Click() {
   parts.FlatPanel_SubMenu->move(client->width() - parts.FlatPanel_SubMenu->width() - 1, below.y());
   parts.FlatPanel_SubMenu->show();
   parts.FlatPanel_SubMenu->raise();
+}
+
+// While the sub-menu is shown the board's panel steps back from it, so that the menu covers none
+// of the board's columns (they scroll into the narrower view); hidden, the board has its width back.
+void Tfrm_DRAV2_m_main::makeRoomForSubMenu(bool shown) {
+  QLayout *lay = parts.Panel_Main->layout();
+  QMargins margins = lay->contentsMargins();
+  int room = 0;
+  if (shown) {
+    QWidget *menu = parts.FlatPanel_SubMenu;
+    QWidget *client = menu->parentWidget();
+    const QRect panel(parts.Panel_Main->mapTo(client, QPoint(0, 0)), parts.Panel_Main->size());
+    if (panel.intersects(menu->geometry())) room = std::max(0, panel.right() - menu->x() + 3);
+  }
+  if (margins.right() == room) return;
+  margins.setRight(room);
+  lay->setContentsMargins(margins);
+  lay->activate();
 }
 
 bool Tfrm_DRAV2_m_main::operatorAtWork() const {

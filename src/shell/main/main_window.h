@@ -303,6 +303,8 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   void Timer_AlarmTimer();
   bool operatorAtWork() const;
   void FlatButton8Click();  // "Menu"
+  // The board's panel leaves the sub-menu its room while it is shown.
+  void makeRoomForSubMenu(bool shown);
   // The date presets beside the range's pickers, over the button.
   void FlatButton9Click();
 

@@ -66,6 +66,16 @@ bool MainSubMenu::eventFilter(QObject *watched, QEvent *event) {
   return QFrame::eventFilter(watched, event);
 }
 
+void MainSubMenu::showEvent(QShowEvent *event) {
+  QFrame::showEvent(event);
+  emit shownChanged(true);
+}
+
+void MainSubMenu::hideEvent(QHideEvent *event) {
+  QFrame::hideEvent(event);
+  emit shownChanged(false);
+}
+
 void MainSubMenu::setShown(QPushButton *button, bool shown) {
   hiddenByLayout_.removeAll(button);
   if (!shown) hiddenByLayout_ << button;

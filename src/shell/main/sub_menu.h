@@ -53,9 +53,13 @@ class MainSubMenu : public QFrame {
 
  signals:
   void dotDoubleClicked();
+  // The panel was shown or hidden (by any path: "Menu", a launcher, the board's pop-up sweep).
+  void shownChanged(bool shown);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
  private:
   QList<QPushButton *> hiddenByLayout_;
