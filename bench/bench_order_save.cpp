@@ -93,9 +93,26 @@ bool isPostStatement(const StatementLog::Entry &e) {
   return orderRow || e.label.contains(QLatin1String("OrderNo"), Qt::CaseInsensitive);
 }
 
+// Calls a function when the watched window is hidden or goes.
+class HideSpy : public QObject {
+ public:
+  HideSpy(QWidget *watched, std::function<void()> seen) : seen_(std::move(seen)) {
+    watched->installEventFilter(this);
+    connect(watched, &QObject::destroyed, this, [this] { seen_(); });
+  }
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Hide) seen_();
+    return false;
+  }
+
+ private:
+  std::function<void()> seen_;
+};
+
 struct SaveTimes {
   double answered = -1;  // the first statement after the save's write (the worker answered)
   double closed = -1;    // the window hidden or gone
+  double done = -1;      // the save's last step returned (the main thread free again)
   qint64 stall = 0;      // longest main-thread stretch from the click until the window closed
   bool ok() const { return closed >= 0; }
 };
@@ -128,9 +145,14 @@ SaveTimes timeSave(QWidget *owner, StatementLog &log, bool trace) {
   QElapsedTimer clock;
   clock.start();
   log.restart();
+  // Closed: the window's hide, seen as it happens (the save runs inside the click), or its end.
+  HideSpy hidden(w, [&] {
+    if (t.closed < 0) t.closed = msOf(clock);
+  });
   save->click();
+  t.done = msOf(clock);
   waitFor([&] { return !w || !w->isVisible(); });
-  t.closed = msOf(clock);
+  if (t.closed < 0) t.closed = msOf(clock);
   t.stall = gaps.longest();
   SetSqlTraceSink(previous);
   App().SqlMonitorOn = false;
@@ -138,7 +160,9 @@ SaveTimes timeSave(QWidget *owner, StatementLog &log, bool trace) {
   size_t last = log.entries.size();
   for (size_t i = 0; i < log.entries.size(); ++i)
     if (isPostStatement(log.entries[i])) last = i;
-  if (last < log.entries.size()) t.answered = last + 1 < log.entries.size() ? log.entries[last + 1].atMs : t.closed;
+  // The window may leave the screen before the first statement of the steps after the write.
+  if (last < log.entries.size())
+    t.answered = std::min(t.closed, last + 1 < log.entries.size() ? log.entries[last + 1].atMs : t.closed);
   if (trace) {
     std::printf("statements of the first save (ms after the click):\n");
     for (const StatementLog::Entry &e : log.entries)
@@ -207,7 +231,7 @@ int main(int argc, char *argv[]) {
   owner.show();
   waitFor([&] { return owner.windowHandle() && owner.windowHandle()->isExposed(); });
 
-  std::vector<double> total, stretch;
+  std::vector<double> total, stretch, steps;
   qint64 stall = 0;
   for (int i = 0; i < warmUp + rounds + 1; ++i) {
     StatementLog log;
@@ -223,13 +247,16 @@ int main(int argc, char *argv[]) {
     if (i <= warmUp) continue;
     total.push_back(t.closed);
     stretch.push_back(t.closed - t.answered);
+    steps.push_back(t.done - t.answered);
     stall = std::max(stall, t.stall);
   }
   const double after = median(stretch);
   Services().orderBoard = nullptr;
   std::printf("%d rounds; limit %.0f ms\n", rounds, limitMs);
-  std::printf("click to closed %.1f ms; answer to closed %.1f ms; longest stall %lld ms%s\n", median(total), after,
-              stall, after > limitMs ? "  ABOVE THE LIMIT" : "");
+  std::printf(
+      "click to closed %.1f ms; answer to closed %.1f ms; answer to the save's last step %.1f ms; longest "
+      "stall %lld ms%s\n",
+      median(total), after, median(steps), stall, after > limitMs ? "  ABOVE THE LIMIT" : "");
   std::printf("save=%.1f answer_to_closed=%.1f within=%s\n", median(total), after, after <= limitMs ? "yes" : "no");
   return after <= limitMs ? 0 : 1;
 }
