@@ -51,6 +51,9 @@ class OrderFrameController : public QObject {
   void fieldFocusRequested(drav::FrameField field);
   // The order saved, cancelled or given up: the window closes.
   void closeRequested();
+  // The order saved: the window leaves the screen at once; it closes (closeRequested) once the
+  // save's last steps are done.
+  void hideRequested();
 
  protected:
   OrderSession &session() const { return ctx_.session; }

@@ -250,6 +250,9 @@ void OrderSaveController::XiButton_SaveClick(QPushButton *sender) {
 }
 
 void OrderSaveController::finishSavedOrder(SaveSender sender, const QString &savedStatus, int shareKind) {
+  // The order is stored: the operator is done with the window. It leaves the screen now; the steps
+  // below still run in their order with the window (hidden) and its session, then it closes.
+  emit hideRequested();
   // The partner platform, the lock, the virtual account, the card payment, the history and the
   // board.
   AfterSaveLinks links{ctx_.db, ctx_.db2, ctx_.lookupDb(), App().CurUser, {}, {}};

@@ -16,6 +16,7 @@
 #include "orderentry/order_frame_layout.h"
 #include "orderentry/order_messages_controller.h"
 #include "orderentry/order_options_controller.h"
+#include "orderentry/order_save_controller.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
 
@@ -394,6 +395,7 @@ void Tfrm_DRAV2_S2A::connectFrame() {
   connect(f, &Tframe_S2A1::duplicateRequested, this, &Tfrm_DRAV2_S2A::XiButton6Click);
   connect(f, &Tframe_S2A1::convertToNewRequested, this, &Tfrm_DRAV2_S2A::XiButton_NewClick);
   connect(f, &Tframe_S2A1::closeRequested, this, &QWidget::close);
+  connect(&f->saves(), &OrderFrameController::hideRequested, this, &QWidget::hide);
   connect(f, &Tframe_S2A1::captionChanged, this, &QWidget::setWindowTitle);
   connect(f, &Tframe_S2A1::freightLayoutChanged, this, [this](bool freight) { FreightLayout = freight; });
   connect(f, &Tframe_S2A1::panelsHidden, this, [this] { unsetCursor(); });
