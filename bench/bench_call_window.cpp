@@ -41,6 +41,7 @@
 #include <QWindow>
 
 #include "bench_libpq.h"
+#include "bench_windows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,8 +58,6 @@ using namespace drav::bench;
 
 constexpr int kCustomerBase = 100000;    // generated customers are 100001 on (the demo's are 10001 ..)
 constexpr double kDesignedWaitMs = 100;  // the customer panel's timer before the caller search
-
-double msOf(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
 // The customer register: `count` customers in blocks of three departments of one company that share
 // its switchboard number, 70 % of the blocks of 번개퀵서비스 (1001/100), the rest of 다온퀵 and
@@ -168,49 +167,6 @@ std::vector<Caller> PickCallers(TestDatabase &db, int customers, int wanted) {
   return callers;
 }
 
-// The statements traced while the SQL monitor is on, with when each was asked for.
-class StatementLog : public SqlTraceSink {
- public:
-  struct Entry {
-    double atMs;
-    QString label;
-    QString sql;
-  };
-  QElapsedTimer since;
-  std::vector<Entry> entries;
-  // Statements traced from here on, timed from now.
-  void restart() {
-    entries.clear();
-    since.start();
-  }
-  // The statements of a timed call until it listed its customers.
-  void print(const char *call, double listedMs) const {
-    std::printf("  statements on the main thread until listed, %s (ms after the call line):", call);
-    for (const Entry &e : entries)
-      if (e.atMs <= listedMs) std::printf(" %s@%.1f", qPrintable(e.label), e.atMs);
-    std::printf("\n");
-  }
-  void AppendTraceLines(const QStringList &lines) override {
-    if (lines.size() >= 4) entries.push_back({msOf(since), lines[1].mid(13), lines[3]});
-  }
-};
-
-// Calls a function when a watched object receives a given event, before the object handles it.
-class EventSpy : public QObject {
- public:
-  EventSpy(QObject *watched, QEvent::Type type, std::function<void()> seen) : type_(type), seen_(std::move(seen)) {
-    watched->installEventFilter(this);
-  }
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == type_) seen_();
-    return false;
-  }
-
- private:
-  QEvent::Type type_;
-  std::function<void()> seen_;
-};
-
 struct CallTimes {
   double opened = -1;    // the call line handled: the window created, laid out and shown (not painted yet)
   double shown = -1;     // the window shown and painted
@@ -223,15 +179,12 @@ struct CallTimes {
   bool ok() const { return listed >= 0 && framesMs >= 0; }
 };
 
-// Runs the event loop until `done` or the time-out; true when done.
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 20000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
+// The statements of a timed call until it listed its customers.
+void printStatements(const StatementLog &log, const char *call, double listedMs) {
+  std::printf("  statements on the main thread until listed, %s (ms after the call line):", call);
+  for (const StatementLog::Entry &e : log.entries)
+    if (e.atMs <= listedMs) std::printf(" %s@%.1f", qPrintable(e.label), e.atMs);
+  std::printf("\n");
 }
 
 class CallBench {
@@ -526,8 +479,8 @@ int main(int argc, char *argv[]) {
               callers.size());
   std::printf("first call after the login: shown %.1f ms, listed %.1f ms, stall %lld ms, frames %.1f ms\n", first.shown,
               first.listed, first.stall, first.framesMs);
-  firstLog.print("first call", first.listed);
-  log.print("a call of the last round", lastAlone.listed);
+  printStatements(firstLog, "first call", first.listed);
+  printStatements(log, "a call of the last round", lastAlone.listed);
   auto line = [](const char *what, const std::vector<double> &a, const std::vector<double> &b) {
     std::printf("%-42s %8.1f ms %8.1f ms\n", what, median(a), median(b));
   };

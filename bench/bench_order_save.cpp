@@ -25,6 +25,8 @@
 #include "support/board_parts.h"
 #include "support/demo_session.h"
 #include "support/event_loop_gaps.h"
+
+#include "bench_windows.h"
 #include "support/order_window_fixture.h"
 
 #include <QApplication>
@@ -42,12 +44,11 @@
 
 using namespace drav;
 using namespace drav::test;
+using namespace drav::bench;
 
 namespace {
 
 constexpr int kBoardOrders = 2000;  // a busy day's board
-
-double msOf(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
 double median(std::vector<double> v) {
   if (v.empty()) return -1;
@@ -55,41 +56,11 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 20000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
-
-// The statements traced while the SQL monitor is on, with when each reached the trace. Statements
-// of a worker reach it later, on the main thread, and are marked so.
-class StatementLog : public SqlTraceSink {
- public:
-  struct Entry {
-    double atMs;
-    QString label;
-    QString sql;
-  };
-  QElapsedTimer since;
-  std::vector<Entry> entries;
-  void restart() {
-    entries.clear();
-    since.start();
-  }
-  void AppendTraceLines(const QStringList &lines) override {
-    if (lines.size() >= 4) entries.push_back({msOf(since), lines[1].mid(13), lines.mid(2).join(QLatin1Char(' '))});
-  }
-};
-
 // The save's own statements, run on its worker: the order's numbers and its row.
 bool isPostStatement(const StatementLog::Entry &e) {
-  const bool orderRow = e.sql.contains(QLatin1String("q_process_h"), Qt::CaseInsensitive) &&
-                        (e.sql.contains(QLatin1String("INSERT"), Qt::CaseInsensitive) ||
-                         e.sql.contains(QLatin1String("UPDATE"), Qt::CaseInsensitive));
+  const bool orderRow = e.text.contains(QLatin1String("q_process_h"), Qt::CaseInsensitive) &&
+                        (e.text.contains(QLatin1String("INSERT"), Qt::CaseInsensitive) ||
+                         e.text.contains(QLatin1String("UPDATE"), Qt::CaseInsensitive));
   return orderRow || e.label.contains(QLatin1String("OrderNo"), Qt::CaseInsensitive);
 }
 
@@ -166,7 +137,7 @@ SaveTimes timeSave(QWidget *owner, StatementLog &log, bool trace) {
   if (trace) {
     std::printf("statements of the first save (ms after the click):\n");
     for (const StatementLog::Entry &e : log.entries)
-      std::printf("  %8.1f  %s  %s\n", e.atMs, qPrintable(e.label), qPrintable(e.sql.left(110)));
+      std::printf("  %8.1f  %s  %s\n", e.atMs, qPrintable(e.label), qPrintable(e.text.left(110)));
     std::printf("  %8.1f  (window closed)\n", t.closed);
   }
   if (w) {

@@ -24,6 +24,8 @@
 #include "support/demo_session.h"
 #include "support/event_loop_gaps.h"
 
+#include "bench_windows.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -38,63 +40,17 @@
 
 using namespace drav;
 using namespace drav::test;
+using namespace drav::bench;
 
 namespace {
 
 constexpr int kBoardOrders = 2000;  // a busy day's board
-
-double msOf(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
 double median(std::vector<double> v) {
   if (v.empty()) return -1;
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
-
-// Runs the event loop until `done` or the time-out; true when done.
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 20000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
-
-// The statements traced while the SQL monitor is on, with when each was asked for.
-class StatementLog : public SqlTraceSink {
- public:
-  struct Entry {
-    double atMs;
-    QString label;
-  };
-  QElapsedTimer since;
-  std::vector<Entry> entries;
-  void restart() {
-    entries.clear();
-    since.start();
-  }
-  void AppendTraceLines(const QStringList &lines) override {
-    if (lines.size() >= 4) entries.push_back({msOf(since), lines[1].mid(13)});
-  }
-};
-
-// Calls a function when a watched object receives a given event, before the object handles it.
-class EventSpy : public QObject {
- public:
-  EventSpy(QObject *watched, QEvent::Type type, std::function<void()> seen) : type_(type), seen_(std::move(seen)) {
-    watched->installEventFilter(this);
-  }
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == type_) seen_();
-    return false;
-  }
-
- private:
-  QEvent::Type type_;
-  std::function<void()> seen_;
-};
 
 struct OpenTimes {
   double opened = -1;   // the action returned: the window made and shown (not painted yet)
