@@ -15,6 +15,7 @@
 #include "people/customer_dong_search.h"
 #include "people/logic/customer_contacts.h"
 #include "people/logic/customer_record.h"
+#include "people/logic/driver_record.h"
 #include "registers/list_grid.h"
 #include "registers/record_binding.h"
 #include "shell/logic/db_outage_notice.h"
@@ -171,7 +172,7 @@ void CustomerContactsPanel::buildEditor() {
   // Phones: leaving one with more than three characters writes its dashed form.
   for (QLineEdit *e : {ce_Tel, ce_Hp})
     connect(e, &QLineEdit::editingFinished, this, [e] {
-      if (e->text().size() > 3) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
+      if (IsPhoneTextToFormat(e->text())) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
     });
   for (QLineEdit *e : pan_Contact->findChildren<QLineEdit *>()) e->installEventFilter(this);
   connect(btn_ContactSave, &QPushButton::clicked, this, &CustomerContactsPanel::saveClick);

@@ -6,6 +6,7 @@
 #include "orderpanels/logic/customer_card.h"
 #include "people/caption_grid.h"
 #include "people/logic/customer_record.h"
+#include "people/logic/driver_record.h"
 #include "registers/record_binding.h"
 #include "ui/code_box.h"
 #include "ui/widget_build.h"
@@ -122,7 +123,7 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
     }
     QLineEdit *e = edit;
     connect(e, &QLineEdit::editingFinished, this, [e] {
-      if (e->text().size() > 3) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
+      if (IsPhoneTextToFormat(e->text())) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
     });
     binding_->bind(edit, kCustomerPart, column);
     // A phone takes the width of two fields, so that a whole mobile number shows in the panel's

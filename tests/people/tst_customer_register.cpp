@@ -155,6 +155,12 @@ class TstCustomerRegister : public QObject {
     tel->setText(QStringLiteral("0212345678"));
     emit tel->editingFinished();
     QCOMPARE(tel->text(), QStringLiteral("02-1234-5678"));
+    // Two syllables typed by mistake are four bytes: the phone keeps only its digits.
+    tel->setText(QStringLiteral("가나"));
+    emit tel->editingFinished();
+    QVERIFY(tel->text().isEmpty());
+    tel->setText(QStringLiteral("0212345678"));
+    emit tel->editingFinished();
     // In the work area of a 1280x800 screen the list shows the phone numbers whole.
     f.w->resize(1280, 640);
     QCoreApplication::processEvents();
