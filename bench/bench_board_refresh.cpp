@@ -119,15 +119,7 @@ int main(int argc, char *argv[]) {
 
   // The board as the main window builds it with the common columns, for a group's own company.
   BoardPanel panel(main, archive);
-  const QVector<int> columns = {0, 1, 3, 4, 6, 7, 11, 12, 13, 29, 14, 15, 16, 19, 21, 18};
-  BoardViewer viewer;
-  viewer.ownRole = 1;
-  viewer.ownComNo = QStringLiteral("1001");
-  viewer.ownComsNo = QStringLiteral("100");
-  viewer.ownGroupNo = 1;
-  viewer.allComKeys = {QStringLiteral("1001100")};
-  viewer.viewComNo = QStringLiteral("1001");
-  panel.BuildBoardColumns(columns, QVector<int>(columns.size(), 96), {QStringLiteral("1001"), 0}, viewer);
+  drav::test::BuildOwnCompanyBoard(panel);
   drav::test::StatusButton(panel, kBtnAll)->click();  // every status
   panel.resize(1600, 900);
   panel.show();

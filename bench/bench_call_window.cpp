@@ -310,15 +310,8 @@ int main(int argc, char *argv[]) {
   // The order taker of 번개퀵서비스 logged in on a fresh database (the clock at 2026-12-14 09:30:05),
   // the subsystems wired as the program wires them.
   DemoSession session;
-  if (!session.ready()) {
-    std::fprintf(stderr, "no demo session (start the test database with scripts/db.sh start)\n");
-    return 1;
-  }
+  if (!WireDemoSession(session)) return 1;
   TestDatabase &tdb = session.tdb();
-  QTemporaryDir dir;
-  const QString conf = dir.filePath(QStringLiteral("program.conf"));
-  tdb.writeProfiles(conf);
-  WireSubsystems(Settings(conf));
 
   DbTimeouts.readTimeout = 900;  // generating the customers takes its time
   QElapsedTimer fill;

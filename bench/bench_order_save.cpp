@@ -151,12 +151,6 @@ SaveTimes timeSave(QWidget *owner, StatementLog &log, bool trace) {
   return t;
 }
 
-void quietPlatformNotes(QtMsgType type, const QMessageLogContext &, const QString &text) {
-  if (text.contains(QLatin1String("propagateSizeHints")) || text.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
-  std::fprintf(stderr, "%s\n", qPrintable(text));
-  if (type == QtFatalMsg) std::abort();
-}
-
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -169,14 +163,7 @@ int main(int argc, char *argv[]) {
   const int warmUp = 2;
 
   DemoSession session;
-  if (!session.ready()) {
-    std::fprintf(stderr, "no demo session (start the test database with scripts/db.sh start)\n");
-    return 1;
-  }
-  QTemporaryDir dir;
-  const QString conf = dir.filePath(QStringLiteral("program.conf"));
-  session.tdb().writeProfiles(conf);
-  WireSubsystems(Settings(conf));
+  if (!WireDemoSession(session)) return 1;
 
   if (!FillBoardOrders(session.tdb(), kBoardOrders, kDemoNow.date().toString(Qt::ISODate))) return 1;
 
@@ -188,15 +175,7 @@ int main(int argc, char *argv[]) {
   SetDBConnection(0, main);
   SetDBConnection(1, archive);
   auto *board = new BoardPanel(main, archive, &owner);
-  BoardViewer viewer;
-  viewer.ownRole = 1;
-  viewer.ownComNo = QStringLiteral("1001");
-  viewer.ownComsNo = QStringLiteral("100");
-  viewer.ownGroupNo = 1;
-  viewer.allComKeys = {QStringLiteral("1001100")};
-  viewer.viewComNo = QStringLiteral("1001");
-  const QVector<int> columns = {0, 1, 3, 4, 6, 7, 11, 12, 13, 29, 14, 15, 16, 19, 21, 18};
-  board->BuildBoardColumns(columns, QVector<int>(columns.size(), 96), {QStringLiteral("1001"), 0}, viewer);
+  BuildOwnCompanyBoard(*board);
   board->resize(1280, 700);
   Services().orderBoard = board;
   owner.show();

@@ -108,13 +108,6 @@ struct Opening {
   StatementLog firstLog;
 };
 
-// The offscreen platform's notes on every window that sizes itself say nothing about the timing.
-void quietPlatformNotes(QtMsgType type, const QMessageLogContext &, const QString &text) {
-  if (text.contains(QLatin1String("propagateSizeHints")) || text.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
-  std::fprintf(stderr, "%s\n", qPrintable(text));
-  if (type == QtFatalMsg) std::abort();
-}
-
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -133,15 +126,8 @@ int main(int argc, char *argv[]) {
   // The order taker of 번개퀵서비스 logged in on a fresh database (the clock at 2026-12-14 09:30:05),
   // the subsystems wired as the program wires them.
   DemoSession session;
-  if (!session.ready()) {
-    std::fprintf(stderr, "no demo session (start the test database with scripts/db.sh start)\n");
-    return 1;
-  }
+  if (!WireDemoSession(session)) return 1;
   TestDatabase &tdb = session.tdb();
-  QTemporaryDir dir;
-  const QString conf = dir.filePath(QStringLiteral("program.conf"));
-  tdb.writeProfiles(conf);
-  WireSubsystems(Settings(conf));
 
   // A board of a day's orders, and an order of the own company on it.
   if (!FillBoardOrders(tdb, kBoardOrders, kDemoNow.date().toString(Qt::ISODate))) return 1;

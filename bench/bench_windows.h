@@ -1,7 +1,10 @@
 #pragma once
 // What the window benchmarks share: times in milliseconds, running the event loop until something is
 // done, the statements the SQL monitor traced with when each reached it, and a spy on a window's events.
+#include "app/wiring.h"
 #include "core/db/sql_trace.h"
+#include "core/settings.h"
+#include "support/demo_session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,6 +12,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <functional>
 #include <utility>
@@ -68,5 +75,26 @@ class EventSpy : public QObject {
   QEvent::Type type_;
   std::function<void()> seen_;
 };
+
+// The offscreen platform's notes on every window that sizes itself say nothing about the timing.
+inline void quietPlatformNotes(QtMsgType type, const QMessageLogContext &, const QString &text) {
+  if (text.contains(QLatin1String("propagateSizeHints")) || text.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(text));
+  if (type == QtFatalMsg) std::abort();
+}
+
+// The session's subsystems wired as the program wires them, on its database; false (said) when the
+// session could not log in.
+inline bool WireDemoSession(test::DemoSession &session) {
+  if (!session.ready()) {
+    std::fprintf(stderr, "no demo session (start the test database with scripts/db.sh start)\n");
+    return false;
+  }
+  static QTemporaryDir dir;
+  const QString conf = dir.filePath(QStringLiteral("program.conf"));
+  session.tdb().writeProfiles(conf);
+  WireSubsystems(Settings(conf));
+  return true;
+}
 
 }  // namespace drav::bench
