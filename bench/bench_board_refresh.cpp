@@ -28,6 +28,7 @@
 #include <QTableView>
 
 #include <unistd.h>
+#include "bench_board.h"
 #include "bench_libpq.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ namespace {
 
 using namespace drav::bench;
 
-constexpr char kDay[] = "2026-12-01";
+constexpr const char *kDay = kBoardDay;
 
 qint64 residentBytes() {
   QFile f(QStringLiteral("/proc/self/statm"));
@@ -50,22 +51,7 @@ qint64 residentBytes() {
   return parts.size() > 1 ? parts[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
-BoardRequest dayRequest(int rowLimit) {
-  BoardRequest r;
-  r.scope.orderFilter = kOrdersAll;
-  r.scope.ownRole = 1;
-  r.scope.viewRole = 1;
-  r.scope.groupNo = 1;
-  r.scope.comNo = QStringLiteral("1001");
-  r.scope.comsNo = QStringLiteral("100");
-  r.scope.shownKeys = r.scope.allComKeys = {QStringLiteral("1001100")};
-  r.scope.memberListLoaded = true;
-  r.dates = {QString::fromLatin1(kDay), QString::fromLatin1(kDay)};
-  r.today = QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate);
-  r.archiveMaxDate = QStringLiteral("2016-05-15");
-  r.rowLimit = rowLimit;
-  return r;
-}
+BoardRequest dayRequest(int rowLimit) { return BoardDayRequest(rowLimit); }
 
 struct Board {
   BoardPanel &panel;
