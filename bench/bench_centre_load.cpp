@@ -57,6 +57,7 @@ namespace {
 constexpr int kRefreshMs = 7000;  // every board client refreshes this often
 constexpr int kRealBoards = 4;    // board clients that are real boards in this process
 constexpr int kLoneRounds = 5;
+constexpr int kFullReads = 3;
 
 // The q-th quantile (nearest rank) of the times; 0 without any.
 double quantile(std::vector<double> v, double q) {
@@ -370,7 +371,7 @@ int main(int argc, char *argv[]) {
   fullDay.rowLimit = 0;
 
   // Alone: the real board's refresh, the bare statements, and a full read of the day.
-  std::vector<double> loneReal, loneBare, loneFull;
+  std::vector<double> loneReal, loneBare;
   for (int i = 0; i < kLoneRounds + 1 && !boards.empty(); ++i) {
     RealBoard &b = *boards[0];
     b.tick();
@@ -384,34 +385,35 @@ int main(int argc, char *argv[]) {
       const double ms = c.refresh(asRun, selectList);
       if (i > 0) loneBare.push_back(ms);
     }
-    for (int i = 0; i < 3; ++i) loneFull.push_back(c.refresh(fullDay, selectList));
   });
   lone.join();
   const int rowsShown = boards.empty() ? 0 : boards[0]->panel->model().rowCount();
-  std::printf("alone: real board %.1f ms (%d rows), bare statements %.1f ms, full read of the day %.1f ms (medians)\n",
-              median(loneReal), rowsShown, median(loneBare), median(loneFull));
+  std::printf("alone: real board %.1f ms (%d rows), bare statements %.1f ms (medians)\n", median(loneReal), rowsShown,
+              median(loneBare));
 
-  const bool statementStats = statementStatsAvailable(tdb.db());
-  double fullDayDbMs = -1;
-  if (statementStats) {
-    // The database's own time of the full read of the day.
-    statementStatsAvailable(tdb.db());  // from zero
-    std::thread full([&] {
-      BareClient c(target, 0);
-      for (int i = 0; i < 3; ++i) c.refresh(fullDay, selectList);
-    });
-    full.join();
-    const auto [ms, calls] = boardStatementTime(tdb.db());
-    fullDayDbMs = ms / 3;
-    (void)calls;
-    statementStatsAvailable(tdb.db());
-  }
-  // A session counts its time with the server when idle at most every 10 s: what the lone reads
-  // spent is counted before the load starts.
+  // The full read of the day alone, on connections that end after it so that the server has
+  // counted their time. A session counts its time with the server when idle at most every 10 s:
+  // what the reads before spent is counted first.
   QElapsedTimer settle;
   settle.start();
   waitFor([&] { return settle.elapsed() > 11000; }, 12000);
+  const bool statementStats = statementStatsAvailable(tdb.db());
+  const double activeBeforeFull = databaseActiveMs(tdb.db());
+  std::vector<double> loneFull;
+  std::thread full([&] {
+    BareClient c(target, 0);
+    for (int i = 0; i < kFullReads; ++i) loneFull.push_back(c.refresh(fullDay, selectList));
+  });
+  full.join();
+  const double fullStatementMs = statementStats ? boardStatementTime(tdb.db()).first / kFullReads : -1;
+  if (statementStats) statementStatsAvailable(tdb.db());  // from zero for the load
+  settle.restart();
+  waitFor([&] { return settle.elapsed() > 1000; }, 2000);
   const double activeBefore = databaseActiveMs(tdb.db());
+  const double fullActiveMs = (activeBefore - activeBeforeFull) / kFullReads;
+  std::printf("alone: full read of the day %.1f ms, database %.1f ms (%s)\n", median(loneFull),
+              statementStats ? fullStatementMs : fullActiveMs,
+              statementStats ? "pg_stat_statements" : "pg_stat_database active time");
 
   // The load.
   std::printf("load: %d board clients (%d real boards, %d bare) every %d s, %d savers (%.1f saves a second), %d s\n",
@@ -474,7 +476,7 @@ int main(int argc, char *argv[]) {
   boards.clear();
   QElapsedTimer ended;
   ended.start();
-  waitFor([&] { return ended.elapsed() > 500; }, 1000);
+  waitFor([&] { return ended.elapsed() > 1000; }, 2000);
   const double activeMs = databaseActiveMs(tdb.db()) - activeBefore;
 
   const int refreshes = int(realTimes.ms.size() + bareTimes.ms.size());
@@ -493,22 +495,21 @@ int main(int argc, char *argv[]) {
   std::printf("(d) p95 / alone: real board %.2f (alone %.1f ms), bare statements %.2f (alone %.1f ms)\n", realRatio,
               median(loneReal), bareRatio, median(loneBare));
   // The database's time per refresh: the board's statements where the server counts them one by
-  // one, else the bare clients' own reads (statement and transfer: an upper bound).
-  double dbPerRefresh = quantile(bareTimes.ms, 0.5);
-  const char *dbSource = "the bare clients' reads, p50 (statement and transfer)";
-  if (statementStats && statementMs >= 0 && refreshes > 0) {
-    dbPerRefresh = statementMs / refreshes;
-    dbSource = "pg_stat_statements, the board's reads";
-  }
-  const double fullRead = fullDayDbMs >= 0 ? fullDayDbMs : median(loneFull);
-  std::printf("(e) database per refresh: %.1f ms (%s); full read of the day alone %.1f ms: %.1f x less\n", dbPerRefresh,
-              dbSource, fullRead, fullRead / std::max(0.001, dbPerRefresh));
+  // one, else the time the server was busy with this database's statements (the saves' share too);
+  // the full read of the day measured the same way.
+  const double activePerRefresh = activeMs / std::max(1, refreshes);
+  const double dbPerRefresh = statementStats ? statementMs / std::max(1, refreshes) : activePerRefresh;
+  const double fullRead = statementStats ? fullStatementMs : fullActiveMs;
+  std::printf("(e) database per refresh: %.1f ms (%s); the full read of the day %.1f ms: %.1f x less\n", dbPerRefresh,
+              statementStats ? "pg_stat_statements, the board's statements" : "pg_stat_database, every statement",
+              fullRead, fullRead / std::max(0.001, dbPerRefresh));
   if (statementStats)
-    std::printf("    the board's statements: %lld calls, %.0f ms\n", statementCalls, statementMs);
+    std::printf("    the board's statements: %lld calls, %.0f ms; ", statementCalls, statementMs);
   else
-    std::printf("    pg_stat_statements is not loaded in this cluster (shared_preload_libraries)\n");
-  std::printf("    database active time over the load (every statement, saves too): %.0f ms, %.1f ms per refresh\n",
-              activeMs, activeMs / std::max(1, refreshes));
+    std::printf("    (pg_stat_statements is not loaded in this cluster); ");
+  std::printf("the database's active time over the load %.0f ms, %.1f ms per refresh\n", activeMs, activePerRefresh);
+  std::printf("    the clients' own reads: p50 %.1f ms a refresh, the full read of the day alone %.1f ms\n",
+              quantile(bareTimes.ms, 0.5), median(loneFull));
   std::printf("(f) refreshes %d in %.1f s (%.2f a second); longest main-thread stall %lld ms\n", refreshes, loadSeconds,
               refreshes / loadSeconds, stall);
   double load[3] = {0, 0, 0};
