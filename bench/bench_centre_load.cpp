@@ -213,7 +213,7 @@ void runSaver(int id, int savers, const ConnectionTarget &target, qint64 periodM
   OrderRecord last;
   QString lastDate, lastTime;
   qint64 at = qint64(rng.bounded(quint32(periodMs)));
-  for (int k = 0; sleepUntil(clock, at, stop) && at < endMs; ++k, at += periodMs) {
+  for (int k = 0; at < endMs && sleepUntil(clock, at, stop); ++k, at += periodMs) {
     const int kind = k % 3;
     const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     QElapsedTimer t;
