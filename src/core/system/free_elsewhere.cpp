@@ -1,5 +1,6 @@
 #include "core/system/free_elsewhere.h"
 
+#include <QCoreApplication>
 #include <QRunnable>
 #include <QThreadPool>
 
@@ -15,6 +16,8 @@ QThreadPool &FreeingPool() {
     pool.setObjectName(QStringLiteral("Freeing"));
     pool.setMaxThreadCount(1);
     pool.setExpiryTimeout(10000);
+    // Made on whichever thread first hands something over; it belongs to the program's main thread.
+    if (QCoreApplication *app = QCoreApplication::instance()) pool.moveToThread(app->thread());
     return true;
   }();
   (void)configured;
