@@ -3,6 +3,7 @@
 // changed and saved, then found by the new phone; a new customer with its number, ID and default
 // password; a new customer refused on "--전체--"; the delete's refusal and confirmation.
 #include "core/app_context.h"
+#include "core/db/query.h"
 #include "core/db/tables/customer_tables.h"
 #include "partners/lookups/call_lookups.h"
 #include "people/customer_record_panel.h"
@@ -134,6 +135,37 @@ class TstCustomerRegister : public QObject {
     QVERIFY(f.idle());
     QCOMPARE(f.listed(), (QList<int>{10001, 10002}));
     QVERIFY(!Child<QLabel>(f.customerTab(), "pan_Busy")->isVisible());
+  }
+
+  // The list shows as soon as it is read: the first customer's record and what loads with it (the
+  // group's manager) come after it on the window's worker; while those reads are held the window
+  // answers and the list is there.
+  void listShownBeforeItsFirstRecord() {
+    Fixture f;
+    QVERIFY(f.s.ready());
+    DbConnection locker(QStringLiteral("locker"));
+    locker.configure(0, f.s.tdb().target());
+    QVERIFY(ExecSql(locker, QStringLiteral("test"), QStringLiteral("BEGIN")) >= 0);
+    QVERIFY(ExecSql(locker, QStringLiteral("test"), QStringLiteral("LOCK TABLE q_group IN ACCESS EXCLUSIVE MODE")) >=
+            0);
+    Child<QComboBox>(f.customerTab(), "cb_SearchKind")->setCurrentIndex(5);
+    Child<QLineEdit>(f.customerTab(), "Edit_Search")->setText(QStringLiteral("G001"));
+    QTest::keyClick(Child<QLineEdit>(f.customerTab(), "Edit_Search"), Qt::Key_Return);
+    QTRY_COMPARE(Child<QLabel>(f.customerTab(), "lbl_Found")->text(), QStringLiteral("1"));
+    QCOMPARE(f.listed(), QList<int>{10001});
+    QVERIFY(Child<ListGrid>(f.customerTab(), "DBAdvGrid5")->isEnabled());
+    QVERIFY(!Child<QLabel>(f.customerTab(), "pan_Busy")->isVisible());
+    QElapsedTimer t;
+    t.start();
+    QTest::qWait(300);
+    QVERIFY(t.elapsed() < 1000);
+    QVERIFY(f.w->busy());  // the record's reads are held
+    QVERIFY(f.w->record().value(kCustomerPart, QCustomer::f_cust_no).toInt() != 10001);
+    QVERIFY(!Child<QLabel>(f.customerTab(), "lbl_GroupMaster")->isVisible());
+    QVERIFY(ExecSql(locker, QStringLiteral("test"), QStringLiteral("ROLLBACK")) >= 0);
+    QVERIFY(f.idle());
+    QCOMPARE(f.w->record().value(kCustomerPart, QCustomer::f_cust_no).toInt(), 10001);
+    QCOMPARE(Child<QLabel>(f.customerTab(), "lbl_GroupMaster")->text(), QStringLiteral("10001-한국전자"));
   }
 
   void phoneChangedAndFound() {

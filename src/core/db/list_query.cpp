@@ -1,6 +1,7 @@
 #include "core/db/list_query.h"
 
 #include "core/db/result_rows.h"
+#include "core/system/free_elsewhere.h"
 
 #include <QLocale>
 #include <QSqlField>
@@ -9,6 +10,31 @@ namespace drav {
 
 ListRows::ListRows(const QStringList &fields) : fields_(fields) {
   for (int i = 0; i < fields.size(); ++i) index_.insert(fields[i].toLower(), i);
+}
+
+namespace {
+// Lists of fewer rows are freed where they are let go: the hand-over would cost about as much.
+constexpr int kFreedElsewhereRows = 512;
+}  // namespace
+
+ListRows &ListRows::operator=(const ListRows &other) {
+  ListRows copy(other);
+  std::swap(fields_, copy.fields_);
+  std::swap(index_, copy.index_);
+  std::swap(rows_, copy.rows_);
+  return *this;  // the rows held before go with `copy`
+}
+
+ListRows &ListRows::operator=(ListRows &&other) noexcept {
+  ListRows taken(std::move(other));
+  std::swap(fields_, taken.fields_);
+  std::swap(index_, taken.index_);
+  std::swap(rows_, taken.rows_);
+  return *this;  // the rows held before go with `taken`
+}
+
+ListRows::~ListRows() {
+  if (rows_.size() >= kFreedElsewhereRows) FreeElsewhere(std::move(rows_));
 }
 
 QSqlRecord ListRows::record(int row) const {

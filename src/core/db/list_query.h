@@ -32,11 +32,18 @@ struct ListStatement {
   QStringList fields;
 };
 
-// The rows of a list as read: fields looked up by name (case-insensitive).
+// The rows of a list as read: fields looked up by name (case-insensitive). Copies share the rows;
+// a large list let go of by its last holder is freed on the freeing thread
+// (core/system/free_elsewhere.h), so that a window replacing its list only swaps.
 class ListRows {
  public:
   ListRows() = default;
   explicit ListRows(const QStringList &fields);
+  ListRows(const ListRows &) = default;
+  ListRows(ListRows &&) noexcept = default;
+  ListRows &operator=(const ListRows &other);
+  ListRows &operator=(ListRows &&other) noexcept;
+  ~ListRows();
   const QStringList &fields() const { return fields_; }
   int size() const { return static_cast<int>(rows_.size()); }
   bool isEmpty() const { return rows_.isEmpty(); }

@@ -2,6 +2,8 @@
 // A grid's model over a list of plain rows: one column per entry, each with its header and the
 // text (or number) it shows of a row, optionally right-aligned. The lists of companies, partners
 // and targets that the order panels show are such grids; one model serves them all.
+#include "core/system/free_elsewhere.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QVariant>
@@ -26,8 +28,10 @@ class RowListModel : public QAbstractTableModel {
 
   void setRows(QVector<Row> rows) {
     beginResetModel();
-    rows_ = std::move(rows);
+    rows_.swap(rows);
     endResetModel();
+    // A large list let go of is freed off the window's thread.
+    if (rows.size() >= 512) FreeElsewhere(std::move(rows));
   }
   const QVector<Row> &rows() const { return rows_; }
 

@@ -4,11 +4,17 @@
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "core/db/result_rows.h"
+#include "core/system/free_elsewhere.h"
 
 #include <QBrush>
 #include <QFont>
 
 namespace drav {
+
+namespace {
+// Fewer records are freed in place: the hand-over would cost about as much.
+constexpr int kFreedElsewhereRecords = 512;
+}  // namespace
 
 BoardModel::BoardModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -43,7 +49,8 @@ void BoardModel::replaceRecords(QVector<BoardCells> records, bool sorted) {
   records_.swap(records);
   if (sortColumn_ >= 0 && !sorted) sortRecords();
   endResetModel();
-  // the old records go here, after the view has let go of them
+  // The old records, after the view has let go of them, freed off the window's thread.
+  if (records.size() >= kFreedElsewhereRecords) FreeElsewhere(std::move(records));
 }
 
 int BoardModel::rowCount(const QModelIndex &parent) const {
