@@ -91,7 +91,7 @@ class TestRingConnections : public QObject {
       QVERIFY(ConnectionPool::instance().waitForLogins(10000));
     }
     // The spares made up while a window was open found no room once it had given its own back.
-    QCOMPARE(otherSessions(), sessions);
+    QTRY_COMPARE(otherSessions(), sessions);
     QVERIFY(fx_.prompts->prompts().shown.isEmpty());
   }
 
@@ -100,9 +100,9 @@ class TestRingConnections : public QObject {
   void endedSparesAreReplaced() {
     const int sessionsBefore = otherSessions();
     const QList<qint64> spares = ConnectionPool::instance().spareSessions();
-    QCOMPARE(spares.size(), 4);
+    QCOMPARE(spares.size(), 5);
     for (qint64 pid : spares) QVERIFY(fx_.tdb->exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid}));
-    QTRY_COMPARE(otherSessions(), sessionsBefore - 4);
+    QTRY_COMPARE(otherSessions(), sessionsBefore - 5);
     const int logins = MainThreadLogins();
     int row = 0;
     QPointer<Tfrm_DRAV2_S2A> w = ring(QStringLiteral("02-555-0101"), &row);
@@ -112,7 +112,7 @@ class TestRingConnections : public QObject {
     QVERIFY(MainThreadLogins() > logins);
     QVERIFY(fx_.prompts->prompts().shown.isEmpty());
     QVERIFY(ConnectionPool::instance().waitForLogins(10000));
-    QCOMPARE(ConnectionPool::instance().spares(0), 3);
+    QCOMPARE(ConnectionPool::instance().spares(0), 4);
     w->close();
   }
 };

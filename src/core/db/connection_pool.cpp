@@ -185,7 +185,7 @@ void ConnectionPool::giveBack(DbConnection &connection) {
 
 void KeepSpareConnections() {
   ConnectionPool &pool = ConnectionPool::instance();
-  pool.keep(0, 3);
+  pool.keep(0, 4);
   pool.keep(1, 1);
 }
 

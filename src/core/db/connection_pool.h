@@ -68,7 +68,7 @@ class ConnectionPool {
 };
 
 // The spares the program keeps once an operator has logged in: enough of the main database for an
-// order window with its frames and customer panel, one of the second database.
+// order window with its customer panel, order frame and contact book, one of the second database.
 void KeepSpareConnections();
 
 // Points the connection at the profile with a spare of the pool when there is one (no login while
