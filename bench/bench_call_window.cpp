@@ -12,13 +12,16 @@
 // each for a call with no other order window open and with two call windows already open; also
 //   (e) the frames the window builds 300 ms after it opens: no part of the wait for the customer,
 //       but a stretch of the main thread the operator may run into;
-//   (f) one connection opened as the window and each of its frames open their own;
-// and the statements a call runs on the main thread until its customers are listed, with when.
+//   (f) one login (profile 0): what a window's connection would cost without a spare of the pool;
+// and the statements a call runs on the main thread until its customers are listed, with when, and
+// the logins on the way (the trace's and the connection code's count): the program keeps spare
+// connections from the login on, so that a call logs in nowhere on the main thread.
 // Rounds are paired (each round times all of them, in alternating order) after warm-up rounds; the
 // figures are medians. Usage: bench_call_window [customers=20000] [rounds=9]
 #include "app/wiring.h"
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/db/connection_pool.h"
 #include "core/db/profiles.h"
 #include "core/db/sql_trace.h"
 #include "core/orders/order_window.h"
@@ -176,6 +179,7 @@ struct CallTimes {
   qint64 stall = 0;      // longest main-thread stretch until listed
   double framesMs = -1;  // the frames built by the window's 300 ms timer
   int rows = 0;
+  int logins = 0;  // logins on the main thread from the call line until listed
   bool ok() const { return listed >= 0 && framesMs >= 0; }
 };
 
@@ -185,6 +189,21 @@ void printStatements(const StatementLog &log, const char *call, double listedMs)
   for (const StatementLog::Entry &e : log.entries)
     if (e.atMs <= listedMs) std::printf(" %s@%.1f", qPrintable(e.label), e.atMs);
   std::printf("\n");
+}
+
+// Logins the trace shows from the call line until listed: a window's connection logging in on the
+// main thread (`<connection>.login`), and the pool making up its spares off the main thread.
+struct TracedLogins {
+  int window = 0;
+  int pool = 0;
+};
+TracedLogins loginsTraced(const StatementLog &log, double listedMs) {
+  TracedLogins n;
+  for (const StatementLog::Entry &e : log.entries) {
+    if (e.atMs > listedMs || !e.label.endsWith(QLatin1String(".login"))) continue;
+    ++(e.label.startsWith(QLatin1String("ConnectionPool.")) ? n.pool : n.window);
+  }
+  return n;
 }
 
 class CallBench {
@@ -220,6 +239,7 @@ class CallBench {
     EventLoopGaps gaps(2);
     QElapsedTimer clock;
     clock.start();
+    const int loginsBefore = MainThreadLogins();
     if (onCallLine) onCallLine();
     if (!ShowCallOrder(host_, line, 1)) return t;
     t.opened = msOf(clock);
@@ -262,6 +282,7 @@ class CallBench {
       t.listed = msOf(clock);
       t.stall = gaps.longest();
       t.rows = int(panel->list.rows().size());
+      t.logins = MainThreadLogins() - loginsBefore;
     });
     const bool searched = waitFor([&] { return t.listed >= 0; });
     QObject::disconnect(rowsIn);
@@ -312,6 +333,8 @@ int main(int argc, char *argv[]) {
   DemoSession session;
   if (!WireDemoSession(session)) return 1;
   TestDatabase &tdb = session.tdb();
+  // The spare connections the main window keeps from the login on.
+  KeepSpareConnections();
 
   DbTimeouts.readTimeout = 900;  // generating the customers takes its time
   QElapsedTimer fill;
@@ -385,6 +408,7 @@ int main(int argc, char *argv[]) {
     std::vector<double> opened, shown, timer, rowsIn, afterTimer, listed, lessTimer, work, frames;
     qint64 stall = 0;
     int rows = 0;
+    int logins = 0;
     void add(const CallTimes &c) {
       opened.push_back(c.opened);
       shown.push_back(c.shown);
@@ -396,6 +420,7 @@ int main(int argc, char *argv[]) {
       work.push_back(c.listed - (c.fired - c.opened));
       frames.push_back(c.framesMs);
       stall = std::max(stall, c.stall);
+      logins += c.logins;
       rows = c.rows;
     }
   };
@@ -474,6 +499,13 @@ int main(int argc, char *argv[]) {
               first.listed, first.stall, first.framesMs);
   printStatements(firstLog, "first call", first.listed);
   printStatements(log, "a call of the last round", lastAlone.listed);
+  const TracedLogins firstLogins = loginsTraced(firstLog, first.listed);
+  const TracedLogins lastLogins = loginsTraced(log, lastAlone.listed);
+  const int ringLogins = first.logins + alone.logins + withTwo.logins;
+  std::printf(
+      "  logins from the call line until listed: traced %d (first call) and %d (last round) on the main "
+      "thread, %d and %d spares made up off it; counted on the main thread over all %d calls: %d\n",
+      firstLogins.window, lastLogins.window, firstLogins.pool, lastLogins.pool, 1 + 3 * rounds, ringLogins);
   auto line = [](const char *what, const std::vector<double> &a, const std::vector<double> &b) {
     std::printf("%-42s %8.1f ms %8.1f ms\n", what, median(a), median(b));
   };
@@ -496,9 +528,15 @@ int main(int argc, char *argv[]) {
   std::printf("%-42s %8lld ms %8lld ms   (longest of the rounds)\n", "(d) longest main-thread stall", alone.stall,
               withTwo.stall);
   line("(e) frames built at 300 ms", alone.frames, withTwo.frames);
-  std::printf("%-42s %8.1f ms\n", "(f) one connection opened (profile 0)", median(connectMs));
-  std::printf("listed_less_timer_ms=%.1f listed_less_timer_2open_ms=%.1f ui_block_ms=%lld search_libpq_ms=%.2f\n",
-              median(alone.lessTimer), median(withTwo.lessTimer), std::max(alone.stall, withTwo.stall),
-              median(libpqMs));
+  std::printf("%-42s %8.1f ms\n", "(f) one login (profile 0)", median(connectMs));
+  std::printf(
+      "listed_less_timer_ms=%.1f listed_less_timer_2open_ms=%.1f ui_block_ms=%lld search_libpq_ms=%.2f "
+      "ring_logins=%d\n",
+      median(alone.lessTimer), median(withTwo.lessTimer), std::max(alone.stall, withTwo.stall), median(libpqMs),
+      ringLogins + firstLogins.window + lastLogins.window);
+  if (ringLogins + firstLogins.window + lastLogins.window > 0) {
+    std::fprintf(stderr, "a call logged in on the main thread before its customers were listed\n");
+    return 2;
+  }
   return 0;
 }

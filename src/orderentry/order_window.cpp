@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
+#include "core/db/connection_pool.h"
 #include "core/db/query.h"
 #include "core/db/tables/order_tables.h"
 #include "core/openers/order_panels.h"
@@ -58,8 +59,9 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
   setObjectName(QStringLiteral("frm_DRAV2_S2A"));
   setAttribute(Qt::WA_DeleteOnClose);
   ++openWindows;
-  // Used for a call's mark alone: logs in on its first statement, not while the window opens.
-  PointDBConnection(0, DRAVDB_Sub1);
+  // Used for a call's mark alone: a spare connection of the pool, or a login on its first statement,
+  // not while the window opens.
+  TakeDBConnection(0, DRAVDB_Sub1);
 
   // The ask-first prompt.
   pan_TEL_ACPT = new QWidget(this);
@@ -318,8 +320,8 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
     case 1: {
       frame1_ = new Tframe_S2A1(session_, this);
       frame1_->installEventFilter(this);
-      SetDBConnection(0, frame1_->db.DRAVDB_Sub1);
-      SetDBConnection(1, frame1_->db.DRAVDB2);
+      TakeDBConnection(0, frame1_->db.DRAVDB_Sub1);
+      TakeDBConnection(1, frame1_->db.DRAVDB2);
       frame1_->cardLayout().prepareCard(variantOfSelected(), OrderWinCount(), IsCardAvailable());
       session_.openedOrder = OrderRecord();
       connectFrame();

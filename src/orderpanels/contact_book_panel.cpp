@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "core/db/connection_pool.h"
 #include "core/db/db_worker.h"
 #include "core/db/tables/customer_tables.h"
 #include "core/db/tables/order_tables.h"
@@ -651,7 +652,7 @@ bool Tframe_S2A4::eventFilter(QObject *watched, QEvent *event) {
 void InstallContactBook() {
   WindowPanels().contactPanel = [](Tfrm_DRAV2_S2A &window) -> ContactBookApi * {
     auto *panel = new Tframe_S2A4(window);
-    PointDBConnection(0, panel->DRAVDB_Sub1);  // logs in on its first statement
+    TakeDBConnection(0, panel->DRAVDB_Sub1);  // a spare of the pool, or a login on its first statement
     return panel;
   };
 }

@@ -5,6 +5,7 @@
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
 #include "core/company/company_env.h"
+#include "core/db/connection_pool.h"
 #include "core/db/tables/customer_tables.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
@@ -641,7 +642,7 @@ void Tframe_S2A2::FlatSpeedButton3Click() {
   if (!cardOpen) return;
   if (!groupPopup) {
     groupPopup = new TFframe_GetUserGroup(this);
-    SetDBConnection(0, groupPopup->DRAVDB);
+    TakeDBConnection(0, groupPopup->DRAVDB);
     connect(groupPopup, &TFframe_GetUserGroup::groupPicked, this, [this](const GroupPick &pick) {
       ApplyGroupPick(cardRow, pick);
       card->showGroupCode(cardRow.str(C::f_group_code.name));
@@ -719,8 +720,8 @@ void Tframe_S2A2::ExtraPhoneDelete() {
 void InstallCustomerPanel() {
   WindowPanels().customerPanel = [](Tfrm_DRAV2_S2A &window) -> CustomerPanelApi * {
     auto *panel = new Tframe_S2A2(&window);
-    SetDBConnection(0, panel->DRAVDB_Sub1);
-    panel->card->applyTextLimits(CustomerTextLimits(panel->DRAVDB_Sub1));
+    TakeDBConnection(0, panel->DRAVDB_Sub1);
+    panel->card->applyTextLimits(KeptCustomerTextLimits(panel->DRAVDB_Sub1));
     panel->FSearchUnchanged = false;
     return panel;
   };

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
+#include "core/db/connection_pool.h"
 #include "core/db/query.h"
 #include "core/db/tables/order_tables.h"
 #include "core/lookups/driver_lookups.h"
@@ -825,7 +826,7 @@ bool Tframe_S2A3::eventFilter(QObject *watched, QEvent *event) {
 void InstallDriverPanel() {
   WindowPanels().driverPanel = [](Tfrm_DRAV2_S2A &window) -> QWidget * {
     auto *panel = new Tframe_S2A3(window);
-    SetDBConnection(0, panel->DRAVDB_1);
+    TakeDBConnection(0, panel->DRAVDB_1);
     return panel;
   };
 }

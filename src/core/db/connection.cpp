@@ -1,8 +1,12 @@
 #include "core/db/connection.h"
+#include "core/db/connection_pool.h"
+#include "core/db/sql_trace.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
 
 #include <libpq-fe.h>
 #include <unistd.h>
@@ -13,6 +17,12 @@ namespace drav {
 
 namespace {
 QAtomicInt g_serial;
+QAtomicInt g_mainThreadLogins;
+
+bool onMainThread() {
+  const QCoreApplication *app = QCoreApplication::instance();
+  return app && QThread::currentThread() == app->thread();
+}
 
 QString odbcValue(const QString &v) {
   if (v.contains(QLatin1Char(';')) || v.contains(QLatin1Char('{')) || v.contains(QLatin1Char('}')) ||
@@ -50,7 +60,10 @@ QString OdbcConnectionString(const ConnectionTarget &t) {
 DbConnection::DbConnection(const QString &name)
     : name_(name), sqlName_(QStringLiteral("%1#%2").arg(name).arg(g_serial.fetchAndAddRelaxed(1))) {}
 
+int MainThreadLogins() { return g_mainThreadLogins.loadRelaxed(); }
+
 DbConnection::~DbConnection() {
+  if (pooled_) ConnectionPool::instance().giveBack(*this);
   releaseWatchSocket();
   if (QSqlDatabase::contains(sqlName_)) {
     {
@@ -78,11 +91,19 @@ bool DbConnection::open() {
     db.close();
     return false;
   }
+  SqlTrace(name_ + QStringLiteral(".login"), QStringLiteral("-- login (profile %1)").arg(profile_));
+  if (onMainThread()) g_mainThreadLogins.fetchAndAddRelaxed(1);
   if (!db.open()) {
     lastError_ = db.lastError().text();
     db.close();
     return false;
   }
+  adoptSession();
+  return true;
+}
+
+void DbConnection::adoptSession() {
+  QSqlDatabase db = database();
   lastError_.clear();
   releaseWatchSocket();
   sessionId_ = 0;
@@ -95,7 +116,17 @@ bool DbConnection::open() {
     if (fd >= 0) watchFd_ = ::dup(fd);
     sessionId_ = pg ? PQbackendPID(pg) : 0;
   }
-  return true;
+}
+
+void DbConnection::swapSession(DbConnection &other) {
+  std::swap(sqlName_, other.sqlName_);
+  std::swap(profile_, other.profile_);
+  std::swap(watchFd_, other.watchFd_);
+  std::swap(sessionId_, other.sessionId_);
+  std::swap(inTransaction_, other.inTransaction_);
+  std::swap(target_, other.target_);
+  std::swap(dialect_, other.dialect_);
+  std::swap(lastError_, other.lastError_);
 }
 
 void DbConnection::close() {
@@ -175,6 +206,7 @@ void DbConnection::applyOptions() {
 }
 
 bool SetDBConnection(int profile, DbConnection &connection) {
+  if (connection.pooled()) ConnectionPool::instance().giveBack(connection);
   connection.close();
   ConnectionTarget target;
   if (!ProfileTarget(profile, target)) return false;
@@ -184,6 +216,7 @@ bool SetDBConnection(int profile, DbConnection &connection) {
 }
 
 bool PointDBConnection(int profile, DbConnection &connection) {
+  if (connection.pooled()) ConnectionPool::instance().giveBack(connection);
   connection.close();
   ConnectionTarget target;
   if (!ProfileTarget(profile, target)) return false;

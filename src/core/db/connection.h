@@ -57,7 +57,19 @@ class DbConnection {
   // Applies a decoded target (used by SetDBConnection); leaves the connection closed.
   void configure(int profile, const ConnectionTarget &target);
 
+  // The connection was taken from the pool of spare connections (ConnectionPool) and goes back to it
+  // when it is destroyed or pointed elsewhere.
+  bool pooled() const { return pooled_; }
+
  private:
+  friend class ConnectionPool;
+  // Exchanges the QtSql connection and everything that belongs to its session with `other`; the
+  // names and command time-outs stay.
+  void swapSession(DbConnection &other);
+  // Takes up the session of a connection that has just logged in: the statement watch's socket and
+  // the server's session number.
+  void adoptSession();
+  bool pooled_ = false;
   QString name_;
   QString sqlName_;
   int profile_ = -1;
@@ -80,6 +92,10 @@ bool SetDBConnection(int profile, DbConnection &connection);
 // window's connection that nothing uses while the window opens, so that the opening waits for no
 // login. False for a profile outside 0..3, as above.
 bool PointDBConnection(int profile, DbConnection &connection);
+
+// Logins made on the main thread (a window's connection opened while the operator waits) since the
+// program started.
+int MainThreadLogins();
 
 // The ODBC connection string for a target (values braced where they need it).
 QString OdbcConnectionString(const ConnectionTarget &target);

@@ -9,6 +9,9 @@
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 
+#include <QHash>
+#include <QStringList>
+
 namespace drav {
 
 namespace {
@@ -54,6 +57,17 @@ ColumnTextLimits CustomerTextLimits(DbConnection &db) {
   DbQuery q(db, QStringLiteral("ADOQuery_SUBz"));
   if (!q.exec(QStringLiteral("SELECT * FROM q_customer WHERE f_cust_no = -1"))) return {};
   return ColumnTextLimits::fromRecord(q.record(), q.dialect());
+}
+
+ColumnTextLimits KeptCustomerTextLimits(DbConnection &db) {
+  static QHash<QString, ColumnTextLimits> kept;
+  const ConnectionTarget &t = db.target();
+  const QString key = QStringList{t.driver.Driver, t.server, t.port, t.catalog}.join(QLatin1Char('\n'));
+  const auto it = kept.constFind(key);
+  if (it != kept.constEnd()) return *it;
+  const ColumnTextLimits limits = CustomerTextLimits(db);
+  if (!limits.isEmpty()) kept.insert(key, limits);
+  return limits;
 }
 
 OrderRecord LoadCustomerCard(DbConnection &db, int custNo, bool *ok) {

@@ -38,6 +38,9 @@ struct CardContext {
 
 // How much text each q_customer column takes (empty on a database error).
 ColumnTextLimits CustomerTextLimits(DbConnection &db);
+// The same read once per database the program reaches and kept for the rest of the run (the
+// register's columns do not change under a running program); read again while it fails.
+ColumnTextLimits KeptCustomerTextLimits(DbConnection &db);
 
 // The card row of a customer (every column of q_customer, the payment name as f_25); ok false on
 // a database error or when there is no such customer.

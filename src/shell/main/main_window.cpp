@@ -5,6 +5,7 @@
 #include "core/company/company_env.h"
 #include "core/company/share_agreement.h"
 #include "core/data/dm.h"
+#include "core/db/connection_pool.h"
 #include "core/db/profiles.h"
 #include "core/db/query.h"
 #include "core/openers/accounting.h"
@@ -506,6 +507,8 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setEnabled(true);
+  // Connections for the order windows, logged in off the main thread while the board comes up.
+  KeepSpareConnections();
 
   if (c0.f_com_no == rules_.statsLayoutCompany) parts.pan_ToolBar->btnAccounting->hide();
 
