@@ -52,7 +52,7 @@ const QSet<QString> kOriginalObjects = {
     // the name functions of a vehicle code, an amount and a payment code the picker's order list shows
     "fngetcarname", "fncostcomma", "fngetpayment",
     // the trigger function of PostgreSQL; each SQL Server trigger carries its body
-    "q_process_stamp_last_date"};
+    "q_process_stamp_last_date", "q_process_record_deletions"};
 
 // Columns of original tables that db/postgres adds in a later file than the table's, by table.
 const QHash<QString, QString> kOriginalColumns = {

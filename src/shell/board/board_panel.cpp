@@ -321,6 +321,7 @@ void BoardPanel::startRefresh(const QueuedRefresh &refresh) {
   job.descending = model_.sortOrder() == Qt::DescendingOrder;
   job.main = BoardConnectionTarget::of(main_);
   job.archive = BoardConnectionTarget::of(archive_);
+  job.shownVersion = model_.recordsVersion();
   worker_->start(std::move(job), this, [this, refresh](const std::shared_ptr<BoardRefreshResult> &result) {
     finishRefresh(result, refresh);
   });
@@ -354,7 +355,8 @@ void BoardPanel::finishRefresh(const std::shared_ptr<BoardRefreshResult> &result
   const int scroll = GridMx->verticalScrollBar()->value();
 
   const BoardRefresh &counts = result->refresh;
-  model_.replaceRecords(std::move(result->records), result->sorted);
+  model_.applyRefresh(std::move(result->records), result->sorted, result->changes ? &*result->changes : nullptr,
+                      result->version);
   lastWhere_ = counts.where;
   lastTotalsScope_ = refresh.totalsScope;
 

@@ -41,8 +41,13 @@ CommandOutcome M_N_502Click(const CommandEnv &env, const CommandSubject &s) {
       return refused(env, ErrorMessage(9, false), CommandOutcome::Failed);
     // An order only among the older ones has no current row to copy: nothing is made without one.
     if (!q.next()) return refused(env, ErrorMessage(6, false));
-    names = q.fieldNames();
-    for (int i = 0; i < names.size(); ++i) values << q.value(i);
+    // Every column but the change stamp, which the database sets (SQL Server refuses a value for it).
+    const QStringList fields = q.fieldNames();
+    for (int i = 0; i < fields.size(); ++i)
+      if (fields[i].compare(QLatin1String("f_change_stamp"), Qt::CaseInsensitive) != 0) {
+        names << fields[i];
+        values << q.value(i);
+      }
   }
   const auto at = [&names](const char *column) {
     for (int i = 0; i < names.size(); ++i)

@@ -117,6 +117,22 @@ BoardCells BoardCells::permuted(const QVector<int> &source) const {
   return BoardCells(std::move(d));
 }
 
+QByteArrayView BoardCells::utf8(int column) const {
+  return kind(column) == Text ? textAt(raw(column)) : QByteArrayView();
+}
+
+bool BoardCells::sameAs(const BoardCells &other) const {
+  if (data_.constData() == other.data_.constData()) return true;
+  const int n = size();
+  if (n != other.size()) return false;
+  for (int c = 0; c < n; ++c) {
+    const Kind k = kind(c);
+    if (k != other.kind(c)) return false;
+    if (k == Text ? textAt(raw(c)) != other.textAt(other.raw(c)) : (k != Empty && raw(c) != other.raw(c))) return false;
+  }
+  return true;
+}
+
 BoardCells BoardCells::withValues(const QHash<int, QVariant> &values) const {
   const int n = size();
   BoardCellsWriter w(n);

@@ -48,6 +48,10 @@ class BoardCells {
   QVariant value(int column, const CodeTable &codes = {}) const;
   QString text(int column, const CodeTable &codes = {}) const;
   int toInt(int column) const;  // Int, Bool and Seq cells; 0 otherwise
+  // The UTF-8 text of a Text cell (empty for any other kind).
+  QByteArrayView utf8(int column) const;
+  // The same kind and value in every column, however the cells were built.
+  bool sameAs(const BoardCells &other) const;
   // A number or flag cell rewritten in place (the tick, the sequence key).
   void setNumber(int column, Kind kind, qint64 value);
   // The same cells with some columns written anew (column -> value: a text, a whole number or

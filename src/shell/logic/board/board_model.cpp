@@ -20,6 +20,7 @@ BoardModel::BoardModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void BoardModel::setLayout(const BoardColumnLayout &layout) {
   beginResetModel();
+  recordsVersion_ = 0;
   layout_ = layout;
   ++layoutSerial_;
   records_.clear();
@@ -35,6 +36,7 @@ void BoardModel::setPaintContext(const BoardPaintContext &context) {
 }
 
 void BoardModel::loadRefresh(const BoardRefresh &refresh) {
+  recordsVersion_ = 0;
   QVector<BoardCells> records;
   records.reserve(refresh.rows.size());
   const BoardRowContext context(layout_, paint_.viewer, Clock::time(), BoardDriverGroupNames(codes_));
@@ -51,6 +53,56 @@ void BoardModel::replaceRecords(QVector<BoardCells> records, bool sorted) {
   endResetModel();
   // The old records, after the view has let go of them, freed off the window's thread.
   if (records.size() >= kFreedElsewhereRecords) FreeElsewhere(std::move(records));
+}
+
+void BoardModel::applyRefresh(QVector<BoardCells> records, bool sorted, const BoardRowChanges *changes, int version) {
+  if (!changes || recordsVersion_ == 0 || changes->baseVersion != recordsVersion_) {
+    replaceRecords(std::move(records), sorted);
+    recordsVersion_ = version;
+    return;
+  }
+  recordsVersion_ = version;
+  // Each run of neighbouring rows in one step: the removed from the bottom up, then the inserted
+  // from the top down, each in its place among the rows already there.
+  auto runs = [](const QVector<int> &rows, auto &&each) {
+    for (int i = 0; i < rows.size();) {
+      int j = i;
+      while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+      each(rows[i], rows[j]);
+      i = j + 1;
+    }
+  };
+  QVector<std::pair<int, int>> removed;
+  runs(changes->removed, [&](int first, int last) { removed.append({first, last}); });
+  for (auto it = removed.crbegin(); it != removed.crend(); ++it) {
+    beginRemoveRows(QModelIndex(), it->first, it->second);
+    records_.remove(it->first, it->second - it->first + 1);
+    endRemoveRows();
+  }
+  runs(changes->inserted, [&](int first, int last) {
+    beginInsertRows(QModelIndex(), first, last);
+    records_.insert(first, last - first + 1, BoardCells());
+    for (int r = first; r <= last; ++r) records_[r] = records[r];
+    endInsertRows();
+  });
+  // The kept records take their new cells and keep their ticks.
+  const int lastColumn = columnCount() - 1;
+  auto take = [&](int first, int last, int fromColumn, int toColumn) {
+    for (int r = first; r <= last; ++r) {
+      const int tick = records_[r].toInt(kBoardColTick);
+      records_[r] = records[r];
+      if (tick != 0 && kBoardColTick < records_[r].size()) records_[r].setNumber(kBoardColTick, BoardCells::Bool, tick);
+    }
+    emit dataChanged(index(first, fromColumn), index(last, toColumn));
+  };
+  runs(changes->changed, [&](int first, int last) { take(first, last, 0, lastColumn); });
+  const int seq = layout_.seqColumn;
+  runs(changes->renumbered,
+       [&](int first, int last) { take(first, last, seq >= 0 ? seq : 0, seq >= 0 ? seq : lastColumn); });
+  if (records_.size() != records.size()) {  // not the records the changes were made from after all
+    replaceRecords(std::move(records), sorted);
+    recordsVersion_ = 0;
+  }
 }
 
 int BoardModel::rowCount(const QModelIndex &parent) const {
@@ -122,6 +174,7 @@ void BoardModel::setTicks(int first, int last, bool on) {
 }
 
 int BoardModel::insertOnTop(const BoardRow &row) {
+  recordsVersion_ = 0;
   BoardCellsWriter writer(static_cast<int>(layout_.columns.size()));
   BoardCells r =
       BuildBoardCells(ResultRow(row.values), row.source, -1,
@@ -136,6 +189,7 @@ int BoardModel::insertOnTop(const BoardRow &row) {
 
 void BoardModel::refreshRow(int row, const BoardRow &values) {
   if (row < 0 || row >= records_.size()) return;
+  recordsVersion_ = 0;
   BoardCellsWriter writer(static_cast<int>(layout_.columns.size()));
   BoardCells r =
       BuildBoardCells(ResultRow(values.values), values.source, -1,
@@ -151,6 +205,7 @@ void BoardModel::refreshRow(int row, const BoardRow &values) {
 
 void BoardModel::setValues(int row, const QHash<int, QVariant> &values) {
   if (row < 0 || row >= records_.size() || values.isEmpty()) return;
+  recordsVersion_ = 0;
   records_[row] = records_[row].withValues(values);
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
@@ -171,6 +226,7 @@ void BoardModel::reorderColumns(const BoardColumnLayout &layout) {
       }
   }
   if (source.contains(-1)) return setLayout(layout);
+  recordsVersion_ = 0;
   layout_ = layout;
   if (sortColumn_ >= 0) sortColumn_ = static_cast<int>(source.indexOf(sortColumn_));
   for (BoardCells &r : records_) r = r.permuted(source);
@@ -229,6 +285,7 @@ void BoardModel::sort(int column, Qt::SortOrder order) {
       column < 0 || column >= columnCount() || (column == layout_.seqColumn && order == Qt::AscendingOrder);
   sortColumn_ = server ? -1 : column;
   sortOrder_ = server ? Qt::AscendingOrder : order;
+  recordsVersion_ = 0;
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   const QVector<int> old = sortRecords();
   QVector<int> now(old.size());

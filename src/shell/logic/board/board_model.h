@@ -1,6 +1,7 @@
 #pragma once
 // The order board's item model: the columns of the layout and one board record per order,
 // filled in one pass from a refresh; texts, alignment and cell colours by role.
+#include "shell/logic/board/board_changes.h"
 #include "shell/logic/board/board_columns.h"
 #include "shell/logic/board/board_counters.h"
 #include "shell/logic/board/board_query.h"
@@ -45,6 +46,14 @@ class BoardModel : public QAbstractTableModel {
   void replaceRecords(QVector<BoardCells> records, bool sorted);
   // Changes with every new layout: records built for another layout are not taken.
   int layoutSerial() const { return layoutSerial_; }
+  // Takes a refresh's records (version: BoardRefreshResult::version). With the changes from the
+  // records the model holds, only those rows are removed, inserted and repainted (selection and
+  // scroll position stay, each record keeps its tick); a refresh that changed nothing touches
+  // nothing. Without them, or when the model's records are no longer those the changes start
+  // from, every record is replaced.
+  void applyRefresh(QVector<BoardCells> records, bool sorted, const BoardRowChanges *changes, int version);
+  // The records as a refresh gave them (applyRefresh); 0 once anything else changed them.
+  int recordsVersion() const { return recordsVersion_; }
 
   int rowCount(const QModelIndex &parent = QModelIndex()) const override;
   int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -85,6 +94,7 @@ class BoardModel : public QAbstractTableModel {
   CodeTable codes_;
   QVector<BoardCells> records_;
   int layoutSerial_ = 0;
+  int recordsVersion_ = 0;
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   // Puts the records in the sorting's order; returns the old row of each new row.

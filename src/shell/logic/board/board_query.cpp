@@ -419,10 +419,12 @@ QString BoardWaitShareText(const BoardServerCounts &c) {
 
 SqlFragment BoardOrdering(const BoardRequest &r) {
   if (!r.columnOrder.trimmed().isEmpty()) return frag(r.columnOrder);
+  // Last the order number (the first column, by position: a board may show it twice): the order
+  // is total, so a board merged from changes and a full read agree on ties.
   return frag(QStringLiteral(" ORDER BY f_in_date DESC, f_list_order,"
                              " (CASE WHEN f_list_order = ? THEN f_wait_text END) DESC,"
                              " (CASE WHEN f_list_order = ? THEN f_wait_text END) ASC,"
-                             " COALESCE(f_insung_sync, 0) DESC,%1 f_last_time DESC")
+                             " COALESCE(f_insung_sync, 0) DESC,%1 f_last_time DESC, 1 DESC")
                   .arg(r.changeTimeFirst ? QString() : QStringLiteral(" f_wait_cd,")),
               {QStringLiteral("2"), QStringLiteral("1")});
 }

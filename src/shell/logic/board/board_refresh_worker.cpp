@@ -10,8 +10,11 @@
 
 namespace drav {
 
-BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job,
-                                   const BoardCountRunner &counter) {
+namespace {
+
+BoardRefreshResult readInFull(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job,
+                              const BoardCountRunner &counter, QVector<BoardOrderExtra> *extras,
+                              QVector<BoardCells> *serverOrder) {
   BoardRefreshResult out;
   out.layoutSerial = job.layoutSerial;
   const BoardRowContext context(job.layout, job.viewer, job.now, BoardDriverGroupNames(job.codes));
@@ -25,12 +28,78 @@ BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, co
                                   : row.value(kBoardFieldStatus).toString() == QLatin1String("06");
         }
         out.records.push_back(BuildBoardCells(row, source, static_cast<int>(out.records.size()), context, writer));
+        if (extras) extras->push_back(BoardOrderExtraOf(row));
       },
       counter);
+  if (serverOrder) *serverOrder = out.records;
   if (job.sortColumn >= 0) {
     SortBoardRecords(out.records, job.sortColumn, job.descending, job.codes);
     out.sorted = true;
   }
+  return out;
+}
+
+}  // namespace
+
+BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job,
+                                   const BoardCountRunner &counter, BoardDeltaState *state) {
+  if (!state) return readInFull(main, archive, job, counter, nullptr, nullptr);
+  // A view that can be merged reads f_wait_text besides its columns, for the ordering.
+  BoardRefreshJob read = job;
+  const bool merges = BoardViewMerges(job.request);
+  if (merges) read.selectList.sql += QStringLiteral(", ") + kBoardWaitTextField;
+  const BoardMergeJob mergeJob{{read.request, read.selectList, read.layoutSerial, read.viewer},
+                               read.layout,
+                               read.now,
+                               read.codes,
+                               read.sortColumn,
+                               read.descending};
+  const bool fullDue = !state->valid || state->mergesSinceFull + 1 >= job.fullReads.everyRefreshes ||
+                       !state->sinceFull.isValid() || state->sinceFull.elapsed() >= job.fullReads.everyMs;
+  // The records the model holds, when they are the last ones this state gave it.
+  const bool modelKnown = state->valid && job.shownVersion != 0 && job.shownVersion == state->version &&
+                          state->view.layoutSerial == job.layoutSerial;
+  const QVector<BoardCells> before = modelKnown ? state->shown : QVector<BoardCells>();
+
+  BoardRefreshResult out;
+  std::optional<BoardMerge> merge;
+  if (merges && !fullDue) merge = MergeBoardChanges(main, mergeJob, *state);
+  if (merge) {
+    out.layoutSerial = job.layoutSerial;
+    out.refresh = std::move(merge->refresh);
+    out.records = std::move(merge->records);
+    out.sorted = merge->sorted;
+    out.cancelRequest = merge->cancelRequest;
+    out.merged = true;
+  } else {
+    // The watermark is read before the rows: whatever committed before it is in them.
+    const std::optional<BoardWatermark> watermark = merges ? ReadChangeWatermark(main) : std::nullopt;
+    QVector<BoardOrderExtra> extras;
+    QVector<BoardCells> serverOrder;
+    out = readInFull(main, archive, read, counter, &extras, &serverOrder);
+    state->valid = watermark && !out.refresh.stopped && main.isOpen() && !out.refresh.read[2];
+    if (state->valid) {
+      state->view = mergeJob.view;
+      state->watermark = *watermark;
+      state->records = std::move(serverOrder);
+      state->extras = std::move(extras);
+      state->cut = job.request.rowLimit > 0 && out.refresh.rowCount >= job.request.rowLimit;
+      state->now = job.now;
+      state->counts = out.refresh;
+      state->counts.rows.clear();
+      state->mergesSinceFull = 0;
+      state->sinceFull.start();
+    } else {
+      state->records.clear();
+      state->extras.clear();
+    }
+  }
+  if (modelKnown && state->valid) out.changes = DiffBoardRecords(before, out.records, job.layout.seqColumn);
+  if (out.changes) out.changes->baseVersion = job.shownVersion;
+  // A result with nothing changed keeps the version the model has: the next one diffs from it.
+  if (!(out.changes && out.changes->isEmpty())) ++state->version;
+  out.version = state->valid ? state->version : 0;
+  state->shown = state->valid ? out.records : QVector<BoardCells>();
   return out;
 }
 
@@ -88,7 +157,7 @@ void BoardRefreshWorker::start(BoardRefreshJob job, QObject *receiver, Done done
               Qt::QueuedConnection);
           return std::function<std::optional<BoardTally>()>([future] { return future.get(); });
         };
-        auto result = std::make_shared<BoardRefreshResult>(RunBoardRefresh(*main_, *archive_, job, counter));
+        auto result = std::make_shared<BoardRefreshResult>(RunBoardRefresh(*main_, *archive_, job, counter, &delta_));
         // the result of a large read leaves freed blocks between the records
         ReleaseFreedMemory();
         if (receiver)

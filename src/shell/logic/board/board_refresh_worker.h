@@ -5,6 +5,7 @@
 // into the model.
 #include "core/db/db_worker.h"
 #include "shell/logic/board/board_cells.h"
+#include "shell/logic/board/board_changes.h"
 #include "shell/logic/board/board_columns.h"
 #include "shell/logic/board/board_query.h"
 #include "shell/logic/board/board_rows.h"
@@ -38,6 +39,8 @@ struct BoardRefreshJob {
   bool descending = false;
   BoardConnectionTarget main;
   BoardConnectionTarget archive;
+  int shownVersion = 0;  // BoardModel::recordsVersion: the records the model holds
+  BoardFullReadPolicy fullReads;
 };
 
 struct BoardRefreshResult {
@@ -46,12 +49,18 @@ struct BoardRefreshResult {
   bool sorted = false;
   int layoutSerial = 0;
   bool cancelRequest = false;  // a current order asks to be cancelled (status 06)
+  bool merged = false;         // the rows were merged from the changes since the last refresh
+  int version = 0;             // of the records (BoardModel::recordsVersion once taken)
+  // What changed from the records the model held (job.shownVersion); none: take them all.
+  std::optional<BoardRowChanges> changes;
 };
 
 // Runs the refresh of a job on the connections and builds its records; counts the refresh needs
-// besides its rows go through the counter when there is one.
+// besides its rows go through the counter when there is one. With a state, a refresh of the view
+// the state last read is merged from the changes since (a full read when the policy says so or
+// the merge cannot give the board), and the result says what changed from the model's records.
 BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job,
-                                   const BoardCountRunner &counter = {});
+                                   const BoardCountRunner &counter = {}, BoardDeltaState *state = nullptr);
 
 class BoardRefreshWorker {
  public:
@@ -78,6 +87,7 @@ class BoardRefreshWorker {
   std::unique_ptr<DbConnection> main_;
   std::unique_ptr<DbConnection> archive_;
   BoardConnectionTarget mainTarget_, archiveTarget_;
+  BoardDeltaState delta_;  // what the last refresh read
   // A second thread with a connection of its own to the board's database, for the counts a
   // refresh reads while it reads its rows.
   QThread countThread_;
