@@ -517,6 +517,74 @@ class TstBoardQuery : public QObject {
                                                           "(f_reserve = '01' AND f_resv_date = '2026-11-27'))")));
   }
 
+  // A scope with company roles is read in parts that the database merges: the same rows in the
+  // same order as the plain statement of the board's conditions, and the same counts, with roles
+  // that hold no company, handed-over orders and reserved orders due on the day but entered before.
+  void partsGiveThePlainStatementsRows_data() {
+    QTest::addColumn<BoardScope>("scope");
+    QTest::addColumn<QList<int>>("on");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("changeTimeFirst");
+    const BoardScope one = oneScope(4, kOrdersAll, true);
+    BoardScope own = one;
+    own.orderFilter = kOrdersOwn;
+    QTest::newRow("one company, 전체, every status, limit")
+        << one << QList<int>{kBtnAll} << "2026-11-25" << 12 << false;
+    QTest::newRow("one company, 자사오더, one day, no limit")
+        << own << QList<int>{kBtnAll} << "2026-11-27" << 0 << false;
+    QTest::newRow("one company, 미배차 and 예약, change time first")
+        << one << QList<int>{kBtnNotDispatched, kBtnReserved} << "2026-11-25" << 8 << true;
+    QTest::newRow("group, 전체, every status, limit")
+        << allScope(1, kOrdersAll, true) << QList<int>{kBtnAll} << "2026-11-25" << 30 << false;
+    QTest::newRow("group, 자사대기, 대기 and 배차")
+        << allScope(1, kOrdersOwnWait, true) << QList<int>{kBtnWaiting, kBtnDispatched} << "2026-11-25" << 10 << false;
+  }
+  void partsGiveThePlainStatementsRows() {
+    QFETCH(BoardScope, scope);
+    QFETCH(QList<int>, on);
+    QFETCH(QString, start);
+    QFETCH(int, limit);
+    QFETCH(bool, changeTimeFirst);
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
+    const QString end = QStringLiteral("2026-11-27");
+    // roles with no company or group, and reserved orders due on the last day but entered before
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_icoms_no = NULL, f_igrp_no = NULL WHERE f_no % 13 = 6")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_in_date = '2026-11-24', f_reserve = '01', f_status = '05',"
+                                " f_resv_date = ? WHERE f_no % 7 = 2"),
+                 {end}));
+
+    BoardRequest r = wholeRange(limit);
+    r.scope = scope;
+    r.buttons = buttons({});
+    for (int b : on) r.buttons[b] = true;
+    r.dates = {start, end};
+    r.changeTimeFirst = changeTimeFirst;
+    const BoardColumnLayout l = BuildBoardColumns({43, 13}, {60, 60}, {QStringLiteral("1001"), 0});
+    const BoardRefresh b = RefreshOrderBoard(main, second, r, l.selectList);
+    QVERIFY(b.statements[0].sql.contains(QStringLiteral(" UNION ALL ")));
+    QStringList got;
+    for (const BoardRow &row : b.rows) got << row.values[0].toString();
+
+    SqlFragment plain = SqlFragment{QStringLiteral("SELECT f_no FROM q_process_h"), {}} + b.where +
+                        BoardOrdering(r, QStringLiteral("q_process_h"));
+    if (limit > 0) plain.sql += main.dialect().limit(limit);
+    DbQuery q(main, QStringLiteral("plain"));
+    QVERIFY(q.exec(plain.sql, plain.values));
+    QStringList wanted;
+    while (q.next()) wanted << q.value(0).toString();
+    QVERIFY(wanted.size() > 3);
+    QCOMPARE(got, wanted);
+
+    if (b.serverCounts) return;
+    const SqlFragment range = SqlFragment{QStringLiteral("f_no < 499999999 AND "), {}} + BoardRangeCondition(r.dates) +
+                              QStringLiteral(" AND ") + BuildOrderWhere(scope);
+    QCOMPARE(b.tally.total(), countWhere(tdb, QStringLiteral("q_process_h"), range));
+  }
+
   void serverCountRequestAndReply() {
     QCOMPARE(BoardCountRequest(allScope(0, kOrdersOwn, true), 1), QStringLiteral("@0A;"));
     QCOMPARE(BoardCountRequest(allScope(1, kOrdersOwn, true), 7), QStringLiteral("@1A;7;"));
