@@ -4,7 +4,8 @@
 -- row limit; its status counts are read from the same indexes alone (the columns of the scope's
 -- and the date range's conditions are held in them). The board reads the roles in turn, each
 -- without the rows of the roles before it, so the index of a later role holds only those rows.
--- Reserved orders due on a day other than their entry date are found by their reservation date.
+-- Reserved orders due on a day other than their entry date are found by their reservation date
+-- and the entry date before or after it.
 -- The order, as the board writes it:
 --   f_in_date DESC, f_list_order, (CASE WHEN f_list_order = '2' THEN f_wait_text END) DESC,
 --   (CASE WHEN f_list_order = '1' THEN f_wait_text END), COALESCE(f_insung_sync, 0) DESC,
@@ -37,7 +38,7 @@ BEGIN
                      (SELECT string_agg(c, ', ') FROM unnest(held) AS c WHERE c <> ALL (l.cols)),
                      CASE WHEN l.rows = 'true' THEN '' ELSE ' WHERE ' || l.rows END);
     END LOOP;
-    EXECUTE format('CREATE INDEX IF NOT EXISTS %I ON %I.%I (f_resv_date, f_reserve) INCLUDE (f_in_date, f_no, %s)',
+    EXECUTE format('CREATE INDEX IF NOT EXISTS %I ON %I.%I (f_resv_date, f_reserve, f_in_date) INCLUDE (f_no, %s)',
                    t.tab || '_board_resv', t.sch, t.tab,
                    (SELECT string_agg(c, ', ') FROM unnest(held) AS c WHERE c NOT IN ('f_reserve', 'f_resv_date')));
   END LOOP;

@@ -53,7 +53,7 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'q_process_h_board_xgrp' A
     INCLUDE (f_igrp_no, f_icom_no, f_icoms_no, f_kgrp_no, f_kcom_no, f_kcoms_no, f_xcom_no, f_xcoms_no, f_k_cd, f_status, f_reserve, f_resv_date);
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'q_process_h_board_resv' AND object_id = OBJECT_ID('dbo.q_process_h'))
-  CREATE INDEX q_process_h_board_resv ON dbo.q_process_h (f_resv_date, f_reserve) INCLUDE (f_in_date, f_no, f_igrp_no, f_icom_no, f_icoms_no, f_kgrp_no, f_kcom_no, f_kcoms_no, f_xgrp_no, f_xcom_no, f_xcoms_no, f_k_cd, f_status);
+  CREATE INDEX q_process_h_board_resv ON dbo.q_process_h (f_resv_date, f_reserve, f_in_date) INCLUDE (f_no, f_igrp_no, f_icom_no, f_icoms_no, f_kgrp_no, f_kcom_no, f_kcoms_no, f_xgrp_no, f_xcom_no, f_xcoms_no, f_k_cd, f_status);
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'q_process_hx_board_icom' AND object_id = OBJECT_ID('dbo.q_process_hx'))
   CREATE INDEX q_process_hx_board_icom ON dbo.q_process_hx (f_icom_no, f_icoms_no, f_in_date DESC, f_list_order, f_board_wait_desc DESC, f_board_wait_asc, f_board_sync DESC, f_wait_cd, f_last_time DESC, f_no DESC)
@@ -80,7 +80,7 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'q_process_hx_board_xgrp' 
     INCLUDE (f_igrp_no, f_icom_no, f_icoms_no, f_kgrp_no, f_kcom_no, f_kcoms_no, f_xcom_no, f_xcoms_no, f_k_cd, f_status, f_reserve, f_resv_date);
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'q_process_hx_board_resv' AND object_id = OBJECT_ID('dbo.q_process_hx'))
-  CREATE INDEX q_process_hx_board_resv ON dbo.q_process_hx (f_resv_date, f_reserve) INCLUDE (f_in_date, f_no, f_igrp_no, f_icom_no, f_icoms_no, f_kgrp_no, f_kcom_no, f_kcoms_no, f_xgrp_no, f_xcom_no, f_xcoms_no, f_k_cd, f_status);
+  CREATE INDEX q_process_hx_board_resv ON dbo.q_process_hx (f_resv_date, f_reserve, f_in_date) INCLUDE (f_no, f_igrp_no, f_icom_no, f_icoms_no, f_kgrp_no, f_kcom_no, f_kcoms_no, f_xgrp_no, f_xcom_no, f_xcoms_no, f_k_cd, f_status);
 GO
 IF NOT EXISTS (SELECT 1 FROM mv002.sys.indexes WHERE name = 'q_process_hx_board_icom' AND object_id = OBJECT_ID('mv002.dbo.q_process_hx'))
   CREATE INDEX q_process_hx_board_icom ON mv002.dbo.q_process_hx (f_icom_no, f_icoms_no, f_in_date DESC, f_list_order, f_board_wait_desc DESC, f_board_wait_asc, f_board_sync DESC, f_wait_cd, f_last_time DESC, f_no DESC)
@@ -107,5 +107,5 @@ IF NOT EXISTS (SELECT 1 FROM mv002.sys.indexes WHERE name = 'q_process_hx_board_
     INCLUDE (f_igrp_no, f_icom_no, f_icoms_no, f_kgrp_no, f_kcom_no, f_kcoms_no, f_xcom_no, f_xcoms_no, f_k_cd, f_status, f_reserve, f_resv_date);
 GO
 IF NOT EXISTS (SELECT 1 FROM mv002.sys.indexes WHERE name = 'q_process_hx_board_resv' AND object_id = OBJECT_ID('mv002.dbo.q_process_hx'))
-  CREATE INDEX q_process_hx_board_resv ON mv002.dbo.q_process_hx (f_resv_date, f_reserve) INCLUDE (f_in_date, f_no, f_igrp_no, f_icom_no, f_icoms_no, f_kgrp_no, f_kcom_no, f_kcoms_no, f_xgrp_no, f_xcom_no, f_xcoms_no, f_k_cd, f_status);
+  CREATE INDEX q_process_hx_board_resv ON mv002.dbo.q_process_hx (f_resv_date, f_reserve, f_in_date) INCLUDE (f_no, f_igrp_no, f_icom_no, f_icoms_no, f_kgrp_no, f_kcom_no, f_kcoms_no, f_xgrp_no, f_xcom_no, f_xcoms_no, f_k_cd, f_status);
 GO

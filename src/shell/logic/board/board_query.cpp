@@ -663,11 +663,12 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
   // takes each part's rows in order only as far as the merged rows need them.
   const QVector<Lead> leads = driverView ? QVector<Lead>{} : scopeLeads(r.scope);
   const bool reservedToo = buttons[kBtnAll] || buttons[kBtnReserved];
-  const SqlFragment entered = dateIn(QProcessH::f_in_date.name, r.dates);
+  // A range even for one day: an equality would make the entry date a constant of the part, and
+  // the part's order would no longer begin with it as the merged order does.
+  const SqlFragment entered = frag(QStringLiteral("f_in_date BETWEEN ? AND ?"), {r.dates.start, r.dates.end});
+  // Before or after the range (or none), each an index condition on the reservations' index.
   const SqlFragment notEntered =
-      r.dates.start != r.dates.end
-          ? frag(QStringLiteral("(f_in_date NOT BETWEEN ? AND ? OR f_in_date IS NULL)"), {r.dates.start, r.dates.end})
-          : frag(QStringLiteral("(f_in_date <> ? OR f_in_date IS NULL)"), {r.dates.start});
+      frag(QStringLiteral("(f_in_date < ? OR f_in_date > ? OR f_in_date IS NULL)"), {r.dates.start, r.dates.end});
   const SqlFragment dueNotEntered = And({frag(QStringLiteral("f_reserve = ?"), {QStringLiteral("01")}),
                                          dateIn(QProcessH::f_resv_date.name, r.dates), notEntered});
   auto partsOf = [&](bool reserved) {
