@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <numeric>
+
 using namespace drav;
 using namespace drav::test;
 
@@ -563,9 +565,14 @@ class TstBoardQuery : public QObject {
     for (int b : on) r.buttons[b] = true;
     r.dates = {start, end};
     r.changeTimeFirst = changeTimeFirst;
-    const BoardColumnLayout l = BuildBoardColumns({43, 13}, {60, 60}, {QStringLiteral("1001"), 0});
+    // every catalogue column: the parts name each item of the select list
+    QVector<int> every(kBoardCatalogueSize);
+    std::iota(every.begin(), every.end(), 0);
+    const BoardColumnLayout l = BuildBoardColumns(every, {}, {QStringLiteral("1001"), 0});
     const BoardRefresh b = RefreshOrderBoard(main, second, r, l.selectList);
     QVERIFY(b.statements[0].sql.contains(QStringLiteral(" UNION ALL ")));
+    QVERIFY(!b.rows.isEmpty());
+    QCOMPARE(b.rows.first().values.size(), kBoardFirstChosenField + kBoardCatalogueSize);
     QStringList got;
     for (const BoardRow &row : b.rows) got << row.values[0].toString();
 
