@@ -592,6 +592,34 @@ class TstBoardQuery : public QObject {
     QCOMPARE(b.tally.total(), countWhere(tdb, QStringLiteral("q_process_h"), range));
   }
 
+  // On SQL Server each part and the merge take their rows with TOP (an ordered derived table needs
+  // it), never LIMIT; the parts read without locks. Nothing answers: the statement is read as text.
+  void partsOnSqlServer() {
+    DbConnection main(QStringLiteral("DRAVDB"));
+    DbConnection second(QStringLiteral("DRAVDB_2"));
+    PointProfileAtClosedPort(0);
+    TDBDriver tds;
+    tds.Driver = QStringLiteral("QODBC");
+    tds.OdbcDriver = QStringLiteral("FreeTDS");
+    DbDrivers[0] = tds;
+    SetDBConnection(0, main);
+    DbDrivers[0] = TDBDriver{};
+    QVERIFY(main.dialect().isSqlServer());
+
+    BoardRequest r = wholeRange(25);
+    r.scope = oneScope(4, kOrdersAll, true);
+    r.dates = {QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27")};
+    const BoardRefresh b = RefreshOrderBoard(main, second, r, BuildBoardColumns({43}, {60}, {}).selectList);
+    const QString sql = b.statements[0].sql;
+    QVERIFY(sql.startsWith(QStringLiteral("SELECT TOP 25 c1, c2,")));
+    QCOMPARE(sql.count(QStringLiteral(" UNION ALL ")), 3);
+    QCOMPARE(sql.count(QStringLiteral("SELECT * FROM (SELECT TOP 25 ")), 4);
+    QCOMPARE(sql.count(QStringLiteral("FROM q_process_h WITH(NOLOCK)")), 4);
+    QVERIFY(!sql.contains(QStringLiteral("LIMIT"), Qt::CaseInsensitive));
+    QVERIFY(sql.endsWith(QStringLiteral(") u ORDER BY o1 DESC, o2, o3 DESC, o4, o5 DESC, o6, o7 DESC, o8 DESC")));
+    QCOMPARE(sql.count(QLatin1Char('?')), b.statements[0].values.size());
+  }
+
   void serverCountRequestAndReply() {
     QCOMPARE(BoardCountRequest(allScope(0, kOrdersOwn, true), 1), QStringLiteral("@0A;"));
     QCOMPARE(BoardCountRequest(allScope(1, kOrdersOwn, true), 7), QStringLiteral("@1A;7;"));
