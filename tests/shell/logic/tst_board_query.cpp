@@ -533,8 +533,8 @@ class TstBoardQuery : public QObject {
     own.orderFilter = kOrdersOwn;
     QTest::newRow("one company, 전체, every status, limit")
         << one << QList<int>{kBtnAll} << "2026-11-25" << 12 << false;
-    QTest::newRow("one company, 자사오더, one day, no limit")
-        << own << QList<int>{kBtnAll} << "2026-11-27" << 0 << false;
+    QTest::newRow("one company, 자사오더, one day, limit above the rows")
+        << own << QList<int>{kBtnAll} << "2026-11-27" << 500 << false;
     QTest::newRow("one company, 미배차 and 예약, change time first")
         << one << QList<int>{kBtnNotDispatched, kBtnReserved} << "2026-11-25" << 8 << true;
     QTest::newRow("group, 전체, every status, limit")

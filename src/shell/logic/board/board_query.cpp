@@ -660,7 +660,8 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
   // A scope with company roles is read as one part for each role (UNION ALL), each found by an
   // index in the board's order, and the reserved orders due in the range but entered outside it
   // as a part of their own; each part leaves out the rows of the parts before it. The database
-  // takes each part's rows in order only as far as the merged rows need them.
+  // takes each part's rows in order only as far as the merged rows need them. Without a limit the
+  // day is read whole in one pass, as one statement.
   const QVector<Lead> leads = driverView ? QVector<Lead>{} : scopeLeads(r.scope);
   const bool reservedToo = buttons[kBtnAll] || buttons[kBtnReserved];
   // A range even for one day: an equality would make the entry date a constant of the part, and
@@ -683,7 +684,7 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
     return parts;
   };
   const QVector<SqlFragment> rowParts =
-      leads.isEmpty() || !r.columnOrder.trimmed().isEmpty() || (leads.size() == 1 && !reservedToo)
+      leads.isEmpty() || limit == 0 || !r.columnOrder.trimmed().isEmpty() || (leads.size() == 1 && !reservedToo)
           ? QVector<SqlFragment>{}
           : partsOf(reservedToo);
   const QVector<SqlFragment> countParts = leads.isEmpty() ? QVector<SqlFragment>{} : partsOf(true);
