@@ -7,7 +7,9 @@
 //   (c) board1000  the same with the board's default limit of 1,000 rows, next to libpq reading
 //               that statement;
 //   (d) the longest time the main thread went without handling events during the refreshes;
-//   (e) resident memory per board row above the empty board.
+//   (e) resident memory per board row above the empty board;
+//   (f) the plans of the read at the 1,000-row limit and of its status counts (EXPLAIN ANALYZE,
+//       BUFFERS) and the buffers the read touched against the heap pages of the rows it returned.
 // Rounds are paired (each round times both, in alternating order) after warm-up rounds; the
 // figures are medians. Usage: bench_board_refresh [orders=20000] [rounds=9]
 #include "core/app_context.h"
@@ -33,6 +35,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 using namespace drav;
@@ -52,6 +57,72 @@ qint64 residentBytes() {
 }
 
 BoardRequest dayRequest(int rowLimit) { return BoardDayRequest(rowLimit); }
+
+// Runs one statement through libpq and gives its result (nullptr on error, printed).
+PGresult *run(PGconn *pg, const QByteArray &sql, const std::vector<const char *> &values = {}) {
+  PGresult *r = PQexecParams(pg, sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+  if (PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK) return r;
+  std::fprintf(stderr, "libpq: %s\n", PQresultErrorMessage(r));
+  PQclear(r);
+  return nullptr;
+}
+
+// EXPLAIN (ANALYZE, BUFFERS) of a statement, printed under a title; gives the shared buffers the
+// whole statement touched (hit and read, as its top node counts them), -1 on error.
+long long explain(PGconn *pg, const Statement &s, const char *title) {
+  const QByteArray sql = "EXPLAIN (ANALYZE, BUFFERS) " + s.sql;
+  PGresult *r =
+      PQexecParams(pg, sql.constData(), int(s.values.size()), s.types.data(), s.values.data(), nullptr, nullptr, 0);
+  if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+    std::fprintf(stderr, "explain: %s\n", PQresultErrorMessage(r));
+    PQclear(r);
+    return -1;
+  }
+  long long buffers = -1;
+  std::printf("--- %s\n", title);
+  for (int i = 0; i < PQntuples(r); ++i) {
+    const QString line = QString::fromUtf8(PQgetvalue(r, i, 0));
+    std::printf("    %s\n", qPrintable(line));
+    if (buffers >= 0 || !line.contains(QStringLiteral("Buffers: shared"))) continue;
+    buffers = 0;
+    for (const char *kind : {"hit=", "read="}) {
+      const int at = line.indexOf(QLatin1String(kind));
+      if (at >= 0) buffers += line.mid(at + int(qstrlen(kind))).section(QLatin1Char(' '), 0, 0).toLongLong();
+    }
+  }
+  PQclear(r);
+  return buffers;
+}
+
+// The pages the rows of a statement lie on: distinct heap pages of the orders it returns (their
+// number in the first field), and the same from the table's average row size; -1 on error.
+std::pair<long long, double> rowPages(PGconn *pg, const Statement &s) {
+  PGresult *r =
+      PQexecParams(pg, s.sql.constData(), int(s.values.size()), s.types.data(), s.values.data(), nullptr, nullptr, 0);
+  if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+    PQclear(r);
+    return {-1, -1};
+  }
+  QByteArray numbers = "{";
+  for (int i = 0; i < PQntuples(r); ++i) numbers += (i ? "," : "") + QByteArray(PQgetvalue(r, i, 0));
+  numbers += "}";
+  const int rows = PQntuples(r);
+  PQclear(r);
+  PGresult *p = run(pg, "SELECT COUNT(DISTINCT (ctid::text::point)[0]) FROM q_process_h WHERE f_no = ANY($1::int[])",
+                    {numbers.constData()});
+  PGresult *a =
+      run(pg, "SELECT pg_relation_size('q_process_h')::float8 / GREATEST((SELECT COUNT(*) FROM q_process_h), 1)");
+  if (!p || !a) {
+    if (p) PQclear(p);
+    if (a) PQclear(a);
+    return {-1, -1};
+  }
+  const long long distinct = QByteArray(PQgetvalue(p, 0, 0)).toLongLong();
+  const double bytesPerRow = QByteArray(PQgetvalue(a, 0, 0)).toDouble();
+  PQclear(p);
+  PQclear(a);
+  return {distinct, rows * bytesPerRow / 8192.0};
+}
 
 struct Board {
   BoardPanel &panel;
@@ -92,7 +163,9 @@ int main(int argc, char *argv[]) {
   DbTimeouts.readTimeout = 900;  // generating the orders takes its time
   QElapsedTimer fill;
   fill.start();
-  if (!FillBoardOrders(tdb, orders, QString::fromLatin1(kDay)) || !tdb.exec(QStringLiteral("ANALYZE q_process_h")))
+  // Vacuumed as the server's autovacuum leaves a day after its inserts (the visibility map set).
+  if (!FillBoardOrders(tdb, orders, QString::fromLatin1(kDay)) ||
+      !tdb.exec(QStringLiteral("VACUUM (ANALYZE) q_process_h")))
     return 1;
   std::printf("data: %d orders of %s, every column filled (%.1f s)\n", orders, kDay, fill.elapsed() / 1000.0);
   DbTimeouts = TDbTimeouts{};
@@ -141,6 +214,33 @@ int main(int argc, char *argv[]) {
   if (PQstatus(pg) != CONNECTION_OK) {
     std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
     return 1;
+  }
+
+  // (f) What the database reads for the default read at the 1,000-row limit, and for its counts:
+  // the plans with their buffers, against the pages of the rows returned.
+  {
+    SqlFragment countSql;
+    BoardRequest asRun = limited;
+    asRun.buttons = panel.buttons().on;
+    RefreshOrderBoard(
+        main, archive, asRun, panel.model().selectList(main.dialect()), [](const ResultRow &, int) {},
+        [&](const SqlFragment &statement) {
+          countSql = statement;
+          return std::function<std::optional<BoardTally>()>([] { return std::optional<BoardTally>(); });
+        });
+    explain(pg, limitedStatement, "warm-up");
+    const long long rowBuffers = explain(pg, limitedStatement, "the board's rows at the 1,000-row limit");
+    const auto [pages, pagesBySize] = rowPages(pg, limitedStatement);
+    long long countBuffers = -1;
+    if (!countSql.isEmpty())
+      countBuffers = explain(pg, libpqStatement(countSql.sql, countSql.values), "the board's status counts");
+    PGresult *day = run(pg, "SELECT pg_relation_size('q_process_h') / 8192");
+    const long long dayPages = day ? QByteArray(PQgetvalue(day, 0, 0)).toLongLong() : -1;
+    if (day) PQclear(day);
+    std::printf(
+        "(f) buffers: rows %lld, counts %lld; the rows' pages %lld (by average row size %.0f), the day's "
+        "heap %lld pages; rows/pages ratio %.2f\n",
+        rowBuffers, countBuffers, pages, pagesBySize, dayPages, pages > 0 ? double(rowBuffers) / pages : 0.0);
   }
 
   std::vector<double> libpqMs, boardMs, ratio, libpq1000Ms, board1000Ms, ratio1000;

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <numeric>
+
 using namespace drav;
 using namespace drav::test;
 
@@ -515,6 +517,107 @@ class TstBoardQuery : public QObject {
     QCOMPARE(b.tally.total(), countLiteral(tdb, QStringLiteral("q_process_h"),
                                            QStringLiteral("f_s_pos_drv = '역삼동' AND (f_in_date = '2026-11-27' OR "
                                                           "(f_reserve = '01' AND f_resv_date = '2026-11-27'))")));
+  }
+
+  // A scope with company roles is read in parts that the database merges: the same rows in the
+  // same order as the plain statement of the board's conditions, and the same counts, with roles
+  // that hold no company, handed-over orders and reserved orders due on the day but entered before.
+  void partsGiveThePlainStatementsRows_data() {
+    QTest::addColumn<BoardScope>("scope");
+    QTest::addColumn<QList<int>>("on");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("changeTimeFirst");
+    const BoardScope one = oneScope(4, kOrdersAll, true);
+    BoardScope own = one;
+    own.orderFilter = kOrdersOwn;
+    QTest::newRow("one company, 전체, every status, limit")
+        << one << QList<int>{kBtnAll} << "2026-11-25" << 12 << false;
+    QTest::newRow("one company, 자사오더, one day, limit above the rows")
+        << own << QList<int>{kBtnAll} << "2026-11-27" << 500 << false;
+    QTest::newRow("one company, 미배차 and 예약, change time first")
+        << one << QList<int>{kBtnNotDispatched, kBtnReserved} << "2026-11-25" << 8 << true;
+    QTest::newRow("group, 전체, every status, limit")
+        << allScope(1, kOrdersAll, true) << QList<int>{kBtnAll} << "2026-11-25" << 30 << false;
+    QTest::newRow("group, 자사대기, 대기 and 배차")
+        << allScope(1, kOrdersOwnWait, true) << QList<int>{kBtnWaiting, kBtnDispatched} << "2026-11-25" << 10 << false;
+  }
+  void partsGiveThePlainStatementsRows() {
+    QFETCH(BoardScope, scope);
+    QFETCH(QList<int>, on);
+    QFETCH(QString, start);
+    QFETCH(int, limit);
+    QFETCH(bool, changeTimeFirst);
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
+    const QString end = QStringLiteral("2026-11-27");
+    // roles with no company or group, and reserved orders due on the last day but entered before
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_icoms_no = NULL, f_igrp_no = NULL WHERE f_no % 13 = 6")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_in_date = '2026-11-24', f_reserve = '01', f_status = '05',"
+                                " f_resv_date = ? WHERE f_no % 7 = 2"),
+                 {end}));
+
+    BoardRequest r = wholeRange(limit);
+    r.scope = scope;
+    r.buttons = buttons({});
+    for (int b : on) r.buttons[b] = true;
+    r.dates = {start, end};
+    r.changeTimeFirst = changeTimeFirst;
+    // every catalogue column: the parts name each item of the select list
+    QVector<int> every(kBoardCatalogueSize);
+    std::iota(every.begin(), every.end(), 0);
+    const BoardColumnLayout l = BuildBoardColumns(every, {}, {QStringLiteral("1001"), 0});
+    const BoardRefresh b = RefreshOrderBoard(main, second, r, l.selectList);
+    QVERIFY(b.statements[0].sql.contains(QStringLiteral(" UNION ALL ")));
+    QVERIFY(!b.rows.isEmpty());
+    QCOMPARE(b.rows.first().values.size(), kBoardFirstChosenField + kBoardCatalogueSize);
+    QStringList got;
+    for (const BoardRow &row : b.rows) got << row.values[0].toString();
+
+    SqlFragment plain = SqlFragment{QStringLiteral("SELECT f_no FROM q_process_h"), {}} + b.where +
+                        BoardOrdering(r, QStringLiteral("q_process_h"));
+    if (limit > 0) plain.sql += main.dialect().limit(limit);
+    DbQuery q(main, QStringLiteral("plain"));
+    QVERIFY(q.exec(plain.sql, plain.values));
+    QStringList wanted;
+    while (q.next()) wanted << q.value(0).toString();
+    QVERIFY(wanted.size() > 3);
+    QCOMPARE(got, wanted);
+
+    if (b.serverCounts) return;
+    const SqlFragment range = SqlFragment{QStringLiteral("f_no < 499999999 AND "), {}} + BoardRangeCondition(r.dates) +
+                              QStringLiteral(" AND ") + BuildOrderWhere(scope);
+    QCOMPARE(b.tally.total(), countWhere(tdb, QStringLiteral("q_process_h"), range));
+  }
+
+  // On SQL Server each part and the merge take their rows with TOP (an ordered derived table needs
+  // it), never LIMIT; the parts read without locks. Nothing answers: the statement is read as text.
+  void partsOnSqlServer() {
+    DbConnection main(QStringLiteral("DRAVDB"));
+    DbConnection second(QStringLiteral("DRAVDB_2"));
+    PointProfileAtClosedPort(0);
+    TDBDriver tds;
+    tds.Driver = QStringLiteral("QODBC");
+    tds.OdbcDriver = QStringLiteral("FreeTDS");
+    DbDrivers[0] = tds;
+    SetDBConnection(0, main);
+    DbDrivers[0] = TDBDriver{};
+    QVERIFY(main.dialect().isSqlServer());
+
+    BoardRequest r = wholeRange(25);
+    r.scope = oneScope(4, kOrdersAll, true);
+    r.dates = {QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27")};
+    const BoardRefresh b = RefreshOrderBoard(main, second, r, BuildBoardColumns({43}, {60}, {}).selectList);
+    const QString sql = b.statements[0].sql;
+    QVERIFY(sql.startsWith(QStringLiteral("SELECT TOP 25 c1, c2,")));
+    QCOMPARE(sql.count(QStringLiteral(" UNION ALL ")), 3);
+    QCOMPARE(sql.count(QStringLiteral("SELECT * FROM (SELECT TOP 25 ")), 4);
+    QCOMPARE(sql.count(QStringLiteral("FROM q_process_h WITH(NOLOCK)")), 4);
+    QVERIFY(!sql.contains(QStringLiteral("LIMIT"), Qt::CaseInsensitive));
+    QVERIFY(sql.endsWith(QStringLiteral(") u ORDER BY o1 DESC, o2, o3 DESC, o4, o5 DESC, o6, o7 DESC, o8 DESC")));
+    QCOMPARE(sql.count(QLatin1Char('?')), b.statements[0].values.size());
   }
 
   void serverCountRequestAndReply() {

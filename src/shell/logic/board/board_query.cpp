@@ -159,6 +159,65 @@ SqlFragment oneCompanyScope(const BoardScope &s) {
   }
 }
 
+// A company role by which an index finds rows: the company in view (or the group) in the role's
+// columns.
+struct Lead {
+  Who who = Who::I;
+  bool byGroup = false;
+  SqlFragment is;
+};
+
+Lead companyLead(Who w, const QString &com, const QString &coms) { return {w, false, companyIs(w, com, coms)}; }
+Lead groupLead(Who w, int g) { return {w, true, groupIs(w, g)}; }
+
+// The rows of lead `current` that an earlier lead did not take: the earlier role holds another
+// company (or group) than the current one, or none. Written without values, as the conditions
+// of the indexes of the later roles are (db 217_board_indexes).
+SqlFragment notTakenBy(const Lead &earlier, const Lead &current) {
+  if (earlier.byGroup)
+    return frag(QStringLiteral("(%1 <> %2 OR %1 IS NULL)").arg(groupCol(earlier.who), groupCol(current.who)));
+  return frag(
+      QStringLiteral("(%1com_no <> %2com_no OR %1coms_no <> %2coms_no OR %1com_no IS NULL OR %1coms_no IS NULL)")
+          .arg(prefix(earlier.who), prefix(current.who)));
+}
+
+// The company roles by which an index finds the rows of a scope: every row of the scope meets
+// one of them. Empty when the scope is read as it is (no index leads it).
+QVector<Lead> scopeLeads(const BoardScope &s) {
+  const int f = s.orderFilter;
+  const bool ownOrWaiting =
+      f == kOrdersOwn || f == kOrdersDirect || f == kOrdersOwnWait || f == kOrdersGroupWait || f == kOrdersSharedWait;
+  if (!s.allComSelected) {
+    if (s.viewRole == 0) return {};
+    const Lead i = companyLead(Who::I, s.comNo, s.comsNo);
+    const Lead k = companyLead(Who::K, s.comNo, s.comsNo);
+    const Lead x = companyLead(Who::X, s.comNo, s.comsNo);
+    switch (f) {
+      case kOrdersAll: return {i, k, x};
+      case kOrdersOthers:
+      case kOrdersOwnDrivers: return {x};
+      case kOrdersReceived: return {k};
+      case kOrdersHandedOver:
+      case kOrdersPassed: return {i};
+      default: return ownOrWaiting || f == kOrdersOtherDrivers ? QVector<Lead>{i, k} : QVector<Lead>{};
+    }
+  }
+  if (s.ownRole != 1) return {};
+  const Lead i = groupLead(Who::I, s.groupNo);
+  const Lead k = groupLead(Who::K, s.groupNo);
+  const Lead x = groupLead(Who::X, s.groupNo);
+  switch (f) {
+    case kOrdersAll: return {i, k, x};
+    case kOrdersOthers: return {x};
+    case kOrdersReceived: return {k};
+    case kOrdersOwnDrivers:
+    case kOrdersOtherDrivers:
+    case kOrdersHandedOver:
+    case kOrdersPassed: return {i};
+    default: return ownOrWaiting ? QVector<Lead>{i, k} : QVector<Lead>{};
+  }
+}
+
 SqlFragment waitingFilter(int orderFilter) {
   switch (orderFilter) {
     case kOrdersDirect:
@@ -417,16 +476,32 @@ QString BoardWaitShareText(const BoardServerCounts &c) {
          QStringLiteral(" | 그룹- ") + share(c[12]) + QStringLiteral(" | 공유- ") + share(c[10]);
 }
 
-SqlFragment BoardOrdering(const BoardRequest &r) {
+QVector<BoardOrderKey> BoardOrderKeys(bool changeTimeFirst, const QString &p) {
+  QVector<BoardOrderKey> keys = {
+      {p + QStringLiteral("f_in_date"), true},
+      {p + QStringLiteral("f_list_order"), false},
+      {QStringLiteral("(CASE WHEN %1f_list_order = '2' THEN %1f_wait_text END)").arg(p), true},
+      {QStringLiteral("(CASE WHEN %1f_list_order = '1' THEN %1f_wait_text END)").arg(p), false},
+      {QStringLiteral("COALESCE(%1f_insung_sync, 0)").arg(p), true},
+      {p + QStringLiteral("f_wait_cd"), false},
+      {p + QStringLiteral("f_last_time"), true},
+      {p + QStringLiteral("f_no"), true},
+  };
+  if (changeTimeFirst) keys.remove(5);
+  return keys;
+}
+
+QString BoardOrderBy(const QVector<BoardOrderKey> &keys) {
+  QStringList parts;
+  for (const BoardOrderKey &k : keys) parts << k.expression + (k.descending ? QStringLiteral(" DESC") : QString());
+  return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
+}
+
+SqlFragment BoardOrdering(const BoardRequest &r, const QString &table) {
   if (!r.columnOrder.trimmed().isEmpty()) return frag(r.columnOrder);
-  // Last the order number (the first column, by position: a board may show it twice): the order
-  // is total, so a board merged from changes and a full read agree on ties.
-  return frag(QStringLiteral(" ORDER BY f_in_date DESC, f_list_order,"
-                             " (CASE WHEN f_list_order = ? THEN f_wait_text END) DESC,"
-                             " (CASE WHEN f_list_order = ? THEN f_wait_text END) ASC,"
-                             " COALESCE(f_insung_sync, 0) DESC,%1 f_last_time DESC, 1 DESC")
-                  .arg(r.changeTimeFirst ? QString() : QStringLiteral(" f_wait_cd,")),
-              {QStringLiteral("2"), QStringLiteral("1")});
+  // named with the table: the select list may give another value the same name
+  const QString prefix = table.isEmpty() ? QString() : table.section(QLatin1Char('.'), -1) + QLatin1Char('.');
+  return frag(BoardOrderBy(BoardOrderKeys(r.changeTimeFirst, prefix)));
 }
 
 namespace {
@@ -437,6 +512,27 @@ SqlFragment whereOf(std::initializer_list<SqlFragment> parts) {
   for (const SqlFragment &p : parts)
     if (!p.isEmpty()) w += QStringLiteral(" AND ") + p;
   return w;
+}
+
+// The number of items of a select list: its commas outside brackets and quoted texts, plus one.
+int selectItemCount(const QString &sql) {
+  int items = sql.trimmed().isEmpty() ? 0 : 1;
+  int depth = 0;
+  QChar quote;
+  for (const QChar c : sql) {
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+    } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+      quote = c;
+    } else if (c == QLatin1Char('(')) {
+      ++depth;
+    } else if (c == QLatin1Char(')')) {
+      --depth;
+    } else if (c == QLatin1Char(',') && depth == 0) {
+      ++items;
+    }
+  }
+  return items;
 }
 
 // A field's text as the board compares it (a number in its text form).
@@ -545,7 +641,6 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
                           r.payment == 0 && r.vehicle == 0;
   const SqlFragment scope = BuildOrderWhere(r.scope);
   const int limit = r.rowLimit > 0 ? r.rowLimit : 0;
-  const SqlFragment order = BoardOrdering(r);
 
   const bool driverView = r.driverFilterNo != 0;
   const SqlFragment driverFilter =
@@ -562,22 +657,97 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
   const bool beyondArchive = archiveMax.isEmpty() || r.dates.start > archiveMax || r.dates.end > archiveMax;
   const bool startsBeforeToday = r.dates.start < todayText;
 
+  // A scope with company roles is read as one part for each role (UNION ALL), each found by an
+  // index in the board's order, and the reserved orders due in the range but entered outside it
+  // as a part of their own; each part leaves out the rows of the parts before it. The database
+  // takes each part's rows in order only as far as the merged rows need them. Without a limit the
+  // day is read whole in one pass, as one statement.
+  const QVector<Lead> leads = driverView ? QVector<Lead>{} : scopeLeads(r.scope);
+  const bool reservedToo = buttons[kBtnAll] || buttons[kBtnReserved];
+  // A range even for one day: an equality would make the entry date a constant of the part, and
+  // the part's order would no longer begin with it as the merged order does.
+  const SqlFragment entered = frag(QStringLiteral("f_in_date BETWEEN ? AND ?"), {r.dates.start, r.dates.end});
+  // Before or after the range (or none), each an index condition on the reservations' index.
+  const SqlFragment notEntered =
+      frag(QStringLiteral("(f_in_date < ? OR f_in_date > ? OR f_in_date IS NULL)"), {r.dates.start, r.dates.end});
+  const SqlFragment dueNotEntered = And({frag(QStringLiteral("f_reserve = ?"), {QStringLiteral("01")}),
+                                         dateIn(QProcessH::f_resv_date.name, r.dates), notEntered});
+  auto partsOf = [&](bool reserved) {
+    QVector<SqlFragment> parts;
+    for (int i = 0; i < leads.size(); ++i) {
+      SqlFragment p = leads[i].is;
+      for (int j = 0; j < i; ++j) p += QStringLiteral(" AND ") + notTakenBy(leads[j], leads[i]);
+      if (reserved) p += QStringLiteral(" AND ") + entered;
+      parts << p;
+    }
+    if (reserved) parts << dueNotEntered;
+    return parts;
+  };
+  const QVector<SqlFragment> rowParts =
+      leads.isEmpty() || limit == 0 || !r.columnOrder.trimmed().isEmpty() || (leads.size() == 1 && !reservedToo)
+          ? QVector<SqlFragment>{}
+          : partsOf(reservedToo);
+  const QVector<SqlFragment> countParts = leads.isEmpty() ? QVector<SqlFragment>{} : partsOf(true);
+  auto partWhere = [](const SqlFragment &where, const SqlFragment &part) {
+    return part.isEmpty() ? where : where + QStringLiteral(" AND ") + part;
+  };
+
   // table: the order table as the select list names it; from: where it is read.
   auto rowStatement = [&](DbConnection &db, const QString &table, const QString &from, int top) {
     const Dialect d = db.dialect();
     const SqlFragment list = BoardSelectListFor(selectList, table);
-    SqlFragment s = frag(QStringLiteral("SELECT ") + (top > 0 ? d.top(top) : QString())) + list +
-                    QStringLiteral(" FROM %1%2").arg(from, d.noLock());
-    s += rowWhere;
-    s += order;
+    SqlFragment s = frag(QStringLiteral("SELECT ") + (top > 0 ? d.top(top) : QString()));
+    if (rowParts.isEmpty()) {
+      s += list + QStringLiteral(" FROM %1%2").arg(from, d.noLock());
+      s += rowWhere;
+      s += BoardOrdering(r, from);
+    } else {
+      // Each part gives the select list's items as c1..cN and its order keys as o1..oK, read in
+      // order up to the limit; the parts are merged by the keys.
+      const int items = selectItemCount(list.sql);
+      const QVector<BoardOrderKey> keys = BoardOrderKeys(r.changeTimeFirst);
+      QStringList names, keyColumns, outerKeys;
+      for (int i = 1; i <= items; ++i) names << QStringLiteral("c%1").arg(i);
+      for (int i = 0; i < keys.size(); ++i) {
+        keyColumns << keys[i].expression;
+        outerKeys << QStringLiteral("o%1").arg(i + 1);
+      }
+      s.sql += names.join(QStringLiteral(", ")) + QStringLiteral(" FROM (");
+      for (int p = 0; p < rowParts.size(); ++p) {
+        if (p > 0) s.sql += QStringLiteral(" UNION ALL ");
+        s += QStringLiteral("SELECT * FROM (SELECT ") + (top > 0 ? d.top(top) : QString()) + list +
+             QStringLiteral(", ") + keyColumns.join(QStringLiteral(", ")) +
+             QStringLiteral(" FROM %1%2").arg(from, d.noLock());
+        s += partWhere(rowWhere, rowParts[p]);
+        if (top > 0) s += BoardOrdering(r, from) + d.limit(top);
+        s.sql += QStringLiteral(") b%1 (%2, %3)")
+                     .arg(p + 1)
+                     .arg(names.join(QStringLiteral(", ")), outerKeys.join(QStringLiteral(", ")));
+      }
+      s.sql += QStringLiteral(") u");
+      QVector<BoardOrderKey> merged = keys;
+      for (int i = 0; i < merged.size(); ++i) merged[i].expression = outerKeys[i];
+      s.sql += BoardOrderBy(merged);
+    }
     if (top > 0) s.sql += d.limit(top);
     return s;
   };
   auto countStatement = [&](DbConnection &db, const QString &table) {
     const Dialect d = db.dialect();
-    SqlFragment s =
-        frag(QStringLiteral("SELECT f_status, f_reserve, COUNT(f_no) AS cnt FROM %1%2").arg(table, d.noLock()));
-    s += countWhere;
+    SqlFragment s = frag(QStringLiteral("SELECT f_status, f_reserve, COUNT(f_no) AS cnt FROM "));
+    if (countParts.isEmpty()) {
+      s.sql += table + d.noLock();
+      s += countWhere;
+    } else {
+      // Each part counts from an index that holds the columns of its conditions.
+      s.sql += QLatin1Char('(');
+      for (int p = 0; p < countParts.size(); ++p) {
+        if (p > 0) s.sql += QStringLiteral(" UNION ALL ");
+        s.sql += QStringLiteral("SELECT f_status, f_reserve, f_no FROM %1%2").arg(table, d.noLock());
+        s += partWhere(countWhere, countParts[p]);
+      }
+      s.sql += QStringLiteral(") u");
+    }
     s.sql += QStringLiteral(" GROUP BY f_status, f_reserve");
     return s;
   };

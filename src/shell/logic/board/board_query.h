@@ -190,8 +190,23 @@ BoardServerCounts ParseBoardCounts(const QString &reply);
 // The waiting-share line of the panel under the board.
 QString BoardWaitShareText(const BoardServerCounts &counts);
 
-// The ordering of the board's rows: the column search's one-shot order when set.
-SqlFragment BoardOrdering(const BoardRequest &r);
+// The keys of the board's default order: entry date (latest first), list order, the waiting
+// text (descending in list order 2, ascending in 1), the sync flag, the waiting code (left out when
+// the change time comes first), the change time (latest first) and the order number (highest
+// first), which makes the order total. The list orders are the board's own constants, written into
+// the text, so that an index of the same expressions gives the order. Each key's expression names
+// the order table's columns with the prefix ("q_process_h." or none).
+struct BoardOrderKey {
+  QString expression;
+  bool descending = false;
+};
+QVector<BoardOrderKey> BoardOrderKeys(bool changeTimeFirst, const QString &prefix = QString());
+// " ORDER BY " and the keys.
+QString BoardOrderBy(const QVector<BoardOrderKey> &keys);
+
+// The ordering of the board's rows: the column search's one-shot order when set. With a table,
+// the default order names its columns with that table's name.
+SqlFragment BoardOrdering(const BoardRequest &r, const QString &table = QString());
 
 // What a request gives before any statement runs: a refusal (stopped, with the message), or the
 // messages of the searches it drops.
