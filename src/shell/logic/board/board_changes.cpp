@@ -113,22 +113,6 @@ BoardStatusButtons effectiveButtons(const BoardRequest &r) {
 
 QDate todayOf(const BoardRequest &r) { return r.today.isValid() ? r.today : Clock::today(); }
 
-// The refresh's WHERE with the whole range of dates in place of its status condition: the
-// condition of the counts. None when the WHERE does not have the form the board builds.
-std::optional<SqlFragment> countWhereOf(const BoardRequest &r, const SqlFragment &where) {
-  const StatusDateClause status = BuildStatusDateClause(effectiveButtons(r), r.dates);
-  const QString head = QStringLiteral(" WHERE f_no < ? AND ") + status.clause.sql;
-  const int statusValues = static_cast<int>(status.clause.values.size());
-  if (!where.sql.startsWith(head) || where.values.size() < 1 + statusValues ||
-      where.values.mid(1, statusValues) != status.clause.values)
-    return std::nullopt;
-  const SqlFragment range = BoardRangeCondition(r.dates);
-  SqlFragment out;
-  out.sql = QStringLiteral(" WHERE f_no < ? AND ") + range.sql + where.sql.mid(head.size());
-  out.values = QVariantList{where.values.value(0)} + range.values + where.values.mid(1 + statusValues);
-  return out;
-}
-
 // Today's plain board: its current orders' counts come from the dispatch server unless its rows give them.
 bool plainToday(const BoardRequest &r, const Dialect &dialect) {
   const QDate today = todayOf(r);
@@ -317,8 +301,7 @@ bool BoardViewMerges(const BoardRequest &r) {
 std::optional<BoardMerge> MergeBoardChanges(DbConnection &main, const BoardMergeJob &job, BoardDeltaState &state) {
   const BoardRequest &r = job.view.request;
   if (!state.valid || !SameBoardView(state.view, job.view) || !BoardViewMerges(r)) return std::nullopt;
-  const std::optional<SqlFragment> countWhere = countWhereOf(r, state.counts.where);
-  if (!countWhere) return std::nullopt;
+  if (state.counts.countStatements[0].isEmpty()) return std::nullopt;
   const Dialect dialect = main.dialect();
   const bool nullsHigh = !dialect.isSqlServer();
   const std::optional<BoardWatermark> watermark = ReadChangeWatermark(main);
@@ -445,11 +428,7 @@ std::optional<BoardMerge> MergeBoardChanges(DbConnection &main, const BoardMerge
       }
       if (source == 0 && counts.serverCounts) continue;
       if (source == 1 && !startsBeforeToday) continue;
-      SqlFragment statement;
-      statement.sql = QStringLiteral("SELECT f_status, f_reserve, COUNT(f_no) AS cnt FROM ") + tableOf(source) +
-                      dialect.noLock() + countWhere->sql + QStringLiteral(" GROUP BY f_status, f_reserve");
-      statement.values = countWhere->values;
-      const std::optional<BoardTally> t = ReadBoardCounts(main, statement);
+      const std::optional<BoardTally> t = ReadBoardCounts(main, counts.countStatements[source]);
       if (!t) return failed();
       counts.tally.waiting += t->waiting;
       counts.tally.dispatched += t->dispatched;

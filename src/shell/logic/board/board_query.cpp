@@ -751,6 +751,8 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
     s.sql += QStringLiteral(" GROUP BY f_status, f_reserve");
     return s;
   };
+  out.countStatements = {countStatement(main, QStringLiteral("q_process_h")),
+                         countStatement(main, QStringLiteral("q_process_hx"))};
 
   const bool todayOnly = r.dates.start == todayText && r.dates.end == todayText;
   // While the current orders are read, their counts run on the counter's connection when the

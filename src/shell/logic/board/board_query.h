@@ -171,7 +171,10 @@ struct BoardRefresh {
   int rowCount = 0;                       // rows read
   std::array<SqlFragment, 3> statements;  // the row statement run on each source (empty: not read)
   BoardTally tally;
-  SqlFragment where;              // BoardWhere
+  SqlFragment where;  // BoardWhere
+  // The status counts of the current and the recent orders over the whole range of dates, as the
+  // refresh would run them (a refresh merged from changes counts again with them).
+  std::array<SqlFragment, 2> countStatements;
   std::array<bool, 3> read{};     // the source was queried
   std::array<bool, 3> tallied{};  // the source's counts came from its rows
   // The current orders' counts are left to the dispatch server's count service (today's board
