@@ -22,6 +22,7 @@
 #include "people/logic/customer_list.h"
 #include "registers/list_grid.h"
 
+#include "bench_customers.h"
 #include "bench_libpq.h"
 #include "bench_windows.h"
 
@@ -45,62 +46,6 @@ using namespace drav::test;
 using namespace drav::bench;
 
 namespace {
-
-constexpr int kCustomerBase = 100000;  // generated customers are 100001 on (the demo's are 10001 ..)
-
-// `count` customers in blocks of three departments of one company sharing a switchboard number:
-// 70 % of the blocks of 번개퀵서비스 (1001/100), the rest of two other companies; the search-key
-// columns as the client writes them.
-bool FillCustomers(TestDatabase &db, int count) {
-  return db.exec(QStringLiteral(R"SQL(
-WITH s AS (
-  SELECT g, b,
-    CASE WHEN b % 10 < 7 THEN '1001' WHEN b % 10 < 9 THEN '3001' ELSE '2001' END AS com,
-    CASE WHEN b % 10 = 9 THEN 2 ELSE 1 END AS grp,
-    (ARRAY['한국','대한','서울','미래','동아','세종','한빛','우리','새한','태평양','중앙','한울'])[1 + b % 12] ||
-    (ARRAY['전자','물산','상사','건설','치과의원','법무법인','디자인','무역','인쇄','약국'])[1 + (b / 12) % 10] ||
-    CASE WHEN b % 7 = 0 THEN ' ' || (ARRAY['강남점','판교지사','서초사무소','본점'])[1 + (b / 7) % 4] ELSE '' END AS nm,
-    (ARRAY['총무팀','영업부','경리과','연구기획팀','디자인실','고객지원센터','','물류팀','법무팀'])[1 + g % 3 + 3 * (b % 3)] AS part,
-    (ARRAY['김','이','박','최','정','강','조','윤','장','임'])[1 + g % 10] ||
-    (ARRAY['민준','서연','지훈','유진','하늘','도현','서윤','예준','지우','수빈','현우','다은'])[1 + (g / 10) % 12] AS name,
-    (b * 7919 + 2345678) % 8000000 AS x,
-    (g * 7919 + 1234567) % 90000000 AS y
-  FROM (SELECT g, (g - 1) / 3 AS b FROM generate_series(1, ?) g) t
-), p AS (
-  SELECT s.*, '02-' || (2000 + x / 10000) || '-' || lpad((x % 10000)::text, 4, '0') AS tel,
-    CASE WHEN g % 4 = 0 THEN '' ELSE '010-' || (1000 + y / 10000) || '-' || lpad((y % 10000)::text, 4, '0') END AS hp
-  FROM s
-)
-INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_ID, f_cust_PW, f_cust_nm, f_cust_part,
-  f_cust_name, f_cust_tel, f_cust_xtel, f_cust_hp, f_cust_mail, f_area_cd, f_address, f_addr_ext, f_etc, f_spec,
-  f_in_date, f_last_date, f_last_ord_date, f_s_point, f_pic_pos, f_lat, f_lon, F_payment_cd, F_jangbu_cd,
-  F_cust_grade, f_status, f_group_code, f_group_cd, f_group_level, f_cust_nm_1, f_cust_nm_2, f_cust_nm_3,
-  f_cust_part_1, f_cust_part_2, f_cust_name_1, f_cust_tel_1, f_cust_tel_2, f_cust_hp_1, f_cust_hp_2)
-SELECT grp, com, '100', ? + g, 'c' || g, 'pw' || (g % 1000), nm, part, name, tel,
-  CASE WHEN g % 3 = 0 THEN (100 + g % 900)::text ELSE '' END, hp, 'c' || g || '@example.co.kr',
-  (ARRAY['09010001','09010002','09020001','09030001','09040002','02010001','02010003','02020001'])[1 + g % 8],
-  (ARRAY['서울특별시 강남구 테헤란로 152 강남파이낸스센터 12층','경기도 성남시 분당구 판교역로 235 에이치스퀘어 엔동 5층',
-         '서울특별시 서초구 서초대로 396 강남빌딩 8층','서울특별시 중구 세종대로 110 서울시청 별관 3층'])[1 + g % 4],
-  (ARRAY['정문 경비실 옆 엘리베이터로 12층','지하 주차장 B2 화물 엘리베이터 이용','1층 안내데스크에 맡겨주세요',
-         '후문 쪽 출입구, 방문증 필요'])[1 + g % 4],
-  (ARRAY['오전에는 총무팀 김과장에게 연락, 오후에는 대표번호로','월말 정산, 세금계산서 발행 요청',''])[1 + g % 3],
-  (ARRAY['부재 시 경비실 보관','도착 전 전화 요망','파손주의 물품 많음',''])[1 + g % 4],
-  to_char(date '2020-01-01' + (g % 2500), 'YYYY-MM-DD'), to_char(date '2026-12-13' - (g % 700), 'YYYY-MM-DD'),
-  CASE WHEN g % 9 = 0 THEN '2008-01-01' ELSE to_char(date '2026-12-13' - (g % 700), 'YYYY-MM-DD') END,
-  (ARRAY['역삼동','삼성동','서초동','명동','문정동','정자동','삼평동','인계동'])[1 + g % 8],
-  (ARRAY['역삼동','삼성동','서초동','명동','문정동','정자동','삼평동','인계동'])[1 + g % 8],
-  37.4 + (g % 1000) / 5000.0, 127.0 + (g % 997) / 5000.0, lpad((g % 4)::text, 2, '0'), '02', '02',
-  CASE WHEN g % 23 = 0 THEN '01' ELSE '00' END,
-  CASE WHEN b % 50 = 0 THEN 'G' || lpad(((b / 50) % 1000)::text, 3, '0') ELSE '' END,
-  CASE WHEN b % 50 = 0 THEN 100 + (b / 50) % 1000 ELSE 0 END, CASE WHEN b % 50 = 0 THEN 1 ELSE 0 END,
-  left(substr(nm, 2), 20), left(substr(nm, 3), 20), left(substr(nm, 4), 20), substr(part, 2), substr(part, 3),
-  substr(name, 2), (2000 + x / 10000) || lpad((x % 10000)::text, 4, '0'), lpad((x % 10000)::text, 4, '0'),
-  CASE WHEN hp = '' THEN '' ELSE (1000 + y / 10000) || lpad((y % 10000)::text, 4, '0') END,
-  CASE WHEN hp = '' THEN '' ELSE lpad((y % 10000)::text, 4, '0') END
-FROM p)SQL"),
-                 {count, kCustomerBase}) &&
-         db.exec(QStringLiteral("ANALYZE q_customer"));
-}
 
 // The main thread's processor time, in ms.
 double threadCpuMs() {

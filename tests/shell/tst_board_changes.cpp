@@ -11,6 +11,7 @@
 #include "shell/logic/board/board_refresh_worker.h"
 #include "support/board_orders.h"
 #include "support/board_parts.h"
+#include "support/board_views.h"
 #include "support/test_db.h"
 #include "support/test_main.h"
 
@@ -27,30 +28,10 @@ namespace {
 constexpr char kDay[] = "2026-11-27";
 constexpr char kDayBefore[] = "2026-11-26";
 
-BoardViewer callCentre() {
-  BoardViewer w;
-  w.ownRole = 3;
-  w.ownComNo = QStringLiteral("1001");
-  w.ownComsNo = QStringLiteral("100");
-  w.ownGroupNo = 1;
-  w.allComKeys = {QStringLiteral("1001100"), QStringLiteral("3001100")};
-  w.gridAmtLimit = 20000;
-  return w;
-}
+BoardViewer callCentre() { return CallCentreViewer(); }
 
 BoardRequest centreRequest() {
-  BoardRequest r;
-  r.scope.orderFilter = kOrdersAll;
-  r.scope.allComSelected = true;
-  r.scope.ownRole = 3;
-  r.scope.groupNo = 1;
-  r.scope.memberListLoaded = true;
-  r.scope.shownKeys =
-      r.scope.allComKeys = {QStringLiteral("1001100"), QStringLiteral("3001100"), QStringLiteral("2001100")};
-  r.dates = {QString::fromLatin1(kDay), QString::fromLatin1(kDay)};
-  r.today = QDate(2026, 11, 27);
-  r.archiveMaxDate = QStringLiteral("2026-11-20");
-  r.rowLimit = 0;
+  BoardRequest r = CallCentreDayRequest(QString::fromLatin1(kDay));
   return r;
 }
 
