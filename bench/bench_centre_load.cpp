@@ -6,7 +6,9 @@
 // them). First a lone refresh of each kind and a full read of the day, with nothing else running;
 // then the load for the given time. Prints p50/p95/max of the refreshes per kind and of the saves,
 // the database's time per refresh and the ratio of the p95 refresh to the lone one.
-// Usage: bench_centre_load [orders=20000] [clients=30] [savers=16] [seconds=60] [saves_per_s=1]
+// Usage: bench_centre_load [orders=20000] [clients=30] [savers=16] [seconds=60] [saves_per_s=1] [bare=worker|full]
+// (bare clients: `worker` runs the board worker's refresh, merged from what changed, as a workstation
+// does; `full` reads the whole statement every time)
 #include "core/clock.h"
 #include "core/db/profiles.h"
 #include "core/db/query.h"
@@ -18,6 +20,7 @@
 #include "orderentry/logic/order_save.h"
 #include "shell/board/board_panel.h"
 #include "shell/logic/board/board_model.h"
+#include "shell/logic/board/board_refresh_worker.h"
 #include "support/board_orders.h"
 #include "support/board_parts.h"
 #include "support/event_loop_gaps.h"
@@ -120,8 +123,9 @@ class BareClient {
   BareClient(const BareClient &) = delete;
   BareClient &operator=(const BareClient &) = delete;
 
-  // One refresh; its time in ms, -1 when it read nothing.
-  double refresh(const BoardRequest &request, const SqlFragment &selectList) {
+  // One refresh; its time in ms, -1 when it read nothing. With a job, the refresh the board's worker
+  // runs (after the first, what changed since the last read, merged); without, the whole statement.
+  double refresh(const BoardRequest &request, const SqlFragment &selectList, const BoardRefreshJob *job = nullptr) {
     const BoardCountRunner counter = [this](const SqlFragment &statement) {
       auto counted = std::make_shared<std::promise<std::optional<BoardTally>>>();
       std::shared_future<std::optional<BoardTally>> future = counted->get_future().share();
@@ -140,6 +144,11 @@ class BareClient {
     size_t touched = 0;
     QElapsedTimer t;
     t.start();
+    if (job) {
+      const BoardRefreshResult result = RunBoardRefresh(main_, archive_, *job, counter, &delta_);
+      const double ms = msOf(t);
+      return !result.refresh.stopped && (result.merged || result.refresh.rowCount > 0) ? ms : -1;
+    }
     const BoardRefresh r = RefreshOrderBoard(
         main_, archive_, request, selectList, [&](const ResultRow &row, int) { touched += size_t(row.count()); },
         counter);
@@ -154,6 +163,7 @@ class BareClient {
   QThread countThread_;
   QObject *inCountThread_ = nullptr;
   std::unique_ptr<DbConnection> counts_;  // made, used and closed on the count thread
+  BoardDeltaState delta_;                 // the worker's memory of its last read
 };
 
 // A real board of this process on connections of its own, refreshed by its timer.
@@ -369,6 +379,20 @@ int main(int argc, char *argv[]) {
   if (!boards.empty()) asRun.buttons = boards[0]->panel->buttons().on;
   BoardRequest fullDay = asRun;
   fullDay.rowLimit = 0;
+  // The bare clients' refresh as the board's worker runs it (the panel's job without its window).
+  const bool bareFull = argc > 6 && QString::fromLatin1(argv[6]) == QLatin1String("full");
+  BoardRefreshJob workerJob;
+  if (!boards.empty()) {
+    const BoardModel &model = boards[0]->panel->model();
+    workerJob.request = asRun;
+    workerJob.selectList = selectList;
+    workerJob.layout = model.layout();
+    workerJob.layoutSerial = model.layoutSerial();
+    workerJob.viewer = model.viewer();
+    workerJob.now = Clock::time();
+    workerJob.codes = model.codes();
+  }
+  const BoardRefreshJob *bareJob = bareFull || boards.empty() ? nullptr : &workerJob;
 
   // Alone: the real board's refresh, the bare statements, and a full read of the day.
   std::vector<double> loneReal, loneBare;
@@ -416,6 +440,8 @@ int main(int argc, char *argv[]) {
               statementStats ? "pg_stat_statements" : "pg_stat_database active time");
 
   // The load.
+  std::printf("bare clients: %s\n",
+              bareJob ? "the board worker's refresh, merged from what changed" : "the whole statement every time");
   std::printf("load: %d board clients (%d real boards, %d bare) every %d s, %d savers (%.1f saves a second), %d s\n",
               clients, realBoards, bareClients, kRefreshMs / 1000, savers, savesPerSecond, seconds);
   std::fflush(stdout);
@@ -432,7 +458,7 @@ int main(int argc, char *argv[]) {
     threads.emplace_back([&, i, phase] {
       BareClient c(target, i + 1);
       for (qint64 at = phase; at < endMs && sleepUntil(clock, at, stop); at += kRefreshMs) {
-        const double ms = c.refresh(asRun, selectList);
+        const double ms = c.refresh(asRun, selectList, bareJob);
         if (ms >= 0)
           bareTimes.add(ms);
         else

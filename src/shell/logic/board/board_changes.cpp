@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "core/db/query.h"
 #include "core/db/result_rows.h"
+#include "core/db/tables/order_tables.h"
 #include "core/text/text_helpers.h"
 #include "shell/logic/board/board_columns.h"
 #include "shell/logic/board/board_model.h"
@@ -128,6 +129,52 @@ bool plainToday(const BoardRequest &r, const Dialect &dialect) {
 }
 
 QString tableOf(int source) { return source == 0 ? QStringLiteral("q_process_h") : QStringLiteral("q_process_hx"); }
+
+// Two code texts of two characters in one number, and back.
+quint32 packCodes(const QString &status, const QString &reserve) {
+  auto two = [](const QString &code) {
+    const QByteArray b = code.toLatin1();
+    return (quint32(b.size() > 0 ? quint8(b[0]) : 0) << 8) | quint32(b.size() > 1 ? quint8(b[1]) : 0);
+  };
+  return (two(status) << 16) | two(reserve);
+}
+void addCodes(BoardTally &tally, quint32 codes) {
+  char c[4] = {char(codes >> 24), char((codes >> 16) & 0xFF), char((codes >> 8) & 0xFF), char(codes & 0xFF)};
+  auto view = [](const char *p) { return QByteArrayView(p, p[0] == 0 ? 0 : p[1] == 0 ? 1 : 2); };
+  tally.add(view(c), view(c + 2));
+}
+
+// The counts of a source from the orders it counts: read whole once after a full read, then the
+// orders changed since `from` taken out and those of them still counted read again. The changes of
+// a refresh are read after its watermark, so a change that falls between the reads is read once
+// more by the next refresh.
+std::optional<BoardTally> keepCounted(DbConnection &main, BoardDeltaState &state, const BoardRefresh &counts,
+                                      int source, const QSet<qint64> &changed, const BoardWatermark &from,
+                                      const Dialect &dialect) {
+  QHash<qint64, quint32> &orders = state.counted[source];
+  DbQuery q(main, QStringLiteral("ADOQuery_Cnt"));
+  SqlFragment read;
+  if (!state.countedKnown[source]) {
+    orders.clear();
+    read = counts.countedOrders[source];
+  } else {
+    for (qint64 key : changed)
+      if (key % 4 == source) orders.remove(key / 4);
+    const SqlFragment since = ChangeStampSince(from, dialect);
+    read = {QStringLiteral("SELECT f_no, f_status, f_reserve FROM ") + tableOf(source) + counts.countWhere.sql +
+                QStringLiteral(" AND ") + since.sql,
+            counts.countWhere.values + since.values};
+  }
+  if (read.isEmpty() || !q.exec(read.sql, read.values)) return std::nullopt;
+  while (q.next())
+    orders.insert(q.toInt64(QStringLiteral("f_no")),
+                  packCodes(q.str(QProcessH::f_status.name), q.str(QProcessH::f_reserve.name)));
+  if (!q.ok()) return std::nullopt;
+  state.countedKnown[source] = true;
+  BoardTally tally;
+  for (auto it = orders.cbegin(); it != orders.cend(); ++it) addCodes(tally, it.value());
+  return tally;
+}
 
 }  // namespace
 
@@ -421,14 +468,18 @@ std::optional<BoardMerge> MergeBoardChanges(DbConnection &main, const BoardMerge
     counts.serverCounts = !counts.tallied[0] && plainToday(r, dialect);
     counts.tally = BoardTally();
     for (int source = 0; source < 2; ++source) {
+      // A source not counted by its orders now misses these changes: read whole when counted again.
       if (counts.tallied[source]) {
+        state.countedKnown[source] = false;
         for (const BoardCells &c : records)
           if (sourceOf(c) == source) counts.tally.add(c.utf8(kStatus), c.utf8(kReserve));
         continue;
       }
-      if (source == 0 && counts.serverCounts) continue;
-      if (source == 1 && !startsBeforeToday) continue;
-      const std::optional<BoardTally> t = ReadBoardCounts(main, counts.countStatements[source]);
+      if ((source == 0 && counts.serverCounts) || (source == 1 && !startsBeforeToday)) {
+        state.countedKnown[source] = false;
+        continue;
+      }
+      const std::optional<BoardTally> t = keepCounted(main, state, counts, source, gone, from, dialect);
       if (!t) return failed();
       counts.tally.waiting += t->waiting;
       counts.tally.dispatched += t->dispatched;

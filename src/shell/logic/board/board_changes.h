@@ -10,9 +10,11 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QTime>
 #include <QVector>
 
+#include <array>
 #include <optional>
 
 namespace drav {
@@ -109,6 +111,10 @@ struct BoardDeltaState {
   bool cut = false;           // the row limit stopped the read
   QTime now;                  // the time of day the elapsed minutes count to
   int mergesSinceFull = 0;
+  // The orders the counts of a source count, each with its status and reservation codes (two
+  // bytes each), read whole at the first merge after a full read and then kept by what changed.
+  std::array<QHash<qint64, quint32>, 2> counted;
+  std::array<bool, 2> countedKnown{};
   QElapsedTimer sinceFull;
 };
 

@@ -751,8 +751,27 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
     s.sql += QStringLiteral(" GROUP BY f_status, f_reserve");
     return s;
   };
+  // The counted orders one by one: the same parts, committed rows only.
+  auto countedOrders = [&](const QString &table) {
+    SqlFragment s = frag(QStringLiteral("SELECT f_no, f_status, f_reserve FROM "));
+    if (countParts.isEmpty()) {
+      s.sql += table;
+      s += countWhere;
+      return s;
+    }
+    s.sql += QLatin1Char('(');
+    for (int p = 0; p < countParts.size(); ++p) {
+      if (p > 0) s.sql += QStringLiteral(" UNION ALL ");
+      s.sql += QStringLiteral("SELECT f_no, f_status, f_reserve FROM ") + table;
+      s += partWhere(countWhere, countParts[p]);
+    }
+    s.sql += QStringLiteral(") u");
+    return s;
+  };
   out.countStatements = {countStatement(main, QStringLiteral("q_process_h")),
                          countStatement(main, QStringLiteral("q_process_hx"))};
+  out.countedOrders = {countedOrders(QStringLiteral("q_process_h")), countedOrders(QStringLiteral("q_process_hx"))};
+  out.countWhere = countWhere;
 
   const bool todayOnly = r.dates.start == todayText && r.dates.end == todayText;
   // While the current orders are read, their counts run on the counter's connection when the

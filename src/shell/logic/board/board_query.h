@@ -175,6 +175,10 @@ struct BoardRefresh {
   // The status counts of the current and the recent orders over the whole range of dates, as the
   // refresh would run them (a refresh merged from changes counts again with them).
   std::array<SqlFragment, 2> countStatements;
+  // The same orders one by one (f_no, f_status, f_reserve), read without dirty rows, and the
+  // condition they are counted under.
+  std::array<SqlFragment, 2> countedOrders;
+  SqlFragment countWhere;
   std::array<bool, 3> read{};     // the source was queried
   std::array<bool, 3> tallied{};  // the source's counts came from its rows
   // The current orders' counts are left to the dispatch server's count service (today's board

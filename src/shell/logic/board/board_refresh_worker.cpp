@@ -88,6 +88,7 @@ BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, co
       state->counts = out.refresh;
       state->counts.rows.clear();
       state->mergesSinceFull = 0;
+      state->countedKnown = {};
       state->sinceFull.start();
     } else {
       state->records.clear();
