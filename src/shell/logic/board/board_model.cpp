@@ -55,6 +55,11 @@ void BoardModel::replaceRecords(QVector<BoardCells> records, bool sorted) {
   if (records.size() >= kFreedElsewhereRecords) FreeElsewhere(std::move(records));
 }
 
+namespace {
+// The most runs of rows removed and inserted that a refresh hands the view one by one.
+constexpr int kMaxRowRuns = 32;
+}  // namespace
+
 void BoardModel::applyRefresh(QVector<BoardCells> records, bool sorted, const BoardRowChanges *changes, int version) {
   if (!changes || recordsVersion_ == 0 || changes->baseVersion != recordsVersion_) {
     replaceRecords(std::move(records), sorted);
@@ -74,6 +79,13 @@ void BoardModel::applyRefresh(QVector<BoardCells> records, bool sorted, const Bo
   };
   QVector<std::pair<int, int>> removed;
   runs(changes->removed, [&](int first, int last) { removed.append({first, last}); });
+  // Many scattered rows that come and go cost the view a step each over every row: one reset then.
+  int insertedRuns = 0;
+  runs(changes->inserted, [&](int, int) { ++insertedRuns; });
+  if (removed.size() + insertedRuns > kMaxRowRuns) {
+    replaceRecords(std::move(records), sorted);
+    return;
+  }
   for (auto it = removed.crbegin(); it != removed.crend(); ++it) {
     beginRemoveRows(QModelIndex(), it->first, it->second);
     records_.remove(it->first, it->second - it->first + 1);
