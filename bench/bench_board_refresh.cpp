@@ -207,14 +207,8 @@ int main(int argc, char *argv[]) {
   const Statement fullStatement = statementOf(full);
   const Statement limitedStatement = statementOf(limited);
   const ConnectionTarget t = tdb.target();
-  const QByteArray conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
-                                  .arg(t.server, t.port, t.catalog, t.user, t.password)
-                                  .toUtf8();
-  PGconn *pg = PQconnectdb(conninfo.constData());
-  if (PQstatus(pg) != CONNECTION_OK) {
-    std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
-    return 1;
-  }
+  PGconn *pg = connectLibpq(t);
+  if (!pg) return 1;
 
   // (f) What the database reads for the default read at the 1,000-row limit, and for its counts:
   // the plans with their buffers, against the pages of the rows returned.

@@ -306,14 +306,8 @@ int main(int argc, char *argv[]) {
   }
 
   const ConnectionTarget target = tdb.target();
-  const QByteArray conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
-                                  .arg(target.server, target.port, target.catalog, target.user, target.password)
-                                  .toUtf8();
-  PGconn *pg = PQconnectdb(conninfo.constData());
-  if (PQstatus(pg) != CONNECTION_OK) {
-    std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
-    return 1;
-  }
+  PGconn *pg = connectLibpq(target);
+  if (!pg) return 1;
 
   // Rounds: libpq on the statement of the round's caller, a connection opened as each of the
   // window's frames opens its own, a call alone and a call with two call windows open; in

@@ -215,14 +215,8 @@ int main(int argc, char *argv[]) {
   }
 
   const ConnectionTarget target = tdb.target();
-  const QByteArray conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
-                                  .arg(target.server, target.port, target.catalog, target.user, target.password)
-                                  .toUtf8();
-  PGconn *pg = PQconnectdb(conninfo.constData());
-  if (PQstatus(pg) != CONNECTION_OK) {
-    std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
-    return 1;
-  }
+  PGconn *pg = connectLibpq(target);
+  if (!pg) return 1;
   const Dialect dialect = window.connection().dialect();
 
   // One round: each search replaces what the one before left.

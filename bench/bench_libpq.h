@@ -1,6 +1,8 @@
 #pragma once
 // What the benchmarks share: the median of rounds, and a statement of the program run bare with
 // libpq on an open connection (the reference each benchmark measures itself against).
+#include "core/db/profiles.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -13,6 +15,18 @@
 #include <vector>
 
 namespace drav::bench {
+
+// A libpq connection to where the target points; null (the reason printed) when it fails.
+inline PGconn *connectLibpq(const drav::ConnectionTarget &t) {
+  const QByteArray conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
+                                  .arg(t.server, t.port, t.catalog, t.user, t.password)
+                                  .toUtf8();
+  PGconn *pg = PQconnectdb(conninfo.constData());
+  if (PQstatus(pg) == CONNECTION_OK) return pg;
+  std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
+  PQfinish(pg);
+  return nullptr;
+}
 
 inline double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
