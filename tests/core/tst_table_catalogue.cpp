@@ -29,14 +29,29 @@ namespace {
 
 // The declared type that holds the values of a SQL Server type; none for a type not known here.
 std::optional<ColumnType> DeclaredTypeOf(const QString &sqlServerType) {
-  static const QHash<QString, ColumnType> types = {
-      {"char", ColumnType::Text},      {"varchar", ColumnType::Text},       {"nchar", ColumnType::Text},
-      {"nvarchar", ColumnType::Text},  {"text", ColumnType::Text},          {"ntext", ColumnType::Text},
-      {"date", ColumnType::Text},      {"datetime", ColumnType::Text},      {"datetime2", ColumnType::Text},
-      {"time", ColumnType::Text},      {"smalldatetime", ColumnType::Text}, {"bit", ColumnType::Int},
-      {"tinyint", ColumnType::Int},    {"smallint", ColumnType::Int},       {"int", ColumnType::Int},
-      {"bigint", ColumnType::Int64},   {"float", ColumnType::Double},       {"real", ColumnType::Double},
-      {"decimal", ColumnType::Double}, {"numeric", ColumnType::Double},     {"money", ColumnType::Double}};
+  static const QHash<QString, ColumnType> types = {{"char", ColumnType::Text},
+                                                   {"varchar", ColumnType::Text},
+                                                   {"nchar", ColumnType::Text},
+                                                   {"nvarchar", ColumnType::Text},
+                                                   {"text", ColumnType::Text},
+                                                   {"ntext", ColumnType::Text},
+                                                   {"date", ColumnType::Text},
+                                                   {"datetime", ColumnType::Text},
+                                                   {"datetime2", ColumnType::Text},
+                                                   {"time", ColumnType::Text},
+                                                   {"smalldatetime", ColumnType::Text},
+                                                   {"bit", ColumnType::Int},
+                                                   {"tinyint", ColumnType::Int},
+                                                   {"smallint", ColumnType::Int},
+                                                   {"int", ColumnType::Int},
+                                                   {"bigint", ColumnType::Int64},
+                                                   {"float", ColumnType::Double},
+                                                   {"real", ColumnType::Double},
+                                                   {"decimal", ColumnType::Double},
+                                                   {"numeric", ColumnType::Double},
+                                                   {"money", ColumnType::Double},
+                                                   // eight bytes the statements read as a bigint (CAST(... AS bigint))
+                                                   {"rowversion", ColumnType::Int64}};
   const auto it = types.constFind(sqlServerType);
   return it == types.constEnd() ? std::nullopt : std::optional<ColumnType>(*it);
 }

@@ -235,6 +235,7 @@ const ColumnDef QProcessH::f_drv_susuryo{.name = QStringLiteral("f_drv_susuryo")
 const ColumnDef QProcessH::f_auto_baecha{.name = QStringLiteral("f_auto_baecha"), .maxLength = 2};
 const ColumnDef QProcessH::f_AutoPass{.name = QStringLiteral("f_AutoPass"), .maxLength = 2};
 const ColumnDef QProcessH::f_bill_YN{.name = QStringLiteral("f_bill_YN"), .maxLength = 2};
+const ColumnDef QProcessH::f_change_stamp{.name = QStringLiteral("f_change_stamp"), .type = ColumnType::Int64};
 const ColumnDef QProcessH::f_drv_pick{.name = QStringLiteral("f_drv_pick"), .type = ColumnType::Int};
 const ColumnDef QProcessH::f_last_date{.name = QStringLiteral("f_last_date"), .maxLength = 10};
 const ColumnDef QProcessH::f_msg_send_cnt{.name = QStringLiteral("f_msg_send_cnt"), .type = ColumnType::Int};
@@ -474,6 +475,7 @@ const TableDef &QProcessH::def() {
                   f_auto_baecha,
                   f_AutoPass,
                   f_bill_YN,
+                  f_change_stamp,
                   f_drv_pick,
                   f_last_date,
                   f_msg_send_cnt},

@@ -243,6 +243,8 @@ struct QProcessH {
   static const ColumnDef f_auto_baecha;
   static const ColumnDef f_AutoPass;
   static const ColumnDef f_bill_YN;
+  // Set by the database on every write (the writing transaction's id; SQL Server: a rowversion).
+  static const ColumnDef f_change_stamp;
   static const ColumnDef f_drv_pick;
   static const ColumnDef f_last_date;
   static const ColumnDef f_msg_send_cnt;

@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/outage.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/write_action.h"
 #include "core/orders/order_history.h"
 #include "core/orders/order_numbers.h"
@@ -44,7 +45,7 @@ CommandOutcome M_N_502Click(const CommandEnv &env, const CommandSubject &s) {
     // Every column but the change stamp, which the database sets (SQL Server refuses a value for it).
     const QStringList fields = q.fieldNames();
     for (int i = 0; i < fields.size(); ++i)
-      if (fields[i].compare(QLatin1String("f_change_stamp"), Qt::CaseInsensitive) != 0) {
+      if (fields[i].compare(QProcessH::f_change_stamp.name, Qt::CaseInsensitive) != 0) {
         names << fields[i];
         values << q.value(i);
       }

@@ -16,7 +16,6 @@
 
 namespace drav {
 
-const QString kOrderChangeStamp = QStringLiteral("f_change_stamp");
 const QString kBoardWaitTextField = QStringLiteral("f_wait_text AS f_order_wait_text");
 
 namespace {
@@ -167,7 +166,7 @@ std::optional<BoardTally> keepCounted(DbConnection &main, BoardDeltaState &state
   }
   if (read.isEmpty() || !q.exec(read.sql, read.values)) return std::nullopt;
   while (q.next())
-    orders.insert(q.toInt64(QStringLiteral("f_no")),
+    orders.insert(q.toInt64(QProcessH::f_no.name),
                   packCodes(q.str(QProcessH::f_status.name), q.str(QProcessH::f_reserve.name)));
   if (!q.ok()) return std::nullopt;
   state.countedKnown[source] = true;
@@ -181,10 +180,10 @@ std::optional<BoardTally> keepCounted(DbConnection &main, BoardDeltaState &state
 SqlFragment ChangeStampSince(const BoardWatermark &w, const Dialect &dialect) {
   const QString stamp =
       dialect.isSqlServer() ? QStringLiteral("CAST(CAST(? AS bigint) AS binary(8))") : QStringLiteral("?");
-  SqlFragment out{kOrderChangeStamp + QStringLiteral(" >= ") + stamp, {w.from}};
+  SqlFragment out{QProcessH::f_change_stamp.name + QStringLiteral(" >= ") + stamp, {w.from}};
   if (w.running.isEmpty()) return out;
-  out.sql = QStringLiteral("(") + out.sql + QStringLiteral(" OR ") + kOrderChangeStamp + QStringLiteral(" IN ") +
-            Dialect::inList(static_cast<int>(w.running.size())) + QStringLiteral(")");
+  out.sql = QStringLiteral("(") + out.sql + QStringLiteral(" OR ") + QProcessH::f_change_stamp.name +
+            QStringLiteral(" IN ") + Dialect::inList(static_cast<int>(w.running.size())) + QStringLiteral(")");
   for (qint64 id : w.running) out.values << id;
   return out;
 }
@@ -386,7 +385,7 @@ std::optional<BoardMerge> MergeBoardChanges(DbConnection &main, const BoardMerge
     const SqlFragment orders = BoardChangedOrdersStatement(table, from, dialect);
     DbQuery q(main, QStringLiteral("BoardChanges"));
     if (!q.exec(orders.sql, orders.values)) return failed();
-    while (q.next()) gone.insert(q.toInt64(QStringLiteral("f_no")) * 4 + source);
+    while (q.next()) gone.insert(q.toInt64(QProcessH::f_no.name) * 4 + source);
     if (!q.ok()) return failed();
   }
 

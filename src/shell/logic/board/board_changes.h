@@ -23,10 +23,6 @@ class DbConnection;
 class Dialect;
 class ResultRow;
 
-// The change stamp of an order row (a bigint on both engines: SQL Server's rowversion is compared
-// as one).
-extern const QString kOrderChangeStamp;  // "f_change_stamp"
-
 // Where the next read of changes starts: the changes not yet visible when it was taken. On
 // PostgreSQL those of the transactions still running then (running) or begun since (stamps from
 // `from` on, the snapshot's xmax); on SQL Server every stamp from MIN_ACTIVE_ROWVERSION() on.
