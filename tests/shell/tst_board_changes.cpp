@@ -5,6 +5,7 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/result_rows.h"
+#include "core/settings.h"
 #include "shell/board/board_panel.h"
 #include "shell/logic/board/board_changes.h"
 #include "shell/logic/board/board_model.h"
@@ -17,7 +18,9 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace drav;
@@ -228,6 +231,43 @@ class TstBoardChanges : public QObject {
     }
     // A board cut at its limit reads in full when an order leaves it; the others merge.
     QVERIFY2(merged >= (limit > 0 ? 1 : batches), qPrintable(QString::number(merged)));
+  }
+
+  // The safety net's full reads as the configuration sets them: every third refresh reads whole,
+  // the two between merge; values below 1 keep the defaults.
+  void fullReadsFollowTheSettings() {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("drav2.conf"));
+    {
+      QSettings w(ini, QSettings::IniFormat);
+      w.setValue(QStringLiteral("Board/FullReadEveryRefreshes"), 3);
+      w.setValue(QStringLiteral("Board/FullReadEverySeconds"), 0);
+    }
+    const BoardFullReadPolicy policy = BoardFullReadPolicy::fromSettings(Settings(ini));
+    QCOMPARE(policy.everyRefreshes, 3);
+    QCOMPARE(policy.everyMs, BoardFullReadPolicy{}.everyMs);
+
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
+    QVERIFY(tdb.exec(QStringLiteral("DELETE FROM q_process_h")));
+    QVERIFY(FillBoardOrders(tdb, 40, QString::fromLatin1(kDay)));
+    BoardModel model;
+    model.setLayout(BuildBoardColumns({0, 3, 4}, {}, {QStringLiteral("1001"), 20000}));
+    model.setViewer(callCentre());
+    BoardRefreshJob job;
+    job.request = centreRequest();
+    job.request.buttons[kBtnAll] = true;
+    job.selectList = model.selectList();
+    job.layout = model.layout();
+    job.layoutSerial = model.layoutSerial();
+    job.viewer = model.viewer();
+    job.fullReads = policy;
+    job.now = QTime(14, 30);
+    BoardDeltaState state;
+    QString merges;
+    for (int i = 0; i < 7; ++i) merges += RunBoardRefresh(main, second, job, {}, &state).merged ? u'M' : u'F';
+    QCOMPARE(merges, QStringLiteral("FMMFMMF"));
   }
 
   // A refresh with nothing changed since the last one: the model sees no signal at all, and the

@@ -322,6 +322,7 @@ void BoardPanel::startRefresh(const QueuedRefresh &refresh) {
   job.main = BoardConnectionTarget::of(main_);
   job.archive = BoardConnectionTarget::of(archive_);
   job.shownVersion = model_.recordsVersion();
+  job.fullReads = fullReads_;
   worker_->start(std::move(job), this, [this, refresh](const std::shared_ptr<BoardRefreshResult> &result) {
     finishRefresh(result, refresh);
   });

@@ -3,6 +3,7 @@
 // query button above the grid GridMx, the totals bar under it. The window builds the request
 // from its condition bar; this panel runs the refresh and shows the result.
 #include "core/services/services.h"
+#include "shell/logic/board/board_changes.h"
 #include "shell/logic/board/board_counters.h"
 #include "shell/logic/board/board_model.h"
 
@@ -97,6 +98,8 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   // Companies whose customer totals are not computed ([Board] CustomerTotalsExceptCompanies).
   void setCustomerTotalsExcept(const QStringList &companies) { customerTotalsExcept_ = companies; }
   void setOwnGroupNo(int grpNo) { ownGroupNo_ = grpNo; }
+  // How often a refresh reads the board whole instead of merging what changed since the last one.
+  void setFullReadPolicy(const BoardFullReadPolicy &policy) { fullReads_ = policy; }
   // True while a count request of the dispatch server is out.
   bool countsPending() const { return countThread_ != nullptr; }
   // Clicks, ticks and the column search of the grid.
@@ -163,6 +166,7 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   // After a refresh "조회" is given back a second later (Timer_SearchReset).
   QTimer *Timer_SearchReset = nullptr;
   QStringList customerTotalsExcept_;
+  BoardFullReadPolicy fullReads_;
   std::array<QLabel *, 3> amountTitles_{};  // "| 현금", "| 신용", "| 합계", hidden with the amount columns
   BoardInteraction *interaction_ = nullptr;
   BoardButtonState buttons_;

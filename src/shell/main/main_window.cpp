@@ -284,6 +284,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   board = new BoardPanel(DRAVDB, DRAVDB_2, parts.Panel_Main);
   Services().orderBoard = board;  // the order windows report their saved orders to it
   board->setCustomerTotalsExcept(settings_.list(QStringLiteral("Board/CustomerTotalsExceptCompanies")));
+  board->setFullReadPolicy(BoardFullReadPolicy::fromSettings(settings_));
   refresh_ =
       new MainBoardRefresh(*board, *parts.pan_Condition, *parts.pan_BoardFilter,
                            settings_.text(QStringLiteral("Board/WideRangeCompany"), QStringLiteral("6141")), this);

@@ -5,6 +5,7 @@
 #include "core/db/query.h"
 #include "core/db/result_rows.h"
 #include "core/db/tables/order_tables.h"
+#include "core/settings.h"
 #include "core/text/text_helpers.h"
 #include "shell/logic/board/board_columns.h"
 #include "shell/logic/board/board_model.h"
@@ -505,6 +506,15 @@ std::optional<BoardMerge> MergeBoardChanges(DbConnection &main, const BoardMerge
     out.sorted = true;
   }
   return out;
+}
+
+BoardFullReadPolicy BoardFullReadPolicy::fromSettings(const Settings &settings) {
+  BoardFullReadPolicy p;
+  const int refreshes = settings.number(QStringLiteral("Board/FullReadEveryRefreshes"), 0);
+  const int seconds = settings.number(QStringLiteral("Board/FullReadEverySeconds"), 0);
+  if (refreshes >= 1) p.everyRefreshes = refreshes;
+  if (seconds >= 1) p.everyMs = seconds * 1000;
+  return p;
 }
 
 }  // namespace drav

@@ -19,6 +19,8 @@
 
 namespace drav {
 
+class Settings;
+
 class DbConnection;
 class Dialect;
 class ResultRow;
@@ -118,6 +120,9 @@ struct BoardDeltaState {
 struct BoardFullReadPolicy {
   int everyRefreshes = 10;  // at the latest every n-th refresh
   int everyMs = 60000;      // and at least this often
+
+  // [Board] FullReadEveryRefreshes and FullReadEverySeconds; a value below 1 keeps the default.
+  static BoardFullReadPolicy fromSettings(const Settings &settings);
 };
 
 struct BoardMergeJob {
