@@ -247,12 +247,22 @@ class TstStartup : public QObject {
     QVERIFY(!main.isMaximized());
     QCOMPARE(main.size(), QSize(1024, 800));
     Child<QLabel>(main.board, "FlatPanel49")->setText(BoardWaitShareText(BoardServerCounts{}));  // the longest it gets
-    for (const QSize size : {QSize(1024, 800), QSize(1280, 770)}) {
-      main.resize(size);
-      QCoreApplication::processEvents();
-      const QStringList clipped = ClippedCaptions(&main) + ClippedData(&main);
-      QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1x%2: ").arg(size.width()).arg(size.height()) +
-                                             clipped.join(QStringLiteral("; "))));
+    // Also with the board refreshing by itself, its countdown bar shown beside the interval.
+    for (const bool automatic : {false, true}) {
+      if (automatic) {
+        main.parts.pan_Condition->DateTimePicker1->setDate(Clock::today());
+        main.parts.pan_Condition->DateTimePicker2->setDate(Clock::today());
+        main.boardRefresh().FlatPanel74DblClick();
+        QVERIFY(main.parts.pan_Condition->AdvProgress1->isVisibleTo(&main));
+      }
+      for (const QSize size : {QSize(1024, 800), QSize(1280, 770)}) {
+        main.resize(size);
+        QCoreApplication::processEvents();
+        const QStringList clipped = ClippedCaptions(&main) + ClippedData(&main);
+        QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1x%2%3: ").arg(size.width()).arg(size.height())
+                                                   .arg(automatic ? QStringLiteral(", refreshing") : QString()) +
+                                               clipped.join(QStringLiteral("; "))));
+      }
     }
     // Nothing empty beside the board: the right-hand panel hosts nothing here.
     QVERIFY(!main.parts.Panel_MainB->isVisible());

@@ -82,8 +82,13 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   AdvComboBox_MainTimer->setContextMenuPolicy(Qt::CustomContextMenu);
   AdvProgress1 = new QProgressBar(this);
   AdvProgress1->setObjectName(QStringLiteral("AdvProgress1"));
-  AdvProgress1->setFixedSize(90, 6);
+  AdvProgress1->setFixedHeight(4);
   AdvProgress1->setTextVisible(false);
+  // A thin bar under the interval's box, its place kept while hidden: the row of conditions keeps
+  // its widths whether the board refreshes by itself or not.
+  QSizePolicy keep(QSizePolicy::Ignored, QSizePolicy::Fixed);  // as wide as the box above it
+  keep.setRetainSizeWhenHidden(true);
+  AdvProgress1->setSizePolicy(keep);
   AdvProgress1->hide();
   // The caller-ID buttons sit before "신규접수".
   btnCidSetup = new QPushButton(QStringLiteral("CID / CIT 설정"), this);
@@ -97,8 +102,12 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   condLay->addWidget(AdvGlassButton2);
   condLay->addSpacing(6);
   condLay->addWidget(FlatPanel74);
-  condLay->addWidget(AdvComboBox_MainTimer);
-  condLay->addWidget(AdvProgress1);
+  auto *timerColumn = new QVBoxLayout;
+  timerColumn->setContentsMargins(0, 0, 0, 0);
+  timerColumn->setSpacing(1);
+  timerColumn->addWidget(AdvComboBox_MainTimer);
+  timerColumn->addWidget(AdvProgress1);
+  condLay->addLayout(timerColumn);
   condLay->addSpacing(6);
   condLay->addWidget(new QLabel(QStringLiteral("조회건수"), this));
   condLay->addWidget(pan_grid_counter);
