@@ -7,8 +7,10 @@
 // then the load for the given time. Prints p50/p95/max of the refreshes per kind and of the saves,
 // the database's time per refresh and the ratio of the p95 refresh to the lone one.
 // Usage: bench_centre_load [orders=20000] [clients=30] [savers=16] [seconds=60] [saves_per_s=1] [bare=worker|full]
+//        [real=4]
 // (bare clients: `worker` runs the board worker's refresh, merged from what changed, as a workstation
-// does; `full` reads the whole statement every time)
+// does; `full` reads the whole statement every time; real: how many of the clients are real boards
+// in this process, sharing its main thread: 1 is one workstation's)
 #include "core/clock.h"
 #include "core/db/profiles.h"
 #include "core/db/query.h"
@@ -58,7 +60,7 @@ using namespace drav::bench;
 namespace {
 
 constexpr int kRefreshMs = 7000;  // every board client refreshes this often
-constexpr int kRealBoards = 4;    // board clients that are real boards in this process
+constexpr int kRealBoards = 4;    // board clients that are real boards in this process, by default
 constexpr int kLoneRounds = 5;
 constexpr int kFullReads = 3;
 
@@ -329,7 +331,7 @@ int main(int argc, char *argv[]) {
   const int savers = std::max(0, int(arg(3, 16)));
   const int seconds = std::max(10, int(arg(4, 60)));
   const double savesPerSecond = arg(5, 1.0);
-  const int realBoards = std::min(kRealBoards, clients);
+  const int realBoards = std::clamp(int(arg(7, kRealBoards)), 1, clients);
   const int bareClients = clients - realBoards;
 
   TestDatabase tdb;
