@@ -55,6 +55,8 @@ Tfrm_DRAV2_StdFee::Tfrm_DRAV2_StdFee(QWidget *owner, const StdFeeWindowContext &
 
 Tfrm_DRAV2_StdFee::~Tfrm_DRAV2_StdFee() = default;
 
+Tfrm_DRAV2_Std_Fee_S1 *Tfrm_DRAV2_StdFee::bulkWindow() const { return bulk_.data(); }
+
 bool Tfrm_DRAV2_StdFee::busy() const {
   return base_->busy() || standard_->busy() || applied_->busy() || consignment_->busy() || tariff_->busy() ||
          picker_->busy();

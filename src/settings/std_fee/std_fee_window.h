@@ -49,7 +49,7 @@ class Tfrm_DRAV2_StdFee : public QWidget, public WindowApi {
   void checkExcelInputTime();
   // A list read or a save is under way somewhere in the window.
   bool busy() const;
-  Tfrm_DRAV2_Std_Fee_S1 *bulkWindow() const { return bulk_; }
+  Tfrm_DRAV2_Std_Fee_S1 *bulkWindow() const;
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
