@@ -128,6 +128,7 @@ Tfrm_DRAV2_Std_Fee_S1::Tfrm_DRAV2_Std_Fee_S1(QWidget *owner, const FeeCompany &c
   grid_->setColumnHidden(FeeWorkListModel::kFromCode, true);
   grid_->setColumnHidden(FeeWorkListModel::kToCode, true);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  for (int c : {FeeWorkListModel::kFromArea, FeeWorkListModel::kToArea}) grid_->setColumnWidth(c, 140);
   for (int c = FeeWorkListModel::kFirstAmount; c < list_->columnCount(); ++c) grid_->setColumnWidth(c, 64);
   mainLay->addWidget(grid_, 1);
   auto *commands = new QHBoxLayout;
