@@ -53,9 +53,12 @@ int main(int argc, char *argv[]) {
   columns = names.toString().split(QLatin1Char(','));
   QStringList select = columns;
   for (QString &c : select) {
-    if (c == QLatin1String("f_no")) c = QStringLiteral("f_no + d * 1000000");
-    else if (c == QLatin1String("f_in_date")) c = QStringLiteral("to_char(date '2026-11-01' + d, 'YYYY-MM-DD')");
-    else if (c == QLatin1String("f_status")) c = QStringLiteral("'03'");
+    if (c == QLatin1String("f_no"))
+      c = QStringLiteral("f_no + d * 1000000");
+    else if (c == QLatin1String("f_in_date"))
+      c = QStringLiteral("to_char(date '2026-11-01' + d, 'YYYY-MM-DD')");
+    else if (c == QLatin1String("f_status"))
+      c = QStringLiteral("'03'");
   }
   if (!tdb.exec(QStringLiteral("INSERT INTO q_process_hx (%1) SELECT %2 FROM q_process_h, generate_series(0, 29) d")
                     .arg(columns.join(QLatin1Char(',')), select.join(QLatin1Char(',')))) ||
@@ -63,10 +66,10 @@ int main(int argc, char *argv[]) {
     return 1;
   DbTimeouts = TDbTimeouts{};
   // The customer name that begins the most orders of the company.
-  const QString prefix = tdb.scalar(QStringLiteral(
-                                        "SELECT left(f_cust_nm, 2) FROM q_process_hx WHERE f_icom_no = '1001'"
-                                        " AND f_icoms_no = '100' GROUP BY 1 ORDER BY COUNT(*) DESC LIMIT 1"))
-                             .toString();
+  const QString prefix =
+      tdb.scalar(QStringLiteral("SELECT left(f_cust_nm, 2) FROM q_process_hx WHERE f_icom_no = '1001'"
+                                " AND f_icoms_no = '100' GROUP BY 1 ORDER BY COUNT(*) DESC LIMIT 1"))
+          .toString();
   const int month = tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_process_hx")).toInt();
   std::printf("data: %d orders a day, %d older orders, customer names beginning \"%s\" (%.1f s)\n", orders, month,
               prefix.toUtf8().constData(), fill.elapsed() / 1000.0);
@@ -98,7 +101,8 @@ int main(int argc, char *argv[]) {
     const double libpqMs = msOf(t);
     EventLoopGaps gaps(5);
     bool done = false;
-    QObject::connect(tab, &AppliedFeeTab::searched, &app, [&] { done = true; }, Qt::SingleShotConnection);
+    QObject::connect(
+        tab, &AppliedFeeTab::searched, &app, [&] { done = true; }, Qt::SingleShotConnection);
     t.start();
     tab->search();
     if (!waitFor([&] { return done; })) {

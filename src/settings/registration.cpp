@@ -1,12 +1,12 @@
 #include "settings/registration.h"
 
+#include "core/app_context.h"
 #include "core/openers/settings.h"
+#include "core/settings.h"
 #include "core/types/records.h"
 #include "core/ui/window_registry.h"
 #include "settings/dnis/dnis_set_window.h"
 #include "settings/std_fee/std_fee_window.h"
-#include "core/app_context.h"
-#include "core/settings.h"
 #include "ui/sql_monitor.h"
 #include "ui/stand_in_window.h"
 

@@ -39,8 +39,10 @@ bool writeXlsx(const QString &path, bool inlineStrings) {
       bool number = false;
       const double d = kSheet[r][c].toDouble(&number);
       if (kSheet[r][c].isEmpty()) continue;
-      if (number) worksheet_write_number(ws, r, c, d, nullptr);
-      else worksheet_write_string(ws, r, c, kSheet[r][c].toUtf8().constData(), nullptr);
+      if (number)
+        worksheet_write_number(ws, r, c, d, nullptr);
+      else
+        worksheet_write_string(ws, r, c, kSheet[r][c].toUtf8().constData(), nullptr);
     }
   return workbook_close(wb) == LXW_NO_ERROR;
 }

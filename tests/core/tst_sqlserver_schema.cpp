@@ -23,11 +23,11 @@ const QSet<QString> kOriginalObjects = {
     "q_init_val", "q_common", "q_car_code_info", "q_bank_code", "q_sms_txt_define", "q_camp_cost", "q_process_h",
     "q_process_hx", "mv002.q_process_hx", "q_work_group", "q_swork_group", "q_company", "q_user", "q_group",
     "q_customer", "q_tel_h", "q_add_code1", "q_add_code2", "q_addrcd_newb", "q_kmc_order", "q_chk_order_open",
-    "q_order_history", "q_std_fee_2", "q_std_fee_1", "q_std_fee", "q_ex_fee", "q_distansamt", "q_feetableimgfileinfo", "q_user_log",
-    "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_company_agree", "q_copy_order", "q_cid_dnis",
-    "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_user_ext", "q_deny_drv", "q_drvgroupaddr_map", "q_sms_h",
-    "q_vacant_h", "q_datapass", "q_pda_sign", "q_addr_map", "q_transfer_map", "q_customer_etc_txt", "q_drv_memo",
-    "q_bank_history",
+    "q_order_history", "q_std_fee_2", "q_std_fee_1", "q_std_fee", "q_ex_fee", "q_distansamt", "q_feetableimgfileinfo",
+    "q_user_log", "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_company_agree", "q_copy_order",
+    "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_user_ext", "q_deny_drv", "q_drvgroupaddr_map",
+    "q_sms_h", "q_vacant_h", "q_datapass", "q_pda_sign", "q_addr_map", "q_transfer_map", "q_customer_etc_txt",
+    "q_drv_memo", "q_bank_history",
     // the drivers' clock-in and clock-out events, written by the handsets' service
     "q_user_drv_inout",
     // the customers' account history (coupon payouts)

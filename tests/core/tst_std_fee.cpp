@@ -60,8 +60,8 @@ class TstStdFee : public QObject {
   void amountColumnsInClassOrder() {
     const QStringList &columns = StdFee2AmountColumns();
     QCOMPARE(columns.size(), kStdFeeGrades * kStdFeeClasses);
-    QCOMPARE(columns.mid(0, 7), QStringList({"f_0_bike", "f_0_damas", "f_0_van", "f_0_labo", "f_0_truck",
-                                             "f_0_subway", "f_0_etc"}));
+    QCOMPARE(columns.mid(0, 7),
+             QStringList({"f_0_bike", "f_0_damas", "f_0_van", "f_0_labo", "f_0_truck", "f_0_subway", "f_0_etc"}));
     QCOMPARE(columns.at(7), QStringLiteral("f_1_bike"));
     QCOMPARE(columns.last(), QStringLiteral("f_6_etc"));
     for (const QString &c : columns) QVERIFY2(QStdFee2::def().columnIndex(c) >= 0, qPrintable(c));
@@ -74,8 +74,15 @@ class TstStdFee : public QObject {
     DbConnection &db = tdb.db();
     const auto call = [&]() {
       DbQuery q(db, QStringLiteral("요금 등록"));
-      const QVariantList args = {3, kCom, kComs, kFrom, kTo, QStringLiteral("서울 강남구"), QStringLiteral("역삼동"),
-                                 QStringLiteral("서울 중구"), QStringLiteral("명동")};
+      const QVariantList args = {3,
+                                 kCom,
+                                 kComs,
+                                 kFrom,
+                                 kTo,
+                                 QStringLiteral("서울 강남구"),
+                                 QStringLiteral("역삼동"),
+                                 QStringLiteral("서울 중구"),
+                                 QStringLiteral("명동")};
       if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_insert_fee_data"), 9), args) || !q.next())
         return QStringLiteral("no answer");
       return q.value(0).toString();

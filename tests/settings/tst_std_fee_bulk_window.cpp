@@ -14,6 +14,7 @@
 #include "support/test_db.h"
 #include "support/test_main.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -219,6 +220,26 @@ class TstStdFeeBulkWindow : public QObject {
     QCOMPARE(f.prompts->shown.size(), shown + 1);
     QVERIFY(f.prompts->shown.last().text.startsWith(QStringLiteral("엑셀 파일을 읽을 수 없습니다.")));
     QCOMPARE(f.w->workList()->rowCount(), 3);
+  }
+
+  // The look-up lists the company's routes by the origin's and destination's district or province.
+  void lookUp() {
+    Fixture f;
+    f.serverTime("2026-12-18 20:00:00");
+    f.tick(0, 2);
+    f.tick(1, 1);
+    f.w->generate();
+    QVERIFY(f.registerAll());
+    auto *district = f.w->findChild<QComboBox *>("cmb_FromDistrict");
+    QCOMPARE(district->itemText(0), QStringLiteral("-전체-"));
+    QSignalSpy looked(f.w.data(), &Tfrm_DRAV2_Std_Fee_S1::lookedUp);
+    f.w->lookUp(QStringLiteral("09"), QStringLiteral("09010"));
+    QVERIFY(looked.count() || looked.wait(5000));
+    QCOMPARE(f.w->findChild<QLabel *>("pan_LookUp_Title")->text(), QStringLiteral("요금조회 2건"));
+    f.w->lookUp(QStringLiteral("02"), QString());
+    QVERIFY(looked.count() > 1 || looked.wait(5000));
+    QCOMPARE(f.w->findChild<QLabel *>("pan_LookUp_Title")->text(), QStringLiteral("요금조회 0건"));
+    f.closeRegistration();
   }
 
   void captionsShowWhole() {

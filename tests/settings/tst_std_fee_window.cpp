@@ -157,13 +157,15 @@ class TstStdFeeWindow : public QObject {
     Fixture f;
     QTRY_VERIFY(f.idle());
     const int before = f.prompts->shown.size();
-    QVERIFY(f.tdb.exec("CREATE OR REPLACE FUNCTION dbo.fnGetDate() RETURNS timestamp LANGUAGE sql AS"
-                       " $$ SELECT timestamp '2026-12-18 10:00:07' $$"));
+    QVERIFY(
+        f.tdb.exec("CREATE OR REPLACE FUNCTION dbo.fnGetDate() RETURNS timestamp LANGUAGE sql AS"
+                   " $$ SELECT timestamp '2026-12-18 10:00:07' $$"));
     f.w->checkExcelInputTime();
     QCOMPARE(f.prompts->shown.size(), before + 1);
     QVERIFY2(f.lastShown().contains(QStringLiteral("금요일, 10:00:07")), qPrintable(f.lastShown()));
-    QVERIFY(f.tdb.exec("CREATE OR REPLACE FUNCTION dbo.fnGetDate() RETURNS timestamp LANGUAGE sql AS"
-                       " $$ SELECT timestamp '2026-12-19 10:00:00' $$"));
+    QVERIFY(
+        f.tdb.exec("CREATE OR REPLACE FUNCTION dbo.fnGetDate() RETURNS timestamp LANGUAGE sql AS"
+                   " $$ SELECT timestamp '2026-12-19 10:00:00' $$"));
     f.w->checkExcelInputTime();
     QCOMPARE(f.prompts->shown.size(), before + 1);
   }

@@ -71,9 +71,12 @@ QString stringItem(QXmlStreamReader &xml) {
   while (depth > 0 && !xml.atEnd()) {
     xml.readNext();
     if (xml.isStartElement()) {
-      if (xml.name() == QLatin1String("t")) text += xml.readElementText();
-      else if (xml.name() == QLatin1String("rPh")) xml.skipCurrentElement();
-      else ++depth;
+      if (xml.name() == QLatin1String("t"))
+        text += xml.readElementText();
+      else if (xml.name() == QLatin1String("rPh"))
+        xml.skipCurrentElement();
+      else
+        ++depth;
     } else if (xml.isEndElement()) {
       --depth;
     }
@@ -233,8 +236,10 @@ class XlsxSource : public SpreadsheetReader::Source {
       }
       if (type == QLatin1String("s")) text = strings_.value(text.toInt());
       while (cells.size() < col) cells << QString();
-      if (cells.size() == col) cells << text;
-      else cells[col] = text;
+      if (cells.size() == col)
+        cells << text;
+      else
+        cells[col] = text;
     }
     return cells;
   }

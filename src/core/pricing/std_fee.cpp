@@ -77,8 +77,8 @@ void fillImages(const FeeTableImageSource &src, const QString &fromCode, QString
 const QStringList &StdFee2AmountColumns() {
   // A vehicle code and sub-code of each class, in the classes' order.
   static const QStringList columns = [] {
-    const char *vehicles[kStdFeeClasses][2] = {{"00", ""},  {"02", "00"}, {"02", "06"}, {"02", "01"},
-                                               {"02", "02"}, {"03", ""},  {"02", "09"}};
+    const char *vehicles[kStdFeeClasses][2] = {{"00", ""},   {"02", "00"}, {"02", "06"}, {"02", "01"},
+                                               {"02", "02"}, {"03", ""},   {"02", "09"}};
     QStringList names;
     for (int grade = 0; grade < kStdFeeGrades; ++grade)
       for (const auto &v : vehicles)

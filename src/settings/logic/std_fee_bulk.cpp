@@ -14,8 +14,9 @@ namespace drav {
 // ---- areas ------------------------------------------------------------------------------------------------
 
 bool IsPseudoDong(const QString &name) {
-  static const QStringList names = {QStringLiteral("빠른픽업"), QStringLiteral("친절배송"), QStringLiteral("상황실로"),
-                                    QStringLiteral("전화요망"), QStringLiteral("상황종료"), QStringLiteral("안전퇴근"),
+  static const QStringList names = {QStringLiteral("빠른픽업"),       QStringLiteral("친절배송"),
+                                    QStringLiteral("상황실로"),       QStringLiteral("전화요망"),
+                                    QStringLiteral("상황종료"),       QStringLiteral("안전퇴근"),
                                     QStringLiteral("사고목격하신분"), QStringLiteral("??")};
   return names.contains(name.trimmed());
 }
@@ -24,8 +25,7 @@ QVector<FeeDong> ReadFeeDongs(DbConnection &db, bool &ok) {
   DbQuery q(db, QStringLiteral("요금생성 지역"));
   const Dialect &d = q.dialect();
   const QString sql =
-      QStringLiteral(
-          "SELECT a.%1, b.%2, a.%3, a.%4, b.%5 FROM %6 a%7 JOIN %8 b%7 ON a.%1 = b.%9 ORDER BY a.%1, b.%2")
+      QStringLiteral("SELECT a.%1, b.%2, a.%3, a.%4, b.%5 FROM %6 a%7 JOIN %8 b%7 ON a.%1 = b.%9 ORDER BY a.%1, b.%2")
           .arg(QAddCode1::f_add_code.name, QAddCode2::f_add_dong_cd.name, QAddCode1::f_add_sido.name,
                QAddCode1::f_add_gugun.name, QAddCode2::f_add_dong.name, QAddCode1::def().table, d.noLock(),
                QAddCode2::def().table, QAddCode2::f_add_code.name);
@@ -119,8 +119,8 @@ QVector<FeeDong> FeeAreaTree::tickedDongs() const {
 // ---- work list ------------------------------------------------------------------------------------------------
 
 QStringList FeeAmountHeaders() {
-  const QStringList classes = {QStringLiteral("오토"), QStringLiteral("다마스"), QStringLiteral("승합밴"),
-                               QStringLiteral("라보"), QStringLiteral("1톤"),    QStringLiteral("지하철"),
+  const QStringList classes = {QStringLiteral("오토"),   QStringLiteral("다마스"), QStringLiteral("승합밴"),
+                               QStringLiteral("라보"),   QStringLiteral("1톤"),    QStringLiteral("지하철"),
                                QStringLiteral("1톤초과")};
   QStringList h;
   for (int g = 0; g < kStdFeeGrades; ++g)
@@ -271,10 +271,9 @@ QString RegisterFeeRow(DbConnection &db, const FeeCompany &company, const FeeWor
       db, label,
       [&](WriteTransaction &t) {
         answered = false;
-        const QVariant answer = t.scalar(
-            t.dialect().procedureCall(QStringLiteral("svr_insert_fee_data"), 9),
-            {company.grpNo, company.comNo, company.comsNo, row.from.code, row.to.code, row.from.area, row.from.dong,
-             row.to.area, row.to.dong});
+        const QVariant answer = t.scalar(t.dialect().procedureCall(QStringLiteral("svr_insert_fee_data"), 9),
+                                         {company.grpNo, company.comNo, company.comsNo, row.from.code, row.to.code,
+                                          row.from.area, row.from.dong, row.to.area, row.to.dong});
         if (t.failure() != DbFailure::None || !answer.isValid()) return false;
         answered = true;
         exists = answer.toString().trimmed().compare(QLatin1String("Error"), Qt::CaseInsensitive) == 0;
@@ -302,10 +301,14 @@ FeeRegistrationCounts RunFeeRegistration(DbConnection &db, const FeeCompany &com
     FeeWorkRow &row = rows[i];
     if (!row.result.isEmpty() && row.result != kFeeResultFail) continue;
     row.result = RegisterFeeRow(db, company, row, replace);
-    if (row.result == kFeeResultOk) ++counts.added;
-    else if (row.result == kFeeResultUpdate) ++counts.updated;
-    else if (row.result == kFeeResultDupl) ++counts.kept;
-    else ++counts.failed;
+    if (row.result == kFeeResultOk)
+      ++counts.added;
+    else if (row.result == kFeeResultUpdate)
+      ++counts.updated;
+    else if (row.result == kFeeResultDupl)
+      ++counts.kept;
+    else
+      ++counts.failed;
     if (progress) progress(i, counts);
   }
   return counts;

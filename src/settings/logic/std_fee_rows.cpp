@@ -17,15 +17,15 @@ namespace {
 
 // The names of a base-fee row's columns, keys and names first, then the amounts.
 QStringList baseFeeFields() {
-  QStringList f = {QStdFee2::f_grp_no.name,     QStdFee2::f_com_no.name,     QStdFee2::f_coms_no.name,
-                   QStdFee2::f_add_cd_from.name, QStdFee2::f_add_cd_to.name,  QStdFee2::f_add_from_1.name,
-                   QStdFee2::f_add_from_2.name,  QStdFee2::f_add_to_1.name,   QStdFee2::f_add_to_2.name,
+  QStringList f = {QStdFee2::f_grp_no.name,      QStdFee2::f_com_no.name,    QStdFee2::f_coms_no.name,
+                   QStdFee2::f_add_cd_from.name, QStdFee2::f_add_cd_to.name, QStdFee2::f_add_from_1.name,
+                   QStdFee2::f_add_from_2.name,  QStdFee2::f_add_to_1.name,  QStdFee2::f_add_to_2.name,
                    QStdFee2::f_etc.name};
   return f + StdFee2AmountColumns();
 }
 
 QStringList stdFeeFields() {
-  return {QStdFee1::f_grp_no.name,     QStdFee1::f_com_no.name,    QStdFee1::f_coms_no.name,
+  return {QStdFee1::f_grp_no.name,      QStdFee1::f_com_no.name,    QStdFee1::f_coms_no.name,
           QStdFee1::f_add_cd_from.name, QStdFee1::f_add_cd_to.name, QStdFee1::f_add_from_1.name,
           QStdFee1::f_add_from_2.name,  QStdFee1::f_add_to_1.name,  QStdFee1::f_add_to_2.name,
           QStdFee1::f_amt.name,         QStdFee1::f_etc.name,       QStdFee1::f_gubun.name,
@@ -33,10 +33,10 @@ QStringList stdFeeFields() {
 }
 
 QStringList consignmentFields() {
-  return {QStdFee::f_com_no.name,     QStdFee::f_coms_no.name,    QStdFee::f_add_cd_from.name,
-          QStdFee::f_add_cd_to.name,  QStdFee::f_add_from_1.name, QStdFee::f_add_from_2.name,
-          QStdFee::f_add_to_1.name,   QStdFee::f_add_to_2.name,   QStdFee::f_amt.name,
-          QStdFee::f_etc.name,        QStdFee::f_gubun.name};
+  return {QStdFee::f_com_no.name,    QStdFee::f_coms_no.name,    QStdFee::f_add_cd_from.name,
+          QStdFee::f_add_cd_to.name, QStdFee::f_add_from_1.name, QStdFee::f_add_from_2.name,
+          QStdFee::f_add_to_1.name,  QStdFee::f_add_to_2.name,   QStdFee::f_amt.name,
+          QStdFee::f_etc.name,       QStdFee::f_gubun.name};
 }
 
 const QString kStdGubun = QStringLiteral("00");
@@ -69,7 +69,8 @@ Where baseFeeWhere(const BaseFeeFilter &f, const Dialect &d) {
   w.eq(QStdFee2::f_coms_no.name, f.company.comsNo);
   if (f.prefixes) {
     w.terms << d.like(QStdFee2::f_add_cd_from.name) << d.like(QStdFee2::f_add_cd_to.name);
-    w.values << Dialect::likeLiteral(f.fromCode) + QLatin1Char('%') << Dialect::likeLiteral(f.toCode) + QLatin1Char('%');
+    w.values << Dialect::likeLiteral(f.fromCode) + QLatin1Char('%')
+             << Dialect::likeLiteral(f.toCode) + QLatin1Char('%');
     return w;
   }
   w.eq(QStdFee2::f_add_cd_from.name, f.fromCode);
@@ -103,12 +104,12 @@ ListStatement select(const QString &table, const QStringList &fields, const Wher
 // Deletes the rows of a condition as one action; a repeat finds nothing left and does no harm.
 WriteResult deleteWhere(DbConnection &db, const QString &table, const Where &w, int *deleted) {
   int count = 0;
-  const WriteResult r = RunWriteAction(
-      db, QStringLiteral("요금 삭제"),
-      [&](WriteTransaction &t) {
-        return t.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, w.sql()), w.values, &count);
-      },
-      {});
+  const WriteResult r =
+      RunWriteAction(db, QStringLiteral("요금 삭제"),
+                     [&](WriteTransaction &t) {
+                       return t.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, w.sql()), w.values, &count);
+                     },
+                     {});
   if (deleted) *deleted = r.applied() ? count : 0;
   return r;
 }
@@ -187,8 +188,9 @@ FeeSaveOutcome outcomeOf(const WriteResult &r, bool consignment) {
 }  // namespace
 
 QString FeeDeleteAllQuestion(int rows) {
-  return QStringLiteral("현재 검색된 목록의 모든(%1개) 데이터를 삭제하시겠습니까?\r\r(!) 주의 / 삭제된 기준(or 적용)요금 "
-                        "데이터는 복구할 수 없습니다.")
+  return QStringLiteral(
+             "현재 검색된 목록의 모든(%1개) 데이터를 삭제하시겠습니까?\r\r(!) 주의 / 삭제된 기준(or 적용)요금 "
+             "데이터는 복구할 수 없습니다.")
       .arg(rows);
 }
 
@@ -263,17 +265,15 @@ bool ShowsOrderPassSwitch(bool developerWorkstation, int companyLevel, const QSt
          dutyCd == QLatin1String("05");
 }
 
-bool MayGenerateFees(const QString &dutyCd) {
-  return dutyCd == QLatin1String("00") || dutyCd == QLatin1String("01");
-}
+bool MayGenerateFees(const QString &dutyCd) { return dutyCd == QLatin1String("00") || dutyCd == QLatin1String("01"); }
 
 // ---- standard and applied fees --------------------------------------------------------------------------
 
 QStringList FeeVehicleChoices() {
-  return {QStringLiteral("전체"),      QStringLiteral("0:오토바이"), QStringLiteral("1:다마스"),
-          QStringLiteral("2:라보"),    QStringLiteral("3:1톤"),      QStringLiteral("4:1.5톤"),
-          QStringLiteral("5:2.5톤"),   QStringLiteral("6:5톤"),      QStringLiteral("7:승합밴"),
-          QStringLiteral("8:5톤탑"),   QStringLiteral("9:덤프"),     QStringLiteral("-없음-")};
+  return {QStringLiteral("전체"),    QStringLiteral("0:오토바이"), QStringLiteral("1:다마스"),
+          QStringLiteral("2:라보"),  QStringLiteral("3:1톤"),      QStringLiteral("4:1.5톤"),
+          QStringLiteral("5:2.5톤"), QStringLiteral("6:5톤"),      QStringLiteral("7:승합밴"),
+          QStringLiteral("8:5톤탑"), QStringLiteral("9:덤프"),     QStringLiteral("-없음-")};
 }
 
 QString FeeVehicleCodeOf(int choice) {
@@ -377,8 +377,7 @@ ListStatement AppliedFeeListStatement(const AppliedFeeFilter &filter, const Dial
   s.fields = {sCode, sPos, eCode, ePos, amt};
   QStringList where = {QProcessH::f_icom_no.name + QStringLiteral(" = ?"),
                        QProcessH::f_icoms_no.name + QStringLiteral(" = ?"),
-                       QProcessH::f_status.name + QStringLiteral(" = '03'"),
-                       dialect.like(QProcessH::f_cust_nm.name)};
+                       QProcessH::f_status.name + QStringLiteral(" = '03'"), dialect.like(QProcessH::f_cust_nm.name)};
   s.values = {filter.company.comNo, filter.company.comsNo, Dialect::likeLiteral(filter.customer) + QLatin1Char('%')};
   if (!filter.startCode.isEmpty()) {
     where << sCode + QStringLiteral(" = ?");
@@ -418,9 +417,8 @@ FeeSaveOutcome SaveConsignmentFee(DbConnection &db, const StdFeeRow &row, const 
     w.eq(QStdFee::f_add_from_2.name, row.from.dong);
     w.eq(QStdFee::f_add_to_2.name, row.to.dong);
     ListRows found;
-    if (!ReadListRows(db,
-                      select(QStdFee::def().table, consignmentFields(), w, QStdFee::f_add_cd_from.name, db.dialect()),
-                      found))
+    if (!ReadListRows(
+            db, select(QStdFee::def().table, consignmentFields(), w, QStdFee::f_add_cd_from.name, db.dialect()), found))
       return o;
     if (found.size() == 1) {
       o.result = FeeSave::AlreadyStored;
@@ -464,7 +462,8 @@ WriteResult DeleteConsignmentRow(DbConnection &db, const StdFeeRow &row) {
   return deleteWhere(db, QStdFee::def().table, w, nullptr);
 }
 
-// ---- terminal tariff --------------------------------------------------------------------------------------------------
+// ---- terminal tariff
+// --------------------------------------------------------------------------------------------------
 
 QStringList TariffProvinces() {
   return {QStringLiteral("서울"), QStringLiteral("경기"), QStringLiteral("강원"), QStringLiteral("충남"),
@@ -493,14 +492,15 @@ ListStatement TariffListStatement(const QString &province, const QString &termin
   return s;
 }
 
-// ---- customer groups --------------------------------------------------------------------------------------------------
+// ---- customer groups
+// --------------------------------------------------------------------------------------------------
 
 ListStatement FeeGroupListStatement(const FeeCompany &company, const QString &text, const Dialect &dialect) {
   ListStatement s;
   s.label = kListLabel;
   const QString g = QStringLiteral("g.");
-  s.fields = {QGroup::f_group_nm.name, QGroup::f_group_code.name, QGroup::f_mst_nm.name, QGroup::f_group_txt.name,
-              QStringLiteral("f_users"), QStringLiteral("f_payment_nm")};
+  s.fields = {QGroup::f_group_nm.name,  QGroup::f_group_code.name, QGroup::f_mst_nm.name,
+              QGroup::f_group_txt.name, QStringLiteral("f_users"), QStringLiteral("f_payment_nm")};
   s.sql = QStringLiteral(
               "SELECT g.%1, g.%2, g.%3, g.%4,"
               " (SELECT COUNT(*) FROM %5 c%6 WHERE c.%7 = g.%7 AND c.%8 = g.%8 AND c.%9 = g.%9) AS f_users,"
@@ -508,16 +508,17 @@ ListStatement FeeGroupListStatement(const FeeCompany &company, const QString &te
               " AS f_payment_nm"
               " FROM %11 g%6 WHERE g.%7 = ? AND g.%8 = ? AND (%12 OR g.%3 = ? OR g.%2 = ?)"
               " ORDER BY g.%9, g.%13, g.%14")
-              .arg(QGroup::f_group_nm.name, QGroup::f_group_code.name, QGroup::f_mst_nm.name,
-                   QGroup::f_group_txt.name, QCustomer::def().table, dialect.noLock(), QGroup::f_com_no.name,
-                   QGroup::f_coms_no.name, QGroup::f_group_cd.name)
+              .arg(QGroup::f_group_nm.name, QGroup::f_group_code.name, QGroup::f_mst_nm.name, QGroup::f_group_txt.name,
+                   QCustomer::def().table, dialect.noLock(), QGroup::f_com_no.name, QGroup::f_coms_no.name,
+                   QGroup::f_group_cd.name)
               .arg(QGroup::f_payment_cd.name, QGroup::def().table, dialect.like(g + QGroup::f_group_nm.name),
                    QGroup::f_group_level.name, QGroup::f_groups_cd.name);
   s.values = {company.comNo, company.comsNo, Dialect::likeLiteral(text) + QLatin1Char('%'), text, text};
   return s;
 }
 
-// ---- office-hours guard -----------------------------------------------------------------------------------------------
+// ---- office-hours guard
+// -----------------------------------------------------------------------------------------------
 
 bool FeeExcelInputRefused(const QDateTime &serverTime) {
   if (!serverTime.isValid()) return false;
@@ -530,8 +531,10 @@ bool FeeExcelInputRefused(const QDateTime &serverTime) {
 
 QString FeeExcelInputRefusalText(const QDateTime &serverTime) {
   return QStringLiteral(
-             "원활한 접수 및 관제 업무의 진행을 위해\r\r매일 09시 00분 부터 18시 00분 까지는\r\r엑셀을 이용한 대량 데이터 "
-             "입력이 금지되어 있습니다.\r\r[현재 시각 : %1]\r\r--------------------------------------------------\r\r** "
+             "원활한 접수 및 관제 업무의 진행을 위해\r\r매일 09시 00분 부터 18시 00분 까지는\r\r엑셀을 이용한 대량 "
+             "데이터 "
+             "입력이 금지되어 있습니다.\r\r[현재 시각 : "
+             "%1]\r\r--------------------------------------------------\r\r** "
              "PS / 토, 일요일은 시간제한이 없습니다.")
       .arg(QLocale(QLocale::Korean).toString(serverTime, QStringLiteral("dddd, hh:mm:ss")));
 }

@@ -88,8 +88,7 @@ WriteResult DeleteBaseFees(DbConnection &db, const BaseFeeFilter &filter, int *d
 bool ShowsOrderPassSwitch(bool developerWorkstation, int companyLevel, const QString &dutyCd);
 // Who may open the bulk generation: roles "00" and "01".
 bool MayGenerateFees(const QString &dutyCd);
-inline const QString kBulkRefusedText =
-    QStringLiteral("관리자 또는 대표 아이디로만 요금 일괄입력을 할수 있습니다.");
+inline const QString kBulkRefusedText = QStringLiteral("관리자 또는 대표 아이디로만 요금 일괄입력을 할수 있습니다.");
 
 // ---- standard and applied fees (q_std_fee_1) ------------------------------------------------------------
 // The vehicle choice: 0 "전체" (any vehicle), 1 to 10 the codes "0" to "9", 11 "-없음-".

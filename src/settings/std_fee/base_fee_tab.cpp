@@ -23,19 +23,20 @@ namespace drav {
 
 namespace {
 
-const QStringList kClassLabels = {QStringLiteral("오토"), QStringLiteral("다마스"), QStringLiteral("승합밴"),
-                                  QStringLiteral("라보"), QStringLiteral("1톤"),    QStringLiteral("지하철"),
+const QStringList kClassLabels = {QStringLiteral("오토"),   QStringLiteral("다마스"), QStringLiteral("승합밴"),
+                                  QStringLiteral("라보"),   QStringLiteral("1톤"),    QStringLiteral("지하철"),
                                   QStringLiteral("1톤초과")};
 
 QString gradeLabel(int grade) { return grade == 0 ? QStringLiteral("일반") : QString(QChar('A' + grade - 1)); }
 
 QVector<ListColumn> baseFeeColumns() {
-  QVector<ListColumn> c = {{.field = QStringLiteral("f_add_from_2"), .caption = QStringLiteral("출발지동"), .width = 80},
-                           {.field = QStringLiteral("f_add_to_2"), .caption = QStringLiteral("도착지동"), .width = 80},
-                           {.field = QStringLiteral("f_etc"), .caption = QStringLiteral("비고"), .width = 60}};
+  QVector<ListColumn> c = {
+      {.field = QStringLiteral("f_add_from_2"), .caption = QStringLiteral("출발지동"), .width = 80},
+      {.field = QStringLiteral("f_add_to_2"), .caption = QStringLiteral("도착지동"), .width = 80},
+      {.field = QStringLiteral("f_etc"), .caption = QStringLiteral("비고"), .width = 60}};
   const QStringList &columns = StdFee2AmountColumns();
-  const QStringList listClasses = {QStringLiteral("오토"), QStringLiteral("다마스"), QStringLiteral("승합밴"),
-                                   QStringLiteral("라보"), QStringLiteral("트럭"),   QStringLiteral("지하철"),
+  const QStringList listClasses = {QStringLiteral("오토"),   QStringLiteral("다마스"), QStringLiteral("승합밴"),
+                                   QStringLiteral("라보"),   QStringLiteral("트럭"),   QStringLiteral("지하철"),
                                    QStringLiteral("1톤초과")};
   for (int i = 0; i < columns.size(); ++i) {
     const int grade = i / kStdFeeClasses, vehicle = i % kStdFeeClasses;
@@ -77,8 +78,8 @@ BaseFeeTab::BaseFeeTab(QWidget *parent, const FeeCompany &company, const DbConne
     grid->addWidget(l, 0, v + 1);
   }
   for (int g = 0; g < kStdFeeGrades; ++g) {
-    QLabel *l = ui::label(QStringLiteral("lbl_Grade%1").arg(g), g == 0 ? QStringLiteral("기본") : gradeLabel(g),
-                          amountPanel_);
+    QLabel *l =
+        ui::label(QStringLiteral("lbl_Grade%1").arg(g), g == 0 ? QStringLiteral("기본") : gradeLabel(g), amountPanel_);
     gradeLabels_ << l;
     grid->addWidget(l, g + 1, 0);
     for (int v = 0; v < kStdFeeClasses; ++v) {
@@ -114,10 +115,12 @@ BaseFeeTab::BaseFeeTab(QWidget *parent, const FeeCompany &company, const DbConne
   switch_ = ui::button("btn_OrderPass", QStringLiteral("오더패스 요금제 관리 메뉴로 전환"), this, root);
   switch_->setVisible(showsSwitch);
 
-  InstallFeeFieldKeys(from_, [this] { picker_->open(from_, [this](const FeeArea &a) { areaPicked(true, a); }); },
-                      [this] { fromArea_ = {}; });
-  InstallFeeFieldKeys(to_, [this] { picker_->open(to_, [this](const FeeArea &a) { areaPicked(false, a); }); },
-                      [this] { toArea_ = {}; });
+  InstallFeeFieldKeys(
+      from_, [this] { picker_->open(from_, [this](const FeeArea &a) { areaPicked(true, a); }); },
+      [this] { fromArea_ = {}; });
+  InstallFeeFieldKeys(
+      to_, [this] { picker_->open(to_, [this](const FeeArea &a) { areaPicked(false, a); }); },
+      [this] { toArea_ = {}; });
   connect(save_, &QPushButton::clicked, this, &BaseFeeTab::save);
   connect(search_, &QPushButton::clicked, this, &BaseFeeTab::search);
   connect(add_, &QPushButton::clicked, this, &BaseFeeTab::add);
@@ -204,13 +207,14 @@ void BaseFeeTab::areaPicked(bool origin, const FeeArea &area) {
   (origin ? fromArea_ : toArea_) = area;
   (origin ? from_ : to_)->setText(area.dong);
   if (mode_ == Mode::Insert) (origin ? row_.from : row_.to) = area;
-  if (origin) to_->setFocus();
-  else amounts_.first()->setFocus();
+  if (origin)
+    to_->setFocus();
+  else
+    amounts_.first()->setFocus();
 }
 
 void BaseFeeTab::save() {
-  if (from_->text().trimmed().isEmpty() || to_->text().trimmed().isEmpty() || !fromArea_.isSet() ||
-      !toArea_.isSet()) {
+  if (from_->text().trimmed().isEmpty() || to_->text().trimmed().isEmpty() || !fromArea_.isSet() || !toArea_.isSet()) {
     ShowInfo(kFeeNeedBothAreasText, {}, this);
     return;
   }
@@ -251,8 +255,8 @@ void BaseFeeTab::deleteAll() {
   });
   if (!rows || *rows < 0) return;
   if (!AskYesCancel(FeeDeleteAllQuestion(*rows), {}, this)) return;
-  const auto done = WaitForDbResult<WriteResult>(this, writer_, db_,
-                                                 [filter](DbConnection &c) { return DeleteBaseFees(c, filter); });
+  const auto done =
+      WaitForDbResult<WriteResult>(this, writer_, db_, [filter](DbConnection &c) { return DeleteBaseFees(c, filter); });
   if (!done) return;
   search();
 }

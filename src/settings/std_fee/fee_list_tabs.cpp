@@ -18,17 +18,19 @@
 
 namespace drav {
 
-AppliedFeeTab::AppliedFeeTab(QWidget *parent, const FeeCompany &company, const DbConnection &db,
-                             FeeAreaPicker *picker)
+AppliedFeeTab::AppliedFeeTab(QWidget *parent, const FeeCompany &company, const DbConnection &db, FeeAreaPicker *picker)
     : QWidget(parent), company_(company), db_(db), picker_(picker) {
   setObjectName(QStringLiteral("TabSheet3"));
   reader_ = new ListReader(QStringLiteral("AppliedFeeList"), this);
   model_ = new ListModel(
       {{.field = QStringLiteral("f_s_pos"), .caption = QStringLiteral("출발지"), .width = 200},
        {.field = QStringLiteral("f_e_pos"), .caption = QStringLiteral("도착지"), .width = 200},
-       {.field = QStringLiteral("f_aply_amt"), .caption = QStringLiteral("적용요금"), .width = 90,
+       {.field = QStringLiteral("f_aply_amt"),
+        .caption = QStringLiteral("적용요금"),
+        .width = 90,
         .align = Qt::AlignRight | Qt::AlignVCenter,
-        .display = [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_aply_amt")).toLongLong()); }}},
+        .display =
+            [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_aply_amt")).toLongLong()); }}},
       this);
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(4, 4, 4, 4);
@@ -54,18 +56,26 @@ AppliedFeeTab::AppliedFeeTab(QWidget *parent, const FeeCompany &company, const D
   root->addWidget(list_, 1);
 
   InstallFeeFieldKeys(customer_, [this] { start_->setFocus(); });
-  InstallFeeFieldKeys(start_, [this] { picker_->open(start_, [this](const FeeArea &a) {
-                        startCode_ = a.code;
-                        start_->setText(a.dong);
-                        end_->setFocus();
-                      }); },
-                      [this] { startCode_.clear(); });
-  InstallFeeFieldKeys(end_, [this] { picker_->open(end_, [this](const FeeArea &a) {
-                        endCode_ = a.code;
-                        end_->setText(a.dong);
-                        search_->setFocus();
-                      }); },
-                      [this] { endCode_.clear(); });
+  InstallFeeFieldKeys(
+      start_,
+      [this] {
+        picker_->open(start_, [this](const FeeArea &a) {
+          startCode_ = a.code;
+          start_->setText(a.dong);
+          end_->setFocus();
+        });
+      },
+      [this] { startCode_.clear(); });
+  InstallFeeFieldKeys(
+      end_,
+      [this] {
+        picker_->open(end_, [this](const FeeArea &a) {
+          endCode_ = a.code;
+          end_->setText(a.dong);
+          search_->setFocus();
+        });
+      },
+      [this] { endCode_.clear(); });
   connect(search_, &QPushButton::clicked, this, &AppliedFeeTab::search);
   connect(excel_, &QPushButton::clicked, this, &AppliedFeeTab::exportList);
   connect(list_, &QTableView::clicked, this, [this](const QModelIndex &i) { clickRow(i.row()); });
@@ -104,7 +114,9 @@ TariffTab::TariffTab(QWidget *parent, const DbConnection &db) : QWidget(parent),
   tariffReader_ = new ListReader(QStringLiteral("TariffList"), this);
   tariffs_ = new ListModel(
       {{.field = QStringLiteral("f_terminal_to"), .caption = QStringLiteral("도착터미널"), .width = 130},
-       {.field = QStringLiteral("f_amt"), .caption = QStringLiteral("요금"), .width = 80,
+       {.field = QStringLiteral("f_amt"),
+        .caption = QStringLiteral("요금"),
+        .width = 80,
         .align = Qt::AlignRight | Qt::AlignVCenter,
         .display = [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_amt")).toLongLong()); }}},
       this);
@@ -122,8 +134,9 @@ TariffTab::TariffTab(QWidget *parent, const DbConnection &db) : QWidget(parent),
   ui::pickList(tariffList_, tariffs_);
   tariffList_->setColumnWidth(0, 130);
   right->addWidget(tariffList_, 1);
-  for (const QString &note : {QStringLiteral("기본요금 기준(추가시 요금부과)"), QStringLiteral("-크기: 35x25x20(라면박스)"),
-                              QStringLiteral(" , 최대: 120x180x65"), QStringLiteral("-무게: 10Kg(최대적재무게 30Kg)")})
+  for (const QString &note :
+       {QStringLiteral("기본요금 기준(추가시 요금부과)"), QStringLiteral("-크기: 35x25x20(라면박스)"),
+        QStringLiteral(" , 최대: 120x180x65"), QStringLiteral("-무게: 10Kg(최대적재무게 30Kg)")})
     ui::label("lbl_Note", note, this, right);
   root->addLayout(right, 1);
 

@@ -33,7 +33,9 @@ void FeeWorkListModel::setResult(int row, const QString &result) {
 }
 
 int FeeWorkListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
-int FeeWorkListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(headers_.size()); }
+int FeeWorkListModel::columnCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : int(headers_.size());
+}
 
 QVariant FeeWorkListModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || index.row() >= rows_.size()) return {};
@@ -63,7 +65,7 @@ bool FeeWorkListModel::setData(const QModelIndex &index, const QVariant &value, 
   const int amount = index.column() - kFirstAmount;
   const QString text = value.toString().remove(QLatin1Char(',')).trimmed();
   bool ok = text.isEmpty();
-  const int n = text.toInt(&ok) ;
+  const int n = text.toInt(&ok);
   if (!text.isEmpty() && !ok) return false;
   if (!FeeAmountCellFree(amount) && !text.isEmpty() && (n < 0 || n > kFeeAmountCellMax)) return false;
   FeeWorkRow &r = rows_[index.row()];

@@ -13,8 +13,8 @@ namespace drav {
 class FeeWorkListModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  static constexpr int kFromCode = 0, kFromArea = 1, kFromDong = 2, kToCode = 3, kToArea = 4, kToDong = 5,
-                       kResult = 6, kFirstAmount = 7;
+  static constexpr int kFromCode = 0, kFromArea = 1, kFromDong = 2, kToCode = 3, kToArea = 4, kToDong = 5, kResult = 6,
+                       kFirstAmount = 7;
   explicit FeeWorkListModel(QObject *parent = nullptr);
 
   const QVector<FeeWorkRow> &rows() const { return rows_; }

@@ -32,8 +32,11 @@ QVector<ListColumn> listColumns(RouteFeeTab::Kind kind) {
   QVector<ListColumn> c = {
       {.field = QStringLiteral("f_add_from_2"), .caption = QStringLiteral("출발지 동"), .width = 110},
       {.field = QStringLiteral("f_add_to_2"), .caption = QStringLiteral("도착지 동"), .width = 110},
-      {.field = QStringLiteral("f_amt"), .caption = QStringLiteral("요금"), .width = 80,
-       .align = Qt::AlignRight | Qt::AlignVCenter, .display = amountText}};
+      {.field = QStringLiteral("f_amt"),
+       .caption = QStringLiteral("요금"),
+       .width = 80,
+       .align = Qt::AlignRight | Qt::AlignVCenter,
+       .display = amountText}};
   if (kind == RouteFeeTab::Kind::Standard) {
     c.append({.field = QStringLiteral("f_group_code"), .caption = QStringLiteral("고객그룹"), .width = 90});
     c.append({.field = QStringLiteral("f_car_cd"), .caption = QStringLiteral("차량코드"), .width = 60});
@@ -46,7 +49,9 @@ QVector<ListColumn> groupColumns() {
           {.field = QStringLiteral("f_group_code"), .caption = QStringLiteral("그룹코드"), .width = 70},
           {.field = QStringLiteral("f_mst_nm"), .caption = QStringLiteral("관리자"), .width = 60},
           {.field = QStringLiteral("f_group_txt"), .caption = QStringLiteral("그룹설명"), .width = 90},
-          {.field = QStringLiteral("f_users"), .caption = QStringLiteral("사용자"), .width = 50,
+          {.field = QStringLiteral("f_users"),
+           .caption = QStringLiteral("사용자"),
+           .width = 50,
            .align = Qt::AlignRight | Qt::AlignVCenter},
           {.field = QStringLiteral("f_payment_nm"), .caption = QStringLiteral("결제"), .width = 60}};
 }
@@ -144,25 +149,35 @@ RouteFeeTab::RouteFeeTab(QWidget *parent, Kind kind, const FeeCompany &company, 
     connect(groupReader_, &ListReader::finished, this, [this](bool ok, const QString &) {
       groups_->setRows(ok ? groupReader_->rows() : ListRows());
       groupList_->setEnabled(groups_->rowCount() > 0);
-      if (groups_->rowCount() == 0) groupText_->setFocus();
-      else groupList_->selectRow(0);
+      if (groups_->rowCount() == 0)
+        groupText_->setFocus();
+      else
+        groupList_->selectRow(0);
       emit groupsSearched();
     });
     InstallFeeFieldKeys(group_, {}, {});
   }
 
-  InstallFeeFieldKeys(from_, [this] { picker_->open(from_, [this](const FeeArea &a) {
-                        fromArea_ = a;
-                        from_->setText(a.dong);
-                        to_->setFocus();
-                      }); },
-                      [this] { fromArea_ = {}; });
-  InstallFeeFieldKeys(to_, [this] { picker_->open(to_, [this](const FeeArea &a) {
-                        toArea_ = a;
-                        to_->setText(a.dong);
-                        amount_->setFocus();
-                      }); },
-                      [this] { toArea_ = {}; });
+  InstallFeeFieldKeys(
+      from_,
+      [this] {
+        picker_->open(from_, [this](const FeeArea &a) {
+          fromArea_ = a;
+          from_->setText(a.dong);
+          to_->setFocus();
+        });
+      },
+      [this] { fromArea_ = {}; });
+  InstallFeeFieldKeys(
+      to_,
+      [this] {
+        picker_->open(to_, [this](const FeeArea &a) {
+          toArea_ = a;
+          to_->setText(a.dong);
+          amount_->setFocus();
+        });
+      },
+      [this] { toArea_ = {}; });
   connect(save_, &QPushButton::clicked, this, &RouteFeeTab::save);
   connect(search_, &QPushButton::clicked, this, &RouteFeeTab::search);
   connect(excel_, &QPushButton::clicked, this, &RouteFeeTab::exportList);

@@ -63,9 +63,10 @@ void centre(QWidget *panel) {
 }
 
 QVector<ListColumn> lookUpColumns() {
-  QVector<ListColumn> c = {{.field = QStringLiteral("f_add_from_2"), .caption = QStringLiteral("출발지동"), .width = 80},
-                           {.field = QStringLiteral("f_add_to_2"), .caption = QStringLiteral("도착지동"), .width = 80},
-                           {.field = QStringLiteral("f_etc"), .caption = QStringLiteral("비고"), .width = 60}};
+  QVector<ListColumn> c = {
+      {.field = QStringLiteral("f_add_from_2"), .caption = QStringLiteral("출발지동"), .width = 80},
+      {.field = QStringLiteral("f_add_to_2"), .caption = QStringLiteral("도착지동"), .width = 80},
+      {.field = QStringLiteral("f_etc"), .caption = QStringLiteral("비고"), .width = 60}};
   const QStringList headers = FeeAmountHeaders();
   const QStringList &columns = StdFee2AmountColumns();
   for (int i = 0; i < columns.size(); ++i)
@@ -197,7 +198,8 @@ QWidget *Tfrm_DRAV2_Std_Fee_S1::makeTreeSide(int tree, const QString &caption) {
   side.view->setHeaderHidden(true);
   lay->addWidget(side.view, 1);
   auto *buttons = new QHBoxLayout;
-  QPushButton *expand = ui::button(tree == 0 ? "btn_FromExpand" : "btn_ToExpand", QStringLiteral("펼치기"), box, buttons);
+  QPushButton *expand =
+      ui::button(tree == 0 ? "btn_FromExpand" : "btn_ToExpand", QStringLiteral("펼치기"), box, buttons);
   QPushButton *collapse =
       ui::button(tree == 0 ? "btn_FromCollapse" : "btn_ToCollapse", QStringLiteral("접기"), box, buttons);
   QPushButton *reset =
@@ -207,15 +209,18 @@ QWidget *Tfrm_DRAV2_Std_Fee_S1::makeTreeSide(int tree, const QString &caption) {
   connect(expand, &QPushButton::clicked, side.view, &QTreeWidget::expandAll);
   connect(collapse, &QPushButton::clicked, side.view, &QTreeWidget::collapseAll);
   connect(reset, &QPushButton::clicked, this, [this, tree] { clearTicks(tree); });
-  connect(side.view, &QTreeWidget::itemChanged, this, [this, tree](QTreeWidgetItem *item, int) { treeClicked(tree, item); });
+  connect(side.view, &QTreeWidget::itemChanged, this,
+          [this, tree](QTreeWidgetItem *item, int) { treeClicked(tree, item); });
   connect(side.view, &QTreeWidget::itemClicked, this, [this, tree](QTreeWidgetItem *item, int) {
     const QStringList at = item->data(0, kIndexRole).toString().split(QLatin1Char(','));
     const Side &s = sides_[tree];
     const int p = at.value(0).toInt(), d = at.value(1).toInt();
     const auto &prov = s.tree.provinces()[p];
     QString node;
-    if (d < 0) node = QStringLiteral("%1/%2").arg(prov.tickedCount).arg(prov.dongCount);
-    else node = QStringLiteral("%1/%2").arg(prov.districts[d].tickedCount).arg(prov.districts[d].dongs.size());
+    if (d < 0)
+      node = QStringLiteral("%1/%2").arg(prov.tickedCount).arg(prov.dongCount);
+    else
+      node = QStringLiteral("%1/%2").arg(prov.districts[d].tickedCount).arg(prov.districts[d].dongs.size());
     s.count->setText(QStringLiteral("%1  (%2)").arg(node).arg(s.tree.tickedCount()));
   });
   return box;
@@ -226,11 +231,13 @@ QWidget *Tfrm_DRAV2_Std_Fee_S1::makeTemplatePanel() {
   QFrame *panel = floatingPanel("pan_Template", this, QStringLiteral("요금 설정"), &lay);
   auto *grid = new QGridLayout;
   const QStringList grades = {QStringLiteral("일반"), "A", "B", "C", "D", "E", "F"};
-  const QStringList classes = {QStringLiteral("오토"), QStringLiteral("다마스"), QStringLiteral("승합밴"),
-                               QStringLiteral("라보"), QStringLiteral("1톤"),    QStringLiteral("지하철"),
+  const QStringList classes = {QStringLiteral("오토"),   QStringLiteral("다마스"), QStringLiteral("승합밴"),
+                               QStringLiteral("라보"),   QStringLiteral("1톤"),    QStringLiteral("지하철"),
                                QStringLiteral("1톤초과")};
-  for (int g = 0; g < 7; ++g) grid->addWidget(ui::label(QStringLiteral("lbl_TplGrade%1").arg(g), grades[g], panel), 0, g + 1);
-  for (int v = 0; v < 7; ++v) grid->addWidget(ui::label(QStringLiteral("lbl_TplClass%1").arg(v), classes[v], panel), v + 1, 0);
+  for (int g = 0; g < 7; ++g)
+    grid->addWidget(ui::label(QStringLiteral("lbl_TplGrade%1").arg(g), grades[g], panel), 0, g + 1);
+  for (int v = 0; v < 7; ++v)
+    grid->addWidget(ui::label(QStringLiteral("lbl_TplClass%1").arg(v), classes[v], panel), v + 1, 0);
   templateFields_.resize(49);
   for (int g = 0; g < 7; ++g)
     for (int v = 0; v < 7; ++v) {
@@ -260,7 +267,8 @@ QWidget *Tfrm_DRAV2_Std_Fee_S1::makeRegistrationPanel() {
   QVBoxLayout *lay = nullptr;
   QFrame *panel = floatingPanel("pan_Registration", this, QStringLiteral("요금 자료 DB 등록 중..."), &lay);
   auto *row = new QGridLayout;
-  const QString names[4] = {QStringLiteral("추가"), QStringLiteral("수정"), QStringLiteral("제외"), QStringLiteral("실패")};
+  const QString names[4] = {QStringLiteral("추가"), QStringLiteral("수정"), QStringLiteral("제외"),
+                            QStringLiteral("실패")};
   for (int i = 0; i < 4; ++i) {
     row->addWidget(ui::label(QStringLiteral("lbl_CounterCaption%1").arg(i), names[i], panel), 0, i);
     counters_[i] = ui::label(QStringLiteral("lbl_Counter%1").arg(i), FeeCounterText(0), panel);
@@ -347,9 +355,8 @@ QWidget *Tfrm_DRAV2_Std_Fee_S1::makeLookUpPanel() {
         for (const auto &d : provinces[p].districts) district->addItem(d.name, d.code);
     });
   }
-  connect(search, &QPushButton::clicked, this, [this] {
-    lookUp(lookUpCombos_[1]->currentData().toString(), lookUpCombos_[3]->currentData().toString());
-  });
+  connect(search, &QPushButton::clicked, this,
+          [this] { lookUp(lookUpCombos_[1]->currentData().toString(), lookUpCombos_[3]->currentData().toString()); });
   connect(close, &QPushButton::clicked, panel, &QWidget::hide);
   connect(lookUpReader_, &ListReader::finished, this, [this](bool ok, const QString &) {
     lookUpModel_->setRows(ok ? lookUpReader_->rows() : ListRows());
@@ -405,7 +412,8 @@ void Tfrm_DRAV2_Std_Fee_S1::loadAreas() {
           read->comsNm = q.str(QCompany::f_coms_nm.name).trimmed();
         }
       },
-      this, [this, read] {
+      this,
+      [this, read] {
         readingAreas_ = false;
         dongs_ = read->dongs;
         if (!read->comNm.isEmpty()) {
@@ -419,12 +427,13 @@ void Tfrm_DRAV2_Std_Fee_S1::loadAreas() {
         }
         for (int s = 0; s < 2; ++s) {
           QComboBox *province = lookUpCombos_[s * 2];
-          const QSignalBlocker quiet(province);
-          province->clear();
-          for (const auto &p : sides_[0].tree.provinces()) province->addItem(p.name, p.code);
-          province->setCurrentIndex(-1);
-          province->setCurrentIndex(0);
-          emit province->currentIndexChanged(0);
+          {
+            const QSignalBlocker quiet(province);
+            province->clear();
+            for (const auto &p : sides_[0].tree.provinces()) province->addItem(p.name, p.code);
+            province->setCurrentIndex(-1);
+          }
+          province->setCurrentIndex(0);  // its districts, "-전체-" first
         }
         showPairs();
         emit areasRead();
@@ -478,8 +487,10 @@ void Tfrm_DRAV2_Std_Fee_S1::treeClicked(int tree, QTreeWidgetItem *item) {
   const QStringList at = item->data(0, kIndexRole).toString().split(QLatin1Char(','));
   const int p = at.value(0).toInt(), d = at.value(1).toInt(), n = at.value(2).toInt();
   if (d < 0) return;
-  if (n < 0) tickDistrict(tree, p, d);
-  else tickDong(tree, p, d, n);
+  if (n < 0)
+    tickDistrict(tree, p, d);
+  else
+    tickDong(tree, p, d, n);
 }
 
 void Tfrm_DRAV2_Std_Fee_S1::tickDong(int tree, int province, int district, int dong) {
@@ -656,7 +667,8 @@ void Tfrm_DRAV2_Std_Fee_S1::startRegistration() {
                                  Qt::QueuedConnection);
                            });
       },
-      this, [this] {
+      this,
+      [this] {
         registering_ = false;
         progress_->setValue(progress_->maximum());
         stop_->setEnabled(false);

@@ -1,12 +1,12 @@
 #include "settings/std_fee/std_fee_window.h"
 
+#include "core/system/clock_server.h"
 #include "core/ui/prompt.h"
 #include "settings/std_fee/base_fee_tab.h"
 #include "settings/std_fee/fee_area_picker.h"
 #include "settings/std_fee/fee_list_tabs.h"
 #include "settings/std_fee/route_fee_tab.h"
 #include "settings/std_fee/std_fee_bulk_window.h"
-#include "core/system/clock_server.h"
 #include "ui/db_wait.h"
 
 #include <QKeyEvent>
@@ -33,8 +33,7 @@ Tfrm_DRAV2_StdFee::Tfrm_DRAV2_StdFee(QWidget *owner, const StdFeeWindowContext &
   tabs_->setObjectName(QStringLiteral("PageControl1"));
   root->addWidget(tabs_);
   picker_ = new FeeAreaPicker(this, db0_, context.areaStarList);
-  const bool showsSwitch =
-      ShowsOrderPassSwitch(context.developerWorkstation, context.companyLevel, context.dutyCd);
+  const bool showsSwitch = ShowsOrderPassSwitch(context.developerWorkstation, context.companyLevel, context.dutyCd);
   base_ = new BaseFeeTab(tabs_, context.company, db1_, writer_, picker_, showsSwitch);
   standard_ = new RouteFeeTab(tabs_, RouteFeeTab::Kind::Standard, context.company, db1_, db0_, writer_, picker_);
   applied_ = new AppliedFeeTab(tabs_, context.company, db0_, picker_);
@@ -92,13 +91,14 @@ void Tfrm_DRAV2_StdFee::openBulk() {
     bulk_->activateWindow();
     return;
   }
-  bulk_ = new Tfrm_DRAV2_Std_Fee_S1(this, context_.company, context_.comNm, context_.comsNm,
-                                     context_.developerWorkstation);
+  bulk_ =
+      new Tfrm_DRAV2_Std_Fee_S1(this, context_.company, context_.comNm, context_.comsNm, context_.developerWorkstation);
   bulk_->show();
 }
 
 void Tfrm_DRAV2_StdFee::checkExcelInputTime() {
-  const auto at = WaitForDbResult<QDateTime>(this, writer_, db0_, [](DbConnection &c) { return ReadServerDateTime(c); });
+  const auto at =
+      WaitForDbResult<QDateTime>(this, writer_, db0_, [](DbConnection &c) { return ReadServerDateTime(c); });
   if (!at || !at->isValid()) return;
   if (FeeExcelInputRefused(*at)) ShowInfo(FeeExcelInputRefusalText(*at), {}, this);
 }

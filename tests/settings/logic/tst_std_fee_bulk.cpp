@@ -24,7 +24,8 @@ const FeeCompany kCompany{4, QStringLiteral("7777"), QStringLiteral("100")};
 QVector<FeeDong> dongs(int n, const QString &district) {
   QVector<FeeDong> out;
   for (int i = 0; i < n; ++i)
-    out << FeeDong{district + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), "도", "구", QStringLiteral("동%1").arg(i)};
+    out << FeeDong{district + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), "도", "구",
+                   QStringLiteral("동%1").arg(i)};
   return out;
 }
 
@@ -94,8 +95,10 @@ class TstStdFeeBulk : public QObject {
 
   // Ticks of dongs and districts with the counts of district, province and tree; pseudo-dongs out.
   void areaTreeTicks() {
-    QVector<FeeDong> all = {{"09010001", "서울", "강남구", "역삼동"},  {"09010002", "서울", "강남구", "삼성동"},
-                            {"09010099", "서울", "강남구", "빠른픽업"}, {"09020001", "서울", "서초구", "서초동"},
+    QVector<FeeDong> all = {{"09010001", "서울", "강남구", "역삼동"},
+                            {"09010002", "서울", "강남구", "삼성동"},
+                            {"09010099", "서울", "강남구", "빠른픽업"},
+                            {"09020001", "서울", "서초구", "서초동"},
                             {"02010001", "경기", "성남시", "정자동"}};
     std::sort(all.begin(), all.end(), [](const FeeDong &a, const FeeDong &b) { return a.code < b.code; });
     FeeAreaTree tree(all);
@@ -124,10 +127,18 @@ class TstStdFeeBulk : public QObject {
     QTest::addColumn<int>("hhmm");
     QTest::addColumn<bool>("developer");
     QTest::addColumn<bool>("allowed");
-    for (const auto &[t, dev, ok] : std::initializer_list<std::tuple<int, bool, bool>>{
-             {1800, false, true}, {2300, false, true}, {2301, false, false}, {2301, true, false}, {0, false, false},
-             {19, false, false}, {20, false, true}, {400, false, true}, {401, false, false}, {401, true, true},
-             {1759, false, false}, {1000, true, true}})
+    for (const auto &[t, dev, ok] : std::initializer_list<std::tuple<int, bool, bool>>{{1800, false, true},
+                                                                                       {2300, false, true},
+                                                                                       {2301, false, false},
+                                                                                       {2301, true, false},
+                                                                                       {0, false, false},
+                                                                                       {19, false, false},
+                                                                                       {20, false, true},
+                                                                                       {400, false, true},
+                                                                                       {401, false, false},
+                                                                                       {401, true, true},
+                                                                                       {1759, false, false},
+                                                                                       {1000, true, true}})
       QTest::addRow("%04d%s", t, dev ? " developer" : "") << t << dev << ok;
   }
   void registrationWindow() {
@@ -147,9 +158,9 @@ class TstStdFeeBulk : public QObject {
     QCOMPARE(c.added, 2);
     QCOMPARE(rows[0].result, kFeeResultOk);
     const QString van = StdFee2AmountColumns()[2];
-    QCOMPARE(tdb.scalar("SELECT " + van + " FROM q_std_fee_2 WHERE f_com_no = '7777' AND f_add_cd_to = '09030001'")
-                 .toInt(),
-             1002);
+    QCOMPARE(
+        tdb.scalar("SELECT " + van + " FROM q_std_fee_2 WHERE f_com_no = '7777' AND f_add_cd_to = '09030001'").toInt(),
+        1002);
     QCOMPARE(tdb.scalar("SELECT f_grp_no || f_add_to_2 FROM q_std_fee_2 WHERE f_add_cd_to = '09030001'"
                         " AND f_com_no = '7777'")
                  .toString(),
@@ -159,16 +170,16 @@ class TstStdFeeBulk : public QObject {
     c = RunFeeRegistration(tdb.db(), kCompany, again, false, stop);
     QCOMPARE(again[0].result, kFeeResultDupl);
     QCOMPARE(c.kept, 1);
-    QCOMPARE(tdb.scalar("SELECT " + van + " FROM q_std_fee_2 WHERE f_com_no = '7777' AND f_add_cd_to = '09030001'")
-                 .toInt(),
-             1002);
+    QCOMPARE(
+        tdb.scalar("SELECT " + van + " FROM q_std_fee_2 WHERE f_com_no = '7777' AND f_add_cd_to = '09030001'").toInt(),
+        1002);
     again[0].result.clear();
     c = RunFeeRegistration(tdb.db(), kCompany, again, true, stop);
     QCOMPARE(again[0].result, kFeeResultUpdate);
     QCOMPARE(c.updated, 1);
-    QCOMPARE(tdb.scalar("SELECT " + van + " FROM q_std_fee_2 WHERE f_com_no = '7777' AND f_add_cd_to = '09030001'")
-                 .toInt(),
-             5002);
+    QCOMPARE(
+        tdb.scalar("SELECT " + van + " FROM q_std_fee_2 WHERE f_com_no = '7777' AND f_add_cd_to = '09030001'").toInt(),
+        5002);
     c = RunFeeRegistration(tdb.db(), kCompany, again, true, stop);
     QCOMPARE(c.updated + c.added + c.kept + c.failed, 0);
   }
@@ -204,10 +215,12 @@ class TstStdFeeBulk : public QObject {
   // first district in code order; an unknown dong counts as an error.
   void feeSheetLoads() {
     TestDatabase tdb;
-    QVERIFY(tdb.exec("INSERT INTO q_add_code1 (f_add_code, f_add_sido, f_add_gugun) VALUES"
-                     " ('77002', '가도', '나군'), ('77001', '가도', '가군')"));
-    QVERIFY(tdb.exec("INSERT INTO q_add_code2 (f_add_code, f_add_dong_cd, f_add_dong, f_add_cd_2, f_lat, f_lon) VALUES"
-                     " ('77002', '001', '같은동', '77', 0, 0), ('77001', '005', '같은동', '77', 0, 0)"));
+    QVERIFY(
+        tdb.exec("INSERT INTO q_add_code1 (f_add_code, f_add_sido, f_add_gugun) VALUES"
+                 " ('77002', '가도', '나군'), ('77001', '가도', '가군')"));
+    QVERIFY(
+        tdb.exec("INSERT INTO q_add_code2 (f_add_code, f_add_dong_cd, f_add_dong, f_add_cd_2, f_lat, f_lon) VALUES"
+                 " ('77002', '001', '같은동', '77', 0, 0), ('77001', '005', '같은동', '77', 0, 0)"));
     bool ok = false;
     const QVector<FeeDong> all = ReadFeeDongs(tdb.db(), ok);
     QVERIFY(ok);

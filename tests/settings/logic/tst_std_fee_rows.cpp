@@ -59,13 +59,13 @@ class TstStdFeeRows : public QObject {
     row.amounts[0] = QStringLiteral("5,000");
     QVERIFY(InsertBaseFee(tdb.db(), row).applied());
     QString column, i0, i1, i2;
-    QCOMPARE(GetStdFee2(tdb.db(), kCompany.comNo, kCompany.comsNo, kA.code, kB.code, "02", "06", "2", column, i0, i1,
-                        i2),
-             12000);
+    QCOMPARE(
+        GetStdFee2(tdb.db(), kCompany.comNo, kCompany.comsNo, kA.code, kB.code, "02", "06", "2", column, i0, i1, i2),
+        12000);
     QCOMPARE(column, QStringLiteral("f_2_van"));
-    QCOMPARE(GetStdFee2(tdb.db(), kCompany.comNo, kCompany.comsNo, kB.code, kA.code, "02", "06", "2", column, i0, i1,
-                        i2),
-             -1);
+    QCOMPARE(
+        GetStdFee2(tdb.db(), kCompany.comNo, kCompany.comsNo, kB.code, kA.code, "02", "06", "2", column, i0, i1, i2),
+        -1);
     QCOMPARE(tdb.scalar("SELECT f_0_bike FROM q_std_fee_2 WHERE f_com_no = '7777'").toInt(), 5000);
 
     row.amounts[2 * kStdFeeClasses + 2] = 99000;
@@ -109,7 +109,8 @@ class TstStdFeeRows : public QObject {
     QCOMPARE(deleted, 2);
     QCOMPARE(count(tdb, "q_std_fee_2"), 1);
 
-    for (int choice : {1, 3, 11}) QCOMPARE(SaveStdFee(tdb.db(), stdRow(kA, kB, 5000), choice, nullptr).result, FeeSave::Saved);
+    for (int choice : {1, 3, 11})
+      QCOMPARE(SaveStdFee(tdb.db(), stdRow(kA, kB, 5000), choice, nullptr).result, FeeSave::Saved);
     QCOMPARE(SaveStdFee(tdb.db(), stdRow(kB, kA, 5000), 1, nullptr).result, FeeSave::Saved);
     QVERIFY(DeleteStdFees(tdb.db(), {kCompany, kA.code, {}, {}, 0}, &deleted).applied());
     QCOMPARE(deleted, 3);
@@ -173,12 +174,10 @@ class TstStdFeeRows : public QObject {
     const QString insert = QStringLiteral(
         "INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_status, f_cust_nm, f_s_dong_cd, f_s_pos, f_e_dong_cd,"
         " f_e_pos, f_aply_amt) VALUES (?, '7777', '100', ?, ?, ?, '역삼동', ?, '명동', ?)");
-    const QList<QVariantList> orders = {{990001, "03", "한빛상사", kA.code, kB.code, 12000},
-                                        {990002, "03", "한빛상사 본점", kA.code, kB.code, 12000},
-                                        {990003, "03", "한빛상사", kA.code, kB.code, 15000},
-                                        {990004, "04", "한빛상사", kA.code, kB.code, 17000},
-                                        {990005, "03", "다른회사", kA.code, kB.code, 12000},
-                                        {990006, "03", "한빛상사", kA.code, kC.code, 9000}};
+    const QList<QVariantList> orders = {
+        {990001, "03", "한빛상사", kA.code, kB.code, 12000}, {990002, "03", "한빛상사 본점", kA.code, kB.code, 12000},
+        {990003, "03", "한빛상사", kA.code, kB.code, 15000}, {990004, "04", "한빛상사", kA.code, kB.code, 17000},
+        {990005, "03", "다른회사", kA.code, kB.code, 12000}, {990006, "03", "한빛상사", kA.code, kC.code, 9000}};
     for (const QVariantList &o : orders) QVERIFY(tdb.exec(insert, o));
     ListRows rows;
     QVERIFY(ReadListRows(tdb.db(), AppliedFeeListStatement({kCompany, "한빛", {}, {}}, tdb.db().dialect()), rows));
@@ -193,8 +192,9 @@ class TstStdFeeRows : public QObject {
   void areaPickerKeepsToServiceProvinces() {
     TestDatabase tdb;
     QVERIFY(tdb.exec("INSERT INTO q_add_code1 (f_add_code, f_add_sido, f_add_gugun) VALUES ('77001', '가도', '가군')"));
-    QVERIFY(tdb.exec("INSERT INTO q_add_code2 (f_add_code, f_add_dong_cd, f_add_dong, f_add_cd_2, f_lat, f_lon)"
-                     " VALUES ('77001', '001', '역삼리동', '77', 0, 0)"));
+    QVERIFY(
+        tdb.exec("INSERT INTO q_add_code2 (f_add_code, f_add_dong_cd, f_add_dong, f_add_cd_2, f_lat, f_lon)"
+                 " VALUES ('77001', '001', '역삼리동', '77', 0, 0)"));
     bool ok = false;
     QList<AddrRow> rows = FindServiceAreaDongs(tdb.db(), "역삼", "09*", ok);
     QVERIFY(ok);
