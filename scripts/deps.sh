@@ -11,7 +11,7 @@ PACKAGES=(
   postgresql postgresql-client libpq-dev
   libxlsxwriter-dev libfreexl-dev libminizip-dev zlib1g-dev libssl-dev
   xvfb xauth fonts-nanum
-  python3 python3-openpyxl poppler-utils
+  python3 python3-openpyxl python3-xlwt poppler-utils
 )
 
 missing=()

@@ -1,6 +1,8 @@
 -- Fee tables: the standard fee by route with one amount column per customer fee grade (0 normal,
--- 1 to 6 grades A to F) and vehicle class, the older standard fee by route, vehicle code and
--- customer group, the distance bands, and the flags of the fee-table images of an area.
+-- 1 to 6 grades A to F) and vehicle class, the older standard (applied) fee by route, vehicle code
+-- and customer group (f_gubun "00"), the distance bands, and the flags of the fee-table images of
+-- an area. The amount columns of q_std_fee_2 are read and written by name: their physical order is
+-- not the order of the vehicle classes.
 
 CREATE TABLE q_std_fee_2 (
   f_grp_no smallint NOT NULL DEFAULT 0,
@@ -12,6 +14,7 @@ CREATE TABLE q_std_fee_2 (
   f_add_from_2 varchar(50) DEFAULT '',
   f_add_to_1 varchar(30) DEFAULT '',
   f_add_to_2 varchar(50) DEFAULT '',
+  f_etc varchar(50) DEFAULT '',
   f_0_bike integer, f_0_damas integer, f_0_labo integer, f_0_truck integer, f_0_van integer, f_0_subway integer, f_0_etc integer,
   f_1_bike integer, f_1_damas integer, f_1_labo integer, f_1_truck integer, f_1_van integer, f_1_subway integer, f_1_etc integer,
   f_2_bike integer, f_2_damas integer, f_2_labo integer, f_2_truck integer, f_2_van integer, f_2_subway integer, f_2_etc integer,
@@ -23,15 +26,22 @@ CREATE TABLE q_std_fee_2 (
 );
 
 CREATE TABLE q_std_fee_1 (
+  f_grp_no smallint NOT NULL DEFAULT 0,
   f_com_no varchar(4) NOT NULL,
   f_coms_no varchar(3) NOT NULL,
   f_add_cd_from varchar(8) NOT NULL,
   f_add_cd_to varchar(8) NOT NULL,
+  f_add_from_1 varchar(30) DEFAULT '',
+  f_add_from_2 varchar(30) DEFAULT '',
+  f_add_to_1 varchar(30) DEFAULT '',
+  f_add_to_2 varchar(30) DEFAULT '',
+  f_amt numeric(18, 0) DEFAULT 0,
+  f_etc varchar(50) DEFAULT '',
+  f_gubun varchar(2) NOT NULL DEFAULT '00',
+  f_group_code varchar(50) NOT NULL DEFAULT '',
   f_car_cd varchar(2) NOT NULL DEFAULT '',
-  f_group_code varchar(10) NOT NULL DEFAULT '',
-  f_amt integer DEFAULT 0
+  PRIMARY KEY (f_com_no, f_coms_no, f_gubun, f_add_cd_from, f_add_cd_to, f_group_code, f_car_cd)
 );
-CREATE INDEX q_std_fee_1_route ON q_std_fee_1 (f_com_no, f_coms_no, f_add_cd_from, f_add_cd_to);
 
 CREATE TABLE q_distansAmt (
   f_com_no varchar(4) NOT NULL,

@@ -60,6 +60,7 @@ void WireSubsystems(const Settings &settings) {
   RegisterDriverControlWindows();
   RegisterPeopleWindows(settings);
   RegisterSettingsWindows();
+  LoadFeeTableSettings(settings);
   RegisterAccountingWindows();
   RegisterPartnerWindows();
   // Services the lower layers call.

@@ -1,12 +1,44 @@
 #include "settings/registration.h"
 
+#include "core/app_context.h"
 #include "core/openers/settings.h"
+#include "core/settings.h"
 #include "core/types/records.h"
 #include "core/ui/window_registry.h"
 #include "settings/dnis/dnis_set_window.h"
+#include "settings/std_fee/std_fee_window.h"
+#include "ui/sql_monitor.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
+
+namespace {
+QString &feeDeveloperPrefix() {
+  static QString prefix = QString::fromLatin1(kDefaultDeveloperPrefix);
+  return prefix;
+}
+
+// The fee tables of the logged-in company (element 0 of the company list), as the session is now.
+StdFeeWindowContext StdFeeContextOfSession() {
+  StdFeeWindowContext c;
+  const AppContext &app = App();
+  if (!app.ComInfoList.isEmpty()) {
+    const TCom_Info &own = app.ComInfoList.first();
+    c.company = {own.f_grp_no, own.f_com_no.str().trimmed(), own.f_coms_no.str().trimmed()};
+    c.comNm = own.f_com_nm;
+    c.comsNm = own.f_coms_nm;
+    c.companyLevel = own.ComRole;
+  }
+  if (!app.ComInitVals.isEmpty()) c.areaStarList = app.ComInitVals.first().AreaStarList;
+  c.dutyCd = app.CurUser.f_duty_cd.str();
+  c.developerWorkstation = IsDeveloperWorkstation(app.ComputerName, feeDeveloperPrefix());
+  return c;
+}
+}  // namespace
+
+void LoadFeeTableSettings(const Settings &settings) {
+  feeDeveloperPrefix() = settings.text(kKeyDeveloperPrefix, QString::fromLatin1(kDefaultDeveloperPrefix));
+}
 
 void RegisterSettingsWindows() {
   // "주선사별 DNIS 설정" of a call centre: opened with the centre's company record (TCom_Info), a
@@ -23,9 +55,14 @@ void RegisterSettingsWindows() {
   // The settings and member-company administration, maximised in the work area; closed by the
   // launcher's next click. A stand-in until the settings window is built.
   RegisterStandInWindow(kEnvSetupClass, QStringLiteral("환경설정"), WindowUse::Workspace);
-  // The fee tables, a window of its own, and the call-centre set-up the main window hosts.
-  // Stand-ins until they are built.
-  RegisterStandInWindow(kStdFeeClass, QStringLiteral("요금관리"), WindowUse::Single);
+  // The fee tables "요금등록관리" of the logged-in company, one at a time, modeless.
+  RegisterWindowFactory({kStdFeeClass, QStringLiteral("요금등록관리"), WindowUse::Single,
+                         [](QWidget *owner, const WindowArgs &) -> QObject * {
+                           auto *w = new Tfrm_DRAV2_StdFee(owner, StdFeeContextOfSession());
+                           w->show();
+                           return w;
+                         }});
+  // The call-centre set-up the main window hosts. A stand-in until it is built.
   RegisterStandInFrame(kCallCentreSetClass, QStringLiteral("콜센터 설정"));
 }
 

@@ -23,11 +23,11 @@ const QSet<QString> kOriginalObjects = {
     "q_init_val", "q_common", "q_car_code_info", "q_bank_code", "q_sms_txt_define", "q_camp_cost", "q_process_h",
     "q_process_hx", "mv002.q_process_hx", "q_work_group", "q_swork_group", "q_company", "q_user", "q_group",
     "q_customer", "q_tel_h", "q_add_code1", "q_add_code2", "q_addrcd_newb", "q_kmc_order", "q_chk_order_open",
-    "q_order_history", "q_std_fee_2", "q_std_fee_1", "q_distansamt", "q_feetableimgfileinfo", "q_user_log",
-    "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_company_agree", "q_copy_order", "q_cid_dnis",
-    "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_user_ext", "q_deny_drv", "q_drvgroupaddr_map", "q_sms_h",
-    "q_vacant_h", "q_datapass", "q_pda_sign", "q_addr_map", "q_transfer_map", "q_customer_etc_txt", "q_drv_memo",
-    "q_bank_history",
+    "q_order_history", "q_std_fee_2", "q_std_fee_1", "q_std_fee", "q_ex_fee", "q_distansamt", "q_feetableimgfileinfo",
+    "q_user_log", "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_company_agree", "q_copy_order",
+    "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_user_ext", "q_deny_drv", "q_drvgroupaddr_map",
+    "q_sms_h", "q_vacant_h", "q_datapass", "q_pda_sign", "q_addr_map", "q_transfer_map", "q_customer_etc_txt",
+    "q_drv_memo", "q_bank_history",
     // the drivers' clock-in and clock-out events, written by the handsets' service
     "q_user_drv_inout",
     // the customers' account history (coupon payouts)
@@ -49,6 +49,8 @@ const QSet<QString> kOriginalObjects = {
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",
     "svr_copy_order_1", "svr_copy_order_2", "svr_set_tel_list", "svr_addr_find", "svr_seek_drv_settle",
     "svr_set_qry_drv_info2", "svr_set_qry_drv_info_cnt", "svr_set_qry_drv_info_cnt_2", "svr_set_qry_drv_info_cnt_3",
+    // the registration of a route of the base-fee table (the bulk fee generation)
+    "svr_insert_fee_data",
     // the name functions of a vehicle code, an amount and a payment code the picker's order list shows
     "fngetcarname", "fncostcomma", "fngetpayment",
     // the trigger function of PostgreSQL; each SQL Server trigger carries its body

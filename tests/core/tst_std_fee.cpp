@@ -2,6 +2,9 @@
 // of their own (7777/100) so that the demo seed does not interfere.
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/db/dialect.h"
+#include "core/db/query.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/pricing/std_fee.h"
 #include "core/pricing/surcharges.h"
 #include "support/test_db.h"
@@ -52,6 +55,49 @@ class TstStdFee : public QObject {
  private slots:
   void init() { App().reset(); }
   void cleanup() { Clock::unfreeze(); }
+
+  // The amounts in grade and class order, each a declared column of the base-fee table.
+  void amountColumnsInClassOrder() {
+    const QStringList &columns = StdFee2AmountColumns();
+    QCOMPARE(columns.size(), kStdFeeGrades * kStdFeeClasses);
+    QCOMPARE(columns.mid(0, 7),
+             QStringList({"f_0_bike", "f_0_damas", "f_0_van", "f_0_labo", "f_0_truck", "f_0_subway", "f_0_etc"}));
+    QCOMPARE(columns.at(7), QStringLiteral("f_1_bike"));
+    QCOMPARE(columns.last(), QStringLiteral("f_6_etc"));
+    for (const QString &c : columns) QVERIFY2(QStdFee2::def().columnIndex(c) >= 0, qPrintable(c));
+  }
+
+  // svr_insert_fee_data opens a route once with its names and no amounts; a second call answers
+  // "Error" and leaves the row as it is.
+  void insertFeeDataOpensARouteOnce() {
+    TestDatabase tdb;
+    DbConnection &db = tdb.db();
+    const auto call = [&]() {
+      DbQuery q(db, QStringLiteral("요금 등록"));
+      const QVariantList args = {3,
+                                 kCom,
+                                 kComs,
+                                 kFrom,
+                                 kTo,
+                                 QStringLiteral("서울 강남구"),
+                                 QStringLiteral("역삼동"),
+                                 QStringLiteral("서울 중구"),
+                                 QStringLiteral("명동")};
+      if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_insert_fee_data"), 9), args) || !q.next())
+        return QStringLiteral("no answer");
+      return q.value(0).toString();
+    };
+    QCOMPARE(call(), QStringLiteral("OK"));
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_std_fee_2 SET f_2_van = 12000 WHERE f_com_no = ?"), {kCom}));
+    QCOMPARE(call(), QStringLiteral("Error"));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_std_fee_2 WHERE f_com_no = ?"), {kCom}).toInt(), 1);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_2_van FROM q_std_fee_2 WHERE f_com_no = ?"), {kCom}).toInt(), 12000);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_grp_no || f_add_from_1 || f_add_to_2 FROM q_std_fee_2"
+                                       " WHERE f_com_no = ?"),
+                        {kCom})
+                 .toString(),
+             QStringLiteral("3서울 강남구명동"));
+  }
 
   void column_data() {
     QTest::addColumn<QString>("car");

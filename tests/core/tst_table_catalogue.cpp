@@ -6,6 +6,7 @@
 #include "core/db/tables/company_tables.h"
 #include "core/db/tables/customer_tables.h"
 #include "core/db/tables/driver_tables.h"
+#include "core/db/tables/fee_tables.h"
 #include "core/db/tables/order_record_tables.h"
 #include "core/db/tables/order_tables.h"
 #include "core/db/tables/reference_tables.h"
@@ -108,6 +109,9 @@ class TstTableCatalogue : public QObject {
     QTest::newRow("q_addr_map") << &QAddrMap::def();
     QTest::newRow("q_work_group") << &QWorkGroup::def();
     QTest::newRow("q_std_fee_2") << &QStdFee2::def();
+    QTest::newRow("q_std_fee_1") << &QStdFee1::def();
+    QTest::newRow("q_std_fee") << &QStdFee::def();
+    QTest::newRow("q_ex_fee") << &QExFee::def();
     QTest::newRow("q_camp_cost") << &QCampCost::def();
     QTest::newRow("q_order_history") << &QOrderHistory::def();
     QTest::newRow("q_credit_history_new") << &QCreditHistoryNew::def();

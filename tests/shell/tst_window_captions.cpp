@@ -59,13 +59,15 @@ const QSet<QString> kEnglishCaptions = {
     // the overseas shipment form
     "Marks and numbers of PKGS", "Description of goods", "Qty", "Units", "Unit-price", "Amount",
     // the call log
-    "S/N", "COM", "COMS", "Ch.", "Total / #"};
+    "S/N", "COM", "COMS", "Ch.", "Total / #",
+    // the fee tables and their bulk generation
+    "cnt:#", "Load", "Count : #", "Error : #"};
 
 // Abbreviations and units that stand in Korean captions; single letters (marks such as "X", group
 // letters) are allowed as well.
 const QSet<QString> kEnglishWords = {
     "ID", "PW", "HP", "PDA", "SMS", "CID", "CIT", "CTI", "DNIS", "GPS", "IP", "FAX", "VIP", "DC", "KMC", "LGU", "Tel",
-    "EXCEL", "Excel", "Km", "kg", "Byte", "VAT", "EIN",
+    "EXCEL", "Excel", "Km", "kg", "Kg", "Byte", "VAT", "EIN",
     // carriers and currencies of the overseas shipment
     "ADC", "Fedex", "DHL", "EMS", "UPS", "USD", "EUR", "GBP", "CNY", "JPY", "SGD", "HKD", "THB", "PHP"};
 

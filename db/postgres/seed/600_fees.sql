@@ -37,3 +37,9 @@ SELECT c.com, '100', v.car, b.km, b.amount + v.extra
  CROSS JOIN (VALUES ('00', 0), ('01', 0), ('02', 10000), ('06', 25000)) AS v (car, extra)
  CROSS JOIN (VALUES (3.0, 7000), (5.0, 8000), (10.0, 11000), (20.0, 16000), (30.0, 22000), (50.0, 32000),
                     (100.0, 55000)) AS b (km, amount);
+
+-- The terminal consignment tariff of a few terminals.
+INSERT INTO q_ex_fee (f_state_from, f_terminal_from, f_terminal_to, f_amt) VALUES
+  ('서울', '동서울터미널', '부산종합터미널', 9000), ('서울', '동서울터미널', '대구동부터미널', 8000),
+  ('서울', '동서울터미널', '강릉터미널', 7000), ('서울', '센트럴시티', '광주종합터미널', 8000),
+  ('서울', '센트럴시티', '전주고속터미널', 7000), ('경기', '수원터미널', '부산종합터미널', 9000);

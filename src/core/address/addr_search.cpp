@@ -130,6 +130,21 @@ QList<AddrRow> FindDongsByName(DbConnection &db, const QString &text, const QStr
   return ok ? rows : QList<AddrRow>{};
 }
 
+QList<AddrRow> FindServiceAreaDongs(DbConnection &db, const QString &text, const QString &areaStarList, bool &ok) {
+  DbQuery q(db, QStringLiteral("set_qry_add"));
+  const Dialect &d = q.dialect();
+  const QString place = d.position(QStringLiteral("CONCAT(b.f_add_cd_2, '*')"), QStringLiteral("?"));
+  const QString sql = QStringLiteral(
+                          "SELECT %1 FROM q_add_code1 a%2 JOIN q_add_code2 b%2 ON a.f_add_code = b.f_add_code"
+                          " WHERE b.f_add_dong%3 AND %4 > 0 ORDER BY %4, %5")
+                          .arg(dongColumns(), d.noLock(), kLike, place, d.textLength(QStringLiteral("b.f_add_dong")));
+  QList<AddrRow> rows;
+  ok = q.exec(sql, {beginsWith(text), areaStarList, areaStarList});
+  while (ok && q.next()) rows << dongRow(q);
+  ok = ok && q.ok();
+  return ok ? rows : QList<AddrRow>{};
+}
+
 QList<AddrRow> FindRoadRows(DbConnection &db, const QString &text, const QString &areaStarList, bool &ok) {
   DbQuery q(db, kLabel);
   const Dialect &d = q.dialect();

@@ -49,6 +49,9 @@ QString RoadPickAddressText(const AddrRow &r);
 // Rows of dongs whose name begins with text: dongs of areas outside the star list first, then in
 // the list's order ("09*02*"), shorter names first. ok false on a database error.
 QList<AddrRow> FindDongsByName(DbConnection &db, const QString &text, const QString &areaStarList, bool &ok);
+// Rows of dongs whose name begins with text within the areas of the star list ("09*02*") only, in
+// the list's order, shorter names first (the fee tables' area picker). ok false on a database error.
+QList<AddrRow> FindServiceAreaDongs(DbConnection &db, const QString &text, const QString &areaStarList, bool &ok);
 // The first 100 road rows whose road name and building number, written together, begin with the
 // text without its blanks; when there are none, those whose building name begins with the
 // trimmed text. Ordered by the star list as the dongs, then by road name (and building name).

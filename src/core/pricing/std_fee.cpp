@@ -74,6 +74,20 @@ void fillImages(const FeeTableImageSource &src, const QString &fromCode, QString
 
 }  // namespace
 
+const QStringList &StdFee2AmountColumns() {
+  // A vehicle code and sub-code of each class, in the classes' order.
+  static const QStringList columns = [] {
+    const char *vehicles[kStdFeeClasses][2] = {{"00", ""},   {"02", "00"}, {"02", "06"}, {"02", "01"},
+                                               {"02", "02"}, {"03", ""},   {"02", "09"}};
+    QStringList names;
+    for (int grade = 0; grade < kStdFeeGrades; ++grade)
+      for (const auto &v : vehicles)
+        names << StdFee2Column(QString::fromLatin1(v[0]), QString::fromLatin1(v[1]), QString::number(grade));
+    return names;
+  }();
+  return columns;
+}
+
 QString StdFee2Column(const QString &car, const QString &carCode, const QString &grade) {
   return QStringLiteral("f_%1_%2").arg(number(grade)).arg(vehicleClass(car, carCode));
 }

@@ -14,6 +14,13 @@ namespace drav {
 // saving standard fees, so that a fee saved for a vehicle is the fee read back for it.
 QString StdFee2Column(const QString &car, const QString &carCode, const QString &grade);
 
+// The 49 amount columns of q_std_fee_2, index grade x 7 + class: grades 0 ("일반") and 1 to 6 (A to
+// F), classes bike, damas, van, labo, truck, subway, etc. Named through StdFee2Column, so that the
+// fee tables write each amount where the orders read it; the physical column order differs.
+inline constexpr int kStdFeeGrades = 7;
+inline constexpr int kStdFeeClasses = 7;
+const QStringList &StdFee2AmountColumns();
+
 // Where the fee-table images are: the main database's connection (DRAVDB) and the base address
 // of the web server holding them. Without a connection no image is looked up.
 struct FeeTableImageSource {

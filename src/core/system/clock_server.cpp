@@ -34,17 +34,21 @@ QDateTime ParseServerDateTime(const QString &text) {
   return QDateTime(date, time);
 }
 
-bool SyncClockWithServer(DbConnection &db) {
+QDateTime ReadServerDateTime(DbConnection &db) {
   DbQuery q(db, QStringLiteral("SyncClockWithServer"));
   if (!q.exec(QStringLiteral("SELECT %1 AS Dt").arg(q.dialect().scalarFunction(QStringLiteral("fnGetDate"), 0))) ||
       !q.next())
-    return false;
+    return {};
   // A date-time column is read in the same text form the server's text would have.
   const QVariant v = q.value(QStringLiteral("Dt"));
   const QString text = v.typeId() == QMetaType::QDateTime
                            ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                            : (v.isNull() ? QString() : v.toString());
-  const QDateTime at = ParseServerDateTime(text);
+  return ParseServerDateTime(text);
+}
+
+bool SyncClockWithServer(DbConnection &db) {
+  const QDateTime at = ReadServerDateTime(db);
   if (!at.isValid()) return false;
   SetWorkstationTime(at);
   return true;

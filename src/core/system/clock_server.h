@@ -17,6 +17,10 @@ void SetWorkstationTime(const QDateTime &localTime);
 // is not all digits or an impossible date or time gives an invalid QDateTime.
 QDateTime ParseServerDateTime(const QString &text);
 
+// The database server's time, dbo.fnGetDate(); invalid on a database error, no row or a value not
+// in the positional form. The time rules of bulk work read the server's clock through it.
+QDateTime ReadServerDateTime(DbConnection &db);
+
 // Sets the clock from the database's dbo.fnGetDate(). True when the clock was set; on a database
 // error, no row or a value not in the positional form the clock stays as it was.
 bool SyncClockWithServer(DbConnection &db);

@@ -70,6 +70,7 @@ const ColumnDef QStdFee2::f_add_from_1{.name = QStringLiteral("f_add_from_1"), .
 const ColumnDef QStdFee2::f_add_from_2{.name = QStringLiteral("f_add_from_2"), .maxLength = 50};
 const ColumnDef QStdFee2::f_add_to_1{.name = QStringLiteral("f_add_to_1"), .maxLength = 30};
 const ColumnDef QStdFee2::f_add_to_2{.name = QStringLiteral("f_add_to_2"), .maxLength = 50};
+const ColumnDef QStdFee2::f_etc{.name = QStringLiteral("f_etc"), .maxLength = 50};
 const ColumnDef QStdFee2::f_0_bike{.name = QStringLiteral("f_0_bike"), .type = ColumnType::Int};
 const ColumnDef QStdFee2::f_0_damas{.name = QStringLiteral("f_0_damas"), .type = ColumnType::Int};
 const ColumnDef QStdFee2::f_0_labo{.name = QStringLiteral("f_0_labo"), .type = ColumnType::Int};
@@ -196,14 +197,14 @@ const TableDef &QStdFee2::def() {
   static const TableDef table{
       .table = QStringLiteral("q_std_fee_2"),
       .columns = {f_grp_no,   f_com_no,   f_coms_no, f_add_cd_from, f_add_cd_to, f_add_from_1, f_add_from_2,
-                  f_add_to_1, f_add_to_2, f_0_bike,  f_0_damas,     f_0_labo,    f_0_truck,    f_0_van,
-                  f_0_subway, f_0_etc,    f_1_bike,  f_1_damas,     f_1_labo,    f_1_truck,    f_1_van,
-                  f_1_subway, f_1_etc,    f_2_bike,  f_2_damas,     f_2_labo,    f_2_truck,    f_2_van,
-                  f_2_subway, f_2_etc,    f_3_bike,  f_3_damas,     f_3_labo,    f_3_truck,    f_3_van,
-                  f_3_subway, f_3_etc,    f_4_bike,  f_4_damas,     f_4_labo,    f_4_truck,    f_4_van,
-                  f_4_subway, f_4_etc,    f_5_bike,  f_5_damas,     f_5_labo,    f_5_truck,    f_5_van,
-                  f_5_subway, f_5_etc,    f_6_bike,  f_6_damas,     f_6_labo,    f_6_truck,    f_6_van,
-                  f_6_subway, f_6_etc},
+                  f_add_to_1, f_add_to_2, f_etc,     f_0_bike,      f_0_damas,   f_0_labo,     f_0_truck,
+                  f_0_van,    f_0_subway, f_0_etc,   f_1_bike,      f_1_damas,   f_1_labo,     f_1_truck,
+                  f_1_van,    f_1_subway, f_1_etc,   f_2_bike,      f_2_damas,   f_2_labo,     f_2_truck,
+                  f_2_van,    f_2_subway, f_2_etc,   f_3_bike,      f_3_damas,   f_3_labo,     f_3_truck,
+                  f_3_van,    f_3_subway, f_3_etc,   f_4_bike,      f_4_damas,   f_4_labo,     f_4_truck,
+                  f_4_van,    f_4_subway, f_4_etc,   f_5_bike,      f_5_damas,   f_5_labo,     f_5_truck,
+                  f_5_van,    f_5_subway, f_5_etc,   f_6_bike,      f_6_damas,   f_6_labo,     f_6_truck,
+                  f_6_van,    f_6_subway, f_6_etc},
       .keys = {f_com_no.name, f_coms_no.name, f_add_cd_from.name, f_add_cd_to.name},
   };
   return table;

@@ -94,7 +94,9 @@ struct QWorkGroup {
   static const ColumnDef f_acc_control_YN;
 };
 
-// The standard fee of a route (from and to area code) of a company, by vehicle class and grade.
+// The standard (base) fee of a route (from and to area code) of a company, by vehicle class and
+// grade, with a remark. The 49 amounts are addressed by name (StdFee2AmountColumns in
+// core/pricing/std_fee.h gives them in grade and class order); their physical order differs.
 struct QStdFee2 {
   static const TableDef &def();
   static const ColumnDef f_grp_no;
@@ -106,6 +108,7 @@ struct QStdFee2 {
   static const ColumnDef f_add_from_2;
   static const ColumnDef f_add_to_1;
   static const ColumnDef f_add_to_2;
+  static const ColumnDef f_etc;
   static const ColumnDef f_0_bike;
   static const ColumnDef f_0_damas;
   static const ColumnDef f_0_labo;
