@@ -5,6 +5,7 @@ without a word, and one test would run the other's code. This lists every such n
 objects of each test executable (nm): a name defined in two test sources of one executable fails.
 Usage: check_test_groups.py <build folder>"""
 import collections
+import concurrent.futures
 import glob
 import os
 import re
@@ -32,14 +33,23 @@ def outer_name(symbol):
     return s[len(m.group(1)):len(m.group(1)) + length]
 
 
+def defined_symbols(obj):
+    return subprocess.run(['nm', '--defined-only', obj], capture_output=True, text=True, check=True).stdout
+
+
 def main():
     build = sys.argv[1]
     failed = False
-    for folder in sorted(glob.glob(os.path.join(build, 'tests', '**', 'CMakeFiles', 'tests_*.dir'), recursive=True)):
+    folders = sorted(glob.glob(os.path.join(build, 'tests', '**', 'CMakeFiles', 'tests_*.dir'), recursive=True))
+    objects = {folder: glob.glob(os.path.join(folder, '*.o')) for folder in folders}
+    # The objects are listed side by side: one nm after the other takes minutes on a busy machine.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        listings = dict(zip([o for f in folders for o in objects[f]],
+                            pool.map(defined_symbols, [o for f in folders for o in objects[f]])))
+    for folder in folders:
         owners = collections.defaultdict(set)
-        for obj in glob.glob(os.path.join(folder, '*.o')):
-            listing = subprocess.run(['nm', '--defined-only', obj], capture_output=True, text=True, check=True).stdout
-            for line in listing.splitlines():
+        for obj in objects[folder]:
+            for line in listings[obj].splitlines():
                 parts = line.split()
                 if len(parts) < 3 or parts[1] not in 'WVTDBR':
                     continue
