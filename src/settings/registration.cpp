@@ -4,6 +4,8 @@
 #include "core/types/records.h"
 #include "core/ui/window_registry.h"
 #include "settings/dnis/dnis_set_window.h"
+#include "settings/init_set/env_setup_stand_in.h"
+#include "settings/init_set/init_set_window.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
@@ -20,9 +22,20 @@ void RegisterSettingsWindows() {
                            w->show();
                            return w;
                          }});
+  // "기본환경설정" of one company: modal, on a copy of the company's record.
+  RegisterWindowFactory({kInitSetClass, QStringLiteral("기본환경설정"), WindowUse::Single,
+                         [](QWidget *owner, const WindowArgs &args) -> QObject * {
+                           const TCom_Info *company = args.get<TCom_Info>();
+                           if (!company) return nullptr;
+                           auto *w = new Tfrm_DRAV2_InitSet(owner, *company);
+                           w->setWindowModality(Qt::ApplicationModal);
+                           w->show();
+                           return w;
+                         }});
   // The settings and member-company administration, maximised in the work area; closed by the
-  // launcher's next click. A stand-in until the settings window is built.
-  RegisterStandInWindow(kEnvSetupClass, QStringLiteral("환경설정"), WindowUse::Workspace);
+  // launcher's next click. A stand-in until the settings window is built, with its door to
+  // "기본환경설정".
+  RegisterEnvSetupStandIn();
   // The fee tables, a window of its own, and the call-centre set-up the main window hosts.
   // Stand-ins until they are built.
   RegisterStandInWindow(kStdFeeClass, QStringLiteral("요금관리"), WindowUse::Single);

@@ -5,6 +5,7 @@
 #include "core/company/company_env.h"
 #include "core/db/query.h"
 #include "core/db/tables/company_tables.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/db/write_action.h"
 
 #include <QRegularExpression>
@@ -69,6 +70,21 @@ BanAdd AddBanCode(const QStringList &slotCodes, const QString &code, QString &li
   list = list.trimmed();
   list += (list.isEmpty() ? QString() : QStringLiteral(",")) + code.trimmed();
   return BanAdd::Added;
+}
+
+QVector<QPair<QString, QString>> LoadDistricts(DbConnection &db, const QString &regionCode) {
+  using A = QAddCode1;
+  QVector<QPair<QString, QString>> rows;
+  if (regionCode.trimmed().isEmpty()) return rows;
+  DbQuery q(db, QStringLiteral("AreaPicker"));
+  if (!q.exec(QStringLiteral("SELECT %1, %2 FROM %3%4 WHERE %5 ORDER BY %2")
+                  .arg(A::f_add_code.name, A::f_add_gugun.name, A::def().table, q.dialect().noLock(),
+                       q.dialect().like(A::f_add_code.name)),
+              {Dialect::likeLiteral(regionCode.trimmed()) + QLatin1Char('%')}))
+    return rows;
+  while (q.next()) rows.push_back({q.str(A::f_add_code.name).trimmed(), q.str(A::f_add_gugun.name).trimmed()});
+  if (!q.ok()) rows.clear();
+  return rows;
 }
 
 RecordEditor InitSetRecord() { return RecordEditor({RecordPart{&QInitVal::def()}}); }

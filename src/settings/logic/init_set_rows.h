@@ -8,6 +8,7 @@
 #include "core/types/records.h"
 
 #include <QColor>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -49,6 +50,10 @@ inline const QString kBanListedText = QStringLiteral("이미 등록 된 회원�
 BanAdd AddBanCode(const QStringList &slotCodes, const QString &code, QString &list);
 // The refusal of "회원사 추가" before the search opens: "" when a slot is free.
 QString BanAddRefusal(const QStringList &slotCodes);
+
+// The districts of a region for an empty-vehicle area: q_add_code1's code and district name of the
+// rows whose code begins with the region code, by district name; none when they cannot be read.
+QVector<QPair<QString, QString>> LoadDistricts(DbConnection &db, const QString &regionCode);
 
 // --- the row
 
