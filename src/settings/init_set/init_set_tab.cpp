@@ -26,6 +26,46 @@ const QColor kUnlockedColour(0xff, 0xf0, 0xff);
 
 constexpr int kColumns = 2;
 
+// Groups shown as a table: a row per grade, vehicle or group, a column per field of it, the
+// group's fields in that order.
+struct Matrix {
+  QStringList headers;
+  QStringList rows;
+};
+const QHash<QString, Matrix> &Matrices() {
+  static const QHash<QString, Matrix> m = {
+      {QStringLiteral("등급별 시차"),
+       {{QStringLiteral("시차(초)"), QStringLiteral("수수료율(%)"), QStringLiteral("수입기준"),
+         QStringLiteral("인원제한")},
+        {QStringLiteral("1등급"), QStringLiteral("2등급"), QStringLiteral("3등급"), QStringLiteral("4등급"),
+         QStringLiteral("5등급"), QStringLiteral("자사"), QStringLiteral("구내")}}},
+      {QStringLiteral("기사 정산그룹 정의"),
+       {{QStringLiteral("그룹명"), QStringLiteral("월비(원)"), QStringLiteral("현금(%)"), QStringLiteral("신용(%)"),
+         QStringLiteral("쿠폰(%)"), QStringLiteral("징수일")},
+        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}}},
+      {QStringLiteral("PDA사용료 정의"),
+       {{QStringLiteral("사용료(월)"), QStringLiteral("Rebate(그룹)")},
+        {QStringLiteral("오토바이"), QStringLiteral("차량"), QStringLiteral("지하철"), QStringLiteral("당일배송"),
+         QStringLiteral("자전거"), QStringLiteral("심부름퀵"), QStringLiteral("문서수발")}}},
+      {QStringLiteral("화물 관리비"),
+       {{QStringLiteral("관리비(일)"), QStringLiteral("Rebate(그룹)")},
+        {QStringLiteral("오토바이"), QStringLiteral("차량"), QStringLiteral("지하철"), QStringLiteral("당일배송"),
+         QStringLiteral("자전거"), QStringLiteral("1,1.4톤"), QStringLiteral("2.5톤이상"),
+         QStringLiteral("심부름퀵")}}},
+  };
+  return m;
+}
+
+// The place of a field among the fields of its group.
+int PlaceInGroup(const InitSetField &field) {
+  int i = 0;
+  for (const InitSetField &f : InitSetFields()) {
+    if (&f == &field) return i;
+    if (f.tab == field.tab && f.group == field.group) ++i;
+  }
+  return -1;
+}
+
 QComboBox *codeChoice(QAnyStringView name, QWidget *parent, int category, const QStringList &fallback) {
   auto *box = ui::make<QComboBox>(name, parent);
   const QStringList codes = {QStringLiteral("00"), QStringLiteral("01")};
@@ -202,6 +242,22 @@ void InitSetTab::addField(const InitSetField &f, int ownLevel, RecordBinding &bi
       }
       break;
     }
+  }
+  if (Matrices().contains(f.group)) {
+    const Matrix &m = Matrices()[f.group];
+    const int place = PlaceInGroup(f), cols = static_cast<int>(m.headers.size());
+    const int r = place / cols, col = place % cols;
+    if (grid->itemAtPosition(0, 1) == nullptr)
+      for (int h = 0; h < cols; ++h) {
+        QLabel *head = ui::label(QStringLiteral("lbl_head_") + name + QString::number(h), m.headers[h], box);
+        head->setAlignment(Qt::AlignCenter);
+        grid->addWidget(head, 0, h + 1);
+      }
+    if (col == 0 || grid->itemAtPosition(r + 1, 0) == nullptr)
+      grid->addWidget(ui::label(QStringLiteral("lbl_") + name, m.rows.value(r), box), r + 1, 0);
+    grid->addWidget(cell, r + 1, col + 1);
+    controls_.push_back(control);
+    return;
   }
   // Two controls a row; a wide caption or a check box with its caption takes the row alone.
   const bool wide = f.kind == InitSetKind::Check || f.caption.size() > 14 || f.kind == InitSetKind::Area ||

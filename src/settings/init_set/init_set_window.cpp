@@ -212,9 +212,6 @@ void Tfrm_DRAV2_InitSet::buildSpecials() {
     for (int i = 0; i < 7; ++i) cb_Penalty7Cd->addItem(QStringLiteral("0%1: %2요일(자동)").arg(i + 1).arg(days[i]));
     cb_Penalty7Cd->addItem(QStringLiteral("08: 매일(자동)"));
     g->addWidget(cb_Penalty7Cd, r, 1, 1, 3);
-    chk_CalcWait =
-        ui::make<QCheckBox>("chk_CalcWait", g->parentWidget(), QStringLiteral("오더 완료 후 정산대기 사용(2.5톤이상)"));
-    g->addWidget(chk_CalcWait, r + 1, 0, 1, 4);
   }
   if (QGridLayout *g = tabs_[1]->grid(QStringLiteral("OK캐쉬백"))) {
     chk_OkCashbag =
@@ -235,7 +232,9 @@ void Tfrm_DRAV2_InitSet::buildSpecials() {
     sp_GroupAutoEnd = ui::make<QSpinBox>("sp_GroupAutoEnd", g->parentWidget());
     g->addWidget(ui::label("lbl_GroupAutoTime", QStringLiteral("적용시간"), g->parentWidget()), r, 0);
     g->addWidget(chk_GroupAutoTime, r, 1);
+    g->addWidget(ui::label("lbl_GroupAutoStart", QStringLiteral("시작(시)"), g->parentWidget()), r + 1, 0);
     g->addWidget(sp_GroupAutoStart, r + 1, 1);
+    g->addWidget(ui::label("lbl_GroupAutoEnd", QStringLiteral("끝(시)"), g->parentWidget()), r + 1, 2);
     g->addWidget(sp_GroupAutoEnd, r + 1, 3);
     for (QSpinBox *s : {sp_GroupAutoStart, sp_GroupAutoEnd}) {
       s->setRange(0, 23);
@@ -351,7 +350,6 @@ void Tfrm_DRAV2_InitSet::showRow() {
     const int day = row_.text(0, I::f_drv_penalty_amt7_cd).trimmed().toInt();
     cb_Penalty7Cd->setCurrentIndex(day >= 0 && day <= 8 ? day : 0);
   }
-  if (chk_CalcWait) chk_CalcWait->setChecked(row_.text(0, I::f_calc_wait_YN).trimmed() == QLatin1String("01"));
   if (rb_Request) {
     const bool start = row_.text(0, I::f_distrit_spos_YN).trimmed() == QLatin1String("01");
     rb_Start->setChecked(start);
@@ -389,8 +387,8 @@ void Tfrm_DRAV2_InitSet::applyEditing(bool editing) {
     }
   }
   for (QWidget *w :
-       std::initializer_list<QWidget *>{sp_CancelMin, cb_CancelGubun, cb_Penalty7Cd, chk_CalcWait, rb_Request, rb_Start,
-                                        cb_Weather, sp_ResvOrder, chk_OkCashbag, chk_GroupAutoTime, chk_Round})
+       std::initializer_list<QWidget *>{sp_CancelMin, cb_CancelGubun, cb_Penalty7Cd, rb_Request, rb_Start, cb_Weather,
+                                        sp_ResvOrder, chk_OkCashbag, chk_GroupAutoTime, chk_Round})
     if (w) w->setEnabled(unlock);
   chk_GrpFee->setEnabled(unlock && ownLevel_ == 0);
   if (chk_GroupAutoTime) {
@@ -417,8 +415,6 @@ void Tfrm_DRAV2_InitSet::writeSpecials() {
   if (sp_CancelMin) setColumn(I::f_drv_cancel_auto_min, sp_CancelMin->value());
   if (cb_CancelGubun) setColumn(I::f_drv_cancel_auto_gubun, QStringLiteral("0%1").arg(cb_CancelGubun->currentIndex()));
   if (cb_Penalty7Cd) setColumn(I::f_drv_penalty_amt7_cd, cb_Penalty7Cd->currentText().left(2));
-  if (chk_CalcWait)
-    setColumn(I::f_calc_wait_YN, chk_CalcWait->isChecked() ? QStringLiteral("01") : QStringLiteral("00"));
   if (rb_Start) setColumn(I::f_distrit_spos_YN, rb_Start->isChecked() ? QStringLiteral("01") : QStringLiteral("00"));
   if (cb_Weather) setColumn(I::f_weather_gb, cb_Weather->currentIndex());
 }

@@ -107,7 +107,6 @@ class Tfrm_DRAV2_InitSet : public QWidget, public WindowApi {
   QSpinBox *sp_CancelMin = nullptr;
   QComboBox *cb_CancelGubun = nullptr;
   QComboBox *cb_Penalty7Cd = nullptr;
-  QCheckBox *chk_CalcWait = nullptr;
   QRadioButton *rb_Request = nullptr;  // "의뢰지"
   QRadioButton *rb_Start = nullptr;    // "출발지"
   QComboBox *cb_Weather = nullptr;
