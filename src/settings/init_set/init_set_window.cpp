@@ -122,7 +122,12 @@ Tfrm_DRAV2_InitSet::Tfrm_DRAV2_InitSet(QWidget *owner, const TCom_Info &company,
   LoadSettings();
 }
 
-Tfrm_DRAV2_InitSet::~Tfrm_DRAV2_InitSet() { stop_->store(true); }
+Tfrm_DRAV2_InitSet::~Tfrm_DRAV2_InitSet() {
+  stop_->store(true);
+  // The parts that hold the row go before it: no widget going away writes into a row that is gone.
+  delete choices_;
+  delete binding_;
+}
 
 void Tfrm_DRAV2_InitSet::buildButtons() {
   auto *bar = new QHBoxLayout;
