@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -200,14 +201,23 @@ class TestInitSetWindow : public QObject {
     QVERIFY(s.tdb().exec(QStringLiteral("DELETE FROM q_init_val WHERE f_com_no = '3002'")));
     Window win(App().ComInfoList[0]);
     QVERIFY(win.idle());
+    // Measured while the rows are made: up to the moment the panel is taken away.
     EventLoopGaps gaps;
     bool finished = false;
-    win.w->CreateMissingRows([&finished] { finished = true; });
-    QVERIFY(!win.child<QWidget>("PageControl1")->isEnabled());
+    qint64 held = -1;
+    win.w->CreateMissingRows([&] {
+      held = gaps.longest();
+      finished = true;
+    });
+    // A click on the tabs is held back meanwhile.
+    auto *bar = win.child<QTabBar>("qt_tabwidget_tabbar");
+    QVERIFY(bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(bar->currentIndex(), 0);
+    QVERIFY(!win.child<QPushButton>("btn_edit")->isEnabled());
     QVERIFY(win.child<QWidget>("pan_Progress")->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
-    QVERIFY2(gaps.longest() < 50, qPrintable(QString::number(gaps.longest())));
-    QVERIFY(win.child<QWidget>("PageControl1")->isEnabled());
+    QVERIFY2(held < 50, qPrintable(QString::number(held)));
     QVERIFY(!win.child<QWidget>("pan_Progress")->isVisible());
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_init_val WHERE f_com_no = '3002'")).toInt(), 1);
   }

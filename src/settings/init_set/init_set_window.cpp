@@ -16,6 +16,7 @@
 #include "shell/logic/shell_context.h"
 #include "ui/widget_build.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -491,10 +492,13 @@ void Tfrm_DRAV2_InitSet::CreateMissingRows(std::function<void()> then) {
   ProgressBar->setRange(0, 1);
   ProgressBar->setValue(0);
   lbl_Counts->setText(QStringLiteral("0 / 0"));
+  // The window's input is held back meanwhile (cheaper than disabling and repainting hundreds of
+  // controls); only the panel takes clicks and keys.
+  qApp->installEventFilter(this);
   pan_Progress->move((width() - pan_Progress->width()) / 2, (height() - pan_Progress->height()) / 2);
   pan_Progress->show();
   pan_Progress->raise();
-  PageControl1->setEnabled(false);
+  btn_ProgressCancel->setFocus();
   for (QPushButton *b : {btn_edit, btn_save, btn_cancel, btn_close}) b->setEnabled(false);
   auto done = std::make_shared<MissingRowsDone>();
   const TCom_Info company = company_;
@@ -516,12 +520,31 @@ void Tfrm_DRAV2_InitSet::CreateMissingRows(std::function<void()> then) {
       },
       [this, done, then] {
         lbl_Counts->setText(QStringLiteral("%1 / %2").arg(done->done).arg(done->created));
+        qApp->removeEventFilter(this);
         pan_Progress->hide();
-        PageControl1->setEnabled(true);
         for (QPushButton *b : {btn_edit, btn_save, btn_cancel, btn_close}) b->setEnabled(true);
         missingRunning_ = false;
         if (then) then();
       });
+}
+
+bool Tfrm_DRAV2_InitSet::eventFilter(QObject *watched, QEvent *event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut: {
+      auto *w = qobject_cast<QWidget *>(watched);
+      if (missingRunning_ && w && w->window() == this && w != pan_Progress && !pan_Progress->isAncestorOf(w))
+        return true;
+      break;
+    }
+    default: break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Tfrm_DRAV2_InitSet::setColumn(const ColumnDef &column, const QVariant &value) {

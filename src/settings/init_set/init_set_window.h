@@ -64,6 +64,10 @@ class Tfrm_DRAV2_InitSet : public QWidget, public WindowApi {
   // A read or a save came back and the window shows it.
   void workDone();
 
+ protected:
+  // Holds the window's input back while the rows are made (the progress panel's excepted).
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
  private:
   void buildButtons();
   void buildSpecials();
