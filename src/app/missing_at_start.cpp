@@ -69,7 +69,7 @@ QStringList DeclaredWindowClasses() {
           // the registers
           kDriverRegisterClass, kCustomerRegisterClass, kStatisticsClass, kCampCostClass, kDriverInOutClass,
           // settings
-          kEnvSetupClass, kDnisSetClass, kStdFeeClass, kCallCentreSetClass, kDispatchInfoClass,
+          kEnvSetupClass, kDnisSetClass, kStdFeeClass, kCallCentreSetClass, kDispatchInfoClass, kInitSetClass,
           // accounting
           kSettlementClass, kDailyDeductionClass, kCreditDifferenceClass,
           // the partners

@@ -6,6 +6,8 @@
 #include "core/types/records.h"
 #include "core/ui/window_registry.h"
 #include "settings/dnis/dnis_set_window.h"
+#include "settings/init_set/env_setup_stand_in.h"
+#include "settings/init_set/init_set_window.h"
 #include "settings/std_fee/std_fee_window.h"
 #include "ui/sql_monitor.h"
 #include "ui/stand_in_window.h"
@@ -52,9 +54,20 @@ void RegisterSettingsWindows() {
                            w->show();
                            return w;
                          }});
+  // "기본환경설정" of one company: modal, on a copy of the company's record.
+  RegisterWindowFactory({kInitSetClass, QStringLiteral("기본환경설정"), WindowUse::Single,
+                         [](QWidget *owner, const WindowArgs &args) -> QObject * {
+                           const TCom_Info *company = args.get<TCom_Info>();
+                           if (!company) return nullptr;
+                           auto *w = new Tfrm_DRAV2_InitSet(owner, *company);
+                           w->setWindowModality(Qt::ApplicationModal);
+                           w->show();
+                           return w;
+                         }});
   // The settings and member-company administration, maximised in the work area; closed by the
-  // launcher's next click. A stand-in until the settings window is built.
-  RegisterStandInWindow(kEnvSetupClass, QStringLiteral("환경설정"), WindowUse::Workspace);
+  // launcher's next click. A stand-in until the settings window is built, with its door to
+  // "기본환경설정".
+  RegisterEnvSetupStandIn();
   // The fee tables "요금등록관리" of the logged-in company, one at a time, modeless.
   RegisterWindowFactory({kStdFeeClass, QStringLiteral("요금등록관리"), WindowUse::Single,
                          [](QWidget *owner, const WindowArgs &) -> QObject * {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -66,6 +67,13 @@ bool WidgetPromptService::inputText(const QString &caption, const QString &promp
   const QString typed = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, text, &ok);
   if (ok) text = typed;
   return ok;
+}
+
+bool WidgetPromptService::chooseColour(QColor &colour, QWidget *parent) {
+  const QColor chosen = QColorDialog::getColor(colour, parent);
+  if (!chosen.isValid()) return false;
+  colour = chosen;
+  return true;
 }
 
 QString WidgetPromptService::saveFileName(const QString &caption, const QString &dir, const QString &filter,

@@ -53,6 +53,9 @@ const QSet<QString> kOriginalObjects = {
     "svr_insert_fee_data",
     // the name functions of a vehicle code, an amount and a payment code the picker's order list shows
     "fngetcarname", "fncostcomma", "fngetpayment",
+    // the procedures that carry a saved settings row down to the companies below it (stand-ins here;
+    // init_val_copy_rows is the stand-ins' shared body)
+    "init_val_copy_all_batch", "init_val_copy_grp_batch", "init_val_copy_callcenter_batch", "init_val_copy_rows",
     // the trigger function of PostgreSQL; each SQL Server trigger carries its body
     "q_process_stamp_last_date", "q_process_record_deletions"};
 
@@ -85,7 +88,57 @@ const QHash<QString, QString> kOriginalColumns = {
      "f_drv_acc_grp_coupon8 f_drv_acc_grp_coupon9 f_drv_acc_grp_coupon10 f_drv_acc_grp_outdate1 "
      "f_drv_acc_grp_outdate2 f_drv_acc_grp_outdate3 f_drv_acc_grp_outdate4 f_drv_acc_grp_outdate5 "
      "f_drv_acc_grp_outdate6 f_drv_acc_grp_outdate7 f_drv_acc_grp_outdate8 f_drv_acc_grp_outdate9 "
-     "f_drv_acc_grp_outdate10"},
+     "f_drv_acc_grp_outdate10 "
+     // the settings window's columns
+     "f_area1 f_area2 f_area3 f_area4 f_area5 f_area6 f_area7 f_area8 f_area9 f_area10 f_area11 f_area12 "
+     "f_area13 f_area14 f_area15 f_area16 f_frt_area1 f_frt_area1_cd f_frt_area2 f_frt_area2_cd f_frt_area3 "
+     "f_frt_area3_cd f_frt_area4 f_frt_area4_cd f_frt_area5 f_frt_area5_cd f_emptycarcharge "
+     "f_emptycar_autosearch f_drv_interest f_drv_interest_repay_yn f_baecha_delay1 f_baecha_delay2 "
+     "f_baecha_delay3 f_int_order_auto f_resv_order_auto_wide f_happy_sms f_happy_msg f_baecha_sms_auto_yn "
+     "f_finish_sms_auto_yn f_int_s_time f_int_e_time f_drv_cancel_auto_min f_drv_cancel_auto_gubun "
+     "f_distrit_spos_yn f_drv_out_limit f_allatcard_out_limit f_1_rate f_2_rate f_3_rate f_4_rate f_serv_amt1 "
+     "f_serv_amt2 f_serv_amt1d f_serv_amt2d f_serv_amt1t f_serv_amt2t f_serv_amt1tt f_serv_amt2tt f_serv_amt1bt "
+     "f_serv_amt2bt f_serv_amt1sub f_serv_amt2sub f_serv_amt1day f_serv_amt2day f_serv_amt1run f_serv_amt2run "
+     "f_sangjo_amt f_group_amt f_use_amt_month f_use_amt_per f_unit_amt f_gong_amt f_drv_amt_penalty "
+     "f_drv_penalty_amt1 f_drv_penalty_amt2 f_drv_penalty_amt3 f_drv_penalty_amt4 f_drv_penalty_amt6 "
+     "f_fee_com_no f_fee_coms_no f_fee_ratio f_sunija f_gongyu_alert f_order_share_fee f_order_share_fee_4all "
+     "f_same_callcenter_prcfee_yn f_okcashbag f_okcashbag_dir_order f_okcashbag_int_order f_cashout_self_yn "
+     "f_call_run_fee f_call_amt_refund_rate f_orderpassfee_jasa f_call_amt_p f_call_amt1_p f_call_amt2_p "
+     "f_call_amt3_p f_call_amt4_p f_call_amt5_p f_call_amt6_p f_call_amt7_p f_call_amt8_p f_call_amt_t_p "
+     "f_call_amt_t1_p f_call_amt_t2_p f_call_amt_t3_p f_call_amt_t4_p f_call_amt_t5_p f_call_amt_t6_p "
+     "f_call_amt_t7_p f_call_amt_t8_p f_pda_amt f_pda_amtr f_pda_caramt f_pda_caramtr f_pda_amt1 f_pda_amt1r "
+     "f_pda_amt2 f_pda_amt2r f_pda_amt3 f_pda_amt3r f_pda_amt5 f_pda_amt5r f_pda_amt4 f_pda_amt4r f_2job_amt01 "
+     "f_2job_amt02 f_2job_amt03 f_2job_amt04 f_2job_amt05 f_2job_amt06 f_2job_amt07 f_2job_amt_auto_yn "
+     "f_drv_penalty_amt5 f_drv_penalty_amt5r f_drv_penalty_amt5_1 f_drv_penalty_amt5_1r f_drv_penalty_amt5_2 "
+     "f_drv_penalty_amt5_2r f_drv_penalty_amt5_3 f_drv_penalty_amt5_3r f_drv_penalty_amt5_4 "
+     "f_drv_penalty_amt5_4r f_drv_penalty_amt5_1_1t f_drv_penalty_amt5_1_1tr f_drv_penalty_amt5_1_1etc "
+     "f_drv_penalty_amt5_1_1etcr f_drv_penalty_amt5_5 f_drv_penalty_amt5_5r f_callcenter_fee_recalcyn "
+     "f_drv_penalty_amt7 f_drv_penalty_amt7_cd f_drv_amt_limit f_drv_coupone_amt f_calc_wait_yn f_pda_amtdisp "
+     "f_pda_drv_locale_yn f_dc_amt_disp_rate f_e_time1 f_e_time2 f_e_time3 f_e_time4 f_e_time5 f_e_time6 "
+     "f_pickup_fin_1min f_pickup_fin_1cnt f_pickup_fin_2min f_pickup_fin_2cnt f_h_amt f_m_amt f_l_amt f_l_amt4 "
+     "f_l_amt5 f_l_amt7 f_l_amt6 f_h_ptime f_m_ptime f_l_ptime f_l_ptime4 f_l_ptime5 f_l_ptime7 f_l_ptime6 "
+     "f_h_vtime f_m_vtime f_l_vtime f_l_vtime4 f_l_vtime5 f_l_vtime7 f_l_vtime6 f_intorder_autoamt "
+     "f_intorder_autoshow f_card_drv_use f_baecha_cancel_min f_drv_award_limit f_callstar f_order_tr_rate "
+     "f_jj_yn f_run_com_comision f_run_com_comision_damas f_run_com_comision_van f_run_com_comisiontruck "
+     "f_run_com_comision_cargo f_run_com_comision_subway f_run_com_comision_day f_drv_delay_recalcyn "
+     "f_drv_delay_adjustyn f_drv_delay_adjustknd f_drv_delay_sec1 f_drv_delay_ratio1 f_drv_delay_amt1 "
+     "f_drv_delay_percnt1 f_drv_delay_sec2 f_drv_delay_ratio2 f_drv_delay_amt2 f_drv_delay_percnt2 "
+     "f_drv_delay_sec3 f_drv_delay_ratio3 f_drv_delay_amt3 f_drv_delay_percnt3 f_drv_delay_sec4 "
+     "f_drv_delay_ratio4 f_drv_delay_amt4 f_drv_delay_percnt4 f_drv_delay_sec5 f_drv_delay_ratio5 "
+     "f_drv_delay_amt5 f_drv_delay_percnt5 f_drv_delay_sec6 f_drv_delay_ratio6 f_drv_delay_amt6 "
+     "f_drv_delay_percnt6 f_drv_delay_sec7 f_drv_delay_ratio7 f_drv_delay_amt7 f_drv_delay_percnt7 "
+     "f_card_riwon_apikey f_card_spc_id f_loan_stat f_grp_fee1 f_grp_fee2 f_grp_fee3 f_grp_fee4 f_grp_fee5 "
+     "f_call_cond f_collerid f_map_area f_pda_msg f_pda_rate f_pda_car f_pda_dc f_int_yn f_com_account "
+     "f_call_amt f_call_amt1 f_call_amt2 f_call_amt3 f_call_amt4 f_call_amt5 f_call_amt6 f_call_amt_t "
+     "f_call_amt_t1 f_call_amt_t2 f_call_amt_t3 f_call_amt_t4 f_call_amt_t5 f_call_amt_t6 f_pri_area1 "
+     "f_pri_area2 f_pri_area3 f_pri_area4 f_pri_area5 f_last_update f_time_zone1 f_time_zone2 f_time_zone3 "
+     "f_cid_yn f_view_cond f_pickup_limit_min f_pda_chg_time f_cancel_delay_min f_accpt_type f_main_cid "
+     "f_board_all_set f_board_grp_set f_order_mapfee_per f_drv_sec f_pd_avr_amt f_through_fee f_sms "
+     "f_order_change_min f_2job_amt f_pda_refresh_sec f_pda_view_car1 f_pda_view_car2 f_pda_view_car3 "
+     "f_pda_view_car4 f_pda_view_car5 f_pda_view_car6 f_order_share_fee_1 f_order_share_fee_2 "
+     "f_order_share_fee_3 f_order_share_fee_4 f_order_share_fee_5 f_order_share_fee_6 f_order_share_fee_7 "
+     "f_order_share_fee_to_com f_drv_pay1 f_drv_pay2 f_drv_pay3 f_drv_pay4 f_drv_pay5 f_drv_pay6 f_drv_pay7 "
+     "f_drv_pay8 f_drv_pay9 f_drv_pay10"},
     {"q_company",
      "f_in_date f_hp f_area f_vat_com_name f_ssno f_b_ssno f_area_cd f_address f_datacheck_date f_fee_file_yn"},
     {"q_work_group", "f_acc_control_yn"},

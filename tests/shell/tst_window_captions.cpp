@@ -68,6 +68,8 @@ const QSet<QString> kEnglishCaptions = {
 const QSet<QString> kEnglishWords = {
     "ID", "PW", "HP", "PDA", "SMS", "CID", "CIT", "CTI", "DNIS", "GPS", "IP", "FAX", "VIP", "DC", "KMC", "LGU", "Tel",
     "EXCEL", "Excel", "Km", "kg", "Kg", "Byte", "VAT", "EIN",
+    // the company settings' own captions (loyalty points, the group's rebate)
+    "OK", "Rebate",
     // carriers and currencies of the overseas shipment
     "ADC", "Fedex", "DHL", "EMS", "UPS", "USD", "EUR", "GBP", "CNY", "JPY", "SGD", "HKD", "THB", "PHP"};
 
@@ -141,7 +143,7 @@ WindowArgs ArgsFor(const QString &name, TestDatabase &tdb, ChatLink &chat) {
   if (name == kDriverInOutClass) return DriverInOutDay{Clock::today(), 0};
   if (name == kOverseasShipmentClass) return tdb.scalar(QStringLiteral("SELECT MIN(f_no) FROM q_process_h")).toInt();
   if (name == kCustConfirmClass) return 0;
-  if (name == kDnisSetClass) return App().ComInfoList.value(0);
+  if (name == kDnisSetClass || name == kInitSetClass) return App().ComInfoList.value(0);
   if (name == kRoadAddressClass) {
     RoadAddressRequest request;
     request.target = QLatin1Char('B');

@@ -30,6 +30,14 @@ bool ScriptedPrompts::inputText(const QString &caption, const QString &, QString
   return next.has_value();
 }
 
+bool ScriptedPrompts::chooseColour(QColor &colour, QWidget *) {
+  if (colours.isEmpty()) return false;
+  const QColor next = colours.dequeue();
+  if (!next.isValid()) return false;
+  colour = next;
+  return true;
+}
+
 PromptGuard::PromptGuard() {
   auto p = std::make_unique<ScriptedPrompts>();
   prompts_ = p.get();

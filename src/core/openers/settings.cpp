@@ -5,6 +5,9 @@
 namespace drav {
 
 WindowApi *OpenEnvSetup(QWidget *owner) { return OpenWindowAs<WindowApi>(kEnvSetupClass, owner); }
+WindowApi *OpenCompanySettings(QWidget *owner, const TCom_Info &company) {
+  return OpenWindowAs<WindowApi>(kInitSetClass, owner, company);
+}
 WindowApi *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre) {
   return OpenWindowAs<WindowApi>(kDnisSetClass, owner, centre);
 }

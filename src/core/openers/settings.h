@@ -15,6 +15,7 @@ namespace drav {
 class PlacedFrame;  // core/ui/window_registry.h
 
 inline const QString kEnvSetupClass = QStringLiteral("Tfrm_DRAV2_EnvSetup");      // settings, "환경설정"
+inline const QString kInitSetClass = QStringLiteral("Tfrm_DRAV2_InitSet");        // "기본환경설정"
 inline const QString kDnisSetClass = QStringLiteral("Tfrm_DRAV2_dnisSet");        // "주선사별 DNIS 설정"
 inline const QString kStdFeeClass = QStringLiteral("Tfrm_DRAV2_StdFee");          // the fee tables, "요금관리"
 inline const QString kCallCentreSetClass = QStringLiteral("Tframe_CallCntrSet");  // "콜센터 설정"
@@ -31,6 +32,9 @@ struct CallCentreSetup {
 
 // The settings window, maximised in the main window's work area (one at a time).
 WindowApi *OpenEnvSetup(QWidget *owner);
+// The settings row of one company, "기본환경설정", a modal window of its own (one at a time) on a copy
+// of the company's record.
+WindowApi *OpenCompanySettings(QWidget *owner, const TCom_Info &company);
 // The dialled numbers of a call centre (a new window each time).
 WindowApi *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre);
 // The fee tables, a window of its own (one at a time).

@@ -301,6 +301,350 @@ const TableDef &QCompany::def() {
   return table;
 }
 
+const ColumnDef QInitVal::f_area1{.name = QStringLiteral("f_area1"), .maxLength = 50};
+const ColumnDef QInitVal::f_area2{.name = QStringLiteral("f_area2"), .maxLength = 50};
+const ColumnDef QInitVal::f_area3{.name = QStringLiteral("f_area3"), .maxLength = 50};
+const ColumnDef QInitVal::f_area4{.name = QStringLiteral("f_area4"), .maxLength = 50};
+const ColumnDef QInitVal::f_area5{.name = QStringLiteral("f_area5"), .maxLength = 50};
+const ColumnDef QInitVal::f_area6{.name = QStringLiteral("f_area6"), .maxLength = 50};
+const ColumnDef QInitVal::f_area7{.name = QStringLiteral("f_area7"), .maxLength = 50};
+const ColumnDef QInitVal::f_area8{.name = QStringLiteral("f_area8"), .maxLength = 50};
+const ColumnDef QInitVal::f_area9{.name = QStringLiteral("f_area9"), .maxLength = 50};
+const ColumnDef QInitVal::f_area10{.name = QStringLiteral("f_area10"), .maxLength = 50};
+const ColumnDef QInitVal::f_area11{.name = QStringLiteral("f_area11"), .maxLength = 50};
+const ColumnDef QInitVal::f_area12{.name = QStringLiteral("f_area12"), .maxLength = 50};
+const ColumnDef QInitVal::f_area13{.name = QStringLiteral("f_area13"), .maxLength = 50};
+const ColumnDef QInitVal::f_area14{.name = QStringLiteral("f_area14"), .maxLength = 50};
+const ColumnDef QInitVal::f_area15{.name = QStringLiteral("f_area15"), .maxLength = 50};
+const ColumnDef QInitVal::f_area16{.name = QStringLiteral("f_area16"), .maxLength = 50};
+const ColumnDef QInitVal::f_frt_area1{.name = QStringLiteral("f_frt_area1"), .maxLength = 50};
+const ColumnDef QInitVal::f_frt_area1_cd{.name = QStringLiteral("f_frt_area1_cd"), .maxLength = 8};
+const ColumnDef QInitVal::f_frt_area2{.name = QStringLiteral("f_frt_area2"), .maxLength = 50};
+const ColumnDef QInitVal::f_frt_area2_cd{.name = QStringLiteral("f_frt_area2_cd"), .maxLength = 8};
+const ColumnDef QInitVal::f_frt_area3{.name = QStringLiteral("f_frt_area3"), .maxLength = 50};
+const ColumnDef QInitVal::f_frt_area3_cd{.name = QStringLiteral("f_frt_area3_cd"), .maxLength = 8};
+const ColumnDef QInitVal::f_frt_area4{.name = QStringLiteral("f_frt_area4"), .maxLength = 50};
+const ColumnDef QInitVal::f_frt_area4_cd{.name = QStringLiteral("f_frt_area4_cd"), .maxLength = 8};
+const ColumnDef QInitVal::f_frt_area5{.name = QStringLiteral("f_frt_area5"), .maxLength = 50};
+const ColumnDef QInitVal::f_frt_area5_cd{.name = QStringLiteral("f_frt_area5_cd"), .maxLength = 8};
+const ColumnDef QInitVal::f_EmptyCarCharge{.name = QStringLiteral("f_EmptyCarCharge"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_emptycar_AutoSearch{.name = QStringLiteral("f_emptycar_AutoSearch"), .maxLength = 2};
+const ColumnDef QInitVal::F_drv_interest{.name = QStringLiteral("F_drv_interest"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_drv_interest_repay_YN{.name = QStringLiteral("F_drv_interest_repay_YN"), .maxLength = 2};
+const ColumnDef QInitVal::F_Baecha_delay1{.name = QStringLiteral("F_Baecha_delay1"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_Baecha_delay2{.name = QStringLiteral("F_Baecha_delay2"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_Baecha_delay3{.name = QStringLiteral("F_Baecha_delay3"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_int_order_auto{.name = QStringLiteral("F_int_order_auto"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_resv_order_auto_wide{.name = QStringLiteral("F_resv_order_auto_wide"), .maxLength = 2};
+const ColumnDef QInitVal::F_happy_sms{.name = QStringLiteral("F_happy_sms"), .maxLength = 2};
+const ColumnDef QInitVal::F_happy_msg{.name = QStringLiteral("F_happy_msg"), .maxLength = 100};
+const ColumnDef QInitVal::f_baecha_SMS_auto_YN{.name = QStringLiteral("f_baecha_SMS_auto_YN"), .maxLength = 2};
+const ColumnDef QInitVal::f_finish_SMS_auto_YN{.name = QStringLiteral("f_finish_SMS_auto_YN"), .maxLength = 2};
+const ColumnDef QInitVal::f_int_s_time{.name = QStringLiteral("f_int_s_time"), .maxLength = 5};
+const ColumnDef QInitVal::f_int_e_time{.name = QStringLiteral("f_int_e_time"), .maxLength = 5};
+const ColumnDef QInitVal::f_drv_cancel_auto_min{.name = QStringLiteral("f_drv_cancel_auto_min"),
+                                                .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_cancel_auto_gubun{.name = QStringLiteral("f_drv_cancel_auto_gubun"), .maxLength = 2};
+const ColumnDef QInitVal::f_distrit_spos_YN{.name = QStringLiteral("f_distrit_spos_YN"), .maxLength = 2};
+const ColumnDef QInitVal::f_drv_out_limit{.name = QStringLiteral("f_drv_out_limit"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_allatcard_out_limit{.name = QStringLiteral("f_allatcard_out_limit"),
+                                                .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_1_rate{.name = QStringLiteral("f_1_rate"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_2_rate{.name = QStringLiteral("f_2_rate"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_3_rate{.name = QStringLiteral("f_3_rate"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_4_rate{.name = QStringLiteral("f_4_rate"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_serv_amt1{.name = QStringLiteral("f_serv_amt1"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_serv_amt2{.name = QStringLiteral("f_serv_amt2"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::F_serv_amt1d{.name = QStringLiteral("F_serv_amt1d"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_serv_amt2d{.name = QStringLiteral("F_serv_amt2d"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_serv_amt1t{.name = QStringLiteral("f_serv_amt1t"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_serv_amt2t{.name = QStringLiteral("f_serv_amt2t"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_serv_amt1tt{.name = QStringLiteral("f_serv_amt1tt"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_serv_amt2tt{.name = QStringLiteral("F_serv_amt2tt"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_serv_amt1Bt{.name = QStringLiteral("f_serv_amt1Bt"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_serv_amt2Bt{.name = QStringLiteral("f_serv_amt2Bt"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_serv_amt1sub{.name = QStringLiteral("F_serv_amt1sub"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_serv_amt2sub{.name = QStringLiteral("F_serv_amt2sub"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_serv_amt1day{.name = QStringLiteral("F_serv_amt1day"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_serv_amt2day{.name = QStringLiteral("F_serv_amt2day"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_serv_amt1run{.name = QStringLiteral("f_serv_amt1run"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_serv_amt2run{.name = QStringLiteral("f_serv_amt2run"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_sangjo_amt{.name = QStringLiteral("F_sangjo_amt"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::F_group_amt{.name = QStringLiteral("F_group_amt"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_use_amt_month{.name = QStringLiteral("f_use_amt_month"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_use_amt_per{.name = QStringLiteral("f_use_amt_per"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_unit_amt{.name = QStringLiteral("f_unit_amt"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::F_gong_amt{.name = QStringLiteral("F_gong_amt"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_amt_penalty{.name = QStringLiteral("f_drv_amt_penalty"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt1{.name = QStringLiteral("f_drv_penalty_amt1"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt2{.name = QStringLiteral("f_drv_penalty_amt2"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt3{.name = QStringLiteral("f_drv_penalty_amt3"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt4{.name = QStringLiteral("f_drv_penalty_amt4"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt6{.name = QStringLiteral("f_drv_penalty_amt6"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_fee_com_no{.name = QStringLiteral("f_fee_com_no"), .maxLength = 4};
+const ColumnDef QInitVal::f_fee_coms_no{.name = QStringLiteral("f_fee_coms_no"), .maxLength = 3};
+const ColumnDef QInitVal::f_fee_ratio{.name = QStringLiteral("f_fee_ratio"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_sunija{.name = QStringLiteral("f_sunija"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_GongYu_alert{.name = QStringLiteral("f_GongYu_alert"), .maxLength = 2};
+const ColumnDef QInitVal::f_order_share_fee{.name = QStringLiteral("f_order_share_fee"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_order_share_fee_4all{.name = QStringLiteral("f_order_share_fee_4all"), .maxLength = 2};
+const ColumnDef QInitVal::f_same_CallCenter_PrcFee_YN{.name = QStringLiteral("f_same_CallCenter_PrcFee_YN"),
+                                                      .maxLength = 2};
+const ColumnDef QInitVal::f_okcashbag{.name = QStringLiteral("f_okcashbag"), .maxLength = 1};
+const ColumnDef QInitVal::f_okcashbag_dir_order{.name = QStringLiteral("f_okcashbag_dir_order"),
+                                                .type = ColumnType::Double};
+const ColumnDef QInitVal::f_okcashbag_int_order{.name = QStringLiteral("f_okcashbag_int_order"),
+                                                .type = ColumnType::Double};
+const ColumnDef QInitVal::f_cashout_self_YN{.name = QStringLiteral("f_cashout_self_YN"), .maxLength = 2};
+const ColumnDef QInitVal::f_call_run_fee{.name = QStringLiteral("f_call_run_fee"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt_refund_rate{.name = QStringLiteral("f_call_amt_refund_rate"),
+                                                 .type = ColumnType::Double};
+const ColumnDef QInitVal::f_OrderPassFee_Jasa{.name = QStringLiteral("f_OrderPassFee_Jasa"), .maxLength = 2};
+const ColumnDef QInitVal::f_call_amt_P{.name = QStringLiteral("f_call_amt_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt1_P{.name = QStringLiteral("f_call_amt1_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt2_P{.name = QStringLiteral("f_call_amt2_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt3_P{.name = QStringLiteral("f_call_amt3_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt4_P{.name = QStringLiteral("f_call_amt4_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt5_P{.name = QStringLiteral("f_call_amt5_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt6_P{.name = QStringLiteral("f_call_amt6_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt7_P{.name = QStringLiteral("f_call_amt7_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt8_P{.name = QStringLiteral("f_call_amt8_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt_t_P{.name = QStringLiteral("f_call_amt_t_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt_t1_P{.name = QStringLiteral("f_call_amt_t1_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt_t2_P{.name = QStringLiteral("f_call_amt_t2_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt_t3_P{.name = QStringLiteral("f_call_amt_t3_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt_t4_P{.name = QStringLiteral("f_call_amt_t4_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt_t5_P{.name = QStringLiteral("f_call_amt_t5_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt_t6_P{.name = QStringLiteral("f_call_amt_t6_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt_t7_P{.name = QStringLiteral("f_call_amt_t7_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_call_amt_t8_P{.name = QStringLiteral("f_call_amt_t8_P"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_pda_amt{.name = QStringLiteral("f_pda_amt"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_amtR{.name = QStringLiteral("f_pda_amtR"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_carAmt{.name = QStringLiteral("f_pda_carAmt"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_carAmtR{.name = QStringLiteral("f_pda_carAmtR"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_amt1{.name = QStringLiteral("f_pda_amt1"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_amt1R{.name = QStringLiteral("f_pda_amt1R"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_amt2{.name = QStringLiteral("f_pda_amt2"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_amt2R{.name = QStringLiteral("f_pda_amt2R"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_amt3{.name = QStringLiteral("f_pda_amt3"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_amt3R{.name = QStringLiteral("f_pda_amt3R"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_amt5{.name = QStringLiteral("f_pda_amt5"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_amt5r{.name = QStringLiteral("f_pda_amt5r"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_amt4{.name = QStringLiteral("f_pda_amt4"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pda_amt4R{.name = QStringLiteral("f_pda_amt4R"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_2job_amt01{.name = QStringLiteral("f_2job_amt01"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_2job_amt02{.name = QStringLiteral("f_2job_amt02"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_2job_amt03{.name = QStringLiteral("f_2job_amt03"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_2job_amt04{.name = QStringLiteral("f_2job_amt04"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_2job_amt05{.name = QStringLiteral("f_2job_amt05"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_2job_amt06{.name = QStringLiteral("f_2job_amt06"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_2job_amt07{.name = QStringLiteral("f_2job_amt07"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_2job_amt_auto_YN{.name = QStringLiteral("f_2job_amt_auto_YN"), .maxLength = 2};
+const ColumnDef QInitVal::f_drv_penalty_amt5{.name = QStringLiteral("f_drv_penalty_amt5"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5r{.name = QStringLiteral("f_drv_penalty_amt5r"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_1{.name = QStringLiteral("f_drv_penalty_amt5_1"),
+                                               .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_1r{.name = QStringLiteral("f_drv_penalty_amt5_1r"),
+                                                .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_2{.name = QStringLiteral("f_drv_penalty_amt5_2"),
+                                               .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_2r{.name = QStringLiteral("f_drv_penalty_amt5_2r"),
+                                                .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_3{.name = QStringLiteral("f_drv_penalty_amt5_3"),
+                                               .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_3r{.name = QStringLiteral("f_drv_penalty_amt5_3r"),
+                                                .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_4{.name = QStringLiteral("f_drv_penalty_amt5_4"),
+                                               .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_4r{.name = QStringLiteral("f_drv_penalty_amt5_4r"),
+                                                .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_1_1t{.name = QStringLiteral("f_drv_penalty_amt5_1_1t"),
+                                                  .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_1_1tr{.name = QStringLiteral("f_drv_penalty_amt5_1_1tr"),
+                                                   .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_1_1etc{.name = QStringLiteral("f_drv_penalty_amt5_1_1etc"),
+                                                    .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_1_1etcr{.name = QStringLiteral("f_drv_penalty_amt5_1_1etcr"),
+                                                     .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_5{.name = QStringLiteral("f_drv_penalty_amt5_5"),
+                                               .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_drv_penalty_amt5_5r{.name = QStringLiteral("f_drv_penalty_amt5_5r"),
+                                                .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_callcenter_fee_recalcYN{.name = QStringLiteral("f_callcenter_fee_recalcYN"),
+                                                    .maxLength = 2};
+const ColumnDef QInitVal::f_drv_penalty_amt7{.name = QStringLiteral("f_drv_penalty_amt7"), .type = ColumnType::Double};
+const ColumnDef QInitVal::f_drv_penalty_amt7_cd{.name = QStringLiteral("f_drv_penalty_amt7_cd"), .maxLength = 2};
+const ColumnDef QInitVal::f_drv_amt_limit{.name = QStringLiteral("f_drv_amt_limit"), .maxLength = 2};
+const ColumnDef QInitVal::f_drv_coupone_amt{.name = QStringLiteral("f_drv_coupone_amt"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_calc_wait_YN{.name = QStringLiteral("f_calc_wait_YN"), .maxLength = 2};
+const ColumnDef QInitVal::f_PDA_amtdisp{.name = QStringLiteral("f_PDA_amtdisp"), .maxLength = 2};
+const ColumnDef QInitVal::F_PDA_drv_locale_YN{.name = QStringLiteral("F_PDA_drv_locale_YN"), .maxLength = 2};
+const ColumnDef QInitVal::F_DC_amt_disp_rate{.name = QStringLiteral("F_DC_amt_disp_rate"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_e_time1{.name = QStringLiteral("f_e_time1"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_e_time2{.name = QStringLiteral("f_e_time2"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_e_time3{.name = QStringLiteral("f_e_time3"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_e_time4{.name = QStringLiteral("f_e_time4"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_e_time5{.name = QStringLiteral("f_e_time5"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_e_time6{.name = QStringLiteral("f_e_time6"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_pickup_fin_1min{.name = QStringLiteral("F_pickup_fin_1min"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_pickup_fin_1cnt{.name = QStringLiteral("F_pickup_fin_1cnt"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_pickup_fin_2min{.name = QStringLiteral("F_pickup_fin_2min"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_pickup_fin_2cnt{.name = QStringLiteral("F_pickup_fin_2cnt"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_h_amt{.name = QStringLiteral("f_h_amt"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_m_amt{.name = QStringLiteral("f_m_amt"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_amt{.name = QStringLiteral("f_l_amt"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_amt4{.name = QStringLiteral("f_l_amt4"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_amt5{.name = QStringLiteral("f_l_amt5"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_amt7{.name = QStringLiteral("f_l_amt7"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_amt6{.name = QStringLiteral("f_l_amt6"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_h_ptime{.name = QStringLiteral("f_h_ptime"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_m_ptime{.name = QStringLiteral("f_m_ptime"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_ptime{.name = QStringLiteral("f_l_ptime"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_ptime4{.name = QStringLiteral("f_l_ptime4"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_ptime5{.name = QStringLiteral("f_l_ptime5"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_ptime7{.name = QStringLiteral("f_l_ptime7"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_ptime6{.name = QStringLiteral("f_l_ptime6"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_h_vtime{.name = QStringLiteral("f_h_vtime"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_m_vtime{.name = QStringLiteral("f_m_vtime"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_vtime{.name = QStringLiteral("f_l_vtime"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_vtime4{.name = QStringLiteral("f_l_vtime4"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_vtime5{.name = QStringLiteral("f_l_vtime5"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_vtime7{.name = QStringLiteral("f_l_vtime7"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_l_vtime6{.name = QStringLiteral("f_l_vtime6"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_IntOrder_AutoAmt{.name = QStringLiteral("f_IntOrder_AutoAmt"), .maxLength = 2};
+const ColumnDef QInitVal::f_IntOrder_AutoShow{.name = QStringLiteral("f_IntOrder_AutoShow"), .maxLength = 2};
+const ColumnDef QInitVal::f_card_drv_use{.name = QStringLiteral("f_card_drv_use"), .maxLength = 2};
+const ColumnDef QInitVal::f_baecha_cancel_min{.name = QStringLiteral("f_baecha_cancel_min"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_DRV_award_limit{.name = QStringLiteral("f_DRV_award_limit"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_callstar{.name = QStringLiteral("f_callstar"), .maxLength = 2};
+const ColumnDef QInitVal::f_order_tr_rate{.name = QStringLiteral("f_order_tr_rate"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_JJ_YN{.name = QStringLiteral("f_JJ_YN"), .maxLength = 2};
+const ColumnDef QInitVal::f_run_com_comision{.name = QStringLiteral("f_run_com_comision"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_run_com_comision_Damas{.name = QStringLiteral("F_run_com_comision_Damas"),
+                                                   .type = ColumnType::Int};
+const ColumnDef QInitVal::F_run_com_comision_Van{.name = QStringLiteral("F_run_com_comision_Van"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::F_run_com_comisionTruck{.name = QStringLiteral("F_run_com_comisionTruck"),
+                                                  .type = ColumnType::Int};
+const ColumnDef QInitVal::F_run_com_comision_Cargo{.name = QStringLiteral("F_run_com_comision_Cargo"),
+                                                   .type = ColumnType::Int};
+const ColumnDef QInitVal::F_run_com_comision_Subway{.name = QStringLiteral("F_run_com_comision_Subway"),
+                                                    .type = ColumnType::Int};
+const ColumnDef QInitVal::F_run_com_comision_Day{.name = QStringLiteral("F_run_com_comision_Day"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_recalcYN{.name = QStringLiteral("f_drv_delay_recalcYN"), .maxLength = 2};
+const ColumnDef QInitVal::f_drv_delay_adjustYN{.name = QStringLiteral("f_drv_delay_adjustYN"), .maxLength = 2};
+const ColumnDef QInitVal::f_drv_delay_adjustKND{.name = QStringLiteral("f_drv_delay_adjustKND"), .maxLength = 1};
+const ColumnDef QInitVal::f_drv_delay_Sec1{.name = QStringLiteral("f_drv_delay_Sec1"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Ratio1{.name = QStringLiteral("f_drv_delay_Ratio1"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Amt1{.name = QStringLiteral("f_drv_delay_Amt1"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_PerCnt1{.name = QStringLiteral("f_drv_delay_PerCnt1"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Sec2{.name = QStringLiteral("f_drv_delay_Sec2"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Ratio2{.name = QStringLiteral("f_drv_delay_Ratio2"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Amt2{.name = QStringLiteral("f_drv_delay_Amt2"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_PerCnt2{.name = QStringLiteral("f_drv_delay_PerCnt2"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Sec3{.name = QStringLiteral("f_drv_delay_Sec3"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Ratio3{.name = QStringLiteral("f_drv_delay_Ratio3"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Amt3{.name = QStringLiteral("f_drv_delay_Amt3"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_PerCnt3{.name = QStringLiteral("f_drv_delay_PerCnt3"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Sec4{.name = QStringLiteral("f_drv_delay_Sec4"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Ratio4{.name = QStringLiteral("f_drv_delay_Ratio4"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Amt4{.name = QStringLiteral("f_drv_delay_Amt4"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_PerCnt4{.name = QStringLiteral("f_drv_delay_PerCnt4"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Sec5{.name = QStringLiteral("f_drv_delay_Sec5"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Ratio5{.name = QStringLiteral("f_drv_delay_Ratio5"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Amt5{.name = QStringLiteral("f_drv_delay_Amt5"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_PerCnt5{.name = QStringLiteral("f_drv_delay_PerCnt5"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Sec6{.name = QStringLiteral("f_drv_delay_Sec6"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Ratio6{.name = QStringLiteral("f_drv_delay_Ratio6"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Amt6{.name = QStringLiteral("f_drv_delay_Amt6"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_PerCnt6{.name = QStringLiteral("f_drv_delay_PerCnt6"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Sec7{.name = QStringLiteral("f_drv_delay_Sec7"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Ratio7{.name = QStringLiteral("f_drv_delay_Ratio7"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_Amt7{.name = QStringLiteral("f_drv_delay_Amt7"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_delay_PerCnt7{.name = QStringLiteral("f_drv_delay_PerCnt7"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_card_riwon_ApiKey{.name = QStringLiteral("f_card_riwon_ApiKey"), .maxLength = 32};
+const ColumnDef QInitVal::f_card_spc_id{.name = QStringLiteral("f_card_spc_id"), .maxLength = 10};
+const ColumnDef QInitVal::f_loan_stat{.name = QStringLiteral("f_loan_stat"), .maxLength = 2};
+const ColumnDef QInitVal::f_GRP_fee1{.name = QStringLiteral("f_GRP_fee1"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_GRP_fee2{.name = QStringLiteral("f_GRP_fee2"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_GRP_fee3{.name = QStringLiteral("f_GRP_fee3"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_GRP_fee4{.name = QStringLiteral("f_GRP_fee4"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_GRP_fee5{.name = QStringLiteral("f_GRP_fee5"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_call_cond{.name = QStringLiteral("f_call_cond"), .maxLength = 10};
+const ColumnDef QInitVal::f_collerID{.name = QStringLiteral("f_collerID"), .maxLength = 10};
+const ColumnDef QInitVal::f_map_area{.name = QStringLiteral("f_map_area"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_PDA_msg{.name = QStringLiteral("f_PDA_msg"), .maxLength = 50};
+const ColumnDef QInitVal::f_PDA_rate{.name = QStringLiteral("f_PDA_rate"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_PDA_car{.name = QStringLiteral("f_PDA_car"), .maxLength = 2};
+const ColumnDef QInitVal::f_PDA_dc{.name = QStringLiteral("f_PDA_dc"), .maxLength = 2};
+const ColumnDef QInitVal::f_int_YN{.name = QStringLiteral("f_int_YN"), .maxLength = 2};
+const ColumnDef QInitVal::f_com_account{.name = QStringLiteral("f_com_account"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt{.name = QStringLiteral("f_call_amt"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt1{.name = QStringLiteral("f_call_amt1"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt2{.name = QStringLiteral("f_call_amt2"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt3{.name = QStringLiteral("f_call_amt3"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt4{.name = QStringLiteral("f_call_amt4"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt5{.name = QStringLiteral("f_call_amt5"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt6{.name = QStringLiteral("f_call_amt6"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt_t{.name = QStringLiteral("f_call_amt_t"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt_t1{.name = QStringLiteral("f_call_amt_t1"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt_t2{.name = QStringLiteral("f_call_amt_t2"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt_t3{.name = QStringLiteral("f_call_amt_t3"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt_t4{.name = QStringLiteral("f_call_amt_t4"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt_t5{.name = QStringLiteral("f_call_amt_t5"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_call_amt_t6{.name = QStringLiteral("f_call_amt_t6"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_pri_area1{.name = QStringLiteral("f_pri_area1"), .maxLength = 50};
+const ColumnDef QInitVal::f_pri_area2{.name = QStringLiteral("f_pri_area2"), .maxLength = 50};
+const ColumnDef QInitVal::f_pri_area3{.name = QStringLiteral("f_pri_area3"), .maxLength = 50};
+const ColumnDef QInitVal::f_pri_area4{.name = QStringLiteral("f_pri_area4"), .maxLength = 50};
+const ColumnDef QInitVal::f_pri_area5{.name = QStringLiteral("f_pri_area5"), .maxLength = 50};
+const ColumnDef QInitVal::f_last_update{.name = QStringLiteral("f_last_update"), .maxLength = 10};
+const ColumnDef QInitVal::f_time_zone1{.name = QStringLiteral("f_time_zone1"), .maxLength = 10};
+const ColumnDef QInitVal::f_time_zone2{.name = QStringLiteral("f_time_zone2"), .maxLength = 10};
+const ColumnDef QInitVal::f_time_zone3{.name = QStringLiteral("f_time_zone3"), .maxLength = 10};
+const ColumnDef QInitVal::f_CID_YN{.name = QStringLiteral("f_CID_YN"), .maxLength = 2};
+const ColumnDef QInitVal::f_view_cond{.name = QStringLiteral("f_view_cond"), .maxLength = 2};
+const ColumnDef QInitVal::f_pickup_limit_min{.name = QStringLiteral("f_pickup_limit_min"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_pda_chg_time{.name = QStringLiteral("f_pda_chg_time"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_cancel_delay_min{.name = QStringLiteral("f_cancel_delay_min"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_ACCPT_type{.name = QStringLiteral("f_ACCPT_type"), .maxLength = 2};
+const ColumnDef QInitVal::f_main_cid{.name = QStringLiteral("f_main_cid"), .maxLength = 4};
+const ColumnDef QInitVal::f_board_All_Set{.name = QStringLiteral("f_board_All_Set"), .maxLength = 2};
+const ColumnDef QInitVal::f_board_Grp_Set{.name = QStringLiteral("f_board_Grp_Set"), .maxLength = 2};
+const ColumnDef QInitVal::f_order_mapfee_per{.name = QStringLiteral("f_order_mapfee_per"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_drv_sec{.name = QStringLiteral("f_drv_sec"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_pd_avr_amt{.name = QStringLiteral("f_pd_avr_amt"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_through_fee{.name = QStringLiteral("f_through_fee"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::f_sms{.name = QStringLiteral("f_sms"), .maxLength = 2};
+const ColumnDef QInitVal::F_order_change_min{.name = QStringLiteral("F_order_change_min"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_2job_amt{.name = QStringLiteral("f_2job_amt"), .type = ColumnType::Int64};
+const ColumnDef QInitVal::F_PDA_refresh_sec{.name = QStringLiteral("F_PDA_refresh_sec"), .type = ColumnType::Int};
+const ColumnDef QInitVal::F_pda_view_car1{.name = QStringLiteral("F_pda_view_car1"), .maxLength = 2};
+const ColumnDef QInitVal::F_pda_view_car2{.name = QStringLiteral("F_pda_view_car2"), .maxLength = 2};
+const ColumnDef QInitVal::F_pda_view_car3{.name = QStringLiteral("F_pda_view_car3"), .maxLength = 2};
+const ColumnDef QInitVal::F_pda_view_car4{.name = QStringLiteral("F_pda_view_car4"), .maxLength = 2};
+const ColumnDef QInitVal::F_pda_view_car5{.name = QStringLiteral("F_pda_view_car5"), .maxLength = 2};
+const ColumnDef QInitVal::F_pda_view_car6{.name = QStringLiteral("F_pda_view_car6"), .maxLength = 2};
+const ColumnDef QInitVal::f_order_share_fee_1{.name = QStringLiteral("f_order_share_fee_1"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_order_share_fee_2{.name = QStringLiteral("f_order_share_fee_2"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_order_share_fee_3{.name = QStringLiteral("f_order_share_fee_3"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_order_share_fee_4{.name = QStringLiteral("f_order_share_fee_4"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_order_share_fee_5{.name = QStringLiteral("f_order_share_fee_5"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_order_share_fee_6{.name = QStringLiteral("f_order_share_fee_6"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_order_share_fee_7{.name = QStringLiteral("f_order_share_fee_7"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_order_share_fee_to_com{.name = QStringLiteral("f_order_share_fee_to_com"), .maxLength = 7};
+const ColumnDef QInitVal::f_drv_pay1{.name = QStringLiteral("f_drv_pay1"), .maxLength = 50};
+const ColumnDef QInitVal::f_drv_pay2{.name = QStringLiteral("f_drv_pay2"), .maxLength = 50};
+const ColumnDef QInitVal::f_drv_pay3{.name = QStringLiteral("f_drv_pay3"), .maxLength = 50};
+const ColumnDef QInitVal::f_drv_pay4{.name = QStringLiteral("f_drv_pay4"), .maxLength = 50};
+const ColumnDef QInitVal::f_drv_pay5{.name = QStringLiteral("f_drv_pay5"), .maxLength = 50};
+const ColumnDef QInitVal::f_drv_pay6{.name = QStringLiteral("f_drv_pay6"), .maxLength = 50};
+const ColumnDef QInitVal::f_drv_pay7{.name = QStringLiteral("f_drv_pay7"), .maxLength = 50};
+const ColumnDef QInitVal::f_drv_pay8{.name = QStringLiteral("f_drv_pay8"), .maxLength = 50};
+const ColumnDef QInitVal::f_drv_pay9{.name = QStringLiteral("f_drv_pay9"), .maxLength = 50};
+const ColumnDef QInitVal::f_drv_pay10{.name = QStringLiteral("f_drv_pay10"), .maxLength = 50};
+
 const TableDef &QInitVal::def() {
   static const TableDef table{
       .table = QStringLiteral("q_init_val"),
@@ -468,7 +812,323 @@ const TableDef &QInitVal::def() {
                   f_drv_g4_km,
                   f_drv_g5_km,
                   f_drv_g6_km,
-                  f_drv_g7_km},
+                  f_drv_g7_km,
+                  f_area1,
+                  f_area2,
+                  f_area3,
+                  f_area4,
+                  f_area5,
+                  f_area6,
+                  f_area7,
+                  f_area8,
+                  f_area9,
+                  f_area10,
+                  f_area11,
+                  f_area12,
+                  f_area13,
+                  f_area14,
+                  f_area15,
+                  f_area16,
+                  f_frt_area1,
+                  f_frt_area1_cd,
+                  f_frt_area2,
+                  f_frt_area2_cd,
+                  f_frt_area3,
+                  f_frt_area3_cd,
+                  f_frt_area4,
+                  f_frt_area4_cd,
+                  f_frt_area5,
+                  f_frt_area5_cd,
+                  f_EmptyCarCharge,
+                  f_emptycar_AutoSearch,
+                  F_drv_interest,
+                  F_drv_interest_repay_YN,
+                  F_Baecha_delay1,
+                  F_Baecha_delay2,
+                  F_Baecha_delay3,
+                  F_int_order_auto,
+                  F_resv_order_auto_wide,
+                  F_happy_sms,
+                  F_happy_msg,
+                  f_baecha_SMS_auto_YN,
+                  f_finish_SMS_auto_YN,
+                  f_int_s_time,
+                  f_int_e_time,
+                  f_drv_cancel_auto_min,
+                  f_drv_cancel_auto_gubun,
+                  f_distrit_spos_YN,
+                  f_drv_out_limit,
+                  f_allatcard_out_limit,
+                  f_1_rate,
+                  f_2_rate,
+                  f_3_rate,
+                  f_4_rate,
+                  f_serv_amt1,
+                  f_serv_amt2,
+                  F_serv_amt1d,
+                  F_serv_amt2d,
+                  f_serv_amt1t,
+                  f_serv_amt2t,
+                  f_serv_amt1tt,
+                  F_serv_amt2tt,
+                  f_serv_amt1Bt,
+                  f_serv_amt2Bt,
+                  F_serv_amt1sub,
+                  F_serv_amt2sub,
+                  F_serv_amt1day,
+                  F_serv_amt2day,
+                  f_serv_amt1run,
+                  f_serv_amt2run,
+                  F_sangjo_amt,
+                  F_group_amt,
+                  f_use_amt_month,
+                  f_use_amt_per,
+                  f_unit_amt,
+                  F_gong_amt,
+                  f_drv_amt_penalty,
+                  f_drv_penalty_amt1,
+                  f_drv_penalty_amt2,
+                  f_drv_penalty_amt3,
+                  f_drv_penalty_amt4,
+                  f_drv_penalty_amt6,
+                  f_fee_com_no,
+                  f_fee_coms_no,
+                  f_fee_ratio,
+                  f_sunija,
+                  f_GongYu_alert,
+                  f_order_share_fee,
+                  f_order_share_fee_4all,
+                  f_same_CallCenter_PrcFee_YN,
+                  f_okcashbag,
+                  f_okcashbag_dir_order,
+                  f_okcashbag_int_order,
+                  f_cashout_self_YN,
+                  f_call_run_fee,
+                  f_call_amt_refund_rate,
+                  f_OrderPassFee_Jasa,
+                  f_call_amt_P,
+                  f_call_amt1_P,
+                  f_call_amt2_P,
+                  f_call_amt3_P,
+                  f_call_amt4_P,
+                  f_call_amt5_P,
+                  f_call_amt6_P,
+                  f_call_amt7_P,
+                  f_call_amt8_P,
+                  f_call_amt_t_P,
+                  f_call_amt_t1_P,
+                  f_call_amt_t2_P,
+                  f_call_amt_t3_P,
+                  f_call_amt_t4_P,
+                  f_call_amt_t5_P,
+                  f_call_amt_t6_P,
+                  f_call_amt_t7_P,
+                  f_call_amt_t8_P,
+                  f_pda_amt,
+                  f_pda_amtR,
+                  f_pda_carAmt,
+                  f_pda_carAmtR,
+                  f_pda_amt1,
+                  f_pda_amt1R,
+                  f_pda_amt2,
+                  f_pda_amt2R,
+                  f_pda_amt3,
+                  f_pda_amt3R,
+                  f_pda_amt5,
+                  f_pda_amt5r,
+                  f_pda_amt4,
+                  f_pda_amt4R,
+                  f_2job_amt01,
+                  f_2job_amt02,
+                  f_2job_amt03,
+                  f_2job_amt04,
+                  f_2job_amt05,
+                  f_2job_amt06,
+                  f_2job_amt07,
+                  f_2job_amt_auto_YN,
+                  f_drv_penalty_amt5,
+                  f_drv_penalty_amt5r,
+                  f_drv_penalty_amt5_1,
+                  f_drv_penalty_amt5_1r,
+                  f_drv_penalty_amt5_2,
+                  f_drv_penalty_amt5_2r,
+                  f_drv_penalty_amt5_3,
+                  f_drv_penalty_amt5_3r,
+                  f_drv_penalty_amt5_4,
+                  f_drv_penalty_amt5_4r,
+                  f_drv_penalty_amt5_1_1t,
+                  f_drv_penalty_amt5_1_1tr,
+                  f_drv_penalty_amt5_1_1etc,
+                  f_drv_penalty_amt5_1_1etcr,
+                  f_drv_penalty_amt5_5,
+                  f_drv_penalty_amt5_5r,
+                  f_callcenter_fee_recalcYN,
+                  f_drv_penalty_amt7,
+                  f_drv_penalty_amt7_cd,
+                  f_drv_amt_limit,
+                  f_drv_coupone_amt,
+                  f_calc_wait_YN,
+                  f_PDA_amtdisp,
+                  F_PDA_drv_locale_YN,
+                  F_DC_amt_disp_rate,
+                  f_e_time1,
+                  f_e_time2,
+                  f_e_time3,
+                  f_e_time4,
+                  f_e_time5,
+                  f_e_time6,
+                  F_pickup_fin_1min,
+                  F_pickup_fin_1cnt,
+                  F_pickup_fin_2min,
+                  F_pickup_fin_2cnt,
+                  f_h_amt,
+                  f_m_amt,
+                  f_l_amt,
+                  f_l_amt4,
+                  f_l_amt5,
+                  f_l_amt7,
+                  f_l_amt6,
+                  f_h_ptime,
+                  f_m_ptime,
+                  f_l_ptime,
+                  f_l_ptime4,
+                  f_l_ptime5,
+                  f_l_ptime7,
+                  f_l_ptime6,
+                  f_h_vtime,
+                  f_m_vtime,
+                  f_l_vtime,
+                  f_l_vtime4,
+                  f_l_vtime5,
+                  f_l_vtime7,
+                  f_l_vtime6,
+                  f_IntOrder_AutoAmt,
+                  f_IntOrder_AutoShow,
+                  f_card_drv_use,
+                  f_baecha_cancel_min,
+                  f_DRV_award_limit,
+                  f_callstar,
+                  f_order_tr_rate,
+                  f_JJ_YN,
+                  f_run_com_comision,
+                  F_run_com_comision_Damas,
+                  F_run_com_comision_Van,
+                  F_run_com_comisionTruck,
+                  F_run_com_comision_Cargo,
+                  F_run_com_comision_Subway,
+                  F_run_com_comision_Day,
+                  f_drv_delay_recalcYN,
+                  f_drv_delay_adjustYN,
+                  f_drv_delay_adjustKND,
+                  f_drv_delay_Sec1,
+                  f_drv_delay_Ratio1,
+                  f_drv_delay_Amt1,
+                  f_drv_delay_PerCnt1,
+                  f_drv_delay_Sec2,
+                  f_drv_delay_Ratio2,
+                  f_drv_delay_Amt2,
+                  f_drv_delay_PerCnt2,
+                  f_drv_delay_Sec3,
+                  f_drv_delay_Ratio3,
+                  f_drv_delay_Amt3,
+                  f_drv_delay_PerCnt3,
+                  f_drv_delay_Sec4,
+                  f_drv_delay_Ratio4,
+                  f_drv_delay_Amt4,
+                  f_drv_delay_PerCnt4,
+                  f_drv_delay_Sec5,
+                  f_drv_delay_Ratio5,
+                  f_drv_delay_Amt5,
+                  f_drv_delay_PerCnt5,
+                  f_drv_delay_Sec6,
+                  f_drv_delay_Ratio6,
+                  f_drv_delay_Amt6,
+                  f_drv_delay_PerCnt6,
+                  f_drv_delay_Sec7,
+                  f_drv_delay_Ratio7,
+                  f_drv_delay_Amt7,
+                  f_drv_delay_PerCnt7,
+                  f_card_riwon_ApiKey,
+                  f_card_spc_id,
+                  f_loan_stat,
+                  f_GRP_fee1,
+                  f_GRP_fee2,
+                  f_GRP_fee3,
+                  f_GRP_fee4,
+                  f_GRP_fee5,
+                  f_call_cond,
+                  f_collerID,
+                  f_map_area,
+                  f_PDA_msg,
+                  f_PDA_rate,
+                  f_PDA_car,
+                  f_PDA_dc,
+                  f_int_YN,
+                  f_com_account,
+                  f_call_amt,
+                  f_call_amt1,
+                  f_call_amt2,
+                  f_call_amt3,
+                  f_call_amt4,
+                  f_call_amt5,
+                  f_call_amt6,
+                  f_call_amt_t,
+                  f_call_amt_t1,
+                  f_call_amt_t2,
+                  f_call_amt_t3,
+                  f_call_amt_t4,
+                  f_call_amt_t5,
+                  f_call_amt_t6,
+                  f_pri_area1,
+                  f_pri_area2,
+                  f_pri_area3,
+                  f_pri_area4,
+                  f_pri_area5,
+                  f_last_update,
+                  f_time_zone1,
+                  f_time_zone2,
+                  f_time_zone3,
+                  f_CID_YN,
+                  f_view_cond,
+                  f_pickup_limit_min,
+                  f_pda_chg_time,
+                  f_cancel_delay_min,
+                  f_ACCPT_type,
+                  f_main_cid,
+                  f_board_All_Set,
+                  f_board_Grp_Set,
+                  f_order_mapfee_per,
+                  f_drv_sec,
+                  f_pd_avr_amt,
+                  f_through_fee,
+                  f_sms,
+                  F_order_change_min,
+                  f_2job_amt,
+                  F_PDA_refresh_sec,
+                  F_pda_view_car1,
+                  F_pda_view_car2,
+                  F_pda_view_car3,
+                  F_pda_view_car4,
+                  F_pda_view_car5,
+                  F_pda_view_car6,
+                  f_order_share_fee_1,
+                  f_order_share_fee_2,
+                  f_order_share_fee_3,
+                  f_order_share_fee_4,
+                  f_order_share_fee_5,
+                  f_order_share_fee_6,
+                  f_order_share_fee_7,
+                  f_order_share_fee_to_com,
+                  f_drv_pay1,
+                  f_drv_pay2,
+                  f_drv_pay3,
+                  f_drv_pay4,
+                  f_drv_pay5,
+                  f_drv_pay6,
+                  f_drv_pay7,
+                  f_drv_pay8,
+                  f_drv_pay9,
+                  f_drv_pay10},
       .keys = {f_com_no.name, f_coms_no.name},
   };
   return table;

@@ -23,7 +23,7 @@ const ColumnDef QDenyDrv::f_txt{.name = QStringLiteral("f_txt"), .maxLength = 99
 
 const ColumnDef QVacantH::f_no{.name = QStringLiteral("f_no"), .type = ColumnType::Int};
 const ColumnDef QVacantH::f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
-const ColumnDef QVacantH::f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
+const ColumnDef QVacantH::f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 4};
 const ColumnDef QVacantH::f_grp_no{.name = QStringLiteral("f_grp_no"), .type = ColumnType::Int};
 const ColumnDef QVacantH::f_up_date{.name = QStringLiteral("f_up_date"), .maxLength = 10};
 const ColumnDef QVacantH::f_up_Time{.name = QStringLiteral("f_up_Time"), .maxLength = 8};
