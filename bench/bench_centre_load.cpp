@@ -447,18 +447,29 @@ int main(int argc, char *argv[]) {
   std::printf("load: %d board clients (%d real boards, %d bare) every %d s, %d savers (%.1f saves a second), %d s\n",
               clients, realBoards, bareClients, kRefreshMs / 1000, savers, savesPerSecond, seconds);
   std::fflush(stdout);
+  // Every client has logged in and read its board once before the clock starts, one after the
+  // other, as workstations that have been running for a while: what is timed is the steady load
+  // (the merged refreshes and the periodic full reads), not thirty boards opened in one second.
   QElapsedTimer clock;
-  clock.start();
   const qint64 endMs = qint64(seconds) * 1000;
   std::atomic<bool> stop{false};
   Times bareTimes, saveTimes;
   SaverCounts saverCounts;
   std::vector<std::thread> threads;
   QRandomGenerator phases(20261218);
+  std::mutex warmUp;
+  std::atomic<int> warmed{0};
+  std::atomic<bool> go{false};
   for (int i = 0; i < bareClients; ++i) {
     const qint64 phase = qint64(phases.bounded(quint32(kRefreshMs)));
     threads.emplace_back([&, i, phase] {
       BareClient c(target, i + 1);
+      {
+        const std::lock_guard<std::mutex> one(warmUp);
+        c.refresh(asRun, selectList, bareJob);
+      }
+      ++warmed;
+      while (!go && !stop) QThread::msleep(5);
       for (qint64 at = phase; at < endMs && sleepUntil(clock, at, stop); at += kRefreshMs) {
         const double ms = c.refresh(asRun, selectList, bareJob);
         if (ms >= 0)
@@ -469,6 +480,15 @@ int main(int argc, char *argv[]) {
       }
     });
   }
+  for (size_t i = 1; i < boards.size(); ++i) {
+    RealBoard &b = *boards[i];
+    b.tick();
+    if (!waitFor([&] { return !b.pending; }, 120000)) return 1;
+  }
+  realTimes.ms.clear();
+  if (!waitFor([&] { return warmed == bareClients; }, 600000)) return 1;
+  clock.start();
+  go = true;
   const qint64 savePeriod = savesPerSecond > 0 ? qint64(1000.0 * savers / savesPerSecond) : endMs;
   for (int i = 0; i < savers; ++i)
     threads.emplace_back(
