@@ -169,7 +169,9 @@ class TstWriteAction : public QObject {
     const WriteResult r = RunWriteAction(c, QStringLiteral("test"), a.body(), a.readBack());
     const qint64 took = t.elapsed();
     QCOMPARE(r.outcome, WriteOutcome::Unreachable);
-    QVERIFY2(took < DbTimeouts.readTimeout * 1000 + 1000, qPrintable(QString::number(took)));
+    // The bound, the new login and read-back, and the 700 ms the action gives the unanswered
+    // COMMIT's session to end; a second for a busy machine.
+    QVERIFY2(took < DbTimeouts.readTimeout * 1000 + 700 + 1000, qPrintable(QString::number(took)));
     QCOMPARE(a.runs, 1);
     held.release();
     QTRY_COMPARE_WITH_TIMEOUT(rows(1), 1, 8000);

@@ -259,7 +259,9 @@ class TstStartup : public QObject {
         main.resize(size);
         QCoreApplication::processEvents();
         const QStringList clipped = ClippedCaptions(&main) + ClippedData(&main);
-        QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1x%2%3: ").arg(size.width()).arg(size.height())
+        QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1x%2%3: ")
+                                                   .arg(size.width())
+                                                   .arg(size.height())
                                                    .arg(automatic ? QStringLiteral(", refreshing") : QString()) +
                                                clipped.join(QStringLiteral("; "))));
       }
