@@ -114,6 +114,9 @@ struct BoardDeltaState {
   std::array<QHash<qint64, quint32>, 2> counted;
   std::array<bool, 2> countedKnown{};
   QElapsedTimer sinceFull;
+  // When the next timed full read is due, counted from sinceFull: a random point in the second half
+  // of the policy's interval, so that boards started together do not all read in full together.
+  qint64 fullDueMs = 0;
 };
 
 // How often a full read still happens as a safety net, whatever the changes say.

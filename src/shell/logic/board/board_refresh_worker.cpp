@@ -5,7 +5,9 @@
 #include "shell/logic/board/board_model.h"
 
 #include <QPointer>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <future>
 
 namespace drav {
@@ -55,7 +57,7 @@ BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, co
                                read.sortColumn,
                                read.descending};
   const bool fullDue = !state->valid || state->mergesSinceFull + 1 >= job.fullReads.everyRefreshes ||
-                       !state->sinceFull.isValid() || state->sinceFull.elapsed() >= job.fullReads.everyMs;
+                       !state->sinceFull.isValid() || state->sinceFull.elapsed() >= state->fullDueMs;
   // The records the model holds, when they are the last ones this state gave it.
   const bool modelKnown = state->valid && job.shownVersion != 0 && job.shownVersion == state->version &&
                           state->view.layoutSerial == job.layoutSerial;
@@ -90,6 +92,8 @@ BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, co
       state->mergesSinceFull = 0;
       state->countedKnown = {};
       state->sinceFull.start();
+      const qint64 every = std::max(1, job.fullReads.everyMs);
+      state->fullDueMs = every - qint64(QRandomGenerator::global()->bounded(quint32(every / 2 + 1)));
     } else {
       state->records.clear();
       state->extras.clear();
