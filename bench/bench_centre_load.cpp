@@ -127,18 +127,19 @@ class BareClient {
 
   // One refresh; its time in ms, -1 when it read nothing. With a job, the refresh the board's worker
   // runs (after the first, what changed since the last read, merged); without, the whole statement.
-  double refresh(const BoardRequest &request, const SqlFragment &selectList, const BoardRefreshJob *job = nullptr) {
-    const BoardCountRunner counter = [this](const SqlFragment &statement) {
+  double refresh(const BoardRequest &request, const SqlFragment &selectList, const BoardRefreshJob *job = nullptr,
+                 bool *merged = nullptr) {
+    const BoardCountRunner counter = [this](BoardCountRead read) {
       auto counted = std::make_shared<std::promise<std::optional<BoardTally>>>();
       std::shared_future<std::optional<BoardTally>> future = counted->get_future().share();
       QMetaObject::invokeMethod(
           inCountThread_,
-          [this, statement, counted] {
+          [this, read = std::move(read), counted] {
             if (!counts_) {
               counts_ = std::make_unique<DbConnection>(main_.name() + QStringLiteral("_counts"));
               counts_->configure(0, target_);
             }
-            counted->set_value(ReadBoardCounts(*counts_, statement));
+            counted->set_value(read(*counts_));
           },
           Qt::QueuedConnection);
       return std::function<std::optional<BoardTally>()>([future] { return future.get(); });
@@ -149,6 +150,7 @@ class BareClient {
     if (job) {
       const BoardRefreshResult result = RunBoardRefresh(main_, archive_, *job, counter, &delta_);
       const double ms = msOf(t);
+      if (merged) *merged = result.merged;
       return !result.refresh.stopped && (result.merged || result.refresh.rowCount > 0) ? ms : -1;
     }
     const BoardRefresh r = RefreshOrderBoard(
@@ -197,26 +199,33 @@ struct SaverCounts {
 };
 
 void runSaver(int id, int savers, const ConnectionTarget &target, qint64 periodMs, qint64 endMs,
-              const QElapsedTimer &clock, const std::atomic<bool> &stop, Times &times, SaverCounts &counts) {
+              const QElapsedTimer &clock, const std::atomic<bool> &stop, Times &times, SaverCounts &counts,
+              std::atomic<int> &ready, const std::atomic<bool> &go) {
   DbConnection c(QStringLiteral("saver%1").arg(id));
   c.configure(0, target);
   const QString day = QString::fromLatin1(kBoardDay);
   OrderRecord pattern;
   QList<QPair<int, QString>> states;  // this saver's share of the orders it changes: number, status
   {
+    // The set-up reads name the table bench_setup: the board's statements are told from them.
     DbQuery q(c, QStringLiteral("bench.pattern"));
-    if (q.exec(QStringLiteral("SELECT * FROM q_process_h WHERE f_in_date = ? AND f_icom_no = '1001' AND f_reserve = "
-                              "'00' ORDER BY f_no LIMIT 1 OFFSET ?"),
+    if (q.exec(QStringLiteral(
+                   "SELECT * FROM q_process_h bench_setup WHERE f_in_date = ? AND f_icom_no = '1001' AND f_reserve = "
+                   "'00' ORDER BY f_no LIMIT 1 OFFSET ?"),
                {day, id}) &&
         q.next())
       pattern = OrderRecord::fromSqlRecord(RecordFromRow(q.row()));
     DbQuery s(c, QStringLiteral("bench.states"));
-    if (s.exec(QStringLiteral("SELECT f_no, f_status FROM q_process_h WHERE f_in_date = ? AND f_icom_no = '1001' AND "
-                              "f_icoms_no = '100' AND f_reserve = '00' AND f_status IN ('00', '05') AND "
-                              "f_drv_add_amt > 0 AND f_no % ? = ? ORDER BY f_no"),
+    if (s.exec(QStringLiteral(
+                   "SELECT f_no, f_status FROM q_process_h bench_setup WHERE f_in_date = ? AND f_icom_no = '1001' AND "
+                   "f_icoms_no = '100' AND f_reserve = '00' AND f_status IN ('00', '05') AND "
+                   "f_drv_add_amt > 0 AND f_no % ? = ? ORDER BY f_no"),
                {day, savers, id}))
       while (s.next()) states << qMakePair(s.toInt(QStringLiteral("f_no")), s.str(QStringLiteral("f_status")));
   }
+  // Set up before the clock starts, as the clients are.
+  ++ready;
+  while (!go && !stop) QThread::msleep(5);
   if (pattern.count() == 0) {
     std::fprintf(stderr, "saver %d: no order to copy\n", id);
     return;
@@ -303,7 +312,8 @@ std::pair<double, qint64> boardStatementTime(DbConnection &db) {
   if (!q.exec(QStringLiteral("SELECT COALESCE(sum(total_exec_time), 0) AS ms, COALESCE(sum(calls), 0) AS calls "
                              "FROM pg_stat_statements WHERE dbid = (SELECT oid FROM pg_database WHERE datname = "
                              "current_database()) AND query ~* 'from\\s+q_process' AND query ~* 'f_in_date' "
-                             "AND query !~* '^\\s*(insert|update|delete)' AND query !~* 'pg_stat_statements'")) ||
+                             "AND query !~* '^\\s*(insert|update|delete)' AND query !~* 'pg_stat_statements' "
+                             "AND query !~* 'bench_setup'")) ||
       !q.next())
     return {-1, 0};
   return {q.toDouble(QStringLiteral("ms")), q.toInt64(QStringLiteral("calls"))};
@@ -432,11 +442,9 @@ int main(int argc, char *argv[]) {
   });
   full.join();
   const double fullStatementMs = statementStats ? boardStatementTime(tdb.db()).first / kFullReads : -1;
-  if (statementStats) statementStatsAvailable(tdb.db());  // from zero for the load
   settle.restart();
   waitFor([&] { return settle.elapsed() > 1000; }, 2000);
-  const double activeBefore = databaseActiveMs(tdb.db());
-  const double fullActiveMs = (activeBefore - activeBeforeFull) / kFullReads;
+  const double fullActiveMs = (databaseActiveMs(tdb.db()) - activeBeforeFull) / kFullReads;
   std::printf("alone: full read of the day %.1f ms, database %.1f ms (%s)\n", median(loneFull),
               statementStats ? fullStatementMs : fullActiveMs,
               statementStats ? "pg_stat_statements" : "pg_stat_database active time");
@@ -453,7 +461,7 @@ int main(int argc, char *argv[]) {
   QElapsedTimer clock;
   const qint64 endMs = qint64(seconds) * 1000;
   std::atomic<bool> stop{false};
-  Times bareTimes, saveTimes;
+  Times bareTimes, saveTimes, bareMerged, bareFullReads;
   SaverCounts saverCounts;
   std::vector<std::thread> threads;
   QRandomGenerator phases(20261218);
@@ -471,10 +479,12 @@ int main(int argc, char *argv[]) {
       ++warmed;
       while (!go && !stop) QThread::msleep(5);
       for (qint64 at = phase; at < endMs && sleepUntil(clock, at, stop); at += kRefreshMs) {
-        const double ms = c.refresh(asRun, selectList, bareJob);
-        if (ms >= 0)
+        bool merged = false;
+        const double ms = c.refresh(asRun, selectList, bareJob, &merged);
+        if (ms >= 0) {
           bareTimes.add(ms);
-        else
+          (merged ? bareMerged : bareFullReads).add(ms);
+        } else
           bareTimes.fail();
         while (at + kRefreshMs < clock.elapsed()) at += kRefreshMs;  // a tick missed while reading
       }
@@ -486,13 +496,18 @@ int main(int argc, char *argv[]) {
     if (!waitFor([&] { return !b.pending; }, 120000)) return 1;
   }
   realTimes.ms.clear();
-  if (!waitFor([&] { return warmed == bareClients; }, 600000)) return 1;
-  clock.start();
-  go = true;
+  std::atomic<int> saversReady{0};
   const qint64 savePeriod = savesPerSecond > 0 ? qint64(1000.0 * savers / savesPerSecond) : endMs;
   for (int i = 0; i < savers; ++i)
-    threads.emplace_back(
-        [&, i] { runSaver(i, savers, target, savePeriod, endMs, clock, stop, saveTimes, saverCounts); });
+    threads.emplace_back([&, i] {
+      runSaver(i, savers, target, savePeriod, endMs, clock, stop, saveTimes, saverCounts, saversReady, go);
+    });
+  if (!waitFor([&] { return warmed == bareClients && saversReady == savers; }, 600000)) return 1;
+  // The database's time from here: the load, without the warm-up's reads.
+  if (statementStats) statementStatsAvailable(tdb.db());
+  const double activeBefore = databaseActiveMs(tdb.db());
+  clock.start();
+  go = true;
   for (auto &b : boards) {
     RealBoard *board = b.get();
     const int phase = int(phases.bounded(quint32(kRefreshMs)));
@@ -532,6 +547,12 @@ int main(int argc, char *argv[]) {
   printTimes("real board refresh", realTimes.ms);
   std::printf("(b) ");
   printTimes("bare statements", bareTimes.ms);
+  if (bareJob) {
+    std::printf("    ");
+    printTimes("merged from changes", bareMerged.ms);
+    std::printf("    ");
+    printTimes("read in full", bareFullReads.ms);
+  }
   std::printf("(c) ");
   printTimes("saves", saveTimes.ms);
   std::printf(

@@ -141,3 +141,10 @@ CREATE TABLE q_order_history (
   f_cancel_txt varchar(50) DEFAULT ''
 );
 CREATE INDEX q_order_history_order ON q_order_history (f_order_no, f_date, f_time);
+
+-- The highest daily number of a company, branch and day is read under the day's counter lock for
+-- every new order: one probe of these indexes, so that the order savers of a company do not queue
+-- behind a read of the whole day.
+CREATE INDEX IF NOT EXISTS q_process_h_today_no ON q_process_h (f_icom_no, f_icoms_no, f_in_date, f_today_no);
+CREATE INDEX IF NOT EXISTS q_process_hx_today_no ON q_process_hx (f_icom_no, f_icoms_no, f_in_date, f_today_no);
+CREATE INDEX IF NOT EXISTS q_process_hx_today_no ON mv002.q_process_hx (f_icom_no, f_icoms_no, f_in_date, f_today_no);

@@ -165,3 +165,17 @@ BEGIN
 END';
 EXEC mv002.sys.sp_executesql @archive;
 GO
+
+-- The highest daily number of a company, branch and day is read under the day's counter lock for
+-- every new order: one probe of these indexes, so that the order savers of a company do not queue
+-- behind a read of the whole day.
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'IX_q_process_h_today_no'
+               AND object_id = OBJECT_ID(N'dbo.q_process_h'))
+  CREATE INDEX IX_q_process_h_today_no ON dbo.q_process_h (f_icom_no, f_icoms_no, f_in_date, f_today_no);
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'IX_q_process_hx_today_no'
+               AND object_id = OBJECT_ID(N'dbo.q_process_hx'))
+  CREATE INDEX IX_q_process_hx_today_no ON dbo.q_process_hx (f_icom_no, f_icoms_no, f_in_date, f_today_no);
+IF NOT EXISTS (SELECT 1 FROM mv002.sys.indexes WHERE name = N'IX_q_process_hx_today_no'
+               AND object_id = OBJECT_ID(N'mv002.dbo.q_process_hx'))
+  CREATE INDEX IX_q_process_hx_today_no ON mv002.dbo.q_process_hx (f_icom_no, f_icoms_no, f_in_date, f_today_no);
+GO

@@ -205,7 +205,11 @@ class TstBoardChanges : public QObject {
     auto take = [&](BoardRefreshResult r) {
       model.applyRefresh(r.records, r.sorted, r.changes ? &*r.changes : nullptr, r.version);
     };
-    take(RunBoardRefresh(main, second, job, {}, &state));
+    const BoardRefreshResult first = RunBoardRefresh(main, second, job, {}, &state);
+    // Today's counts the rows did not give were read order by order and are kept: the merges that
+    // follow do not read the counted orders whole again (two days are counted together).
+    QCOMPARE(state.countedKnown[0], !first.refresh.tallied[0] && !first.refresh.serverCounts && !twoDays);
+    take(first);
     QVERIFY(model.rowCount() > 0);
 
     QRandomGenerator rng(80);

@@ -130,29 +130,15 @@ bool plainToday(const BoardRequest &r, const Dialect &dialect) {
 
 QString tableOf(int source) { return source == 0 ? QStringLiteral("q_process_h") : QStringLiteral("q_process_hx"); }
 
-// Two code texts of two characters in one number, and back.
-quint32 packCodes(const QString &status, const QString &reserve) {
-  auto two = [](const QString &code) {
-    const QByteArray b = code.toLatin1();
-    return (quint32(b.size() > 0 ? quint8(b[0]) : 0) << 8) | quint32(b.size() > 1 ? quint8(b[1]) : 0);
-  };
-  return (two(status) << 16) | two(reserve);
-}
-void addCodes(BoardTally &tally, quint32 codes) {
-  char c[4] = {char(codes >> 24), char((codes >> 16) & 0xFF), char((codes >> 8) & 0xFF), char(codes & 0xFF)};
-  auto view = [](const char *p) { return QByteArrayView(p, p[0] == 0 ? 0 : p[1] == 0 ? 1 : 2); };
-  tally.add(view(c), view(c + 2));
-}
-
-// The counts of a source from the orders it counts: read whole once after a full read, then the
-// orders changed since `from` taken out and those of them still counted read again. The changes of
+// The counts of a source from the orders it counts: read whole once (unless the full read before
+// gave them), then the orders changed since `from` taken out and those of them still counted read
+// again. The changes of
 // a refresh are read after its watermark, so a change that falls between the reads is read once
 // more by the next refresh.
 std::optional<BoardTally> keepCounted(DbConnection &main, BoardDeltaState &state, const BoardRefresh &counts,
                                       int source, const QSet<qint64> &changed, const BoardWatermark &from,
                                       const Dialect &dialect) {
-  QHash<qint64, quint32> &orders = state.counted[source];
-  DbQuery q(main, QStringLiteral("ADOQuery_Cnt"));
+  BoardCountedOrders &orders = state.counted[source];
   SqlFragment read;
   if (!state.countedKnown[source]) {
     orders.clear();
@@ -165,14 +151,8 @@ std::optional<BoardTally> keepCounted(DbConnection &main, BoardDeltaState &state
                 QStringLiteral(" AND ") + since.sql,
             counts.countWhere.values + since.values};
   }
-  if (read.isEmpty() || !q.exec(read.sql, read.values)) return std::nullopt;
-  while (q.next())
-    orders.insert(q.toInt64(QProcessH::f_no.name),
-                  packCodes(q.str(QProcessH::f_status.name), q.str(QProcessH::f_reserve.name)));
-  if (!q.ok()) return std::nullopt;
-  state.countedKnown[source] = true;
-  BoardTally tally;
-  for (auto it = orders.cbegin(); it != orders.cend(); ++it) addCodes(tally, it.value());
+  std::optional<BoardTally> tally = ReadCountedOrders(main, read, orders);
+  if (tally) state.countedKnown[source] = true;
   return tally;
 }
 

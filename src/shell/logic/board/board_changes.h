@@ -109,9 +109,9 @@ struct BoardDeltaState {
   bool cut = false;           // the row limit stopped the read
   QTime now;                  // the time of day the elapsed minutes count to
   int mergesSinceFull = 0;
-  // The orders the counts of a source count, each with its status and reservation codes (two
-  // bytes each), read whole at the first merge after a full read and then kept by what changed.
-  std::array<QHash<qint64, quint32>, 2> counted;
+  // The orders the counts of a source count, with their codes: given by a full read that counted
+  // them one by one, or read whole at the first merge after it; then kept by what changed.
+  std::array<BoardCountedOrders, 2> counted;
   std::array<bool, 2> countedKnown{};
   QElapsedTimer sinceFull;
   // When the next timed full read is due, counted from sinceFull: a random point in the second half

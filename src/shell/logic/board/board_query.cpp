@@ -8,6 +8,7 @@
 #include "shell/logic/board/board_columns.h"
 
 #include <initializer_list>
+#include <memory>
 
 namespace drav {
 
@@ -572,6 +573,37 @@ void addCounts(DbConnection &db, const SqlFragment &statement, BoardTally &tally
 
 }  // namespace
 
+namespace {
+
+// Two code texts of two characters in one number, and back.
+quint32 packCodes(const QString &status, const QString &reserve) {
+  auto two = [](const QString &code) {
+    const QByteArray b = code.toLatin1();
+    return (quint32(b.size() > 0 ? quint8(b[0]) : 0) << 8) | quint32(b.size() > 1 ? quint8(b[1]) : 0);
+  };
+  return (two(status) << 16) | two(reserve);
+}
+void addCodes(BoardTally &tally, quint32 codes) {
+  char c[4] = {char(codes >> 24), char((codes >> 16) & 0xFF), char((codes >> 8) & 0xFF), char(codes & 0xFF)};
+  auto view = [](const char *p) { return QByteArrayView(p, p[0] == 0 ? 0 : p[1] == 0 ? 1 : 2); };
+  tally.add(view(c), view(c + 2));
+}
+
+}  // namespace
+
+std::optional<BoardTally> ReadCountedOrders(DbConnection &db, const SqlFragment &statement,
+                                            BoardCountedOrders &orders) {
+  DbQuery q(db, QStringLiteral("ADOQuery_Cnt"));
+  if (statement.isEmpty() || !q.exec(statement.sql, statement.values)) return std::nullopt;
+  while (q.next())
+    orders.insert(q.toInt64(QProcessH::f_no.name),
+                  packCodes(q.str(QProcessH::f_status.name), q.str(QProcessH::f_reserve.name)));
+  if (!q.ok()) return std::nullopt;
+  BoardTally tally;
+  for (auto it = orders.cbegin(); it != orders.cend(); ++it) addCodes(tally, it.value());
+  return tally;
+}
+
 std::optional<BoardTally> ReadBoardCounts(DbConnection &db, const SqlFragment &statement) {
   DbQuery q(db, QStringLiteral("ADOQuery_Cnt"));
   if (!q.exec(statement.sql, statement.values)) return std::nullopt;
@@ -604,7 +636,7 @@ BoardRequestCheck CheckBoardRequest(const BoardRequest &r, const SqlFragment &se
 
 BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const BoardRequest &r,
                                const SqlFragment &selectList, const BoardRowSink &rowSink,
-                               const BoardCountRunner &counter) {
+                               const BoardCountRunner &counter, std::optional<BoardCountedOrders> *keptOrders) {
   BoardRefresh out;
   const BoardRequestCheck check = CheckBoardRequest(r, selectList);
   if (check.stopped) {
@@ -776,10 +808,23 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
   const bool todayOnly = r.dates.start == todayText && r.dates.end == todayText;
   // While the current orders are read, their counts run on the counter's connection when the
   // rows may not give them; they are used when the rows did not.
+  // Read one by one for a caller that keeps them, the orders are read into a set of the count's own
+  // and handed over once the counts have been waited for.
+  if (keptOrders) keptOrders->reset();
   std::function<std::optional<BoardTally>()> currentCounts;
+  std::shared_ptr<BoardCountedOrders> countedRead;
   if (counter && !(todayOnly && simpleView && !driverView) && !startsBeforeToday &&
-      (limit > 0 || status.buttonCount != 7))
-    currentCounts = counter(countStatement(main, QStringLiteral("q_process_h")));
+      (limit > 0 || status.buttonCount != 7)) {
+    if (keptOrders) {
+      countedRead = std::make_shared<BoardCountedOrders>();
+      currentCounts = counter([statement = countedOrders(QStringLiteral("q_process_h")), countedRead](
+                                  DbConnection &db) { return ReadCountedOrders(db, statement, *countedRead); });
+    } else {
+      currentCounts = counter([statement = countStatement(main, QStringLiteral("q_process_h"))](DbConnection &db) {
+        return ReadBoardCounts(db, statement);
+      });
+    }
+  }
 
   // Current orders. The connection stays open from one refresh to the next; a failed statement
   // closes it and the next one reconnects.
@@ -822,7 +867,17 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
                        QStringLiteral(") aa");
     addCounts(main, both, out.tally);
   } else if (countCurrent && currentCounts) {
-    if (const std::optional<BoardTally> t = currentCounts()) addTally(out.tally, *t);
+    if (const std::optional<BoardTally> t = currentCounts()) {
+      addTally(out.tally, *t);
+      if (countedRead) *keptOrders = std::move(*countedRead);
+    }
+  } else if (countCurrent && keptOrders && !startsBeforeToday) {
+    BoardCountedOrders orders;
+    if (const std::optional<BoardTally> t =
+            ReadCountedOrders(main, countedOrders(QStringLiteral("q_process_h")), orders)) {
+      addTally(out.tally, *t);
+      *keptOrders = std::move(orders);
+    }
   } else if (countCurrent) {
     addCounts(main, countStatement(main, QStringLiteral("q_process_h")), out.tally);
   } else if (countRecent) {

@@ -7,6 +7,7 @@
 
 #include <QByteArrayView>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -227,19 +228,32 @@ BoardRequestCheck CheckBoardRequest(const BoardRequest &request, const SqlFragme
 // Takes each row of a refresh as it is read, with its source (0 current, 1 recent, 2 archive).
 using BoardRowSink = std::function<void(const ResultRow &row, int source)>;
 
-// Starts a count statement on a connection of its own while the refresh reads its rows; the
-// function it returns waits for the counts (none when the statement failed).
-using BoardCountRunner = std::function<std::function<std::optional<BoardTally>()>(const SqlFragment &statement)>;
+// A read of counts on a given connection (none when it failed).
+using BoardCountRead = std::function<std::optional<BoardTally>(DbConnection &db)>;
+// Starts a read of counts on a connection of its own while the refresh reads its rows; the
+// function it returns waits for the counts.
+using BoardCountRunner = std::function<std::function<std::optional<BoardTally>()>(BoardCountRead read)>;
 
 // The counts of a count statement of the board (none when it failed).
 std::optional<BoardTally> ReadBoardCounts(DbConnection &db, const SqlFragment &statement);
 
+// The orders a source's counts count, by number, each with its status and reservation codes (two
+// bytes each, packed in one number).
+using BoardCountedOrders = QHash<qint64, quint32>;
+// Reads the orders of a counted-orders statement (f_no, f_status, f_reserve) into `orders`, over
+// what it holds, and gives the tally of all it then holds (none when the statement failed).
+std::optional<BoardTally> ReadCountedOrders(DbConnection &db, const SqlFragment &statement, BoardCountedOrders &orders);
+
 // Runs the board queries: current and recent orders on main, archive orders on archive. The rows
 // go to the sink as they are read; without one they are collected in the refresh's rows. With a
 // counter, the counts of the current orders that the rows may not give (a row limit, not every
-// status shown) are read through it at the same time as the rows.
+// status shown) are read through it at the same time as the rows. With `keptOrders`, those counts
+// are taken from the counted orders read one by one, which it then holds, so that the refreshes merged
+// after this one keep them by what changed instead of reading them again (it stays empty when the
+// current orders' counts came from elsewhere).
 BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const BoardRequest &request,
                                const SqlFragment &selectList, const BoardRowSink &sink = {},
-                               const BoardCountRunner &counter = {});
+                               const BoardCountRunner &counter = {},
+                               std::optional<BoardCountedOrders> *keptOrders = nullptr);
 
 }  // namespace drav

@@ -16,7 +16,7 @@ namespace {
 
 BoardRefreshResult readInFull(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job,
                               const BoardCountRunner &counter, QVector<BoardOrderExtra> *extras,
-                              QVector<BoardCells> *serverOrder) {
+                              QVector<BoardCells> *serverOrder, std::optional<BoardCountedOrders> *counted) {
   BoardRefreshResult out;
   out.layoutSerial = job.layoutSerial;
   const BoardRowContext context(job.layout, job.viewer, job.now, BoardDriverGroupNames(job.codes));
@@ -32,7 +32,7 @@ BoardRefreshResult readInFull(DbConnection &main, DbConnection &archive, const B
         out.records.push_back(BuildBoardCells(row, source, static_cast<int>(out.records.size()), context, writer));
         if (extras) extras->push_back(BoardOrderExtraOf(row));
       },
-      counter);
+      counter, counted);
   if (serverOrder) *serverOrder = out.records;
   if (job.sortColumn >= 0) {
     SortBoardRecords(out.records, job.sortColumn, job.descending, job.codes);
@@ -45,7 +45,7 @@ BoardRefreshResult readInFull(DbConnection &main, DbConnection &archive, const B
 
 BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job,
                                    const BoardCountRunner &counter, BoardDeltaState *state) {
-  if (!state) return readInFull(main, archive, job, counter, nullptr, nullptr);
+  if (!state) return readInFull(main, archive, job, counter, nullptr, nullptr, nullptr);
   // A view that can be merged reads f_wait_text besides its columns, for the ordering.
   BoardRefreshJob read = job;
   const bool merges = BoardViewMerges(job.request);
@@ -78,7 +78,10 @@ BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, co
     const std::optional<BoardWatermark> watermark = merges ? ReadChangeWatermark(main) : std::nullopt;
     QVector<BoardOrderExtra> extras;
     QVector<BoardCells> serverOrder;
-    out = readInFull(main, archive, read, counter, &extras, &serverOrder);
+    // The current orders' counts, when the rows do not give them, are read one by one and kept for
+    // the merges that follow.
+    std::optional<BoardCountedOrders> counted;
+    out = readInFull(main, archive, read, counter, &extras, &serverOrder, merges ? &counted : nullptr);
     state->valid = watermark && !out.refresh.stopped && main.isOpen() && !out.refresh.read[2];
     if (state->valid) {
       state->view = mergeJob.view;
@@ -91,6 +94,10 @@ BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, co
       state->counts.rows.clear();
       state->mergesSinceFull = 0;
       state->countedKnown = {};
+      if (counted) {
+        state->counted[0] = std::move(*counted);
+        state->countedKnown[0] = true;
+      }
       state->sinceFull.start();
       const qint64 every = std::max(1, job.fullReads.everyMs);
       state->fullDueMs = every - qint64(QRandomGenerator::global()->bounded(quint32(every / 2 + 1)));
@@ -150,14 +157,14 @@ void BoardRefreshWorker::start(BoardRefreshJob job, QObject *receiver, Done done
         FollowTarget(main_, mainTarget_, job.main, QStringLiteral("DRAVDB"));
         FollowTarget(archive_, archiveTarget_, job.archive, QStringLiteral("DRAVDB_2"));
         const BoardConnectionTarget countsTarget = job.main;
-        const BoardCountRunner counter = [this, countsTarget](const SqlFragment &statement) {
+        const BoardCountRunner counter = [this, countsTarget](BoardCountRead read) {
           auto counted = std::make_shared<std::promise<std::optional<BoardTally>>>();
           std::shared_future<std::optional<BoardTally>> future = counted->get_future().share();
           QMetaObject::invokeMethod(
               inCountThread_,
-              [this, countsTarget, statement, counted] {
+              [this, countsTarget, read = std::move(read), counted] {
                 FollowTarget(counts_, countsTarget_, countsTarget, QStringLiteral("DRAVDB"));
-                counted->set_value(ReadBoardCounts(*counts_, statement));
+                counted->set_value(read(*counts_));
               },
               Qt::QueuedConnection);
           return std::function<std::optional<BoardTally>()>([future] { return future.get(); });
