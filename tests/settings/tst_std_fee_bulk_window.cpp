@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -184,6 +185,7 @@ class TstStdFeeBulkWindow : public QObject {
     QCOMPARE(f.tdb.scalar("SELECT MIN(f_0_van) FROM q_std_fee_2 WHERE f_com_no = '7777'").toInt(), 22000);
     // The window's goal is 50 ms, measured alone; beside the rest of the suite a bound that still
     // catches the work done on the main thread instead of the worker.
+    qInfo("longest main-thread gap while registering: %lld ms", gap);
     QVERIFY2(gap < 250, qPrintable(QString::number(gap)));
     f.closeRegistration();
   }
@@ -242,6 +244,21 @@ class TstStdFeeBulkWindow : public QObject {
     QVERIFY(looked.count() > 1 || looked.wait(5000));
     QCOMPARE(f.w->findChild<QLabel *>("pan_LookUp_Title")->text(), QStringLiteral("요금조회 0건"));
     f.closeRegistration();
+  }
+
+  // The area codes stay hidden until the command panel under the list is double-clicked, on its
+  // blank part or on its counter.
+  void commandPanelShowsCodes() {
+    Fixture f;
+    auto *grid = f.w->findChild<QTableView *>("grd_WorkList");
+    auto *panel = f.w->findChild<QFrame *>("pan_Commands");
+    QVERIFY(grid->isColumnHidden(FeeWorkListModel::kFromCode));
+    QVERIFY(grid->isColumnHidden(FeeWorkListModel::kToCode));
+    QTest::mouseDClick(f.w->findChild<QLabel *>("lbl_ListCount"), Qt::LeftButton);
+    for (int c = 0; c < 11; ++c) QVERIFY2(!grid->isColumnHidden(c), qPrintable(QString::number(c)));
+    grid->setColumnHidden(FeeWorkListModel::kFromCode, true);
+    QTest::mouseDClick(panel, Qt::LeftButton, {}, QPoint(panel->width() / 2, panel->height() / 2));
+    QVERIFY(!grid->isColumnHidden(FeeWorkListModel::kFromCode));
   }
 
   void captionsShowWhole() {

@@ -107,6 +107,21 @@ FeeAreaTree::Check FeeAreaTree::districtCheck(int province, int district) const 
   return d.tickedCount == d.dongs.size() ? Check::All : Check::Some;
 }
 
+QString FeeAreaTree::nodeCountText(int province, int district, int dong) const {
+  int ticked = 0, total = 0;
+  if (province >= 0 && province < provinces_.size() && dong < 0) {
+    const Province &p = provinces_[province];
+    if (district < 0) {
+      ticked = p.tickedCount;
+      total = p.dongCount;
+    } else if (district < p.districts.size()) {
+      ticked = p.districts[district].tickedCount;
+      total = int(p.districts[district].dongs.size());
+    }
+  }
+  return QStringLiteral("%1/%2  (%3)").arg(ticked).arg(total).arg(tickedCount_);
+}
+
 QVector<FeeDong> FeeAreaTree::tickedDongs() const {
   QVector<FeeDong> out;
   for (const Province &p : provinces_)

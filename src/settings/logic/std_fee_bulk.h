@@ -65,6 +65,10 @@ class FeeAreaTree {
   void toggleDistrict(int province, int district);
   void clear();
   Check districtCheck(int province, int district) const;
+  // What a click on a node shows: its ticked and total dongs, "/" between, and the tree's ticked
+  // dongs in brackets. A province node has district -1, a district node dong -1; a dong counts none
+  // below it.
+  QString nodeCountText(int province, int district, int dong) const;
   // The ticked dongs in tree order.
   QVector<FeeDong> tickedDongs() const;
 

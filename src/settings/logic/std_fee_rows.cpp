@@ -280,6 +280,11 @@ QString FeeVehicleCodeOf(int choice) {
   return choice >= 1 && choice <= 10 ? QString::number(choice - 1) : QStringLiteral("");
 }
 
+int FeeVehicleChoiceOf(const QString &code) {
+  const QString c = code.trimmed();
+  return c.size() == 1 && c[0].isDigit() ? c[0].digitValue() + 1 : 11;
+}
+
 ListStatement StdFeeListStatement(const StdFeeFilter &filter, const Dialect &dialect) {
   return select(QStdFee1::def().table, stdFeeFields(), stdFeeWhere(filter),
                 QStringLiteral("%1, %2, %3, %4")

@@ -95,6 +95,8 @@ inline const QString kBulkRefusedText = QStringLiteral("관리자 또는 대표 
 QStringList FeeVehicleChoices();
 // The code stored for a choice ("전체" and "-없음-" store "").
 QString FeeVehicleCodeOf(int choice);
+// The choice that shows a stored code: "0" to "9" their entries, anything else "-없음-".
+int FeeVehicleChoiceOf(const QString &code);
 struct StdFeeFilter {
   FeeCompany company;
   QString fromCode;  // "" leaves the origin out

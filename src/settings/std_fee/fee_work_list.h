@@ -15,6 +15,8 @@ class FeeWorkListModel : public QAbstractTableModel {
  public:
   static constexpr int kFromCode = 0, kFromArea = 1, kFromDong = 2, kToCode = 3, kToArea = 4, kToDong = 5, kResult = 6,
                        kFirstAmount = 7;
+  // The columns a double-click on the command panel shows: the codes, areas, result and four amounts.
+  static constexpr int kShownByCommandPanel = 11;
   explicit FeeWorkListModel(QObject *parent = nullptr);
 
   const QVector<FeeWorkRow> &rows() const { return rows_; }

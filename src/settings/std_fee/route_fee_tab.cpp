@@ -273,10 +273,7 @@ void RouteFeeTab::clickRow(int row) {
   to_->setText(toArea_.dong);
   amount_->setText(QString::number(original_.amount));
   if (group_) group_->setText(original_.groupCode);
-  if (car_) {
-    const QString code = original_.carCode;
-    car_->setCurrentIndex(code.isEmpty() ? 11 : code.toInt() + 1);
-  }
+  if (car_) car_->setCurrentIndex(FeeVehicleChoiceOf(original_.carCode));
   chosen_ = true;
   inserting_ = false;
   setEditing(true);

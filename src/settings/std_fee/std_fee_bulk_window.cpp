@@ -133,12 +133,17 @@ Tfrm_DRAV2_Std_Fee_S1::Tfrm_DRAV2_Std_Fee_S1(QWidget *owner, const FeeCompany &c
   for (int c : {FeeWorkListModel::kFromArea, FeeWorkListModel::kToArea}) grid_->setColumnWidth(c, 140);
   for (int c = FeeWorkListModel::kFirstAmount; c < list_->columnCount(); ++c) grid_->setColumnWidth(c, 64);
   mainLay->addWidget(grid_, 1);
-  auto *commands = new QHBoxLayout;
-  QPushButton *excel = ui::button("btn_ExcelExport", QStringLiteral("엑셀전환"), main_, commands);
-  QPushButton *clear = ui::button("btn_ClearList", QStringLiteral("임시테이블삭제"), main_, commands);
+  // The command panel under the list; a double-click on it shows the list's first columns, the
+  // hidden area codes among them.
+  auto *commandPanel = ui::make<QFrame>("pan_Commands", main_);
+  auto *commands = new QHBoxLayout(commandPanel);
+  commands->setContentsMargins(0, 0, 0, 0);
+  QPushButton *excel = ui::button("btn_ExcelExport", QStringLiteral("엑셀전환"), commandPanel, commands);
+  QPushButton *clear = ui::button("btn_ClearList", QStringLiteral("임시테이블삭제"), commandPanel, commands);
   commands->addStretch(1);
-  listCount_ = ui::label("lbl_ListCount", QStringLiteral("0/0"), main_, commands);
-  mainLay->addLayout(commands);
+  listCount_ = ui::label("lbl_ListCount", QStringLiteral("0/0"), commandPanel, commands);
+  mainLay->addWidget(commandPanel);
+  commandPanel->installEventFilter(this);
 
   templatePanel_ = static_cast<QFrame *>(makeTemplatePanel());
   registrationPanel_ = static_cast<QFrame *>(makeRegistrationPanel());
@@ -215,14 +220,7 @@ QWidget *Tfrm_DRAV2_Std_Fee_S1::makeTreeSide(int tree, const QString &caption) {
   connect(side.view, &QTreeWidget::itemClicked, this, [this, tree](QTreeWidgetItem *item, int) {
     const QStringList at = item->data(0, kIndexRole).toString().split(QLatin1Char(','));
     const Side &s = sides_[tree];
-    const int p = at.value(0).toInt(), d = at.value(1).toInt();
-    const auto &prov = s.tree.provinces()[p];
-    QString node;
-    if (d < 0)
-      node = QStringLiteral("%1/%2").arg(prov.tickedCount).arg(prov.dongCount);
-    else
-      node = QStringLiteral("%1/%2").arg(prov.districts[d].tickedCount).arg(prov.districts[d].dongs.size());
-    s.count->setText(QStringLiteral("%1  (%2)").arg(node).arg(s.tree.tickedCount()));
+    s.count->setText(s.tree.nodeCountText(at.value(0).toInt(), at.value(1).toInt(), at.value(2).toInt()));
   });
   return box;
 }
@@ -382,6 +380,12 @@ void Tfrm_DRAV2_Std_Fee_S1::closeEvent(QCloseEvent *event) {
     return;
   }
   QWidget::closeEvent(event);
+}
+
+bool Tfrm_DRAV2_Std_Fee_S1::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == QLatin1String("pan_Commands"))
+    for (int c = 0; c < FeeWorkListModel::kShownByCommandPanel; ++c) grid_->setColumnHidden(c, false);
+  return QWidget::eventFilter(watched, event);
 }
 
 bool Tfrm_DRAV2_Std_Fee_S1::busy() const {

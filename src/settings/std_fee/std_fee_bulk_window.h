@@ -70,6 +70,7 @@ class Tfrm_DRAV2_Std_Fee_S1 : public QWidget {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   struct Side {

@@ -115,6 +115,10 @@ class TstStdFeeBulk : public QObject {
     tree.toggleDong(0, 0, 0);
     QCOMPARE(tree.tickedCount(), 4);
     QCOMPARE(tree.tickedDongs().first().code, QStringLiteral("02010001"));
+    // A click shows the node's ticked/total dongs and the tree's ticked dongs; a dong has none below.
+    QCOMPARE(tree.nodeCountText(seoul, -1, -1), QStringLiteral("3/3  (4)"));
+    QCOMPARE(tree.nodeCountText(seoul, 0, -1), QStringLiteral("2/2  (4)"));
+    QCOMPARE(tree.nodeCountText(seoul, 0, 1), QStringLiteral("0/0  (4)"));
     tree.toggleDistrict(seoul, 0);
     QCOMPARE(tree.districtCheck(seoul, 0), FeeAreaTree::Check::None);
     QCOMPARE(tree.tickedCount(), 2);

@@ -242,6 +242,9 @@ class TstStdFeeRows : public QObject {
     QCOMPARE(FeeVehicleCodeOf(1), QStringLiteral("0"));
     QCOMPARE(FeeVehicleCodeOf(10), QStringLiteral("9"));
     QCOMPARE(FeeVehicleCodeOf(11), QString());
+    for (int choice = 1; choice <= 10; ++choice) QCOMPARE(FeeVehicleChoiceOf(FeeVehicleCodeOf(choice)), choice);
+    QCOMPARE(FeeVehicleChoiceOf(QString()), 11);  // "전체" and "-없음-" both store ""
+    QCOMPARE(FeeVehicleChoiceOf(QStringLiteral("A")), 11);
     QCOMPARE(FeeVehicleChoices().size(), 12);
   }
 };
