@@ -207,7 +207,10 @@ void runSaver(int id, int savers, const ConnectionTarget &target, qint64 periodM
   OrderRecord pattern;
   QList<QPair<int, QString>> states;  // this saver's share of the orders it changes: number, status
   {
-    // The set-up reads name the table bench_setup: the board's statements are told from them.
+    // The set-up reads name the table bench_setup: the board's statements are told from them. One
+    // saver at a time, so that their reads of the day stay within the read bound on a small machine.
+    static std::mutex oneAtATime;
+    const std::lock_guard<std::mutex> one(oneAtATime);
     DbQuery q(c, QStringLiteral("bench.pattern"));
     if (q.exec(QStringLiteral(
                    "SELECT * FROM q_process_h bench_setup WHERE f_in_date = ? AND f_icom_no = '1001' AND f_reserve = "
