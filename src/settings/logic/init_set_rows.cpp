@@ -32,6 +32,13 @@ bool IsBareSoundName(const QString &name) {
   return !n.contains(QLatin1Char('/')) && !n.contains(QLatin1Char('\\')) && !n.contains(QLatin1Char(':'));
 }
 
+QString DispatchSmsSample(const QString &companyLabel) {
+  return QStringLiteral(
+             "[%1]\n고객님의 오더가 배차되었습니다.\n기사: 홍길동 (010-1234-5678)\n출발: 서울 중구 을지로\n도착: 서울 "
+             "강남구 역삼동")
+      .arg(companyLabel.trimmed());
+}
+
 bool IsHourMinute(const QString &text) {
   static const QRegularExpression hm(QStringLiteral("^[0-9]{2}:[0-9]{2}$"));
   return hm.match(text.trimmed()).hasMatch();

@@ -29,6 +29,9 @@ bool RateIsWon(qint64 value);
 bool IsBareSoundName(const QString &name);
 // "hh:mm": five characters, digits in places 1-2 and 4-5, ":" in place 3 (the text trimmed).
 bool IsHourMinute(const QString &text);
+// The sample of a dispatch SMS shown beside "배차SMS 설정": what a customer of the company reads
+// when a driver takes the order.
+QString DispatchSmsSample(const QString &companyLabel);
 inline const QString kIntStartTimeText =
     QStringLiteral("인터넷 접수 시작시간을 확인하십시오.\r\r** 예 / 오전 9시의 경우 09:00으로 입력하십시오.");
 inline const QString kIntEndTimeText =

@@ -163,6 +163,15 @@ class TestInitSetRows : public QObject {
     QCOMPARE(missing, (QStringList{"f_insung_permit_yn", "f_insung_deny_cars", "f_card_smilepay_id", "f_vendor",
                                    "f_limit_drvlevel", "f_grid_amt_limit"}));
     QCOMPARE(InitSetGroups(0).first(), QStringLiteral("표시색상 설정(*)"));
+    // Every sub-table names a group of the row's fields; the association's own stay hidden below it,
+    // whatever its fields say.
+    for (const InitSetSubTable &t : InitSetSubTables()) {
+      bool named = false;
+      for (int tab = 0; tab < 4; ++tab) named = named || InitSetGroups(tab).contains(t.group);
+      QVERIFY2(named, qPrintable(t.group));
+      QVERIFY(InitSetSubTableVisible(t, 0));
+      if (t.associationOnly) QVERIFY(!InitSetSubTableVisible(t, 1));
+    }
   }
 
   // A row made for a company without one: a member takes its work-group manager's row with only
