@@ -283,6 +283,7 @@ class TestInitSetWindow : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
     // The window's goal is 50 ms, measured alone; beside the rest of the suite a bound that still
     // catches the work done on the main thread instead of the worker.
+    qInfo("longest gap between events while the rows were made: %lld ms", static_cast<long long>(held));
     QVERIFY2(held < 250, qPrintable(QString::number(held)));
     QVERIFY(!win.child<QWidget>("pan_Progress")->isVisible());
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_init_val WHERE f_com_no = '3002'")).toInt(), 1);

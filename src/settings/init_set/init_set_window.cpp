@@ -597,15 +597,8 @@ void Tfrm_DRAV2_InitSet::setColumn(const ColumnDef &column, const QVariant &valu
 }
 
 void Tfrm_DRAV2_InitSet::rowChanged(const QString &column) {
-  // Choosing the call centre's applied fee uses the call centre's base fee.
-  if (column.compare(I::f_callcenter_fee_recalcYN.name, Qt::CaseInsensitive) == 0 &&
-      row_.text(0, I::f_callcenter_fee_recalcYN).trimmed() == QLatin1String("01"))
-    setColumn(I::f_callcenter_fee_useYN, QStringLiteral("01"));
-  // The SMS choices of all customers switch the forced notice off while caller ID is on.
-  if ((column.compare(I::f_baecha_SMS_auto_YN.name, Qt::CaseInsensitive) == 0 ||
-       column.compare(I::f_finish_SMS_auto_YN.name, Qt::CaseInsensitive) == 0) &&
-      row_.text(0, I::f_CID_YN).trimmed() == QLatin1String("01"))
-    setColumn(I::f_callstar, QStringLiteral("00"));
+  if (!row_.editing()) return;
+  for (const auto &[c, value] : InitSetFollowUps(row_, column)) setColumn(*c, value);
 }
 
 void Tfrm_DRAV2_InitSet::gradeShareLeft() {
