@@ -54,8 +54,9 @@ const QSet<QString> kOriginalObjects = {
     // the name functions of a vehicle code, an amount and a payment code the picker's order list shows
     "fngetcarname", "fncostcomma", "fngetpayment",
     // the procedures that carry a saved settings row down to the companies below it (stand-ins here;
-    // init_val_copy_rows is the stand-ins' shared body)
+    // init_val_copy_rows is the stand-ins' shared body, init_val_set_list its SET lists)
     "init_val_copy_all_batch", "init_val_copy_grp_batch", "init_val_copy_callcenter_batch", "init_val_copy_rows",
+    "init_val_set_list",
     // the trigger function of PostgreSQL; each SQL Server trigger carries its body
     "q_process_stamp_last_date", "q_process_record_deletions"};
 

@@ -3,9 +3,12 @@
 // colours and sounds chosen, the rows made for every company behind the progress panel without
 // holding the window, and the door of the settings stand-in.
 #include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -193,6 +196,67 @@ class TestInitSetWindow : public QObject {
     QVERIFY(!win.child<QLineEdit>("F_Baecha_delay1")->isEnabled());
   }
 
+  // The sub-tables open over their tabs by their buttons and close by "확인", a toggling button,
+  // "수정" (some), the save and the cancel; the association's own are not there for a manager, whose
+  // handset fees for the association's vehicles stay read-only; the SMS sample toggles and goes
+  // with a change of tab.
+  void subTablesAndSmsSample() {
+    DemoSession s(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"));
+    QVERIFY(s.ready());
+    Window win(App().ComInfoList[0]);
+    QVERIFY(win.idle());
+    const auto open = [&](int i) { return !win.child<QFrame>(QStringLiteral("pan_Sub%1").arg(i))->isHidden(); };
+    const auto press = [&](int i) { win.click(QStringLiteral("btn_Sub%1").arg(i)); };
+    // 0 driver accounting groups, 1 call-centre fees, 3 operating fees, 4 freight fees,
+    // 7 automatic driver groups, 8 union fees.
+    QVERIFY(!win.child<QPushButton>("btn_Sub4") && !win.child<QPushButton>("btn_Sub8"));
+    win.w->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
+    press(0);
+    press(0);
+    QVERIFY(open(0));  // a plain button opens, never closes
+    win.click("btn_SubOk0");
+    QVERIFY(!open(0));
+    press(3);
+    QVERIFY(open(3));
+    press(1);  // one panel of a tab at a time
+    QVERIFY(open(1) && !open(3));
+    press(3);
+    press(3);  // a toggling button closes its panel
+    QVERIFY(!open(3));
+    press(0);
+    win.click("btn_edit");
+    QVERIFY(!open(0));  // "수정" closes the driver accounting groups
+    press(1);
+    QVERIFY(open(1));
+    QVERIFY(!win.child<QLineEdit>("f_pda_amt")->isEnabled());
+    QVERIFY(win.child<QLineEdit>("f_pda_carAmt")->isEnabled());
+    win.click("btn_cancel");
+    QVERIFY(!open(1));
+
+    auto *tabs = win.w->findChild<QTabWidget *>("PageControl1");
+    tabs->setCurrentIndex(2);
+    press(7);
+    auto *pan = win.child<QFrame>("pan_Sub7");
+    QCOMPARE(pan->y(), 40);
+    QVERIFY(std::abs(pan->x() * 2 + pan->width() - pan->parentWidget()->width()) <= 1);
+    win.click("btn_edit");
+    QVERIFY(open(7));
+    win.click("btn_save");
+    QVERIFY(win.idle());
+    QVERIFY(!open(7));
+
+    tabs->setCurrentIndex(0);
+    auto *sample = win.child<QFrame>("pan_SmsSample");
+    win.click("btn_SmsSample");
+    QVERIFY(sample->isVisible());
+    QVERIFY(win.child<QLabel>("lbl_SmsSampleText")->text().contains(App().ComInfoList[0].ComLabel.trimmed()));
+    win.click("btn_SmsSample");
+    QVERIFY(!sample->isVisible());
+    win.click("btn_SmsSample");
+    tabs->setCurrentIndex(1);
+    QVERIFY(sample->isHidden());
+  }
+
   // The rows made for every company of the group run on the worker behind the panel: the window
   // keeps its events flowing and takes no other input meanwhile.
   void missingRowsBehindThePanel() {
@@ -219,6 +283,7 @@ class TestInitSetWindow : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
     // The window's goal is 50 ms, measured alone; beside the rest of the suite a bound that still
     // catches the work done on the main thread instead of the worker.
+    qInfo("longest gap between events while the rows were made: %lld ms", static_cast<long long>(held));
     QVERIFY2(held < 250, qPrintable(QString::number(held)));
     QVERIFY(!win.child<QWidget>("pan_Progress")->isVisible());
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_init_val WHERE f_com_no = '3002'")).toInt(), 1);

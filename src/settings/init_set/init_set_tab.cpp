@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -90,6 +91,8 @@ QComboBox *codeChoice(QAnyStringView name, QWidget *parent, int category, const 
 InitSetTab::InitSetTab(int tab, int ownLevel, RecordBinding &binding, QWidget *parent) : QWidget(parent) {
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
+  auto *bar = new QHBoxLayout;
+  outer->addLayout(bar);
   auto *scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
   outer->addWidget(scroll);
@@ -113,6 +116,18 @@ InitSetTab::InitSetTab(int tab, int ownLevel, RecordBinding &binding, QWidget *p
         shown = shown || InitSetFieldVisible(f, ownLevel);
       }
     if (!shown) continue;
+    const InitSetSubTable *sub = InitSetSubTableOf(name);
+    if (sub && !InitSetSubTableVisible(*sub, ownLevel)) continue;
+    if (sub) {
+      auto *box = new QGroupBox(name.trimmed(), this);
+      box->setObjectName(QStringLiteral("grp_") + QString::number(tab) + QLatin1Char('_') +
+                         QString::number(groups_.size()));
+      auto *grid = new QGridLayout(box);
+      groups_.insert(name, box);
+      grids_.insert(name, grid);
+      addSubTable(*sub, box, bar);
+      continue;
+    }
     const int c = static_cast<int>(std::min_element(weight.begin(), weight.end()) - weight.begin());
     weight[c] += fields + 2;
     auto *box = new QGroupBox(name.trimmed(), content_);
@@ -126,6 +141,8 @@ InitSetTab::InitSetTab(int tab, int ownLevel, RecordBinding &binding, QWidget *p
     grids_.insert(name, grid);
   }
   for (QVBoxLayout *l : column) l->addStretch(1);
+  bar->addStretch(1);
+  if (subPanels_.isEmpty()) delete outer->takeAt(0);
   columns_ = column;
   weight_ = weight;
   for (const InitSetField &f : InitSetFields())
@@ -143,6 +160,61 @@ QGridLayout *InitSetTab::addGroup(const QString &name, QAnyStringView objectName
   groups_.insert(name, box);
   grids_.insert(name, grid);
   return grid;
+}
+
+void InitSetTab::addSubTable(const InitSetSubTable &table, QGroupBox *box, QLayout *bar) {
+  const int index = static_cast<int>(&table - InitSetSubTables().data());
+  if (!table.caption.isEmpty()) bar->addWidget(ui::label(QStringLiteral("lbl_Sub%1").arg(index), table.caption, this));
+  QPushButton *open = ui::button(QStringLiteral("btn_Sub%1").arg(index), table.button, this);
+  bar->addWidget(open);
+  connect(open, &QPushButton::clicked, this, [this, group = table.group] { pressSubTable(group); });
+
+  auto *panel = ui::make<QFrame>(QStringLiteral("pan_Sub%1").arg(index), this);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Raised);
+  panel->setLineWidth(2);
+  panel->setAutoFillBackground(true);
+  auto *v = new QVBoxLayout(panel);
+  box->setParent(panel);
+  v->addWidget(box);
+  auto *h = new QHBoxLayout;
+  h->addStretch(1);
+  QPushButton *ok = ui::button(QStringLiteral("btn_SubOk%1").arg(index), QStringLiteral("확인"), panel, h);
+  QPushButton *close = ui::button(QStringLiteral("btn_SubClose%1").arg(index), QStringLiteral("닫기"), panel, h);
+  v->addLayout(h);
+  connect(ok, &QPushButton::clicked, panel, &QWidget::hide);
+  connect(close, &QPushButton::clicked, panel, &QWidget::hide);
+  panel->hide();
+  subPanels_.insert(table.group, panel);
+}
+
+void InitSetTab::pressSubTable(const QString &group) {
+  QFrame *panel = subPanels_.value(group);
+  const InitSetSubTable *table = InitSetSubTableOf(group);
+  if (!panel || !table) return;
+  if (!panel->isHidden()) {
+    if (table->toggles) panel->hide();
+    return;
+  }
+  closeSubTables();
+  panel->adjustSize();
+  panel->resize(std::min(panel->width(), width()), std::min(panel->height(), height()));
+  const int y = table->nearTop ? 40 : (height() - panel->height()) / 2;
+  panel->move(std::max(0, (width() - panel->width()) / 2), std::max(0, std::min(y, height() - panel->height())));
+  panel->show();
+  panel->raise();
+}
+
+bool InitSetTab::subTableOpen(const QString &group) const {
+  const QFrame *panel = subPanels_.value(group);
+  return panel && !panel->isHidden();
+}
+
+void InitSetTab::closeSubTables(bool onEditOnly) {
+  for (auto it = subPanels_.cbegin(); it != subPanels_.cend(); ++it) {
+    const InitSetSubTable *table = InitSetSubTableOf(it.key());
+    if (!onEditOnly || (table && table->closedOnEdit)) it.value()->hide();
+  }
 }
 
 QGroupBox *InitSetTab::group(const QString &name) const { return groups_.value(name); }

@@ -4,11 +4,14 @@
 // row, in columns that scroll. The controls a field kind needs besides its edit (the colour
 // swatch and button, the sound's file and play buttons, the area's picker button) are made here
 // and reported by signals; the window fills them and adds the controls of its own to the groups.
+// The groups kept as sub-tables (InitSetSubTables) sit in panels over the tab, opened by the
+// buttons of the bar above the groups and closed by their "확인" or "닫기".
 #include "settings/logic/init_set_fields.h"
 
 #include <QHash>
 #include <QWidget>
 
+class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -48,6 +51,13 @@ class InitSetTab : public QWidget {
   // Locks (read-only colour, nothing changes) or unlocks the tab.
   void setLocked(bool locked);
 
+  // The sub-tables: the button of one pressed (opens its panel over the tab and closes the other
+  // open one; a toggling button closes its open panel), whether one is open, closing them (all, or
+  // those that "수정" closes).
+  void pressSubTable(const QString &group);
+  bool subTableOpen(const QString &group) const;
+  void closeSubTables(bool onEditOnly = false);
+
  signals:
   void colourAsked(const InitSetField *field);
   void soundAsked(const InitSetField *field);
@@ -56,6 +66,7 @@ class InitSetTab : public QWidget {
 
  private:
   void addField(const InitSetField &f, int ownLevel, RecordBinding &binding);
+  void addSubTable(const InitSetSubTable &table, QGroupBox *box, QLayout *bar);
 
   QHash<QString, QGroupBox *> groups_;
   QHash<QString, QGridLayout *> grids_;
@@ -66,6 +77,7 @@ class InitSetTab : public QWidget {
   QWidget *content_ = nullptr;
   QVector<QVBoxLayout *> columns_;
   QVector<int> weight_;
+  QHash<QString, QFrame *> subPanels_;
 };
 
 }  // namespace drav

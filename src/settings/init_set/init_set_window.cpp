@@ -97,7 +97,10 @@ Tfrm_DRAV2_InitSet::Tfrm_DRAV2_InitSet(QWidget *owner, const TCom_Info &company,
   choices_ =
       new InitSetCompanyChoices(*this, row_, *binding_, db_, tabs_[1]->grid(QStringLiteral("콜쎈터 수수료 분할 지급")),
                                 tabs_[2]->grid(QStringLiteral("오더 공유 제한 회원사")), company_);
-  connect(PageControl1, &QTabWidget::currentChanged, choices_, &InitSetCompanyChoices::hidePanels);
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    choices_->hidePanels();
+    pan_SmsSample->hide();
+  });
   buildButtons();
 
   // The progress panel of the rows made for every company: over the tabs, the window takes no
@@ -188,6 +191,38 @@ void Tfrm_DRAV2_InitSet::buildSpecials() {
     btn_SmsApply = ui::button("btn_SmsApply", QStringLiteral("지금일괄적용"), g->parentWidget());
     g->addWidget(btn_SmsApply, r, 2, 1, 2);
     connect(btn_SmsApply, &QPushButton::clicked, this, [this] { choices_->applySms(); });
+    btn_SmsSample = ui::button("btn_SmsSample", QStringLiteral("배차SMS 설정"), g->parentWidget());
+    g->addWidget(btn_SmsSample, r + 1, 2, 1, 2);
+    connect(btn_SmsSample, &QPushButton::clicked, this, [this] {
+      if (!pan_SmsSample->isHidden()) {
+        pan_SmsSample->hide();
+        return;
+      }
+      const QPoint at = btn_SmsSample->mapTo(this, QPoint(0, btn_SmsSample->height()));
+      pan_SmsSample->move(std::min(at.x(), width() - pan_SmsSample->width()),
+                          std::min(at.y(), height() - pan_SmsSample->height()));
+      pan_SmsSample->show();
+      pan_SmsSample->raise();
+    });
+  }
+  // The sample of the dispatch SMS a customer gets, beside "배차SMS 설정".
+  pan_SmsSample = ui::make<QFrame>("pan_SmsSample", this);
+  pan_SmsSample->setFrameShape(QFrame::Panel);
+  pan_SmsSample->setFrameShadow(QFrame::Raised);
+  pan_SmsSample->setAutoFillBackground(true);
+  {
+    auto *sv = new QVBoxLayout(pan_SmsSample);
+    ui::label("lbl_SmsSample", QStringLiteral("배차SMS 메시지 샘플"), pan_SmsSample, sv);
+    QLabel *text = ui::label("lbl_SmsSampleText", DispatchSmsSample(company_.ComLabel), pan_SmsSample, sv);
+    text->setFrameShape(QFrame::Box);
+    text->setMargin(6);
+    auto *sh = new QHBoxLayout;
+    sh->addStretch(1);
+    QPushButton *ok = ui::button("btn_SmsSampleOk", QStringLiteral("확인"), pan_SmsSample, sh);
+    sv->addLayout(sh);
+    connect(ok, &QPushButton::clicked, pan_SmsSample, &QWidget::hide);
+    pan_SmsSample->adjustSize();
+    pan_SmsSample->hide();
   }
   // [1] the workstation's driver-grid colours (the association's).
   if (ownLevel_ == 0) {
@@ -414,6 +449,7 @@ void Tfrm_DRAV2_InitSet::applyEditing(bool editing) {
 
 void Tfrm_DRAV2_InitSet::btn_editClick() {
   if (busy() || !row_.found() || !row_.startEdit()) return;
+  for (InitSetTab *t : tabs_) t->closeSubTables(true);
   applyEditing(true);
 }
 
@@ -434,7 +470,7 @@ void Tfrm_DRAV2_InitSet::btn_saveClick() {
     ShowInfo(refusal, QString(), this);
     return;
   }
-  choices_->hidePanels();
+  hidePanels();
   auto editing = std::make_shared<RecordEditor>(row_);
   auto saved = std::make_shared<InitSetSaved>();
   const TCom_Info company = company_;
@@ -478,11 +514,17 @@ void Tfrm_DRAV2_InitSet::runCopy() {
 
 void Tfrm_DRAV2_InitSet::btn_cancelClick() {
   if (busy()) return;
-  choices_->hidePanels();
-  pan_Area->hide();
+  hidePanels();
   row_.cancel();
   applyEditing(false);
   showRow();
+}
+
+void Tfrm_DRAV2_InitSet::hidePanels() {
+  for (InitSetTab *t : tabs_) t->closeSubTables();
+  choices_->hidePanels();
+  pan_Area->hide();
+  pan_SmsSample->hide();
 }
 
 void Tfrm_DRAV2_InitSet::CreateMissingRows(std::function<void()> then) {
@@ -555,15 +597,8 @@ void Tfrm_DRAV2_InitSet::setColumn(const ColumnDef &column, const QVariant &valu
 }
 
 void Tfrm_DRAV2_InitSet::rowChanged(const QString &column) {
-  // Choosing the call centre's applied fee uses the call centre's base fee.
-  if (column.compare(I::f_callcenter_fee_recalcYN.name, Qt::CaseInsensitive) == 0 &&
-      row_.text(0, I::f_callcenter_fee_recalcYN).trimmed() == QLatin1String("01"))
-    setColumn(I::f_callcenter_fee_useYN, QStringLiteral("01"));
-  // The SMS choices of all customers switch the forced notice off while caller ID is on.
-  if ((column.compare(I::f_baecha_SMS_auto_YN.name, Qt::CaseInsensitive) == 0 ||
-       column.compare(I::f_finish_SMS_auto_YN.name, Qt::CaseInsensitive) == 0) &&
-      row_.text(0, I::f_CID_YN).trimmed() == QLatin1String("01"))
-    setColumn(I::f_callstar, QStringLiteral("00"));
+  if (!row_.editing()) return;
+  for (const auto &[c, value] : InitSetFollowUps(row_, column)) setColumn(*c, value);
 }
 
 void Tfrm_DRAV2_InitSet::gradeShareLeft() {

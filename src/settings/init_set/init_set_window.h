@@ -76,6 +76,8 @@ class Tfrm_DRAV2_InitSet : public QWidget, public WindowApi {
   void writeSpecials();
   void afterSaved(const InitSetSaved &saved);
   void runCopy();
+  // Closes the sub-tables, the company choices' panels, the area picker and the SMS sample.
+  void hidePanels();
   void askColour(const InitSetField *field);
   void askSound(const InitSetField *field);
   void playSound(const InitSetField *field);
@@ -122,7 +124,9 @@ class Tfrm_DRAV2_InitSet : public QWidget, public WindowApi {
   QCheckBox *chk_Round = nullptr;   // "1000 이하 반올림": f_round_YN of the company
   QCheckBox *chk_GrpFee = nullptr;  // "징수 함": f_GRP_fee_pay_YN of the company
   QPushButton *btn_DrvGridColour[3] = {};
-  QPushButton *btn_SmsApply = nullptr;  // "지금일괄적용"
+  QPushButton *btn_SmsApply = nullptr;   // "지금일괄적용"
+  QPushButton *btn_SmsSample = nullptr;  // "배차SMS 설정"
+  QFrame *pan_SmsSample = nullptr;
 
   // The area picker.
   QFrame *pan_Area = nullptr;

@@ -952,6 +952,39 @@ QStringList InitSetGroups(int tab) {
   return groups;
 }
 
+const QVector<InitSetSubTable> &InitSetSubTables() {
+  // group, caption, button, toggles, association only, closed on "수정", near the top
+  static const QVector<InitSetSubTable> tables = {
+      {QStringLiteral("기사 정산그룹 정의"), QString(), QStringLiteral("기사 정산그룹 정의"), false, false, true,
+       false},
+      {QStringLiteral("콜센터수수료 정의"), QStringLiteral("콜쎈터 수수료"), QStringLiteral("입력"), false, false,
+       false, false},
+      {QStringLiteral("PDA사용료 정의"), QStringLiteral("PDA 사용료"), QStringLiteral("입력"), false, false, false,
+       false},
+      {QStringLiteral("운영비 정의"), QString(), QStringLiteral("운영비 정의"), true, false, true, false},
+      {QStringLiteral("화물 관리비"), QString(), QStringLiteral("화물 관리비"), true, true, false, false},
+      {QStringLiteral("오더패스 수수료(%)"), QString(), QStringLiteral("오더패스 수수료(%)"), true, false, false,
+       false},
+      {QStringLiteral("운행사 분할수수료"), QString(), QStringLiteral("운행사 분할수수료"), true, false, false, false},
+      {QStringLiteral("기사그룹자동분배"), QString(), QStringLiteral("기사그룹자동분배"), false, false, false, true},
+      {QStringLiteral("연합회비 설정"), QString(), QStringLiteral("연합회비 설정"), false, true, false, false},
+  };
+  return tables;
+}
+
+const InitSetSubTable *InitSetSubTableOf(const QString &group) {
+  for (const InitSetSubTable &t : InitSetSubTables())
+    if (t.group == group) return &t;
+  return nullptr;
+}
+
+bool InitSetSubTableVisible(const InitSetSubTable &table, int ownLevel) {
+  if (table.associationOnly && ownLevel != 0) return false;
+  for (const InitSetField &f : InitSetFields())
+    if (f.group == table.group && InitSetFieldVisible(f, ownLevel)) return true;
+  return false;
+}
+
 bool InitSetFieldVisible(const InitSetField &field, int ownLevel) {
   switch (field.access) {
     case InitSetAccess::ManagersShow: return ownLevel == 0 || ownLevel == 1;

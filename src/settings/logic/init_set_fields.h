@@ -61,6 +61,24 @@ const QStringList &InitSetTabCaptions();
 // The groups of a tab in the order they appear.
 QStringList InitSetGroups(int tab);
 
+// A group of the row's fields kept in a panel of its own over its tab, opened by a button on the
+// tab and closed by the panel's "확인" or "닫기" (the row keeps what was typed in it).
+struct InitSetSubTable {
+  QString group;                 // the fields' group (InitSetFields)
+  QString caption;               // the caption before the opening button ("" none)
+  QString button;                // the opening button's text
+  bool toggles = false;          // the button closes the open panel as well
+  bool associationOnly = false;  // shown to the association alone
+  bool closedOnEdit = false;     // "수정" closes it
+  bool nearTop = false;          // centred on its tab 40 pixels from the top (else in the middle)
+};
+// The sub-tables of the four tabs.
+const QVector<InitSetSubTable> &InitSetSubTables();
+// The sub-table of a group; nullptr when the group sits on its tab.
+const InitSetSubTable *InitSetSubTableOf(const QString &group);
+// Whether a company of the own level sees a sub-table and its button.
+bool InitSetSubTableVisible(const InitSetSubTable &table, int ownLevel);
+
 // Whether a field is shown to a company of the own level (0 association, 1 work-group manager,
 // other levels below).
 bool InitSetFieldVisible(const InitSetField &field, int ownLevel);

@@ -24,12 +24,17 @@ QString ColourHex(const QColor &colour) {
   return QString::asprintf("%.2x%.2x%.2x", colour.red(), colour.green(), colour.blue());
 }
 
-bool RateIsWon(qint64 value) { return value >= 500; }
-
 bool IsBareSoundName(const QString &name) {
   const QString n = name.trimmed();
   if (n.isEmpty() || n == QLatin1String(".") || n.contains(QLatin1String(".."))) return false;
   return !n.contains(QLatin1Char('/')) && !n.contains(QLatin1Char('\\')) && !n.contains(QLatin1Char(':'));
+}
+
+QString DispatchSmsSample(const QString &companyLabel) {
+  return QStringLiteral(
+             "[%1]\n고객님의 오더가 배차되었습니다.\n기사: 홍길동 (010-1234-5678)\n출발: 서울 중구 을지로\n도착: 서울 "
+             "강남구 역삼동")
+      .arg(companyLabel.trimmed());
 }
 
 bool IsHourMinute(const QString &text) {
@@ -193,6 +198,18 @@ InitSetLoaded LoadSettings(DbConnection &db, const TCom_Info &company, RecordEdi
     loaded.feeSplitLabel =
         CompanyLabelOf(db, row.text(0, QInitVal::f_fee_com_no), row.text(0, QInitVal::f_fee_coms_no));
   return loaded;
+}
+
+QVector<QPair<const ColumnDef *, QVariant>> InitSetFollowUps(const RecordEditor &row, const QString &column) {
+  using I = QInitVal;
+  const auto is = [&](const ColumnDef &c) { return column.compare(c.name, Qt::CaseInsensitive) == 0; };
+  const auto yes = [&](const ColumnDef &c) { return row.text(0, c).trimmed() == QLatin1String("01"); };
+  QVector<QPair<const ColumnDef *, QVariant>> set;
+  if (is(I::f_callcenter_fee_recalcYN) && yes(I::f_callcenter_fee_recalcYN))
+    set.append({&I::f_callcenter_fee_useYN, QStringLiteral("01")});
+  if ((is(I::f_baecha_SMS_auto_YN) || is(I::f_finish_SMS_auto_YN)) && yes(I::f_CID_YN))
+    set.append({&I::f_callstar, QStringLiteral("00")});
+  return set;
 }
 
 QString InitSetSaveRefusal(const RecordEditor &row) {

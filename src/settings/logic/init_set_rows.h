@@ -24,11 +24,13 @@ namespace drav {
 // A colour as the row keeps it: "%.2x%.2x%.2x" of red, green and blue.
 QString ColourHex(const QColor &colour);
 // A surcharge that is a per cent below 500 and won from 500 on ("** 500이상이면 '원'").
-bool RateIsWon(qint64 value);
 // A sound as the row keeps it: a bare file name in media/ (no folder part, no "..").
 bool IsBareSoundName(const QString &name);
 // "hh:mm": five characters, digits in places 1-2 and 4-5, ":" in place 3 (the text trimmed).
 bool IsHourMinute(const QString &text);
+// The sample of a dispatch SMS shown beside "배차SMS 설정": what a customer of the company reads
+// when a driver takes the order.
+QString DispatchSmsSample(const QString &companyLabel);
 inline const QString kIntStartTimeText =
     QStringLiteral("인터넷 접수 시작시간을 확인하십시오.\r\r** 예 / 오전 9시의 경우 09:00으로 입력하십시오.");
 inline const QString kIntEndTimeText =
@@ -97,6 +99,10 @@ QString CompanyLabelOf(DbConnection &db, const QString &comNo, const QString &co
 // the weekly re-evaluation is on; the income thresholds of grades 2 to 7 fall strictly while the
 // bulk recalculation is on. "" when the row may be saved.
 QString InitSetSaveRefusal(const RecordEditor &row);
+// What a change of `column` in the row being edited sets in turn, as columns and values: choosing
+// the call centre's applied fee ("01") turns its base fee on; a change of the SMS choices for all
+// customers turns the forced notice off while caller ID is on.
+QVector<QPair<const ColumnDef *, QVariant>> InitSetFollowUps(const RecordEditor &row, const QString &column);
 inline const QString kShareSumText = QStringLiteral("등급별 시차제한- 인원제한 비율을 100%에 맞게 설정해 주십시요.");
 inline const QString kThresholdText = QStringLiteral("등급별 시차제한- 수입기준 금액을 순차적으로 설정해 주십시요.");
 

@@ -50,8 +50,6 @@ class TestInitSetRows : public QObject {
   void values() {
     QCOMPARE(ColourHex(QColor(255, 0, 171)), QStringLiteral("ff00ab"));
     QCOMPARE(ColourHex(QColor(1, 2, 3)), QStringLiteral("010203"));
-    QVERIFY(RateIsWon(500));
-    QVERIFY(!RateIsWon(499));
     QVERIFY(IsBareSoundName(QStringLiteral("neworder.wav")));
     for (const char *bad : {"..\\x.wav", "../x.wav", "media/x.wav", "C:x.wav", "", "  "})
       QVERIFY2(!IsBareSoundName(QString::fromUtf8(bad)), bad);
@@ -130,6 +128,35 @@ class TestInitSetRows : public QObject {
     QCOMPARE(InitSetSaveRefusal(row), refusal);
   }
 
+  // What a change sets in turn: the applied call-centre fee turns the base fee on, the SMS choices
+  // turn the forced notice off only while caller ID is on; other changes set nothing.
+  void followUps() {
+    using I = QInitVal;
+    struct Case {
+      const ColumnDef &changed;
+      const char *value, *cid;
+      const ColumnDef *sets;
+      const char *to;
+    };
+    const Case cases[] = {{I::f_callcenter_fee_recalcYN, "01", "00", &I::f_callcenter_fee_useYN, "01"},
+                          {I::f_callcenter_fee_recalcYN, "00", "01", nullptr, ""},
+                          {I::f_baecha_SMS_auto_YN, "01", "01", &I::f_callstar, "00"},
+                          {I::f_finish_SMS_auto_YN, "00", "01", &I::f_callstar, "00"},
+                          {I::f_finish_SMS_auto_YN, "01", "00", nullptr, ""},
+                          {I::f_com_limit, "01", "01", nullptr, ""}};
+    for (const Case &c : cases) {
+      RecordEditor row = InitSetRecord();
+      row.startInsert({QVariantMap{{c.changed.name, QString::fromLatin1(c.value)},
+                                   {I::f_CID_YN.name, QString::fromLatin1(c.cid)}}});
+      const auto set = InitSetFollowUps(row, c.changed.name.toUpper());
+      QCOMPARE(set.size(), c.sets ? 1 : 0);
+      if (c.sets) {
+        QCOMPARE(set[0].first, c.sets);
+        QCOMPARE(set[0].second.toString(), QString::fromLatin1(c.to));
+      }
+    }
+  }
+
   // Who sees and changes what: the association everything, a manager the managers' fields, a
   // member's representative the rest, another role nothing.
   void access() {
@@ -163,6 +190,15 @@ class TestInitSetRows : public QObject {
     QCOMPARE(missing, (QStringList{"f_insung_permit_yn", "f_insung_deny_cars", "f_card_smilepay_id", "f_vendor",
                                    "f_limit_drvlevel", "f_grid_amt_limit"}));
     QCOMPARE(InitSetGroups(0).first(), QStringLiteral("표시색상 설정(*)"));
+    // Every sub-table names a group of the row's fields; the association's own stay hidden below it,
+    // whatever its fields say.
+    for (const InitSetSubTable &t : InitSetSubTables()) {
+      bool named = false;
+      for (int tab = 0; tab < 4; ++tab) named = named || InitSetGroups(tab).contains(t.group);
+      QVERIFY2(named, qPrintable(t.group));
+      QVERIFY(InitSetSubTableVisible(t, 0));
+      if (t.associationOnly) QVERIFY(!InitSetSubTableVisible(t, 1));
+    }
   }
 
   // A row made for a company without one: a member takes its work-group manager's row with only
