@@ -8,7 +8,7 @@
 // panels close.
 #include "orderentry/order_card_panels.h"
 #include "orderentry/order_frame_controller.h"
-#include "partners/card/card_payment.h"
+#include "core/services/services.h"
 
 #include <memory>
 
