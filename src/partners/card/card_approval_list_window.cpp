@@ -60,8 +60,8 @@ QVector<ListColumn> columns() {
            }},
       {.field = QStringLiteral("f_in_date"), .caption = QStringLiteral("날짜"), .width = 84},
       {.field = QStringLiteral("f_in_time"), .caption = QStringLiteral("시간"), .width = 70},
-      {.field = QStringLiteral("f_appr_no"), .caption = QStringLiteral("승인번호"), .width = 96},
-      {.field = QStringLiteral("f_org_appr_no"), .caption = QStringLiteral("원승인번호"), .width = 96},
+      {.field = QStringLiteral("f_appr_no"), .caption = QStringLiteral("승인번호"), .width = 124},
+      {.field = QStringLiteral("f_org_appr_no"), .caption = QStringLiteral("원승인번호"), .width = 124},
       {.field = QStringLiteral("f_org_in_amt"),
        .caption = QStringLiteral("승인금액"),
        .width = 80,
@@ -242,7 +242,7 @@ void Tfrm_DRAV2_N25::buildFilters(QWidget *bar) {
   row->addWidget(cbCompany_);
   row->addWidget(new QLabel(QStringLiteral("승인번호"), bar));
   edApprNo_ = new QLineEdit(bar);
-  edApprNo_->setMaximumWidth(110);
+  edApprNo_->setMinimumWidth(120);
   row->addWidget(edApprNo_);
   btnSearch_ = button(QStringLiteral("검색"), bar, row);
   row->addStretch(1);
