@@ -144,13 +144,15 @@ class TstSmartroMessage : public QObject {
     QCOMPARE(g[41].size(), 1000);
   }
 
-  // The trace shows the card number masked and no expiry.
+  // The trace shows the card number masked, no expiry, and the merchant key by its last four.
   void traceMasksTheTrack() {
     const QByteArray m = BuildSmartroRequest(approval(10000), kNow, QString(30, QLatin1Char('K')));
     const QString t = SmartroTraceText(m);
     QVERIFY(t.contains("1234-****-****-3456"));
     QVERIFY(!t.contains("567890"));
     QVERIFY(!t.contains("=2803"));
+    QVERIFY(t.contains("******5678 "));
+    QVERIFY(!t.contains("SM1234"));
     QCOMPARE(t.size(), m.size());  // the track keeps its width
     QCOMPARE(MaskCardNumber("1234567890123456"), QString("1234-****-****-3456"));
   }

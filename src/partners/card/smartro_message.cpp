@@ -90,7 +90,15 @@ QString MaskCardNumber(const QString &cardNo) {
   return n.left(4) + QStringLiteral("-****-****-") + n.mid(12, 4);
 }
 
-QString SmartroTraceText(const QByteArray &message) {
+QString SmartroTraceText(const QByteArray &raw) {
+  // The merchant key (field 5) shows only its last four characters.
+  QByteArray message = raw;
+  const int keyAt = offsetOf(5), keyWidth = kSmartroWidths[4];
+  if (message.size() >= keyAt + keyWidth) {
+    const QByteArray key = message.mid(keyAt, keyWidth).trimmed();
+    const QByteArray shown = QByteArray(qMax(0, int(key.size()) - 4), '*') + key.right(4);
+    message.replace(keyAt, keyWidth, shown.leftJustified(keyWidth, ' '));
+  }
   const int at = offsetOf(12), width = kSmartroWidths[11];
   if (message.size() < at + width) return FromCp949(message.left(at));
   const QByteArray track = message.mid(at, width);

@@ -39,7 +39,7 @@ QStringList CutSmartroReply(const QByteArray &reply);
 QString MaskCardNumber(const QString &cardNo);
 
 // A request or reply as the trace shows it: the card track (field 12) replaced by the masked card
-// number, no expiry.
+// number, no expiry; the merchant key (field 5) only by its last four characters.
 QString SmartroTraceText(const QByteArray &message);
 
 }  // namespace drav
