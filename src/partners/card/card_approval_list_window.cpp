@@ -266,7 +266,7 @@ QFrame *Tfrm_DRAV2_N25::buildDetail() {
   auto *grid = new QGridLayout;
   for (int i = 0; i < kDetailCount; ++i) {
     QLineEdit *e = readOnly(f);
-    e->setMinimumWidth(200);
+    e->setMinimumWidth(280);
     grid->addWidget(new QLabel(QString::fromUtf8(kDetail[i].label), f), i / 2, (i % 2) * 2);
     grid->addWidget(e, i / 2, (i % 2) * 2 + 1);
     detailFields_.append({QString::fromUtf8(kDetail[i].label), e});
@@ -467,6 +467,7 @@ void Tfrm_DRAV2_N25::orderRead(bool ok) {
     if (field.endsWith(QLatin1String("_amt"))) v = ThousandsText(rows.value(0, field).toLongLong());
     if (kDetail[i].personal && foreignOrder_) v = QStringLiteral("***");
     detailFields_[i].second->setText(v);
+    detailFields_[i].second->setCursorPosition(0);  // a long address shows from its beginning
   }
   btnRecompute_->setEnabled(true);
   btnViewOrder_->setEnabled(!foreignOrder_);
