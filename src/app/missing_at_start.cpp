@@ -28,7 +28,7 @@ namespace {
 // Each list below names every member of its struct: a member added to one of them stops the build
 // here until it is listed too.
 constexpr std::size_t kSlotSize = sizeof(std::function<void()>);
-static_assert(sizeof(AppServices) == 8 * sizeof(void *), "list the new service of AppServices below");
+static_assert(sizeof(AppServices) == 9 * sizeof(void *), "list the new service of AppServices below");
 static_assert(sizeof(MainWindowHooks) == 3 * kSlotSize, "list the new slot of MainHooks() below");
 static_assert(sizeof(OrderFrameHooks) == 2 * kSlotSize, "list the new slot of FrameHooks() below");
 static_assert(sizeof(OrderWindowPanels) == 10 * kSlotSize, "list the new slot of WindowPanels() below");
@@ -89,6 +89,7 @@ QList<MissingPiece> MissingAtStart() {
   m.service(s.workspace, "Services().workspace", "the main window's work area");
   m.service(s.telephone, "Services().telephone", "click-to-call of the main window's telephone");
   m.service(s.board, "Services().board", "the main window's order board as the boards and commands drive it");
+  m.service(s.cards, "Services().cards", "card payment through the card vendors");
   m.service(FramePanels(), "FramePanels()", "the order panels the order frame asks (address codes, customer save)");
   m.service(BoardCommands(), "BoardCommands()", "the order board's commands and menus");
 

@@ -39,7 +39,7 @@ void WireSubsystems(const Settings &settings) {
   // The web geocoders of the map panel's address search.
   InstallWebGeocoders(LoadWebGeocoderSettings(settings));
   LoadRunTimeLibraryNames(settings);
-  LoadCardLibraryName(settings);
+  CardVendorConfig() = LoadCardVendorSettings(settings);
   // The request/reply protocol's values of this installation, for every connection made later.
   TRProtocolInstallation() = LoadTRProtocolSettings(settings);
   // The partner platform's price of a route, asked through the order link library.

@@ -44,12 +44,13 @@ void centreIn(QWidget *panel, QWidget *within, bool vertical) {
 void spin(QProgressBar *bar, bool on) { bar->setRange(0, on ? 0 : 1); }
 
 // The text of the vendor's answer in a panel's memo; a charge taken but not recorded names its
-// approval number, so that it can be found at the vendor, and so does one whose record could not be
-// looked up (the database does not answer: the connection-failure notice says so).
+// approval number, transaction id and amount, so that it can be found at the vendor, and so does one whose record could
+// not be looked up (the database does not answer: the connection-failure notice says so).
 QString answerText(const CardResult &r, CardOutcome outcome) {
   QString t = r.code + QStringLiteral("\n") + r.message;
   if (outcome == CardOutcome::NotRecorded || outcome == CardOutcome::RecordUnknown)
-    t += QStringLiteral("\n승인번호: ") + r.approvalNo;
+    t += QStringLiteral("\n승인번호: ") + r.approvalNo + QStringLiteral("\n거래번호: ") + r.tid +
+         QStringLiteral("\n승인금액: ") + money(r.amount);
   if (outcome == CardOutcome::NotRecorded) t += QStringLiteral("\n승인되었으나 결제내역을 저장하지 못했습니다.");
   return t;
 }
@@ -57,6 +58,13 @@ QString answerText(const CardResult &r, CardOutcome outcome) {
 }  // namespace
 
 namespace {
+
+// The card balance through the card service; 0 without one.
+int cardBalance(DbConnection &db, int orderNo, const QString &key, int *count = nullptr) {
+  if (count) *count = 0;
+  CardPayments *cards = Services().cards;
+  return cards ? cards->balance(db, orderNo, key, count) : 0;
+}
 
 // What an approval and a cancellation send alike: the order (-1 while it has no number) and its
 // company, the own company, the operator, no instalments.
@@ -157,7 +165,7 @@ void OrderCardController::XiButton8Click() {
 void OrderCardController::refreshBalance() {
   OrderSession &s = session();
   const int orderNo = s.order.toInt(QProcessH::f_no.name);
-  const int paid = orderNo < 1 ? GetCardBalance(ctx_.db, 0, s.CardPay.CardKey) : GetCardBalance(ctx_.db, orderNo, {});
+  const int paid = orderNo < 1 ? cardBalance(ctx_.db, 0, s.CardPay.CardKey) : cardBalance(ctx_.db, orderNo, {});
   s.order.setValue(QProcessH::f_credit_amt.name, paid);
   FlatPanel_CardHist->DBEdit12->setText(money(paid));
   showDue();
@@ -401,7 +409,8 @@ void OrderCardController::AdvGlassButton1Click() {
   r.agencyFee = row->cardFee;
   if (row->vender == QLatin1String("ONOFF")) {
     r.seqNo = row->seqNo.trimmed();
-    r.cancelDate = Clock::today().toString(QStringLiteral("yyyyMMdd"));
+    // The date of the approval being cancelled, as the vendor keeps it.
+    r.cancelDate = row->inDate.trimmed().remove(QLatin1Char('-'));
   }
   startExchange(r, true, {});
 }
@@ -428,7 +437,8 @@ void OrderCardController::startExchange(const CardRequest &request, bool cancel,
   const CardStamp stamp{Clock::todayText(), Clock::timeText()};
   // The rows of an order not saved yet stay under the key of its first exchange.
   const QString rowKey = session().order.toInt(QProcessH::f_no.name) < 1 ? session().CardPay.CardKey : QString();
-  TCardLib &lib = CardPayLib();
+  CardPayments *cards = Services().cards;
+  auto card = std::make_shared<CardRequest>(request);
   // The voucher link goes out from the worker once the approval is done, from the phone of the
   // company selected in the main window; without a voucher host nothing is sent.
   const QString base = EntryEnv().card.receiptBaseUrl;
@@ -439,11 +449,16 @@ void OrderCardController::startExchange(const CardRequest &request, bool cancel,
       smsPhone.isEmpty() || CardVoucherText(base, QStringLiteral("-")).isEmpty() ? nullptr : &MsgSenderLib();
   worker_->run(
       {DbTarget::of(ctx_.db)},
-      [pending, request, kind, stamp, rowKey, &lib, sender, smsPhone, from, base](const QList<DbConnection *> &c) {
-        pending->outcome = CardPayment(lib, *c.value(0), request, pending->result, kind, stamp, rowKey);
+      [pending, card, kind, stamp, rowKey, cards, sender, smsPhone, from, base](const QList<DbConnection *> &c) {
+        if (!cards) {
+          pending->result.message = kCardServiceMissingText;
+          return;
+        }
+        // The service wipes the card number and expiry once the vendor has answered.
+        pending->outcome = cards->pay(*c.value(0), *card, pending->result, kind, stamp, rowKey);
         const bool charged = CardCharged(pending->outcome);
-        // A failed send of the voucher is not reported.
-        if (charged && sender)
+        // A failed send of the voucher is not reported; a saved order's SMARTRO payment has no key to link.
+        if (charged && sender && !pending->result.tranKey.isEmpty())
           SendLmsMessage(*sender, kCardVoucherSubject, CardVoucherText(base, pending->result.tranKey), smsPhone, from);
       },
       this, [this] { emit exchangeFinished(); });
@@ -518,7 +533,7 @@ bool ConfirmCloseWithCardRows(const OrderSession &session, DbConnection &db, QWi
   if (!session.RowOpen || session.order.toInt(QProcessH::f_no.name) > 0) return true;
   if (!session.CardPay.CardProcessed || session.CardPay.CardKey.trimmed().isEmpty()) return true;
   int rows = 0;
-  const int balance = GetCardBalance(db, 0, session.CardPay.CardKey, &rows);
+  const int balance = cardBalance(db, 0, session.CardPay.CardKey, &rows);
   if (balance <= 0) return true;
   return AskYesNo(QStringLiteral("카드로 결제된 금액(") + money(balance) +
                       QStringLiteral("원)이 있습니다.\r오더를 저장하지 않으면 결제가 오더에 남지 않습니다.\r\r"

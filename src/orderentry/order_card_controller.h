@@ -6,9 +6,9 @@
 // answering however long the vendor takes. The card number and expiry are read from their edits
 // only for the request, never traced, logged or shown, and the edits are emptied whenever the
 // panels close.
+#include "core/services/services.h"
 #include "orderentry/order_card_panels.h"
 #include "orderentry/order_frame_controller.h"
-#include "partners/card/card_payment.h"
 
 #include <memory>
 

@@ -3,10 +3,10 @@
 #include "core/app_context.h"
 #include "core/data/dm.h"
 #include "core/db/tables/order_tables.h"
+#include "core/services/services.h"
 #include "orderentry/logic/order_card.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
-#include "partners/card/card_payment.h"
 
 #include <QHash>
 
@@ -27,6 +27,12 @@ QHash<QString, double> &ownTerminalFees() {
   return fees;
 }
 
+// A company's card vendor through the card service; none without one.
+CardVendor vendorOf(DbConnection &db, const QString &comNo, const QString &comsNo) {
+  CardPayments *cards = Services().cards;
+  return cards ? cards->vendorOf(db, comNo, comsNo) : CardVendor{};
+}
+
 void loadCardVendor(Tfrm_DRAV2_S2A &window, TCardPAyInfo &card) {
   const int index = window.callData().ComIndex;
   if (index < 0 || index >= App().ComInitVals.size()) return;
@@ -43,13 +49,13 @@ void loadCardVendor(Tfrm_DRAV2_S2A &window, TCardPAyInfo &card) {
     if (id != QLatin1String("-") && db) {
       const QString key = cached.CardComNo + cached.CardComsNo;
       if (!ownTerminalFees().contains(key))
-        ownTerminalFees().insert(key, GetCardVendor(*db, cached.CardComNo, cached.CardComsNo).feeRate);
+        ownTerminalFees().insert(key, vendorOf(*db, cached.CardComNo, cached.CardComsNo).feeRate);
       card.FeeRate = ownTerminalFees().value(key);
     }
     return;
   }
   // Only the card company is known: its vendor, once for this company while the program runs.
-  const CardVendor v = db ? GetCardVendor(*db, cached.CardComNo, cached.CardComsNo) : CardVendor{};
+  const CardVendor v = db ? vendorOf(*db, cached.CardComNo, cached.CardComsNo) : CardVendor{};
   card.VendorId = v.terminalId;
   card.VendorKind = v.kind;
   card.FeeRate = v.feeRate;

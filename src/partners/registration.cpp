@@ -1,7 +1,11 @@
 #include "partners/registration.h"
 
 #include "core/app_context.h"
+#include "core/data/dm.h"
 #include "core/openers/partners.h"
+#include "core/ui/window_registry.h"
+#include "partners/card/card_approval_list_window.h"
+#include "partners/card/card_payment.h"
 #include "partners/company/company_list.h"
 #include "partners/lookups/call_lookups.h"
 #include "ui/stand_in_window.h"
@@ -58,13 +62,24 @@ bool WorkstationHostInfo::GetHostNameAndIp(QString &hostName, QString &address, 
 void RegisterPartnerWindows() {
   // The return-pickup list import, a window of its own. A stand-in until the imports are built.
   RegisterStandInWindow(kReturnPickupImportClass, QStringLiteral("롯데택배 반품 Excel 가져오기"), WindowUse::Single);
+  // "카드결재관리": the card approval list, one at a time, modeless over the main window.
+  RegisterWindowFactory({kCardApprovalListClass, QStringLiteral("카드승인관리"), WindowUse::Single,
+                         [](QWidget *owner, const WindowArgs &) -> QObject * {
+                           TDRAV2_m_DM *dm = App().DRAV2_m_DM;
+                           if (!dm) return nullptr;
+                           auto *w = new Tfrm_DRAV2_N25(owner, dm->DRAVDB_Func);
+                           w->show();
+                           return w;
+                         }});
 }
 
 void RegisterPartnerServices() {
   static CompanyListDirectory companies;
   static DbCallerLookups callers;
   static WorkstationHostInfo host;
+  static PartnerCardPayments cards;
   AppServices &s = Services();
+  s.cards = &cards;
   s.companies = &companies;
   s.callers = &callers;
   s.host = &host;

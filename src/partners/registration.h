@@ -1,5 +1,5 @@
 #pragma once
-// The services of the partner subsystem (company list, call look-ups, host info), installed once
+// The services of the partner subsystem (company list, call look-ups, host info, card payment), installed once
 // at start (src/app).
 #include "core/services/services.h"
 
@@ -31,7 +31,7 @@ class WorkstationHostInfo : public HostInfo {
   bool GetHostNameAndIp(QString &hostName, QString &address, QString &error) override;
 };
 
-// Installs the three into Services().
+// Installs them into Services() (the card payment: PartnerCardPayments, partners/card/card_payment.h).
 void RegisterPartnerServices();
 // Registers the windows of the partner subsystem (stand-ins so far).
 void RegisterPartnerWindows();

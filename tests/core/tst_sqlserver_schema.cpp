@@ -62,6 +62,8 @@ const QSet<QString> kOriginalObjects = {
 
 // Columns of original tables that db/postgres adds in a later file than the table's, by table.
 const QHash<QString, QString> kOriginalColumns = {
+    // the card error log's columns that the client writes for a failed ONOFF call
+    {"q_card_err_log", "f_cardnum f_user_nm f_user_hp f_cancel f_err_code f_err_msg"},
     // the settings columns, and two that only the PostgreSQL stand-in of fnChkInsungPermit reads
     {"q_init_val",
      "f_com_limit f_drv_limit_owner f_drv_limit f_ban_drv_list f_com_out_limit f_share_limit_amt f_share_permit_yn "

@@ -1,7 +1,9 @@
-// The card panels of the order window with the scripted card library: a company without card
-// vendor gets the notice; a new order paid by card is approved through a slow vendor while the
+// The card panels of the order window through the card service and the scripted SMARTRO library: a
+// company without card vendor gets the notice; a new order paid by card is approved through a slow
+// vendor while the
 // window keeps running, lists its row, sends the voucher link, and asks before it is closed unsaved;
-// saved, its row carries the order's number; a row is then cancelled. Runs on the demo session
+// saved, its row carries the order's number; a row is then cancelled; a vendor that never answers
+// fails within the gateway's time-out while the window runs on. Runs on the demo session
 // (번개퀵서비스 1001/100, which approves its own cards here).
 #include "core/system/run_time_libraries.h"
 #include "orderentry/logic/order_entry_env.h"
@@ -16,6 +18,7 @@
 #include "support/order_window_fixture.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -34,6 +37,7 @@ class TstOrderCardPanels : public QObject {
 
   OrderWindowFixture fx_;
   QWidget owner_;
+  PartnerCardPayments cards_;
 
   QPointer<Tfrm_DRAV2_S2A> open(int order) {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(order));
@@ -68,6 +72,7 @@ class TstOrderCardPanels : public QObject {
     App().ComInitVals[0].f_card_smilepay_id = "*";
     App().ComInitVals[0].CardComNo = "1001";
     App().ComInitVals[0].CardComsNo = "100";
+    Services().cards = &cards_;
     InstallOrderCardSlots();
     EntryEnv().card.receiptBaseUrl = "https://receipt.example.kr";
     owner_.show();
@@ -76,6 +81,8 @@ class TstOrderCardPanels : public QObject {
     WindowPanels().loadCardVendor = nullptr;
     WindowPanels().isCardAvailable = nullptr;
     EntryEnv().card = CardSettings{};
+    CardVendorConfig() = CardVendorSettings{};
+    Services().cards = nullptr;
     fx_.tearDown();
   }
 
@@ -133,9 +140,9 @@ class TstOrderCardPanels : public QObject {
   }
 
   void approveSaveAndCancel() {
-    FakeLibrary vendor(QStringLiteral(DRAV2_FAKE_CARD), App().ExeDir, kDefaultCardPayLibrary);
+    FakeLibrary vendor(QStringLiteral(DRAV2_FAKE_SMARTRO), App().ExeDir, kDefaultSmartroLibrary);
     QVERIFY(vendor.ready());
-    vendor.setResult("CardPay.delayMs", 1500);
+    vendor.setResult("Exchange.delayMs", 1500);
     FakeLibrary sender(QStringLiteral(DRAV2_FAKE_MSG_SENDER), App().ExeDir, kDefaultMsgSenderLibrary);
     QVERIFY(sender.ready());
 
@@ -194,9 +201,11 @@ class TstOrderCardPanels : public QObject {
     QCOMPARE(h->CurrencyEdit1->text(), QString("0"));
     QCOMPARE(h->rows->rowCount(), 1);
     // (The two fakes share one log.)
-    const QStringList calls = vendor.log().filter(QRegularExpression("^CardPay\\|"));
+    const QStringList calls = vendor.log().filter(QRegularExpression("^Exchange\\|"));
     QCOMPARE(calls.size(), 1);
-    QVERIFY(calls.first().startsWith("CardPay|3|0|-1|11005|SM001||16|2503"));
+    QVERIFY(calls.first().section('|', 4).startsWith("06986200"));
+    QVERIFY(calls.first().contains("000000011005000000000000000000001000"));
+    QCOMPARE(key.size(), 30);
     QCOMPARE(sender.log().filter(QRegularExpression("^LMS\\|")),
              QStringList{"LMS|1|01033334444|025551001|신용카드전표|신용카드전표 "
                          "https://receipt.example.kr/api/receipt/card.html?tran_seq=" +
@@ -218,7 +227,7 @@ class TstOrderCardPanels : public QObject {
     QCOMPARE(fx_.tdb->scalar("SELECT f_card_app FROM q_process_h WHERE f_no = ?", {orderNo}).toString(), QString("01"));
 
     // Opened again, its row is cancelled: "02" beside it, the balance 0, the order's flag "00".
-    vendor.setResult("CardPay.delayMs", 0);
+    vendor.setResult("Exchange.delayMs", 0);
     w = open(orderNo);
     QVERIFY(w && w->orderFrame());
     OrderCardController &again = w->orderFrame()->cards();
@@ -239,7 +248,54 @@ class TstOrderCardPanels : public QObject {
     QCOMPARE(rows("true"), QStringLiteral("%1|00|11005|0,%1|02|0|11005").arg(orderNo));
     QCOMPARE(h2->rows->rowCount(), 2);
     QVERIFY(!CanCancelCardRow(h2->rows->rows()[0]));
-    QVERIFY(vendor.log().last().startsWith(QStringLiteral("CardPay|3|1|%1|11005|SM001|A").arg(orderNo)));
+    const QString cancelRequest = vendor.log().filter(QRegularExpression("^Exchange\\|")).last().section('|', 4);
+    QVERIFY(cancelRequest.startsWith("06986400"));
+    QVERIFY(cancelRequest.contains("TID00000000001"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // A gateway that never answers: the approval fails with the gateway's words once its time-out is
+  // over, the window answering meanwhile; nothing is recorded.
+  void vendorNeverAnswers() {
+    FakeLibrary vendor(QStringLiteral(DRAV2_FAKE_SMARTRO), App().ExeDir, kDefaultSmartroLibrary);
+    QVERIFY(vendor.ready());
+    vendor.setResult("Exchange.delayMs", 60000);
+    CardVendorConfig().smartroTimeoutMs = 300;
+    QPointer<Tfrm_DRAV2_S2A> w = open(0);
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    FillReadyOrder(f.session().order);
+    f.session().order.setValue("f_payment", "04");
+    f.session().order.setValue("f_cust_tot_amt", 10000);
+    f.session().order.setValue("f_cust_hp", "010-3333-4444");
+    f.session().order.setValue("f_tot_amt", 11000);
+    Named<QPushButton>(&f, "XiButton8")->click();
+    OrderCardController &card = f.cards();
+    CardHistPanel *h = card.FlatPanel_CardHist;
+    h->AdvGlassButton3->click();
+    CardSubmitPanel *p = h->FlatPanel_Card_Submit;
+    p->FlatEdit_CardNo1->setText("1234");
+    p->FlatEdit_CardNo2->setText("5678");
+    p->FlatEdit_CardNo3->setText("9012");
+    p->FlatEdit_CardNo4->setText("3456");
+    p->FlatEdit_CardAppYY->setText("25");
+    p->FlatEdit_CardAppMM->setText("03");
+    EventLoopGaps gaps;
+    QElapsedTimer t;
+    t.start();
+    p->AdvGlassButton4->click();
+    QVERIFY2(card.busy(), qPrintable(shown().join('|')));
+    QTRY_VERIFY_WITH_TIMEOUT(!card.busy(), 5000);
+    QVERIFY2(t.elapsed() < 2500, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(gaps.longest() < 500, qPrintable(QString::number(gaps.longest())));
+    QCOMPARE(p->FlatMemo_CardMSG->toPlainText(), QString("\nVAN사와 통신실패"));
+    QCOMPARE(p->AdvGlassButton4->text(), QString("결제"));
+    QCOMPARE(rows("true"), QString());
+    vendor.setResult("Exchange.delayMs", 0);  // the abandoned exchange ends
+    QTest::qWait(100);
+    p->AdvGlassButton5->click();
+    fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
     w->close();
     QTRY_VERIFY(w.isNull());
   }

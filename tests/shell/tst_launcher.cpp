@@ -249,6 +249,7 @@ class TstLauncher : public QObject {
     menu.btnFeeManage->setEnabled(true);  // enabled for the fee-table company only
     const QList<std::pair<QPushButton *, QString>> launchers = {{menu.btnFeeManage, kStdFeeClass},
                                                                 {menu.btnDailyDeduction, kDailyDeductionClass},
+                                                                {menu.btnCardApproval, kCardApprovalListClass},
                                                                 {menu.btnLotteExcel, kReturnPickupImportClass},
                                                                 {menu.btnDrvGroupDong, kReturnPickupImportClass}};
     for (const auto &[button, className] : launchers) {

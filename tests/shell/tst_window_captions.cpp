@@ -61,7 +61,9 @@ const QSet<QString> kEnglishCaptions = {
     // the call log
     "S/N", "COM", "COMS", "Ch.", "Total / #",
     // the fee tables and their bulk generation
-    "cnt:#", "Load", "Count : #", "Error : #"};
+    "cnt:#", "Load", "Count : #", "Error : #",
+    // the card approval list
+    "결재사Com"};
 
 // Abbreviations and units that stand in Korean captions; single letters (marks such as "X", group
 // letters) are allowed as well.

@@ -3,6 +3,8 @@
 // declared here; the subsystem that builds it installs its implementation from its registration
 // file at start (src/app), and tests install fakes. A service not installed (nullptr) is skipped:
 // a look-up misses, a report goes nowhere.
+#include "core/services/card_types.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -140,6 +142,26 @@ class Telephone {
   virtual void MakeCall(const QString &number) = 0;
 };
 
+// Card payment through the company's card vendor (SMARTRO or ONOFF): the order window's card panels
+// and the card approval list call it. pay() blocks for the vendor's exchange and the recording: the
+// callers run it on a worker thread, with a connection of that thread.
+class CardPayments {
+ public:
+  virtual ~CardPayments() = default;
+  // The card vendor, merchant key and fee rate of a company (its settings row).
+  virtual CardVendor vendorOf(DbConnection &db, const QString &comNo, const QString &comsNo) = 0;
+  // Approves or cancels as request.cancel says and records an accepted transaction; rowKey, when
+  // given, is the key the unsaved order's earlier rows are kept under. The card number and expiry
+  // are wiped from the request on return.
+  virtual CardOutcome pay(DbConnection &db, CardRequest &request, CardResult &result, int vendorKind,
+                          const CardStamp &stamp, const QString &rowKey) = 0;
+  // The card balance of an order (by number, else by the unsaved order's key); 0 without either.
+  virtual int balance(DbConnection &db, int orderNo, const QString &tmpKey, int *count = nullptr,
+                      bool *read = nullptr) = 0;
+  // Sends the ONOFF receipt of a transaction sequence by e-mail; false when it was not sent.
+  virtual bool sendReceiptMail(const QString &senderName, const QString &tranSeq, const QString &email) = 0;
+};
+
 struct AppServices {
   OrderBoardSink *orderBoard = nullptr;
   CompanyDirectory *companies = nullptr;
@@ -149,6 +171,7 @@ struct AppServices {
   Workspace *workspace = nullptr;
   Telephone *telephone = nullptr;
   MainBoard *board = nullptr;
+  CardPayments *cards = nullptr;
 };
 
 // The services in use.

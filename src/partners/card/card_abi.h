@@ -1,75 +1,52 @@
 #ifndef DRAV2_CARD_ABI_H
 #define DRAV2_CARD_ABI_H
 /*
- * The C entry point of the card-payment library the program loads from its folder: one approval
- * or cancellation at the card vendor. Written in plain C so that a vendor's adapter (and the fake
- * of the tests) can implement it.
- *
- * Conventions (as the other run-time libraries, platform/run_time_abi.h):
- * - Texts in are UTF-8, NUL-terminated, never NULL, already cut by the program to the lengths
- *   noted (bytes of code page 949, as the vendors count them).
- * - Texts out go into caller buffers (DravText): at most capacity - 1 bytes and a NUL; the caller
- *   empties them before the call.
- * - The card number and its expiry are handed to the library only; the library must not keep or
- *   log them.
+ * The C entry points of the two card vendors' libraries, loaded from the program's folder under
+ * their names of [Libraries] (SmartroPos, OnoffPay). The card number and its expiry are handed to the
+ * library only; the library must not keep or log them.
  */
-#include "platform/run_time_abi.h"
+#include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* The request, its fields in the vendors' order. */
-typedef struct DravCardRequest {
-  const char *merchantId; /* 32: the merchant id (approval) or the row's merchant key (cancellation) */
-  int orderNo;            /* -1 while the order is not saved */
-  int orderGrpNo;
-  const char *orderComNo;  /* 4 */
-  const char *orderComsNo; /* 3 */
-  int cardGrpNo;           /* the card-approval company */
-  const char *cardComNo;   /* 4 */
-  const char *cardComsNo;  /* 3 */
-  int ownGrpNo;            /* the workstation's own company */
-  const char *ownComNo;    /* 4 */
-  const char *ownComsNo;   /* 3 */
-  const char *userId;      /* 10 */
-  const char *userNo;      /* 10 */
-  const char *userName;    /* 20 */
-  int cancel;              /* 0 approval, 1 cancellation */
-  const char *cardNo;      /* 16, empty for a cancellation */
-  const char *instalment;  /* 2, "00" */
-  const char *expiryYear;  /* 2 */
-  const char *expiryMonth; /* 2 */
-  int amount;
-  const char *orderNoText; /* 50 */
-  const char *goodsName;   /* 50 */
-  const char *buyerName;   /* 20 */
-  const char *buyerPhone;  /* 20 */
-  const char *email;       /* 50 */
-  const char *approvalNo;  /* 20, the approval a cancellation cancels */
-  const char *terminalId;  /* 30 */
-  int agencyFee;
-  const char *orderComName; /* 50 */
-  const char *seqNo;        /* 50 */
-  const char *cancelDate;   /* 8, "YYYYMMDD" */
-} DravCardRequest;
+/*
+ * SMARTRO gateway: one fixed-width request, one fixed-width reply.
+ * Exchange(address, port, timeoutMs, request, reply): address and request are NUL-terminated code
+ * page 949 texts (the request 702 bytes); reply is a caller buffer of 1,500 bytes and a NUL that
+ * the library fills. The return value is not used: an empty reply is a failed exchange.
+ */
+#define DRAV_SMARTRO_REPLY_BYTES 1500
+typedef int (*DravSmartroExchangeFn)(const char *address, int port, int timeoutMs, const char *request, char *reply);
 
-/* The answer. code "0000" = done. */
-typedef struct DravCardResult {
-  DravText code;       /* 4 */
-  DravText message;    /* 100 */
-  DravText approvalNo; /* 20 */
-  DravText date;       /* 8 */
-  DravText time;       /* 6 */
-  DravText tranKey;    /* 30, the vendor's transaction key */
-  int amount;
-  int vat;
-} DravCardResult;
+/*
+ * ONOFF payment service. Narrow texts are NUL-terminated code page 949; wide texts NUL-terminated
+ * UTF-16. Outputs are caller buffers of DRAV_ONOFF_OUT_UNITS UTF-16 units (NUL included), emptied
+ * by the caller. Every entry returns 1 when the call went through.
+ */
+#define DRAV_ONOFF_OUT_UNITS 256
 
-/* CardPay(vendorKind, request, result): 1 when the vendor answered (result filled, approved or
- * refused), 0 when the exchange failed (result's message may say why). vendorKind: 3 SMARTRO,
- * 4 ONOFF. May block for the length of the exchange; the program calls it off the main thread. */
-typedef int (*DravCardPayFn)(int vendorKind, const DravCardRequest *request, DravCardResult *result);
+/* Approval: merchant key, card number, expiry "YYMM", amount, supply value, service charge (0),
+ * VAT, instalment "00", buyer name, buyer phone, goods name, then 13 outputs: 1 result code,
+ * 2 message, 3-8 unused, 9 transaction sequence, 10 approval number, 11 approval date-time
+ * (yyyymmddhhmmss), 12 amount, 13 unused. */
+typedef int32_t (*DravOnoffApprovalFn)(const char *merchantKey, const char *cardNo, const char *expiry, int32_t amount,
+                                       int32_t supply, int32_t serviceCharge, int32_t vat, const char *instalment,
+                                       const char16_t *buyerName, const char16_t *buyerPhone, const char16_t *goodsName,
+                                       char16_t *out1, char16_t *out2, char16_t *out3, char16_t *out4, char16_t *out5,
+                                       char16_t *out6, char16_t *out7, char16_t *out8, char16_t *out9, char16_t *out10,
+                                       char16_t *out11, char16_t *out12, char16_t *out13);
+
+/* Cancellation: merchant key, kind (1), amount, the approval's sequence number, its approval number,
+ * its date yyyymmdd, then 6 outputs: 1 result code, 2 message, 3 date yyyymmdd, 4 time hhmmss,
+ * 5 amount, 6 unused. */
+typedef int32_t (*DravOnoffCancelFn)(const char *merchantKey, int32_t kind, int32_t amount, const char *seqNo,
+                                     const char *approvalNo, const char *approvalDate, char16_t *out1, char16_t *out2,
+                                     char16_t *out3, char16_t *out4, char16_t *out5, char16_t *out6);
+
+/* The receipt of a transaction sequence by e-mail: sender name, transaction sequence, address. */
+typedef int32_t (*DravOnoffSendMailFn)(const char16_t *senderName, const char16_t *tranSeq, const char16_t *email);
 
 #ifdef __cplusplus
 }

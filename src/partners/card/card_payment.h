@@ -1,13 +1,16 @@
 #pragma once
-// Card approval and cancellation through the card-payment library loaded from the program's
-// folder ([Libraries] CardPay, a bare file name; C entry point in card_abi.h), the recording of a
-// done exchange as a row of q_credit_history_new through the vendor's procedure, and the reads of
-// an order's card balance and of a company's card vendor.
+// Card approval and cancellation through the two card vendors' libraries (C entry points in
+// card_abi.h), loaded from the program's folder under their names of [Libraries]: the SMARTRO
+// gateway (SmartroPos, one fixed-width message per exchange, smartro_message.h) and the ONOFF
+// payment service (OnoffPay). An accepted transaction is recorded as a row of q_credit_history_new by
+// the vendor's procedure; failed ONOFF calls are logged in q_card_err_log with the card number
+// masked. The reads of an order's card balance and of a company's card vendor, and the service
+// CardPayments over all of it (installed by RegisterPartnerServices).
 //
-// The vendors' own adapters come later; without the library every exchange fails with
-// kCardLibraryMissingText. The exchange blocks: callers run CardPayment on a worker thread.
+// Every exchange blocks: callers run CardPayment on a worker thread, with a connection of that
+// thread. A SMARTRO exchange is bounded by the gateway's time-out even when the library never returns.
 #include "core/db/connection.h"
-#include "platform/program_library.h"
+#include "core/services/services.h"
 
 #include <QString>
 
@@ -15,112 +18,63 @@ namespace drav {
 
 class Settings;
 
-inline const QString kKeyCardPayLibrary = QStringLiteral("Libraries/CardPay");
-inline const QString kDefaultCardPayLibrary = QStringLiteral("libcardpay.so");
-inline const QString kCardLibraryMissingCode = QStringLiteral("9999");
-inline const QString kCardLibraryMissingText = QStringLiteral("카드결제 모듈이 설치되어 있지 않습니다.");
-inline const QString kCardExchangeFailedText = QStringLiteral("카드사와 통신하지 못했습니다.");
-inline const QString kCardDoneCode = QStringLiteral("0000");
+inline const QString kKeySmartroLibrary = QStringLiteral("Libraries/SmartroPos");
+inline const QString kKeyOnoffLibrary = QStringLiteral("Libraries/OnoffPay");
+inline const QString kKeySmartroAddress = QStringLiteral("Card/SmartroAddress");
+inline const QString kKeySmartroPort = QStringLiteral("Card/SmartroPort");
+inline const QString kKeySmartroTimeoutMs = QStringLiteral("Card/SmartroTimeoutMs");
+inline const QString kKeyCardReceiptPage = QStringLiteral("Card/ReceiptPage");
+inline const QString kDefaultSmartroLibrary = QStringLiteral("libsmartropos.so");
+inline const QString kDefaultOnoffLibrary = QStringLiteral("libonoffpay.so");
 
-// What CardPayment hands the vendor, in the vendors' order; texts are cut to their lengths on the
-// way out. The card number and expiry leave the program only through the library.
-struct CardRequest {
-  QString merchantId;
-  int orderNo = 0;
-  int orderGrpNo = 0;
-  QString orderComNo, orderComsNo;
-  int cardGrpNo = 0;
-  QString cardComNo, cardComsNo;
-  int ownGrpNo = 0;
-  QString ownComNo, ownComsNo;
-  QString userId, userNo, userName;
-  int cancel = 0;
-  QString cardNo, instalment, expiryYear, expiryMonth;
-  int amount = 0;
-  QString orderNoText, goodsName, buyerName, buyerPhone, email, approvalNo, terminalId;
-  int agencyFee = 0;
-  QString orderComName, seqNo, cancelDate;
+// The vendors' libraries and the SMARTRO gateway of this installation.
+struct CardVendorSettings {
+  QString smartroLibrary = kDefaultSmartroLibrary;
+  QString onoffLibrary = kDefaultOnoffLibrary;
+  QString smartroAddress;
+  int smartroPort = 50101;
+  int smartroTimeoutMs = 5000;
+  QString receiptPage;  // the ONOFF card-receipt page's scheme and host ([Card] ReceiptPage)
 };
-
-struct CardResult {
-  QString code;     // "0000" done
-  QString message;  // the vendor's text, or the program's for a failed exchange
-  QString approvalNo, date, time;
-  QString tranKey;  // keys the rows of an order not saved yet
-  int amount = 0;
-  int vat = 0;
-};
-
-// How an exchange ended. A charge the vendor took but the database did not record is told apart
-// from a refusal: the money was taken.
-enum class CardOutcome {
-  Failed,         // no exchange: no library, no answer
-  Refused,        // the vendor answered with a code other than "0000"
-  Recorded,       // done and its row stored
-  NotRecorded,    // done at the vendor, but its row is not stored
-  RecordUnknown,  // done at the vendor; the database does not answer, so whether its row is stored
-                  // is not known
-};
-
-// Whether an exchange took the money (its row stored or not).
-inline bool CardCharged(CardOutcome o) {
-  return o == CardOutcome::Recorded || o == CardOutcome::NotRecorded || o == CardOutcome::RecordUnknown;
-}
-
-// The library wrapper: one instance per program folder and file name.
-class TCardLib {
- public:
-  TCardLib(const QString &folder, const QString &fileName);
-  bool isLoaded() const { return pay_ != nullptr; }
-  // True when the vendor answered (result filled); false when the exchange failed.
-  bool Pay(int vendorKind, const CardRequest &request, CardResult &result);
-
- private:
-  ProgramLibrary lib_;
-  void *pay_ = nullptr;
-};
-
-// The program's instance, loaded on first use from App().ExeDir; gone with App().reset().
-void LoadCardLibraryName(const Settings &settings);
-void SetCardLibraryName(const QString &fileName);
-TCardLib &CardPayLib();
+CardVendorSettings LoadCardVendorSettings(const Settings &settings);
+// The program's values (set at start; tests set their own).
+CardVendorSettings &CardVendorConfig();
 
 // "SMARTRO" for vendor kind 3, "ONOFF" for any other.
 QString CardVendorName(int vendorKind);
 
-// The date and time the row is stamped with ("yyyy-MM-dd", "hh:mm:ss"), taken by the caller from
-// the program's clock.
-struct CardStamp {
-  QString date, time;
-};
-
-// One approval (request.cancel 0) or cancellation (1): the exchange, then for code "0000" the
-// row through the vendor's procedure on db; a refusal is logged in q_card_err_log (codes and
-// texts only). The row is kept under rowKey when one is given (every row of an order not saved yet
-// under the key of its first exchange, so that its save finds them all), else under the result's
-// transaction key. A procedure whose answer was lost may have stored the row all the same: the row
-// is then looked up by its approval number (never recorded a second time) once the server session
-// that ran the procedure has ended, NotRecorded only when it is absent; RecordUnknown when the
-// look-up gets no answer either, or the session is still there after the read bound. Safe on a
-// worker thread with a connection of that thread (it may wait there for the session to end).
-CardOutcome CardPayment(TCardLib &lib, DbConnection &db, const CardRequest &request, CardResult &result, int vendorKind,
-                        const CardStamp &stamp, const QString &rowKey = {});
+// One approval (request.cancel 0) or cancellation (1) with the vendor of the kind (3 SMARTRO,
+// 4 ONOFF; any other: Failed, nothing called), from the libraries in `folder`, then for an accepted
+// transaction the vendor's recording procedure on db. rowKey, when given, is the key an unsaved
+// order's earlier rows are kept under (its card key), so that its save finds them all. A procedure
+// whose answer was lost may have stored the row all the same: the row is looked up by its approval
+// number and transaction id once the session that ran the procedure has ended, recorded once more
+// when absent, and only then NotRecorded; RecordUnknown when the database does not answer. The
+// card number and expiry are wiped from the request on return.
+CardOutcome CardPayment(const QString &folder, DbConnection &db, CardRequest &request, CardResult &result,
+                        int vendorKind, const CardStamp &stamp, const QString &rowKey = {});
 
 // The order's card balance: the sum of f_in_amt minus that of f_out_amt over its approval ("00")
-// and cancellation ("02") rows, by order number when orderNo > 0, else by the transaction key over
-// rows without number. 0 (count 0) for neither, no rows or a database error; `read` tells the
+// and cancellation ("02") rows, by order number when orderNo > 0, else by the key over rows without
+// number. 0 (count 0) for neither (without a query), no rows or a database error; `read` tells the
 // error apart.
 int GetCardBalance(DbConnection &db, int orderNo, const QString &tmpKey, int *count = nullptr, bool *read = nullptr);
 
-// A company's card vendor from its settings row: its terminal id (trimmed), group, fee rate and
-// kind (3 "SMARTRO", 4 another), or terminal id "-", fee 0, kind 0 when it has none (and on a
-// database error).
-struct CardVendor {
-  QString terminalId = QStringLiteral("-");
-  int kind = 0;
-  int grpNo = 0;
-  double feeRate = 0;
-};
 CardVendor GetCardVendor(DbConnection &db, const QString &comNo, const QString &comsNo);
+
+// The ONOFF receipt by e-mail (SendMail of the OnoffPay library in `folder`); false when the library
+// or its entry is missing or it does not answer 1.
+bool SendCardReceiptMail(const QString &folder, const QString &senderName, const QString &tranSeq,
+                         const QString &email);
+
+// The service over the routines above, with the libraries of the program's folder.
+class PartnerCardPayments : public CardPayments {
+ public:
+  CardVendor vendorOf(DbConnection &db, const QString &comNo, const QString &comsNo) override;
+  CardOutcome pay(DbConnection &db, CardRequest &request, CardResult &result, int vendorKind, const CardStamp &stamp,
+                  const QString &rowKey) override;
+  int balance(DbConnection &db, int orderNo, const QString &tmpKey, int *count, bool *read) override;
+  bool sendReceiptMail(const QString &senderName, const QString &tranSeq, const QString &email) override;
+};
 
 }  // namespace drav
