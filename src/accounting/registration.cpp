@@ -1,8 +1,8 @@
 #include "accounting/registration.h"
 
-#include "accounting/settlement_stand_in.h"
+#include "accounting/settlement_window.h"
 #include "core/app_context.h"
-#include "core/data/dm.h"
+#include "core/ui/window_registry.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
@@ -14,23 +14,20 @@ SettlementCompany selectedCompany() {
 }
 }  // namespace
 
-void RegisterAccountingWindows() {
+void RegisterAccountingWindows(const Settings &settings) {
   // "정산": maximised in the work area; found open by the launcher, it takes over the company
-  // selected now. Until settlement is built, its place shows the company and the work groups.
+  // selected now.
+  const SettlementSettings settlement = SettlementSettings::fromSettings(settings);
   RegisterWindowFactory({kSettlementClass, QStringLiteral("정산"), WindowUse::Workspace,
-                         [](QWidget *owner, const WindowArgs &args) -> QObject * {
-                           TDRAV2_m_DM *dm = App().DRAV2_m_DM;
-                           if (!dm) return nullptr;
+                         [settlement](QWidget *owner, const WindowArgs &args) -> QObject * {
                            const SettlementCompany *company = args.get<SettlementCompany>();
-                           return new Tfrm_DRAV2_Account(owner, dm->DRAVDB_Func,
-                                                         company ? *company : selectedCompany());
+                           return new Tfrm_DRAV2_Account(owner, company ? *company : selectedCompany(), settlement);
                          },
                          [](QObject *window, const WindowArgs &args) {
                            auto *w = qobject_cast<Tfrm_DRAV2_Account *>(window);
                            const SettlementCompany *company = args.get<SettlementCompany>();
                            if (w) w->RefreshOnReopen(company ? *company : selectedCompany());
-                         },
-                         /*standIn=*/true});
+                         }});
   // The daily deductions and the credit differences, windows of their own. Stand-ins until they
   // are built.
   RegisterStandInWindow(kDailyDeductionClass, QStringLiteral("일일차감관리"), WindowUse::Single);

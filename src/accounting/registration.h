@@ -2,6 +2,8 @@
 // The windows of accounting and settlement, registered once at start (src/app).
 namespace drav {
 
-void RegisterAccountingWindows();
+class Settings;
+
+void RegisterAccountingWindows(const Settings &settings);
 
 }  // namespace drav

@@ -61,7 +61,7 @@ void WireSubsystems(const Settings &settings) {
   RegisterPeopleWindows(settings);
   RegisterSettingsWindows();
   LoadFeeTableSettings(settings);
-  RegisterAccountingWindows();
+  RegisterAccountingWindows(settings);
   RegisterPartnerWindows();
   // Services the lower layers call.
   RegisterPartnerServices();

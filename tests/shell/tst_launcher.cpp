@@ -2,7 +2,7 @@
 // yet: a register shown maximised in the work area in place of the order board and its button
 // lit, registers closed and freed on every click, "접수" bringing the board back, the boards and
 // the settlement window one at a time, the settlement window taking over the company selected now.
-#include "accounting/settlement_stand_in.h"
+#include "accounting/settlement_window.h"
 #include "app/missing_at_start.h"
 #include "app/wiring.h"
 #include "core/app_context.h"
@@ -40,6 +40,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 #include "support/test_main.h"
@@ -167,8 +168,10 @@ class TstLauncher : public QObject {
     }
     if (App().ComInfoList.size() < 3) {
       TCom_Info member = App().ComInfoList[0];
-      member.f_com_no = QStringLiteral("1002");
-      member.ComLabel = QStringLiteral("번개퀵서비스-강남");
+      member.f_com_no = QStringLiteral("3001");
+      member.ComKey = QStringLiteral("3001100");
+      member.ComRole = 4;
+      member.ComLabel = QStringLiteral("다온퀵-본사");
       App().ComInfoList.append(member);
     }
     App().ComInitVals.resize(App().ComInfoList.size());
@@ -177,8 +180,14 @@ class TstLauncher : public QObject {
     QPointer<Tfrm_DRAV2_Account> account = qobject_cast<Tfrm_DRAV2_Account *>(LastOpenedWindow(kSettlementClass));
     QVERIFY(account && ws.isChild(account));
     QVERIFY(fitsArea(account));
-    QCOMPARE(account->company().company.f_com_no.str(), QStringLiteral("1001"));
-    QVERIFY(account->cb_WorkGroup->count() > 0);
+    QCOMPARE(account->context().ComKey, QStringLiteral("1001100"));
+    QTRY_VERIFY(!account->busy());
+    QVERIFY(account->findChild<QComboBox *>(QStringLiteral("FlatComboBox_Grp"))->count() > 1);
+    // What the operator set stays when the window takes another company over.
+    auto *tabs = account->findChild<QTabWidget *>(QStringLiteral("AdvPageControl1"));
+    auto *start = account->findChild<QDateEdit *>(QStringLiteral("PlannerDatePicker1"));
+    tabs->setCurrentIndex(3);
+    start->setDate(QDate(2026, 1, 2));
     QCOMPARE(main.windowTitle(), caption + QStringLiteral(" 정산"));
     QCOMPARE(colour(bar.btnAccounting), QString::fromLatin1(kToolbarLitColour));
     App().CurComIndex = 2;
@@ -192,7 +201,13 @@ class TstLauncher : public QObject {
     QCOMPARE(colour(bar.btnAccounting), QString::fromLatin1(kToolbarPlainColour));
     bar.btnAccounting->click();
     QCOMPARE(LastOpenedWindow(kSettlementClass), account.data());
-    QCOMPARE(account->company().company.f_com_no, App().ComInfoList[2].f_com_no);
+    QCOMPARE(account->context().ComKey, QStringLiteral("3001100"));
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(tabs->count(), 7);
+    QCOMPARE(start->date(), QDate(2026, 1, 2));
+    QTRY_VERIFY(!account->busy());
+    QCOMPARE(account->findChild<QComboBox *>(QStringLiteral("FlatComboBox_Com"))->currentText().left(4),
+             QStringLiteral("3001"));
     QVERIFY(!ws.orderBoardShown());
 
     // A register over it, closed by the user: the settlement window is in front again.

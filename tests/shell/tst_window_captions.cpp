@@ -69,7 +69,7 @@ const QSet<QString> kEnglishCaptions = {
 // letters) are allowed as well.
 const QSet<QString> kEnglishWords = {
     "ID", "PW", "HP", "PDA", "SMS", "CID", "CIT", "CTI", "DNIS", "GPS", "IP", "FAX", "VIP", "DC", "KMC", "LGU", "Tel",
-    "EXCEL", "Excel", "Km", "kg", "Kg", "Byte", "VAT", "EIN",
+    "EXCEL", "Excel", "Km", "kg", "Kg", "Byte", "VAT", "EIN", "URL",
     // the company settings' own captions (loyalty points, the group's rebate)
     "OK", "Rebate",
     // carriers and currencies of the overseas shipment

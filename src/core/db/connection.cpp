@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+// ODBC's cancel of the call running on a statement (unixODBC's libodbc), declared here rather than
+// through the ODBC headers, whose Windows-style macros would reach every file built with this one.
+extern "C" short SQLCancel(void *statement);
+
 namespace drav {
 
 namespace {
@@ -46,6 +50,44 @@ SqlEngine engineOf(const TDBDriver &d) {
 }
 }  // namespace
 
+struct DbConnection::ServerCancel {
+  PGcancel *pg = nullptr;         // PostgreSQL: the backend's address and cancel key
+  void *odbcStatement = nullptr;  // ODBC: the statement running now (set by the query helper)
+  ~ServerCancel() {
+    if (pg) PQfreeCancel(pg);
+  }
+};
+
+void DbConnection::setServerCancel(std::unique_ptr<ServerCancel> cancel) {
+  std::unique_ptr<ServerCancel> old;
+  {
+    const std::lock_guard<std::mutex> lock(cancelLock_);
+    old = std::exchange(cancel_, std::move(cancel));
+  }
+}
+
+bool DbConnection::cancelRunningStatement() const {
+  // The lock is held while the request goes out: the session cannot close under it meanwhile.
+  const std::lock_guard<std::mutex> lock(cancelLock_);
+  if (!cancel_) return false;
+  cancelSent_ = true;
+  if (cancel_->pg) {
+    char error[256] = {};
+    return PQcancel(cancel_->pg, error, int(sizeof error)) == 1;
+  }
+  // SQL_SUCCESS (0) or SQL_SUCCESS_WITH_INFO (1)
+  return cancel_->odbcStatement && (SQLCancel(cancel_->odbcStatement) & ~1) == 0;
+}
+
+void DbConnection::setRunningStatement(const QVariant &statementHandle) {
+  void *statement = nullptr;
+  if (statementHandle.isValid() && database().driverName() == QLatin1String("QODBC"))
+    statement = *static_cast<void *const *>(statementHandle.constData());
+  const std::lock_guard<std::mutex> lock(cancelLock_);
+  if (statement && !cancel_) cancel_ = std::make_unique<ServerCancel>();
+  if (cancel_ && !cancel_->pg) cancel_->odbcStatement = statement;
+}
+
 QString OdbcConnectionString(const ConnectionTarget &t) {
   QString s = QStringLiteral("DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5;PWD=%6;")
                   .arg(t.driver.OdbcDriver, odbcValue(t.server), odbcValue(t.port), odbcValue(t.catalog),
@@ -64,6 +106,7 @@ int MainThreadLogins() { return g_mainThreadLogins.loadRelaxed(); }
 
 DbConnection::~DbConnection() {
   if (pooled_) ConnectionPool::instance().giveBack(*this);
+  setServerCancel(nullptr);
   releaseWatchSocket();
   if (QSqlDatabase::contains(sqlName_)) {
     {
@@ -85,6 +128,7 @@ bool DbConnection::open() {
   }
   QSqlDatabase db = database();
   if (db.isOpen()) return true;
+  setServerCancel(nullptr);
   if (inTransaction_) {
     // A new connection would run the rest of the transaction's statements on their own.
     lastError_ = QStringLiteral("the connection was lost inside a transaction");
@@ -110,15 +154,22 @@ void DbConnection::adoptSession() {
   // The statement watch shuts the socket down through a descriptor of its own, which stays valid
   // even when the client library closes its descriptor after an error.
   const QVariant handle = db.driver()->handle();
+  auto cancel = std::make_unique<ServerCancel>();
   if (handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
     PGconn *pg = *static_cast<PGconn *const *>(handle.constData());
     const int fd = pg ? PQsocket(pg) : -1;
     if (fd >= 0) watchFd_ = ::dup(fd);
     sessionId_ = pg ? PQbackendPID(pg) : 0;
+    cancel->pg = pg ? PQgetCancel(pg) : nullptr;
   }
+  setServerCancel(cancel->pg ? std::move(cancel) : nullptr);
 }
 
 void DbConnection::swapSession(DbConnection &other) {
+  {
+    const std::scoped_lock lock(cancelLock_, other.cancelLock_);
+    std::swap(cancel_, other.cancel_);
+  }
   std::swap(sqlName_, other.sqlName_);
   std::swap(profile_, other.profile_);
   std::swap(watchFd_, other.watchFd_);
@@ -130,6 +181,7 @@ void DbConnection::swapSession(DbConnection &other) {
 }
 
 void DbConnection::close() {
+  setServerCancel(nullptr);
   if (QSqlDatabase::contains(sqlName_)) database().close();
   releaseWatchSocket();
 }

@@ -7,6 +7,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+#include <mutex>
+
 namespace drav {
 
 class DbConnection {
@@ -54,6 +58,20 @@ class DbConnection {
   bool transactionLost() const { return inTransaction_ && !isOpen(); }
   void setInTransaction(bool open) { inTransaction_ = open; }
 
+  // Asks the server to cancel the statement the connection is running now (PostgreSQL: a cancel
+  // request for the session's backend, sent on a connection of its own; ODBC: SQLCancel of the
+  // running statement, which the query helper names for a statement with bound values). The
+  // statement then fails as refused and the connection stays open. Callable from any thread; it
+  // waits for the server to take the request, so never from the main thread. False when there is
+  // nothing to ask for.
+  bool cancelRunningStatement() const;
+  // The query helper names the ODBC statement it runs (the result's handle), and an invalid
+  // handle once it has come back.
+  void setRunningStatement(const QVariant &statementHandle);
+  // A cancel was sent since the last call (the query helper asks when a statement failed, so that
+  // a cancelled statement keeps the session whatever words the driver reports it with).
+  bool takeCancelSent() { return cancelSent_.exchange(false); }
+
   // Applies a decoded target (used by SetDBConnection); leaves the connection closed.
   void configure(int profile, const ConnectionTarget &target);
 
@@ -80,6 +98,13 @@ class DbConnection {
   ConnectionTarget target_;
   void applyOptions();
   void releaseWatchSocket();
+  // What cancels the session's running statement: taken when a session is adopted, let go when it
+  // closes, under its lock, so that a cancel from another thread never uses a session that is gone.
+  struct ServerCancel;
+  void setServerCancel(std::unique_ptr<ServerCancel> cancel);
+  std::unique_ptr<ServerCancel> cancel_;
+  mutable std::mutex cancelLock_;
+  mutable std::atomic<bool> cancelSent_{false};
   Dialect dialect_;
   QString lastError_;
 };

@@ -32,9 +32,16 @@ DbWorker::DbWorker(const QString &name) : name_(name) {
   inThread_ = new QObject;
   inThread_->moveToThread(&thread_);
   thread_.start();
+  cancelThread_.setObjectName(name + QStringLiteral("-cancel"));
+  inCancelThread_ = new QObject;
+  inCancelThread_->moveToThread(&cancelThread_);
+  cancelThread_.start();
 }
 
 DbWorker::~DbWorker() {
+  cancelThread_.quit();
+  cancelThread_.wait();
+  delete inCancelThread_;
   QMetaObject::invokeMethod(
       inThread_,
       [this] {
@@ -47,9 +54,14 @@ DbWorker::~DbWorker() {
 }
 
 void DbWorker::run(const QList<DbTarget> &targets, Job job, QObject *receiver, std::function<void()> done) {
+  const quint64 number = ++sent_;
   QMetaObject::invokeMethod(
       inThread_,
-      [this, targets, job = std::move(job), receiver = QPointer<QObject>(receiver), done = std::move(done)] {
+      [this, number, targets, job = std::move(job), receiver = QPointer<QObject>(receiver), done = std::move(done)] {
+        if (number <= cancelledUpTo_) {
+          if (receiver && done) QMetaObject::invokeMethod(receiver.data(), done, Qt::QueuedConnection);
+          return;
+        }
         QList<DbConnection *> connections;
         for (qsizetype i = 0; i < targets.size(); ++i) {
           if (connections_.size() <= size_t(i)) {
@@ -59,10 +71,40 @@ void DbWorker::run(const QList<DbTarget> &targets, Job job, QObject *receiver, s
           FollowTarget(connections_[i], targets_[i], targets[i], name_ + QString::number(i));
           connections << connections_[i].get();
         }
-        job(connections);
-        if (receiver) QMetaObject::invokeMethod(receiver.data(), done, Qt::QueuedConnection);
+        {
+          const std::lock_guard<std::mutex> lock(runningLock_);
+          running_ = number;
+          runningConnections_.assign(connections.begin(), connections.end());
+        }
+        // A cancel that came while the connections were being made leaves the job out as well.
+        if (number > cancelledUpTo_) job(connections);
+        {
+          const std::lock_guard<std::mutex> lock(runningLock_);
+          running_ = 0;
+          runningConnections_.clear();
+        }
+        if (receiver && done) QMetaObject::invokeMethod(receiver.data(), done, Qt::QueuedConnection);
       },
       Qt::QueuedConnection);
+}
+
+void DbWorker::cancel() {
+  cancelledUpTo_ = sent_.load();
+  QMetaObject::invokeMethod(
+      inCancelThread_, [this] { cancelRunningStatement(); }, Qt::QueuedConnection);
+}
+
+bool DbWorker::cancelled() const {
+  const quint64 number = running_;
+  return number != 0 && number <= cancelledUpTo_;
+}
+
+void DbWorker::cancelRunningStatement() {
+  // Under the lock the job cannot end meanwhile: the cancel reaches its statement, never the next
+  // job's.
+  const std::lock_guard<std::mutex> lock(runningLock_);
+  if (running_ == 0 || running_ > cancelledUpTo_) return;
+  for (DbConnection *c : runningConnections_) c->cancelRunningStatement();
 }
 
 DbJobs::DbJobs(const QString &name, const DbConnection &db, QObject *owner, std::function<void()> afterEach)

@@ -5,6 +5,7 @@
 #include "core/db/statement_watch.h"
 
 #include <QSqlError>
+#include <QSqlResult>
 
 namespace drav {
 
@@ -22,6 +23,13 @@ bool IsNoAnswer(const QSqlError &e) {
 bool IsServerError(const QSqlError &e) {
   const QString code = e.nativeErrorCode();
   return !code.isEmpty() && !code.startsWith(QLatin1String("08"));
+}
+
+// The statement was cancelled at the client's request (DbConnection::cancelRunningStatement):
+// PostgreSQL's state 57014, ODBC's HY008. The session itself is sound.
+bool IsCancelledStatement(const QSqlError &e) {
+  const QString code = e.nativeErrorCode();
+  return code == QLatin1String("57014") || code.contains(QLatin1String("HY008"), Qt::CaseInsensitive);
 }
 
 // The error numbers SQL Server reports through ODBC (joined by ";" when there are several).
@@ -92,14 +100,15 @@ void DbQuery::releaseStatement() {
   if (cut || (connection_.database().isValid() && !connection_.isOpen())) connection_.close();
 }
 
-void DbQuery::fail(const QString &error, DbFailure failure) {
+void DbQuery::fail(const QString &error, DbFailure failure, bool sessionSound) {
   ok_ = false;
   error_ = error;
   failure_ = failure;
   record_ = QSqlRecord();
   releaseStatement();
-  // Any database error marks the connection closed; the next statement reconnects.
-  connection_.close();
+  // Any database error marks the connection closed; the next statement reconnects. A statement
+  // cancelled on request leaves the session (and its temporary tables) to the next one.
+  if (!sessionSound) connection_.close();
 }
 
 bool DbQuery::exec(const QString &sql, const QVariantList &values) {
@@ -134,6 +143,7 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
   }
   query_ = QSqlQuery(connection_.database());
   query_.setForwardOnly(true);
+  connection_.takeCancelSent();  // a cancel sent before this statement is not about it
   bool done;
   StatementWatch watch(connection_.watchSocket(), connection_.readBoundMs());
   if (values.isEmpty()) {
@@ -142,7 +152,9 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
     done = query_.prepare(sql);
     if (done) {
       for (const QVariant &v : values) query_.addBindValue(v);
+      if (query_.result()) connection_.setRunningStatement(query_.result()->handle());
       done = query_.exec();
+      connection_.setRunningStatement({});
     }
   }
   const bool cut = watch.finish();
@@ -156,6 +168,13 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
       const QString error = QStringLiteral("no answer from the database within %1 ms").arg(connection_.readBoundMs());
       NoteDatabaseUnreachable(connection_.name(), error);
       fail(error);
+      return false;
+    }
+    if (connection_.takeCancelSent() || IsCancelledStatement(e)) {
+      NoteDatabaseAnswering();
+      reason_ = e.databaseText().trimmed();
+      // Not carried out, and not to be tried again: the operator stopped it.
+      fail(e.text(), DbFailure::Refused, /*sessionSound=*/true);
       return false;
     }
     DbFailure failure = DbFailure::Connection;

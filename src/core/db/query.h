@@ -23,7 +23,8 @@ enum class DbFailure {
   Connection,    // no connection, no answer, the connection lost, or a passing refusal (a deadlock, a
                  // server shutting down): whether it was carried out is unknown, another try may do
   DuplicateKey,  // the server refused a row whose key another row holds
-  Refused,       // the server refused the statement for good (a value too long, a check, an unknown column)
+  Refused,       // the server refused the statement for good (a value too long, a check, an unknown column),
+                 // or it was cancelled on request (the connection stays open)
 };
 
 class DbQuery {
@@ -66,7 +67,7 @@ class DbQuery {
   const QSqlRecord &record() const { return record_; }
 
  private:
-  void fail(const QString &error, DbFailure failure = DbFailure::Connection);
+  void fail(const QString &error, DbFailure failure = DbFailure::Connection, bool sessionSound = false);
   // Lets go of the statement (a prepared one is released on the server) under the read bound.
   void releaseStatement();
 

@@ -74,6 +74,9 @@ void MainWorkspace::showInWorkspace(QObject *object) {
 void MainWorkspace::closeRegisters() { CloseDockedWindows(*this, registerClasses()); }
 
 QStringList MainWorkspace::closedBeforeDocking(const QString &registerClass) {
+  // The settlement window docks beside the customers and the statistics, closing the recurring
+  // orders, the drivers and staff and the settings.
+  if (registerClass == kSettlementClass) return {kRegularDeliveryClass, kDriverRegisterClass, kEnvSetupClass};
   QStringList classes = {kRegularDeliveryClass, kDriverRegisterClass, kCustomerRegisterClass,
                          kSettlementClass,      kStatisticsClass,     kEnvSetupClass};
   classes.removeAll(registerClass);

@@ -40,7 +40,8 @@ class MainWorkspace : public QStackedWidget, public Workspace {
   // The classes the launcher closes and frees on every click.
   static const QStringList &registerClasses();
   // The windows a register of the class closes before it docks again: the other registers and the
-  // settlement (the driver register leaves the statistics).
+  // settlement (the driver register leaves the statistics; the settlement closes the recurring
+  // orders, the drivers and staff and the settings only).
   static QStringList closedBeforeDocking(const QString &registerClass);
 
  signals:
