@@ -213,21 +213,19 @@ int main(int argc, char *argv[]) {
   // (f) What the database reads for the default read at the 1,000-row limit, and for its counts:
   // the plans with their buffers, against the pages of the rows returned.
   {
-    SqlFragment countSql;
+    // The counts the rows do not give: the board's worker reads the counted orders one by one
+    // beside the rows of a full read.
     BoardRequest asRun = limited;
     asRun.buttons = panel.buttons().on;
-    RefreshOrderBoard(
-        main, archive, asRun, panel.model().selectList(main.dialect()), [](const ResultRow &, int) {},
-        [&](const SqlFragment &statement) {
-          countSql = statement;
-          return std::function<std::optional<BoardTally>()>([] { return std::optional<BoardTally>(); });
-        });
+    const BoardRefresh probe = RefreshOrderBoard(main, archive, asRun, panel.model().selectList(main.dialect()),
+                                                 [](const ResultRow &, int) {});
+    const SqlFragment countSql = probe.tallied[0] || probe.serverCounts ? SqlFragment{} : probe.countedOrders[0];
     explain(pg, limitedStatement, "warm-up");
     const long long rowBuffers = explain(pg, limitedStatement, "the board's rows at the 1,000-row limit");
     const auto [pages, pagesBySize] = rowPages(pg, limitedStatement);
     long long countBuffers = -1;
     if (!countSql.isEmpty())
-      countBuffers = explain(pg, libpqStatement(countSql.sql, countSql.values), "the board's status counts");
+      countBuffers = explain(pg, libpqStatement(countSql.sql, countSql.values), "the board's counted orders");
     PGresult *day = run(pg, "SELECT pg_relation_size('q_process_h') / 8192");
     const long long dayPages = day ? QByteArray(PQgetvalue(day, 0, 0)).toLongLong() : -1;
     if (day) PQclear(day);
