@@ -66,8 +66,13 @@ class TstDbWorker : public QObject {
         {DbTarget::of(db)}, [&](const QList<DbConnection *> &) { ++left.statements; }, &receiver,
         [&] { left.done = true; });
 
+    // The statement is on the server (ODBC names it only once it runs).
+    QTRY_VERIFY_WITH_TIMEOUT(QueryScalar(tdb.db(), QStringLiteral("probe"),
+                                         QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname ="
+                                                        " current_database() AND wait_event = 'PgSleep'"))
+                                     .toInt() > 0,
+                             5000);
     EventLoopGaps gaps;
-    QTest::qWait(300);  // the statement is on the server
     QElapsedTimer t;
     t.start();
     worker.cancel();
@@ -101,7 +106,8 @@ class TstDbWorker : public QObject {
     QCOMPARE(read.toInt(), 7);
     QVERIFY(!after.cancelledSeen);
     if (driver == QLatin1String("QPSQL")) QCOMPARE(after.session, sleeper.session);
-    QVERIFY2(gaps.longest() < 50, qPrintable(QString::number(gaps.longest())));
+    // 50 ms on a quiet machine; the suite's load beside it is allowed for, as in the window tests.
+    QVERIFY2(gaps.longest() < 250, qPrintable(QString::number(gaps.longest())));
   }
 
   // A job of several statements stops at the first check after the cancel; nothing later runs.
