@@ -5,8 +5,11 @@
 #include "orderpanels/logic/date_presets.h"
 
 #include <QDateTimeEdit>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace drav {
 
@@ -36,6 +39,7 @@ Tframe_Date_Opt::Tframe_Date_Opt(QWidget *owner) : QObject(owner) {
                      " font-family: '굴림체'; font-size: 12px; padding: 0 2px; }"
                      "QPushButton:hover { background: #FFFFFF; }"));
   const QVector<DatePreset> &presets = DatePresets();
+  int columnWidth = 84;
   for (int i = 0; i < int(buttons.size()); ++i) {
     const DatePreset &p = presets[i];
     // The last group's captions are padded one column wider.
@@ -43,11 +47,18 @@ Tframe_Date_Opt::Tframe_Date_Opt(QWidget *owner) : QObject(owner) {
     b->setObjectName(QString::fromLatin1(kButtonNames[i]));
     b->setProperty("tag", p.code);
     b->setFocusPolicy(Qt::NoFocus);
-    const int width = p.code == 31 ? 76 : p.code > 31 ? 77 : 72;
+    // The column's widths, widened where this machine's font needs more for a caption.
+    b->ensurePolished();
+    const int width = std::max(p.code == 31  ? 76
+                               : p.code > 31 ? 77
+                                             : 72,
+                               b->fontMetrics().horizontalAdvance(b->text()) + 8);
     b->setGeometry(4, kButtonTops[i], width, 16);
     connect(b, &QPushButton::clicked, this, &Tframe_Date_Opt::FlatButton8Click);
     buttons[i] = b;
+    columnWidth = std::max(columnWidth, width + 8);
   }
+  pan_DATE_opt->setFixedSize(columnWidth, 325);
   pan_DATE_opt->hide();
 }
 

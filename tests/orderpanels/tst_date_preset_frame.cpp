@@ -5,6 +5,7 @@
 
 #include <QDateEdit>
 #include <QPushButton>
+#include "support/clipped_text.h"
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -42,6 +43,7 @@ class TstDatePresetFrame : public QObject {
     QCOMPARE(frame.pan_DATE_opt->parentWidget(), &host);
     QCOMPARE(frame.pan_DATE_opt->pos(), QPoint(243, 53));
     QVERIFY(frame.pan_DATE_opt->isVisible());
+    QCOMPARE(test::ClippedCaptions(frame.pan_DATE_opt), QStringList());  // "지지난달-25일" whole
     frame.ShowPanel(&host, opener(&host, 1), &s1, &e1, 1);
     press(frame, "FlatButton12");  // "지난달"
     QCOMPARE(s1.date(), QDate(2026, 12, 1));

@@ -7,6 +7,7 @@
 #include "core/data/dm.h"
 #include "core/db/db_worker.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/write_action.h"
 #include "core/messages/sms_notices.h"
 #include "core/openers/order_panels.h"
@@ -130,13 +131,27 @@ const DetailField kDetail[] = {
 };
 constexpr int kDetailCount = int(sizeof kDetail / sizeof kDetail[0]);
 
-const QStringList kOrderFields{
-    "f_no",          "f_igrp_no",   "f_icom_no",     "f_icoms_no",     "f_acpt_GRP_NO", "f_acpt_com_cd", "f_in_date",
-    "f_today_no",    "f_in_time",   "f_s_pos",       "f_e_pos",        "f_drv_no",      "f_s_time",      "f_status",
-    "f_payment",     "f_cust_nm",   "f_cust_name",   "f_cust_tel",     "f_cust_hp",     "f_s_cust_nm",   "f_s_nm",
-    "f_e_cust_nm",   "f_e_nm",      "f_DRV_add_amt", "f_cust_add_amt", "f_credit_amt",  "f_calc_yn1",    "f_accepter",
-    "f_cancel_user", "f_s_pos_drv", "f_e_pos_drv",   "f_tot_amt",      "f_k_cd",        "f_cust_no",     "f_kcom_no",
-    "f_kcoms_no",    "f_wait_cd",   "f_per_no",      "f_kgrp_no",      "f_xgrp_no",     "f_xcom_no",     "f_xcoms_no"};
+// The order's columns the detail reads.
+const QStringList &OrderFields() {
+  static const QStringList fields = [] {
+    QStringList out;
+    for (const ColumnDef *c :
+         {&QProcessH::f_no,           &QProcessH::f_igrp_no,     &QProcessH::f_icom_no,   &QProcessH::f_icoms_no,
+          &QProcessH::f_acpt_GRP_NO,  &QProcessH::f_acpt_com_cd, &QProcessH::f_in_date,   &QProcessH::f_today_no,
+          &QProcessH::f_in_time,      &QProcessH::f_s_pos,       &QProcessH::f_e_pos,     &QProcessH::f_drv_no,
+          &QProcessH::f_s_time,       &QProcessH::f_status,      &QProcessH::f_payment,   &QProcessH::f_cust_nm,
+          &QProcessH::f_cust_name,    &QProcessH::f_cust_tel,    &QProcessH::f_cust_hp,   &QProcessH::f_s_cust_nm,
+          &QProcessH::f_s_nm,         &QProcessH::f_e_cust_nm,   &QProcessH::f_e_nm,      &QProcessH::f_DRV_add_amt,
+          &QProcessH::f_cust_add_amt, &QProcessH::f_credit_amt,  &QProcessH::f_calc_YN1,  &QProcessH::f_accepter,
+          &QProcessH::f_cancel_user,  &QProcessH::f_s_pos_drv,   &QProcessH::f_e_pos_drv, &QProcessH::f_tot_amt,
+          &QProcessH::f_k_cd,         &QProcessH::f_cust_no,     &QProcessH::f_kcom_no,   &QProcessH::f_kcoms_no,
+          &QProcessH::f_wait_cd,      &QProcessH::f_per_no,      &QProcessH::f_kGRP_NO,   &QProcessH::f_xgrp_no,
+          &QProcessH::f_xcom_no,      &QProcessH::f_xcoms_no})
+      out << c->name;
+    return out;
+  }();
+  return fields;
+}
 
 QPushButton *button(const QString &text, QWidget *parent, QLayout *into) {
   auto *b = new QPushButton(text, parent);
@@ -436,13 +451,13 @@ void Tfrm_DRAV2_N25::openDetail(int row) {
   // Current orders first, then the older ones.
   ListStatement s;
   s.label = QStringLiteral("frame_S2b1.Order");
-  const QString fields = kOrderFields.join(QStringLiteral(", "));
+  const QString fields = OrderFields().join(QStringLiteral(", "));
   s.sql = QStringLiteral(
               "SELECT 0 AS f_table_kind, %1 FROM q_process_h%2 WHERE f_no = ? UNION ALL "
               "SELECT 1 AS f_table_kind, %1 FROM q_process_hx%2 WHERE f_no = ? ORDER BY f_table_kind")
               .arg(fields, db_.dialect().noLock());
   s.values = {orderNo, orderNo};
-  s.fields = QStringList{QStringLiteral("f_table_kind")} + kOrderFields;
+  s.fields = QStringList{QStringLiteral("f_table_kind")} + OrderFields();
   if (!orderReader_->start(db_, s)) emit detailShown();
 }
 

@@ -1,5 +1,7 @@
 #include "partners/card/card_list.h"
 
+#include "core/db/tables/order_record_tables.h"
+
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -8,44 +10,52 @@ namespace drav {
 namespace {
 
 // The history's columns the list reads, then the two company names.
-const QStringList kHistoryFields{"f_no",
-                                 "f_order_no",
-                                 "f_in_date",
-                                 "f_in_time",
-                                 "f_vender",
-                                 "f_mkey",
-                                 "f_process_date",
-                                 "f_appr_no",
-                                 "f_tmp_key",
-                                 "f_org_appr_no",
-                                 "f_tid",
-                                 "f_seq_no",
-                                 "f_service_gubun",
-                                 "f_balance",
-                                 "f_in_amt",
-                                 "f_out_amt",
-                                 "f_org_in_amt",
-                                 "f_org_out_amt",
-                                 "f_card_fee",
-                                 "f_without_fee",
-                                 "f_app_gubun",
-                                 "f_drv_no",
-                                 "f_drv_id",
-                                 "f_user_no",
-                                 "f_user_name",
-                                 "f_grp_no",
-                                 "f_com_no",
-                                 "f_coms_no",
-                                 "f_discount",
-                                 "f_card_com_id",
-                                 "f_card_com_nm",
-                                 "f_in_grp_no",
-                                 "f_in_com_no",
-                                 "f_in_coms_no",
-                                 "f_app_grp_no",
-                                 "f_app_com_no",
-                                 "f_app_coms_no",
-                                 "f_etc"};
+const QStringList &HistoryFields() {
+  static const QStringList fields = [] {
+    QStringList out;
+    for (const ColumnDef *c : {&QCreditHistoryNew::f_no,
+                               &QCreditHistoryNew::f_order_no,
+                               &QCreditHistoryNew::f_in_date,
+                               &QCreditHistoryNew::f_in_time,
+                               &QCreditHistoryNew::f_vender,
+                               &QCreditHistoryNew::f_mkey,
+                               &QCreditHistoryNew::f_process_date,
+                               &QCreditHistoryNew::f_appr_no,
+                               &QCreditHistoryNew::f_tmp_key,
+                               &QCreditHistoryNew::f_org_appr_no,
+                               &QCreditHistoryNew::f_tid,
+                               &QCreditHistoryNew::f_seq_no,
+                               &QCreditHistoryNew::f_service_gubun,
+                               &QCreditHistoryNew::f_balance,
+                               &QCreditHistoryNew::f_in_amt,
+                               &QCreditHistoryNew::f_out_amt,
+                               &QCreditHistoryNew::f_org_in_amt,
+                               &QCreditHistoryNew::f_org_out_amt,
+                               &QCreditHistoryNew::f_card_fee,
+                               &QCreditHistoryNew::f_without_fee,
+                               &QCreditHistoryNew::f_app_gubun,
+                               &QCreditHistoryNew::f_drv_no,
+                               &QCreditHistoryNew::f_drv_ID,
+                               &QCreditHistoryNew::f_user_no,
+                               &QCreditHistoryNew::f_user_name,
+                               &QCreditHistoryNew::f_grp_no,
+                               &QCreditHistoryNew::f_com_no,
+                               &QCreditHistoryNew::f_coms_no,
+                               &QCreditHistoryNew::f_discount,
+                               &QCreditHistoryNew::f_card_com_id,
+                               &QCreditHistoryNew::f_card_com_nm,
+                               &QCreditHistoryNew::f_in_grp_no,
+                               &QCreditHistoryNew::f_in_com_no,
+                               &QCreditHistoryNew::f_in_coms_no,
+                               &QCreditHistoryNew::f_app_grp_no,
+                               &QCreditHistoryNew::f_app_com_no,
+                               &QCreditHistoryNew::f_app_coms_no,
+                               &QCreditHistoryNew::f_etc})
+      out << c->name;
+    return out;
+  }();
+  return fields;
+}
 
 QString keyed(const QString &com, const QString &coms) { return QStringLiteral("CONCAT(%1, %2)").arg(com, coms); }
 
@@ -112,7 +122,7 @@ ListStatement CardListStatement(const CardListFilter &f, const Dialect &d) {
   }
   const QString noLock = d.noLock();
   QStringList selected;
-  for (const QString &f : kHistoryFields) selected << QStringLiteral("h.") + f;
+  for (const QString &f : HistoryFields()) selected << QStringLiteral("h.") + f;
   s.sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) +
           QStringLiteral(
               ", CONCAT(RTRIM(c.f_com_nm), '-', RTRIM(c.f_coms_nm)) AS f_comnm, "
@@ -122,7 +132,7 @@ ListStatement CardListStatement(const CardListFilter &f, const Dialect &d) {
           noLock + QStringLiteral(" ON a.f_com_no = h.f_app_com_no AND a.f_coms_no = h.f_app_coms_no WHERE ") +
           where.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY h.f_no");
   s.values = values;
-  s.fields = kHistoryFields;
+  s.fields = HistoryFields();
   s.fields << QStringLiteral("f_comnm") << QStringLiteral("f_app_comnm");
   return s;
 }
