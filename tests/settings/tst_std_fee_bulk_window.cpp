@@ -184,9 +184,15 @@ class TstStdFeeBulkWindow : public QObject {
     QCOMPARE(f.results(), QStringList(6, kFeeResultUpdate));
     QCOMPARE(f.tdb.scalar("SELECT MIN(f_0_van) FROM q_std_fee_2 WHERE f_com_no = '7777'").toInt(), 22000);
     // The window's goal is 50 ms, measured alone; beside the rest of the suite a bound that still
-    // catches the work done on the main thread instead of the worker.
+    // catches the work done on the main thread instead of the worker. Under the sanitizers the
+    // suite's processes starve the window's thread for longer (55 ms alone, over 500 in the suite).
+#ifdef __SANITIZE_ADDRESS__
+    constexpr qint64 kBound = 1000;
+#else
+    constexpr qint64 kBound = 250;
+#endif
     qInfo("longest main-thread gap while registering: %lld ms", gap);
-    QVERIFY2(gap < 250, qPrintable(QString::number(gap)));
+    QVERIFY2(gap < kBound, qPrintable(QString::number(gap)));
     f.closeRegistration();
   }
 

@@ -165,7 +165,7 @@ bool ListReader::start(const DbConnection &source, const ListStatement &statemen
       {DbTarget::of(source)},
       [statement, result](const QList<DbConnection *> &connections) {
         result->ok = ReadListRows(*connections.first(), statement, result->rows, &result->error);
-        ReleaseFreedMemory();
+        ReleaseFreedMemoryLater();
       },
       this,
       [this, result] {

@@ -5,6 +5,7 @@
 #include "core/db/sql_trace.h"
 #include "core/db/statement_watch.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSqlDriver>
 
 #include <libpq-fe.h>
@@ -323,6 +324,15 @@ void ReleaseFreedMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+}
+
+void ReleaseFreedMemoryLater() {
+  // The dispatcher lives in the calling thread: the call waits in that thread's queue.
+  if (QAbstractEventDispatcher *here = QAbstractEventDispatcher::instance())
+    QMetaObject::invokeMethod(
+        here, [] { ReleaseFreedMemory(); }, Qt::QueuedConnection);
+  else
+    ReleaseFreedMemory();
 }
 
 }  // namespace drav

@@ -63,5 +63,8 @@ int ReadResultRows(DbConnection &connection, const QString &label, const QString
 // Gives the memory of large results read and let go back to the system (a long read leaves its
 // freed blocks between the rows it built). Call on the thread that read them.
 void ReleaseFreedMemory();
+// The same once the calling thread's event loop has finished what it is doing: a worker hands its
+// rows over first, and the reader never waits for the trim (a few milliseconds on a large heap).
+void ReleaseFreedMemoryLater();
 
 }  // namespace drav

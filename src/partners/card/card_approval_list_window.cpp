@@ -215,6 +215,8 @@ Tfrm_DRAV2_N25::Tfrm_DRAV2_N25(QWidget *owner, const DbConnection &db)
     // A failing query leaves the list empty.
     model_->setRows(ok ? reader_->rows() : ListRows());
     model_->setSelection(-1, -1);
+    // The search button was disabled while reading: the focus goes to the list, not to the next button.
+    grid_->setFocus();
     emit searchDone();
   });
   connect(orderReader_, &ListReader::finished, this, &Tfrm_DRAV2_N25::orderRead);

@@ -171,7 +171,7 @@ void BoardRefreshWorker::start(BoardRefreshJob job, QObject *receiver, Done done
         };
         auto result = std::make_shared<BoardRefreshResult>(RunBoardRefresh(*main_, *archive_, job, counter, &delta_));
         // the result of a large read leaves freed blocks between the records
-        ReleaseFreedMemory();
+        ReleaseFreedMemoryLater();
         if (receiver)
           QMetaObject::invokeMethod(
               receiver.data(), [done, result] { done(result); }, Qt::QueuedConnection);
