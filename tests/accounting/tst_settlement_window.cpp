@@ -401,9 +401,7 @@ class TstSettlementWindow : public QObject {
     RegisterWindowFactory({kDriverRegisterClass, QStringLiteral("기사/직원 관리"), WindowUse::Workspace,
                            [](QWidget *owner, const WindowArgs &) -> QObject * { return new EditingRegister(owner); }});
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234")),
-             LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAsDemoAdmin(program), LoginOutcome::LoggedIn);
     MainToolBar &bar = *main.parts.pan_ToolBar;
     MainWorkspace &ws = *main.parts.pan_Workspace;
     const QString caption = App().AppCaption;

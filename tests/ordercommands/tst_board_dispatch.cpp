@@ -65,9 +65,7 @@ class TstBoardDispatch : public QObject {
 
   // The wired program as bgadmin (forced-dispatch right) with the board of 2026-11-25..27.
   bool start(TestDatabase &tdb, Program &program) {
-    if (!StartWiredProgram(tdb, dir_.path(), program) ||
-        LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                QStringLiteral("demo1234")) != LoginOutcome::LoggedIn)
+    if (!StartWiredProgram(tdb, dir_.path(), program) || LoginAsDemoAdmin(program) != LoginOutcome::LoggedIn)
       return false;
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
     main.parts.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));

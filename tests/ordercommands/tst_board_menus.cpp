@@ -51,9 +51,7 @@ class TstBoardMenus : public QObject {
 
   // The wired program over the test database, its demo representative bgadmin logged in.
   bool startAsAdmin(TestDatabase &tdb, Program &program) {
-    return StartWiredProgram(tdb, dir_.path(), program) &&
-           LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                   QStringLiteral("demo1234")) == LoginOutcome::LoggedIn;
+    return StartWiredProgram(tdb, dir_.path(), program) && LoginAsDemoAdmin(program) == LoginOutcome::LoggedIn;
   }
 
  private slots:

@@ -67,9 +67,7 @@ class TstRegisterWindowMode : public QObject {
     RegisterWindowFactory({kEnvSetupClass, QStringLiteral("환경설정"), WindowUse::Workspace,
                            [](QWidget *owner, const WindowArgs &) -> QObject * { return new EditingSettings(owner); }});
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234")),
-             LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAsDemoAdmin(program), LoginOutcome::LoggedIn);
     MainToolBar &bar = *main.parts.pan_ToolBar;
     MainWorkspace &ws = *main.parts.pan_Workspace;
     const QString caption = App().AppCaption;
@@ -131,9 +129,7 @@ class TstRegisterWindowMode : public QObject {
     RegisterWindowFactory({kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace,
                            [](QWidget *owner, const WindowArgs &) -> QObject * { return new StatsStandIn(owner); }});
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234")),
-             LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAsDemoAdmin(program), LoginOutcome::LoggedIn);
     MainToolBar &bar = *main.parts.pan_ToolBar;
     MainWorkspace &ws = *main.parts.pan_Workspace;
 

@@ -92,9 +92,7 @@ class TstLauncher : public QObject {
     // listed in the README's "Missing at start". A new entry is a seam nobody filled; a gone one, a
     // window or hook built.
     QCOMPARE(MissingAtStartNames(), ReadmeMissingAtStart());
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234")),
-             LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAsDemoAdmin(program), LoginOutcome::LoggedIn);
     MainToolBar &bar = *main.parts.pan_ToolBar;
     MainWorkspace &ws = *main.parts.pan_Workspace;
     const QString caption = App().AppCaption;
@@ -257,9 +255,7 @@ class TstLauncher : public QObject {
     Program program;
     QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234")),
-             LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAsDemoAdmin(program), LoginOutcome::LoggedIn);
     MainSubMenu &menu = *main.parts.FlatPanel_SubMenu;
     menu.btnFeeManage->setEnabled(true);  // enabled for the fee-table company only
     const QList<std::pair<QPushButton *, QString>> launchers = {{menu.btnFeeManage, kStdFeeClass},
@@ -372,9 +368,7 @@ class TstLauncher : public QObject {
       Program program;
       QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
       Tfrm_DRAV2_m_main &main = *program.mainWindow;
-      QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                       QStringLiteral("demo1234")),
-               LoginOutcome::LoggedIn);
+      QCOMPARE(LoginAsDemoAdmin(program), LoginOutcome::LoggedIn);
       QPushButton *button = main.parts.pan_Condition->findChild<QPushButton *>(QStringLiteral("FlatButton22"));
       QVERIFY(button);
       QCOMPARE(button->text(), QStringLiteral("배차정보"));
@@ -404,9 +398,7 @@ class TstLauncher : public QObject {
       QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
       Tfrm_DRAV2_m_main &main = *program.mainWindow;
       if (round == 1) LoadIniInfo(IniFilePath());  // as the login window does when it opens
-      QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                       QStringLiteral("demo1234")),
-               LoginOutcome::LoggedIn);
+      QCOMPARE(LoginAsDemoAdmin(program), LoginOutcome::LoggedIn);
       ExtraOptionsPanel &extra = *main.parts.pan_ADD_func;
       main.FlatButton_AddOnOffClick();  // opens the panel
       QVERIFY(extra.isVisible());
@@ -447,9 +439,7 @@ class TstLauncher : public QObject {
     Program program;
     QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234")),
-             LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAsDemoAdmin(program), LoginOutcome::LoggedIn);
     Clock::freeze(QDateTime(QDate(2027, 1, 10), QTime(9, 30)));
     MainConditionBar &cond = *main.parts.pan_Condition;
     cond.FlatButton9->click();

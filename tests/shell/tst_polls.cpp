@@ -451,9 +451,7 @@ class TstPolls : public QObject {
     QCOMPARE(main.parts.StatusBar1->StatusBar_Panel[5]->text(), QStringLiteral("잔액 : 0 원"));
     QCOMPARE(main.parts.StatusBar1->StatusBar_Panel[0]->text(), Shell().Today);
 
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234")),
-             LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAsDemoAdmin(program), LoginOutcome::LoggedIn);
     App().BgndThreadInfo.DupLoginLine = QStringLiteral("@1;1001;100;100;%1;-1;").arg(App().SessionRndNo);
     bool quit = false;
     main.quitApplication = [&] { quit = true; };

@@ -164,9 +164,7 @@ class TstStartup : public QObject {
     const int defaultPlace = driverGrid->columnWidth(kDrvPlace);
 
     // The workstation of the work group's master company; the login as the login window runs it.
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234")),
-             LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAsDemoAdmin(program), LoginOutcome::LoggedIn);
     QVERIFY(main.isEnabled());
     QVERIFY(!Shell().NotLoggedIn);
     QVERIFY(main.width() >= 1020);
@@ -241,9 +239,7 @@ class TstStartup : public QObject {
     Program program;
     QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234"), true),
-             LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAsDemoAdmin(program, true), LoginOutcome::LoggedIn);
     QVERIFY(!main.isMaximized());
     QCOMPARE(main.size(), QSize(1024, 800));
     Child<QLabel>(main.board, "FlatPanel49")->setText(BoardWaitShareText(BoardServerCounts{}));  // the longest it gets

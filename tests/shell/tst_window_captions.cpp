@@ -220,9 +220,7 @@ class TstWindowCaptions : public QObject {
                                     [](const QWidget *w) { return w->inherits("drav::Tfrm_DRAV2_m_AUTH"); });
     QVERIFY(login != tops.cend());
     captions << CaptionsOf(*login, QStringLiteral("login"));
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234"), true),
-             LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAsDemoAdmin(program, true), LoginOutcome::LoggedIn);
 
     captions << CaptionsOf(&main, QStringLiteral("main"));
     QVector<TChatUserList> chatUsers;

@@ -42,4 +42,9 @@ LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &coms
   return RunLogin(env, userId, password, true, true);
 }
 
+LoginOutcome LoginAsDemoAdmin(Program &program, bool withMembers) {
+  return LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                 QStringLiteral("demo1234"), withMembers);
+}
+
 }  // namespace drav::test

@@ -21,5 +21,7 @@ bool StartWiredProgram(TestDatabase &db, const QString &dir, Program &program);
 
 LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &comsNo, const QString &userId,
                      const QString &password, bool withMembers = false);
+// The demo's manager (bgadmin) of 번개퀵서비스-본사 (1001-100).
+LoginOutcome LoginAsDemoAdmin(Program &program, bool withMembers = false);
 
 }  // namespace drav::test
