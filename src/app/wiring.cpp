@@ -63,6 +63,7 @@ void WireSubsystems(const Settings &settings) {
   LoadFeeTableSettings(settings);
   RegisterAccountingWindows(settings);
   RegisterPartnerWindows();
+  LoadPartnerImportSettings(settings);
   // Services the lower layers call.
   RegisterPartnerServices();
   RegisterOrderCommandServices();

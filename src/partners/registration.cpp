@@ -7,8 +7,12 @@
 #include "partners/card/card_approval_list_window.h"
 #include "partners/card/card_payment.h"
 #include "partners/company/company_list.h"
+#include "partners/imports/excel_import_window.h"
+#include "partners/imports/return_call_sheet_window.h"
+#include "partners/imports/return_pickup_import_window.h"
+#include "partners/logic/excel_orders.h"
+#include "partners/logic/return_pickups.h"
 #include "partners/lookups/call_lookups.h"
-#include "ui/stand_in_window.h"
 
 namespace drav {
 
@@ -59,9 +63,34 @@ bool WorkstationHostInfo::GetHostNameAndIp(QString &hostName, QString &address, 
   return drav::GetHostNameAndIp(hostName, address, error);
 }
 
+void LoadPartnerImportSettings(const Settings &settings) {
+  ReturnPickupConfig() = ReturnPickupSettings::fromSettings(settings);
+  LoadStartCustomerBypass(settings);
+}
+
 void RegisterPartnerWindows() {
-  // The return-pickup list import, a window of its own. A stand-in until the imports are built.
-  RegisterStandInWindow(kReturnPickupImportClass, QStringLiteral("롯데택배 반품 Excel 가져오기"), WindowUse::Single);
+  // "롯데반품접수 EXCEL": the return-pickup list import, one at a time over the main window.
+  RegisterWindowFactory({kReturnPickupImportClass, QStringLiteral("롯데택배 반품 Excel 가져오기"), WindowUse::Single,
+                         [](QWidget *owner, const WindowArgs &) -> QObject * {
+                           auto *w = new TfmDRAV2_LotteImport(owner, ReturnPickupConfig());
+                           w->show();
+                           return w;
+                         }});
+  // "접수 EXCEL": the order list of the company selected in the main window, one at a time.
+  RegisterWindowFactory({kExcelImportClass, QStringLiteral("Excel 접수"), WindowUse::Single,
+                         [](QWidget *owner, const WindowArgs &) -> QObject * {
+                           auto *w = new TfmDRAV2_ExcelImport(owner);
+                           w->show();
+                           return w;
+                         }});
+  // The call sheet of a return pickup, a new one for each order opened from the phone menu.
+  RegisterWindowFactory({kReturnCallSheetClass, QStringLiteral("롯데택배 반품"), WindowUse::PerUse,
+                         [](QWidget *owner, const WindowArgs &args) -> QObject * {
+                           auto *w = new TfmLotteCustInfo(owner, ReturnPickupConfig());
+                           w->show();
+                           if (const int *orderNo = args.get<int>()) w->SetOrderNo(*orderNo);
+                           return w;
+                         }});
   // "카드결재관리": the card approval list, one at a time, modeless over the main window.
   RegisterWindowFactory({kCardApprovalListClass, QStringLiteral("카드승인관리"), WindowUse::Single,
                          [](QWidget *owner, const WindowArgs &) -> QObject * {

@@ -5,6 +5,8 @@
 
 namespace drav {
 
+class Settings;
+
 // The company list of partners/company as the shell's CompanyDirectory.
 class CompanyListDirectory : public CompanyDirectory {
  public:
@@ -33,7 +35,10 @@ class WorkstationHostInfo : public HostInfo {
 
 // Installs them into Services() (the card payment: PartnerCardPayments, partners/card/card_payment.h).
 void RegisterPartnerServices();
-// Registers the windows of the partner subsystem (stand-ins so far).
+// Registers the windows of the partner subsystem: the card approval list, the two list imports and
+// the return-pickup call sheet.
 void RegisterPartnerWindows();
+// The list imports' and the call sheet's settings ([Board] ReturnPickup*, [Imports]), read at start.
+void LoadPartnerImportSettings(const Settings &settings);
 
 }  // namespace drav

@@ -17,6 +17,7 @@
 #include "core/openers/settings.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_window.h"
+#include "core/orders/return_pickup.h"
 #include "core/services/services.h"
 #include "core/settings.h"
 #include "core/system/browser_emulation.h"
@@ -719,7 +720,7 @@ void Tfrm_DRAV2_m_main::FlatButton8Click() {
   // The buttons of the company in view, else of the own company for the partner platform.
   const CompanyScope scope = App().companyScope();
   const TCom_Info *viewed = scope.allSelected() ? nullptr : scope.viewed();
-  const QString returnPickup = settings_.text(QStringLiteral("Board/ReturnPickupCompany")).trimmed();
+  const QString returnPickup = ReturnPickupCompany::fromSettings(settings_).comNo;
   const TCom_Info *sharing = viewed ? viewed : scope.own();
   DbConnection &db = App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB;
   parts.FlatPanel_SubMenu->ShowCompanyButtons(

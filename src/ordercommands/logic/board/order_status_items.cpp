@@ -38,7 +38,7 @@ RelayStartBlock readBlock(const Settings &s, const QString &prefix) {
 OrderStatusSettings OrderStatusSettings::fromSettings(const Settings &s) {
   OrderStatusSettings o;
   o.menus.surchargeCompanies = s.list(QStringLiteral("Board/SurchargeMenuCompanies"));
-  o.menus.returnPickupCompany = s.text(kKeyReturnPickupCompany).trimmed();
+  o.menus.returnPickupCompany = ReturnPickupCompany::fromSettings(s).comNo;
   o.menus.groupWaitingWorkGroups = s.list(QStringLiteral("Board/GroupWaitingWorkGroups"));
   o.menus.insungLinkCompanies = s.list(QStringLiteral("Board/InsungLinkCompanies"));
   // The pick-up staff are those of the board's click rules.

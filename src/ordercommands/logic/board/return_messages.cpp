@@ -13,37 +13,10 @@ namespace drav {
 
 ReturnMessageSettings ReturnMessageSettings::fromSettings(const Settings &settings) {
   ReturnMessageSettings s;
-  s.company = settings.text(kKeyReturnPickupCompany).trimmed();
+  s.company = ReturnPickupCompany::fromSettings(settings).comNo;
   s.longHeader = settings.text(kKeyReturnLongHeader, s.longHeader);
   s.shortHeader = settings.text(kKeyReturnShortHeader, s.shortHeader);
   return s;
-}
-
-std::optional<ReturnOrder> ReadReturnOrder(DbConnection &db, const QString &company, int orderNo) {
-  if (company.isEmpty()) return std::nullopt;
-  DbQuery q(db, QStringLiteral("XiButton11Click"));
-  if (!q.exec(
-          QStringLiteral("SELECT f_no, f_s_addr_x, f_s_cust_nm, f_s_tel, f_s_addr, f_track_memo, f_mallName,"
-                         " f_mallOrdNo, f_etc, f_order_memo, COALESCE(f_call_cnt, 0) AS f_call_cnt FROM q_process_h") +
-              q.dialect().noLock() + QStringLiteral(" WHERE f_icom_no = ? AND f_no = ?"),
-          {company, orderNo}) ||
-      !q.next())
-    return std::nullopt;
-  using H = QProcessH;
-  const auto t = [&q](const ColumnDef &column) { return q.str(column.name).trimmed(); };
-  ReturnOrder o;
-  o.orderNo = q.toInt(H::f_no.name);
-  o.goods = t(H::f_s_addr_x);
-  o.custNm = t(H::f_s_cust_nm);
-  o.tel = t(H::f_s_tel);
-  o.addr = t(H::f_s_addr);
-  o.tracking = t(H::f_track_memo);
-  o.shop = t(H::f_mallName);
-  o.shopOrderNo = t(H::f_mallOrdNo);
-  o.note = t(H::f_etc);
-  o.orderMemo = t(H::f_order_memo);
-  o.callCount = q.toInt(H::f_call_cnt.name);
-  return o;
 }
 
 bool IsReturnMobile(const QString &number) {
@@ -57,10 +30,6 @@ QString ReturnMessageReceiver(const QString &tel, const QString &addr) {
   if (IsReturnMobile(tel)) return tel.trimmed();
   if (IsReturnMobile(addr)) return addr.trimmed();
   return {};
-}
-
-QString ReturnMessageSender(const QString &userMobile, const QString &companyTel) {
-  return userMobile.trimmed().isEmpty() ? companyTel.trimmed() : userMobile.trimmed();
 }
 
 QString ReturnMessageSubject(const ReturnOrder &order) { return order.shop + QStringLiteral(" 반품(교환)상품 회수"); }

@@ -2,6 +2,7 @@
 // Return pickups of the parcel carrier's returns: the text message telling each sender of a
 // selected return order that a driver will come for the parcel ("반품 문자보내기"), and the
 // remittance receipts ("송금영수증") of completed orders through the partner receipt form.
+#include "core/orders/return_pickup.h"
 #include "ordercommands/logic/board/board_command.h"
 
 #include <QString>
@@ -17,7 +18,6 @@ class TMsgSender;
 
 // The texts' headers, settings of the installation: each names the carrier and the operating
 // company and announces the visit; the tracking number follows directly.
-inline const QString kKeyReturnPickupCompany = QStringLiteral("Board/ReturnPickupCompany");
 inline const QString kKeyReturnLongHeader = QStringLiteral("Board/ReturnMessageLongHeader");
 inline const QString kKeyReturnShortHeader = QStringLiteral("Board/ReturnMessageShortHeader");
 
@@ -29,29 +29,11 @@ struct ReturnMessageSettings {
   static ReturnMessageSettings fromSettings(const Settings &settings);
 };
 
-// A return order as the message reads it (every text trimmed).
-struct ReturnOrder {
-  int orderNo = 0;
-  QString goods;     // f_s_addr_x
-  QString custNm;    // f_s_cust_nm
-  QString tel;       // f_s_tel
-  QString addr;      // f_s_addr
-  QString tracking;  // f_track_memo
-  QString shop;      // f_mallName
-  QString shopOrderNo, note, orderMemo;
-  int callCount = 0;
-};
-
-// The order when it is one of the return-pickup company's; nullopt otherwise or on error.
-std::optional<ReturnOrder> ReadReturnOrder(DbConnection &db, const QString &company, int orderNo);
-
 // Where the message goes: f_s_tel when it is a mobile number, else f_s_addr when that is; empty:
 // no message.
 QString ReturnMessageReceiver(const QString &tel, const QString &addr);
 // Is the number a mobile one (010, 011, 016, 017, 018, 019, 050)?
 bool IsReturnMobile(const QString &number);
-// The sender: the user's mobile number, else the telephone of the company in view.
-QString ReturnMessageSender(const QString &userMobile, const QString &companyTel);
 
 QString ReturnMessageSubject(const ReturnOrder &order);
 QString ReturnShortText(const ReturnMessageSettings &settings, const ReturnOrder &order, const QString &sender);

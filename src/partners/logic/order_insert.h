@@ -1,0 +1,23 @@
+#pragma once
+// A new order row of the list imports, numbered and inserted in one write action.
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <utility>
+
+namespace drav {
+
+class DbConnection;
+
+using OrderColumns = QVector<std::pair<QString, QVariant>>;
+
+// Appends the amounts and texts an imported order carries as 0 or empty.
+void AppendEmptyOrderColumns(OrderColumns &columns);
+
+// Inserts the order with a number from GetNextOrderNo in f_no (the columns must not name it); a
+// number taken meanwhile is replaced by the next one. A lost reply is read back by the number,
+// so the order is stored once. The order's number, 0 when it was not stored.
+int InsertNumberedOrder(DbConnection &db, const QString &label, const OrderColumns &columns);
+
+}  // namespace drav
