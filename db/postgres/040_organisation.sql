@@ -50,8 +50,6 @@ CREATE TABLE q_company (
   f_MunseoSubal_cd varchar(10) DEFAULT '',
   f_GRP_fee_pay_YN varchar(2) DEFAULT '00',
   f_boss varchar(20) DEFAULT '',
-  f_bssno varchar(20) DEFAULT '',
-  f_addr varchar(100) DEFAULT '',
   PRIMARY KEY (f_com_no, f_coms_no)
 );
 

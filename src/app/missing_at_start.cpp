@@ -70,6 +70,7 @@ QStringList DeclaredWindowClasses() {
           kDriverRegisterClass, kCustomerRegisterClass, kStatisticsClass, kCampCostClass, kDriverInOutClass,
           // settings
           kEnvSetupClass, kDnisSetClass, kStdFeeClass, kCallCentreSetClass, kDispatchInfoClass, kInitSetClass,
+          kKmLinkSettingsClass, kInsungLinkSettingsClass,
           // accounting
           kSettlementClass, kDailyDeductionClass, kCreditDifferenceClass,
           // the partners

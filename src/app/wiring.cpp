@@ -61,6 +61,7 @@ void WireSubsystems(const Settings &settings) {
   RegisterPeopleWindows(settings);
   RegisterSettingsWindows();
   LoadFeeTableSettings(settings);
+  LoadMemberCompanySettings(settings);
   RegisterAccountingWindows(settings);
   RegisterPartnerWindows();
   LoadPartnerImportSettings(settings);

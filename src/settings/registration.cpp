@@ -6,15 +6,21 @@
 #include "core/types/records.h"
 #include "core/ui/window_registry.h"
 #include "settings/dnis/dnis_set_window.h"
-#include "settings/init_set/env_setup_stand_in.h"
+#include "settings/env_setup/env_setup_window.h"
 #include "settings/init_set/init_set_window.h"
 #include "settings/std_fee/std_fee_window.h"
+#include "shell/logic/dispatch/alert_sound.h"
 #include "ui/sql_monitor.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
 
 namespace {
+MemberCompanySettings &memberCompanySettings() {
+  static MemberCompanySettings settings;
+  return settings;
+}
+
 QString &feeDeveloperPrefix() {
   static QString prefix = QString::fromLatin1(kDefaultDeveloperPrefix);
   return prefix;
@@ -42,6 +48,10 @@ void LoadFeeTableSettings(const Settings &settings) {
   feeDeveloperPrefix() = settings.text(kKeyDeveloperPrefix, QString::fromLatin1(kDefaultDeveloperPrefix));
 }
 
+void LoadMemberCompanySettings(const Settings &settings) {
+  memberCompanySettings() = ReadMemberCompanySettings(settings);
+}
+
 void RegisterSettingsWindows() {
   // "주선사별 DNIS 설정" of a call centre: opened with the centre's company record (TCom_Info), a
   // new window each time.
@@ -64,10 +74,12 @@ void RegisterSettingsWindows() {
                            w->show();
                            return w;
                          }});
-  // The settings and member-company administration, maximised in the work area; closed by the
-  // launcher's next click. A stand-in until the settings window is built, with its door to
-  // "기본환경설정".
-  RegisterEnvSetupStandIn();
+  // The member-company administration, maximised in the work area; closed by the launcher's
+  // next click.
+  RegisterWindowFactory({kEnvSetupClass, QStringLiteral("환경설정"), WindowUse::Workspace,
+                         [](QWidget *owner, const WindowArgs &) -> QObject * {
+                           return new Tfrm_DRAV2_EnvSetup(owner, memberCompanySettings());
+                         }});
   // The fee tables "요금등록관리" of the logged-in company, one at a time, modeless.
   RegisterWindowFactory({kStdFeeClass, QStringLiteral("요금등록관리"), WindowUse::Single,
                          [](QWidget *owner, const WindowArgs &) -> QObject * {

@@ -141,9 +141,20 @@ const QHash<QString, QString> kOriginalColumns = {
      "f_pda_view_car4 f_pda_view_car5 f_pda_view_car6 f_order_share_fee_1 f_order_share_fee_2 "
      "f_order_share_fee_3 f_order_share_fee_4 f_order_share_fee_5 f_order_share_fee_6 f_order_share_fee_7 "
      "f_order_share_fee_to_com f_drv_pay1 f_drv_pay2 f_drv_pay3 f_drv_pay4 f_drv_pay5 f_drv_pay6 f_drv_pay7 "
-     "f_drv_pay8 f_drv_pay9 f_drv_pay10"},
+     "f_drv_pay8 f_drv_pay9 f_drv_pay10 "
+     "f_use_amt_fee_tocoms f_use_amt_fee_tocomr f_use_amt_fee_tocoms_2 f_use_amt_fee_tocomr_2 "
+     "f_order_share_fee_tocoms f_order_share_fee_tocomr f_order_share_fee_tocoms_2 f_order_share_fee_tocomr_2 "
+     "f_account_auto_trans"},
     {"q_company",
-     "f_in_date f_hp f_area f_vat_com_name f_ssno f_b_ssno f_area_cd f_address f_datacheck_date f_fee_file_yn"},
+     "f_in_date f_hp f_area f_vat_com_name f_ssno f_b_ssno f_area_cd f_address f_datacheck_date f_fee_file_yn "
+     // the member-company row as its administration edits it, and the columns carried with it
+     "f_fax f_mail f_addr_memo f_url2 f_url3 f_url4 f_fee_page f_main_area f_open_date f_bank_nm f_bank_acc "
+     "f_bank_owner f_ex_bank_nm f_ex_bank_acc f_ex_bank_owner f_h_bank_nm f_h_bank_acc f_h_bank_owner f_cnt "
+     "f_scale_cd f_drv_acc_out_yn f_small_boss f_callcenter_yn f_callcenter_run_fee_yn f_order_share_fee_yn "
+     "f_monthly_yn f_direct_cnt f_sgroup_nm f_swg_member_code f_tel_customer f_uptae f_upjong f_comment "
+     "f_con_com_1 f_call_com_nm f_addr_cd f_drv_amt f_ofc_w f_order_amt f_main_cd f_etc f_basic_addr f_svc_fee "
+     "f_maint_per f_maint_month f_call_fee f_com_fee f_branch_union f_auto_calc_yn f_auto_fee_yn f_rebate "
+     "f_drv_acnt f_con_com_4"},
     {"q_work_group", "f_acc_control_yn"},
     // the note of a code (the driver groups' picker shows it)
     {"q_common", "f_etc"},

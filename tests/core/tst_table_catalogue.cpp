@@ -108,6 +108,7 @@ class TstTableCatalogue : public QObject {
     QTest::newRow("q_addrcd_newb") << &QAddrCdNewB::def();
     QTest::newRow("q_addr_map") << &QAddrMap::def();
     QTest::newRow("q_work_group") << &QWorkGroup::def();
+    QTest::newRow("q_swork_group") << &QSWorkGroup::def();
     QTest::newRow("q_std_fee_2") << &QStdFee2::def();
     QTest::newRow("q_std_fee_1") << &QStdFee1::def();
     QTest::newRow("q_std_fee") << &QStdFee::def();

@@ -38,12 +38,6 @@ class RecordedSound : public SoundOutput {
   void beep() override { *played << QStringLiteral("beep"); }
 };
 
-int IndexOf(const QString &comNo) {
-  for (int i = 0; i < App().ComInfoList.size(); ++i)
-    if (App().ComInfoList[i].f_com_no.str() == comNo) return i;
-  return -1;
-}
-
 struct Window {
   QStringList played;
   std::unique_ptr<Tfrm_DRAV2_InitSet> w;
@@ -287,30 +281,6 @@ class TestInitSetWindow : public QObject {
     QVERIFY2(held < 250, qPrintable(QString::number(held)));
     QVERIFY(!win.child<QWidget>("pan_Progress")->isVisible());
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_init_val WHERE f_com_no = '3002'")).toInt(), 1);
-  }
-
-  // The stand-in's "환경설정" opens the settings of the company chosen in the main window.
-  void standInDoor() {
-    DemoSession s(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"));
-    QVERIFY(s.ready());
-    RegisterSettingsWindows();
-    App().CurComIndex = IndexOf(QStringLiteral("3001"));
-    QVERIFY(App().CurComIndex >= 2);
-    WindowApi *standIn = OpenEnvSetup(nullptr);
-    QVERIFY(standIn);
-    std::unique_ptr<QWidget> owner(standIn->asWidget());
-    auto *door = owner->findChild<QPushButton *>(QStringLiteral("btn_InitSet"));
-    QVERIFY(door);
-    door->click();
-    Tfrm_DRAV2_InitSet *w = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets())
-      if (auto *found = qobject_cast<Tfrm_DRAV2_InitSet *>(top)) w = found;
-    if (!w) w = owner->findChild<Tfrm_DRAV2_InitSet *>();
-    QVERIFY(w);
-    QCOMPARE(w->company().f_com_no.str(), QStringLiteral("3001"));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), 10000);
-    QCOMPARE(w->row().text(0, QInitVal::f_com_no), QStringLiteral("3001"));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), 10000);
   }
 };
 

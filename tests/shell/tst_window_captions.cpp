@@ -63,7 +63,9 @@ const QSet<QString> kEnglishCaptions = {
     // the fee tables and their bulk generation
     "cnt:#", "Load", "Count : #", "Error : #",
     // the card approval list
-    "결재사Com"};
+    "결재사Com",
+    // the member-company administration
+    "e-mail", "Fax.", "count : #", "ONOFF", "SMARTRO"};
 
 // Abbreviations and units that stand in Korean captions; single letters (marks such as "X", group
 // letters) are allowed as well.
@@ -72,6 +74,8 @@ const QSet<QString> kEnglishWords = {
     "EXCEL", "Excel", "Km", "kg", "Kg", "Byte", "VAT", "EIN", "URL",
     // the company settings' own captions (loyalty points, the group's rebate)
     "OK", "Rebate",
+    // the member-company administration's partner platform and card key
+    "KM", "Key",
     // carriers and currencies of the overseas shipment
     "ADC", "Fedex", "DHL", "EMS", "UPS", "USD", "EUR", "GBP", "CNY", "JPY", "SGD", "HKD", "THB", "PHP"};
 

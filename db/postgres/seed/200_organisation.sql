@@ -9,7 +9,7 @@ INSERT INTO q_sWORK_GROUP (f_grp_no, f_sGROUP_NO, f_sGROUP_NM, f_com_no, f_coms_
 
 INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm, f_tel, f_stat, f_sGROUP_NO,
                        f_call_center_YN, f_call_Xfer_YN, f_call_com_no, f_call_coms_no,
-                       f_v_account, f_com_amount, f_sms_cnt, f_boss, f_bssno, f_addr) VALUES
+                       f_v_account, f_com_amount, f_sms_cnt, f_boss, f_ssno, f_address) VALUES
 (0, '0000', '000', '전국퀵연합회', '본부', '02-1588-0000', '01', 0, '00', '00', '', '', 0, 0, 0,
  '김대표', '101-81-00001', '서울특별시 중구 세종대로 110'),
 (1, '1001', '100', '번개퀵서비스', '본사', '02-555-1001', '01', 0, '00', '00', '', '', 5000000, 1200000, 500,
@@ -50,5 +50,5 @@ INSERT INTO q_group (f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm, 
 ('1001', '100', 1, 'G002', '한국전자 연구소', 2, 10002, '한국전자연구소', 0, 120000);
 
 -- The companies' business data is confirmed (the member-company check after login stays quiet).
-UPDATE q_company SET f_VAT_com_name = f_com_nm, f_ssno = f_bssno, f_address = f_addr,
+UPDATE q_company SET f_VAT_com_name = f_com_nm,
   f_datacheck_date = '2026-01-05 10:00:00';

@@ -414,7 +414,10 @@ bool IsSwgCodeTaken(DbConnection &db, const QString &grpNo, const QString &swgCo
   const QString sql = QStringLiteral("SELECT COUNT(*) AS cnt FROM %1%2 WHERE %3 = ? AND %4 = ? AND CONCAT(%5, %6) <> ?")
                           .arg(C::def().table, q.dialect().noLock(), C::f_grp_no.name, C::f_sWG_code.name,
                                C::f_com_no.name, C::f_coms_no.name);
-  if (!q.exec(sql, {grp, swgCode, ownKey}) || !q.next()) return false;
+  // A company not stored yet has no key: bound as a null it would compare as unknown and hide
+  // every other holder of the code.
+  const QString key = ownKey.isNull() ? QStringLiteral("") : ownKey;
+  if (!q.exec(sql, {grp, swgCode, key}) || !q.next()) return false;
   return q.toInt(QStringLiteral("cnt")) > 0;
 }
 
@@ -428,6 +431,17 @@ bool IsGroupFeePay(DbConnection &db, const QString &comNo, const QString &comsNo
       !q.next())
     return false;
   return yes(q, C::f_GRP_fee_pay_YN.name);
+}
+
+bool IsGroupAccControl(DbConnection &db, int grpNo) {
+  DbQuery q(db, QStringLiteral("IsGroupAccControl"));
+  if (!q.exec(QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ?")
+                  .arg(QWorkGroup::f_acc_control_YN.name, QWorkGroup::def().table, q.dialect().noLock(),
+                       QWorkGroup::f_grp_no.name),
+              {grpNo}) ||
+      !q.next())
+    return false;
+  return q.str(QWorkGroup::f_acc_control_YN.name).trimmed() == QLatin1String("01");
 }
 
 }  // namespace drav

@@ -84,6 +84,10 @@ int GetCompanyDrvLimit(DbConnection &db, const QString &comNo, const QString &co
 // False on error.
 bool IsSwgCodeTaken(DbConnection &db, const QString &grpNo, const QString &swgCode, const QString &ownKey);
 
+// Whether the work group keeps account control (q_WORK_GROUP.f_acc_control_YN "01"); false when
+// there is no such group or it could not be read.
+bool IsGroupAccControl(DbConnection &db, int grpNo);
+
 // Does the company pay the work-group fee (q_company.f_GRP_fee_pay_YN "01")? Runs on DRAVDB.
 bool IsGroupFeePay(DbConnection &db, const QString &comNo, const QString &comsNo);
 

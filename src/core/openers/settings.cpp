@@ -8,6 +8,8 @@ WindowApi *OpenEnvSetup(QWidget *owner) { return OpenWindowAs<WindowApi>(kEnvSet
 WindowApi *OpenCompanySettings(QWidget *owner, const TCom_Info &company) {
   return OpenWindowAs<WindowApi>(kInitSetClass, owner, company);
 }
+WindowApi *OpenKmLinkSettings(QWidget *owner) { return OpenWindowAs<WindowApi>(kKmLinkSettingsClass, owner); }
+WindowApi *OpenInsungLinkSettings(QWidget *owner) { return OpenWindowAs<WindowApi>(kInsungLinkSettingsClass, owner); }
 WindowApi *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre) {
   return OpenWindowAs<WindowApi>(kDnisSetClass, owner, centre);
 }

@@ -21,6 +21,10 @@ inline const QString kStdFeeClass = QStringLiteral("Tfrm_DRAV2_StdFee");        
 inline const QString kCallCentreSetClass = QStringLiteral("Tframe_CallCntrSet");  // "콜센터 설정"
 inline const QString kDispatchInfoClass = QStringLiteral("Tfrm_DRAV2_N11");       // "오더 배차 정보"
 
+// "KM환경설정" and "외부연동설정" of the member-company administration.
+inline const QString kKmLinkSettingsClass = QStringLiteral("Tfrm_DRAV2_InitSet_KM");
+inline const QString kInsungLinkSettingsClass = QStringLiteral("Tfrm_DRAV2_InsungWithSet");
+
 // What the call-centre set-up frame is made for: the company whose call centre it sets up, and
 // its mode (3 from the main window).
 struct CallCentreSetup {
@@ -35,6 +39,10 @@ WindowApi *OpenEnvSetup(QWidget *owner);
 // The settings row of one company, "기본환경설정", a modal window of its own (one at a time) on a copy
 // of the company's record.
 WindowApi *OpenCompanySettings(QWidget *owner, const TCom_Info &company);
+// The KM linked-order settings and the partner-network link settings, modal windows of their own;
+// the member-company administration shows their buttons only while they are registered.
+WindowApi *OpenKmLinkSettings(QWidget *owner);
+WindowApi *OpenInsungLinkSettings(QWidget *owner);
 // The dialled numbers of a call centre (a new window each time).
 WindowApi *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre);
 // The fee tables, a window of its own (one at a time).

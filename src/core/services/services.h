@@ -123,6 +123,9 @@ class MainBoard {
   virtual void ShowOrderAccounts(int orderNo, int tableKind) = 0;
   // The signatures of the order in the sign frame over the board; false when there is none.
   virtual bool ShowOrderSignatures(DbConnection &db, int orderNo) = 0;
+  // After the company list was read again (the member-company administration): the company box,
+  // its tabs and key lists rebuilt, and the one-shot load of the members' settings started.
+  virtual void LoadCompanyTabs() {}
   // The main window, the board's panel (Panel_Main), the order-reception panel around it
   // (Panel_JobOrder) and the right-hand panel (Panel_MainB).
   virtual QWidget *mainWindow() = 0;

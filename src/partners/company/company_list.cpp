@@ -235,16 +235,6 @@ bool GetHostNameAndIp(QString &hostName, QString &address, QString &error) {
   return true;
 }
 
-bool IsGroupAccControl(DbConnection &db, int grpNo) {
-  DbQuery q(db, QStringLiteral("IsGroupAccControl"));
-  if (!q.exec(
-          QStringLiteral("SELECT f_acc_control_YN FROM q_WORK_GROUP%1 WHERE f_grp_no = ?").arg(q.dialect().noLock()),
-          {grpNo}) ||
-      !q.next())
-    return false;
-  return q.str(QWorkGroup::f_acc_control_YN.name).trimmed() == QLatin1String("01");
-}
-
 QString GetCompanyHp(DbConnection &db, const QString &comNo, const QString &comsNo) {
   DbQuery q(db, QStringLiteral("GetCompanyHp"));
   if (!q.exec(

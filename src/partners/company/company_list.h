@@ -26,7 +26,6 @@ QString QuotedKeyList(const QStringList &keys);
 // name cannot be read.
 bool GetHostNameAndIp(QString &hostName, QString &address, QString &error);
 
-bool IsGroupAccControl(DbConnection &db, int grpNo);
 QString GetCompanyHp(DbConnection &db, const QString &comNo, const QString &comsNo);
 
 }  // namespace drav

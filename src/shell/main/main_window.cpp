@@ -789,6 +789,11 @@ void Tfrm_DRAV2_m_main::tmCallCntTimer() {
   parts.pan_Top->pnCallCnt->setText(QString::number(n));
 }
 
+void Tfrm_DRAV2_m_main::LoadCompanyTabs() {
+  companies_->LoadCompanyTabs();
+  timers.Timer_Env->start();
+}
+
 void Tfrm_DRAV2_m_main::Timer_EnvTimer() {
   timers.Timer_Env->stop();
   if (!App().DRAV2_m_DM) return;

@@ -252,6 +252,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   void ShowOrderAccounts(int orderNo, int tableKind) override { N3Click(orderNo, tableKind); }
   bool ShowOrderSignatures(DbConnection &db, int orderNo) override;
   QWidget *mainWindow() override { return this; }
+  void LoadCompanyTabs() override;
   QWidget *boardPanel() override;
   QWidget *receptionPanel() override;
   QWidget *sidePanel() override;

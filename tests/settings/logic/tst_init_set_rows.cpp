@@ -188,7 +188,10 @@ class TestInitSetRows : public QObject {
       if (!InitSetFieldOf(c.name)) missing << c.name;
     }
     QCOMPARE(missing, (QStringList{"f_insung_permit_yn", "f_insung_deny_cars", "f_card_smilepay_id", "f_vendor",
-                                   "f_limit_drvlevel", "f_grid_amt_limit"}));
+                                   "f_limit_drvlevel", "f_grid_amt_limit", "f_use_amt_fee_toComs",
+                                   "f_use_amt_fee_toComR", "f_use_amt_fee_toComs_2", "f_use_amt_fee_toComR_2",
+                                   "f_order_share_fee_toComs", "f_order_share_fee_toComR", "f_order_share_fee_toComs_2",
+                                   "f_order_share_fee_toComR_2", "f_account_auto_trans"}));
     QCOMPARE(InitSetGroups(0).first(), QStringLiteral("표시색상 설정(*)"));
     // Every sub-table names a group of the row's fields; the association's own stay hidden below it,
     // whatever its fields say.

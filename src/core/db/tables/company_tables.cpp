@@ -5,9 +5,9 @@ namespace drav {
 const ColumnDef QCompany::f_grp_no{.name = QStringLiteral("f_grp_no"), .type = ColumnType::Int};
 const ColumnDef QCompany::f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
 const ColumnDef QCompany::f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
-const ColumnDef QCompany::f_com_nm{.name = QStringLiteral("f_com_nm"), .maxLength = 40};
-const ColumnDef QCompany::f_coms_nm{.name = QStringLiteral("f_coms_nm"), .maxLength = 40};
-const ColumnDef QCompany::f_tel{.name = QStringLiteral("f_tel"), .maxLength = 30};
+const ColumnDef QCompany::f_com_nm{.name = QStringLiteral("f_com_nm"), .maxLength = 50};
+const ColumnDef QCompany::f_coms_nm{.name = QStringLiteral("f_coms_nm"), .maxLength = 50};
+const ColumnDef QCompany::f_tel{.name = QStringLiteral("f_tel"), .maxLength = 50};
 const ColumnDef QCompany::f_stat{.name = QStringLiteral("f_stat"), .maxLength = 2};
 const ColumnDef QCompany::f_sGROUP_NO{.name = QStringLiteral("f_sGROUP_NO"), .type = ColumnType::Int};
 const ColumnDef QCompany::f_sWG_code{.name = QStringLiteral("f_sWG_code"), .maxLength = 10};
@@ -25,26 +25,77 @@ const ColumnDef QCompany::f_com_amount{.name = QStringLiteral("f_com_amount"), .
 const ColumnDef QCompany::f_sms_cnt{.name = QStringLiteral("f_sms_cnt"), .type = ColumnType::Int};
 const ColumnDef QCompany::f_allatcard_restamt{.name = QStringLiteral("f_allatcard_restamt"), .type = ColumnType::Int};
 const ColumnDef QCompany::f_int_accpt_yn{.name = QStringLiteral("f_int_accpt_yn"), .maxLength = 2};
-const ColumnDef QCompany::f_url{.name = QStringLiteral("f_url"), .maxLength = 100};
+const ColumnDef QCompany::f_url{.name = QStringLiteral("f_url"), .maxLength = 50};
 const ColumnDef QCompany::f_acpt_amt{.name = QStringLiteral("f_acpt_amt"), .type = ColumnType::Int};
 const ColumnDef QCompany::f_login_amt{.name = QStringLiteral("f_login_amt"), .type = ColumnType::Int};
 const ColumnDef QCompany::f_MunseoSubal{.name = QStringLiteral("f_MunseoSubal"), .maxLength = 2};
 const ColumnDef QCompany::f_MunseoSubal_cd{.name = QStringLiteral("f_MunseoSubal_cd"), .maxLength = 10};
 const ColumnDef QCompany::f_GRP_fee_pay_YN{.name = QStringLiteral("f_GRP_fee_pay_YN"), .maxLength = 2};
-const ColumnDef QCompany::f_boss{.name = QStringLiteral("f_boss"), .maxLength = 20};
-const ColumnDef QCompany::f_bssno{.name = QStringLiteral("f_bssno"), .maxLength = 20};
-const ColumnDef QCompany::f_addr{.name = QStringLiteral("f_addr"), .maxLength = 100};
+const ColumnDef QCompany::f_boss{.name = QStringLiteral("f_boss"), .maxLength = 50};
 const ColumnDef QCompany::f_in_date{.name = QStringLiteral("f_in_date"), .maxLength = 10};
-const ColumnDef QCompany::f_hp{.name = QStringLiteral("f_hp"), .maxLength = 30};
+const ColumnDef QCompany::f_hp{.name = QStringLiteral("f_hp"), .maxLength = 50};
 const ColumnDef QCompany::f_multi_open_YN{.name = QStringLiteral("f_multi_open_YN"), .maxLength = 2};
-const ColumnDef QCompany::f_area{.name = QStringLiteral("f_area"), .maxLength = 40};
+const ColumnDef QCompany::f_area{.name = QStringLiteral("f_area"), .maxLength = 50};
 const ColumnDef QCompany::f_VAT_com_name{.name = QStringLiteral("f_VAT_com_name"), .maxLength = 50};
-const ColumnDef QCompany::f_ssno{.name = QStringLiteral("f_ssno"), .maxLength = 20};
-const ColumnDef QCompany::f_b_ssno{.name = QStringLiteral("f_b_ssno"), .maxLength = 20};
+const ColumnDef QCompany::f_ssno{.name = QStringLiteral("f_ssno"), .maxLength = 50};
+const ColumnDef QCompany::f_b_ssno{.name = QStringLiteral("f_b_ssno"), .maxLength = 50};
 const ColumnDef QCompany::f_area_cd{.name = QStringLiteral("f_area_cd"), .maxLength = 8};
 const ColumnDef QCompany::f_address{.name = QStringLiteral("f_address"), .maxLength = 100};
 const ColumnDef QCompany::f_datacheck_date{.name = QStringLiteral("f_datacheck_date")};
 const ColumnDef QCompany::f_fee_file_YN{.name = QStringLiteral("f_fee_file_YN"), .maxLength = 2};
+const ColumnDef QCompany::f_fax{.name = QStringLiteral("f_fax"), .maxLength = 50};
+const ColumnDef QCompany::f_mail{.name = QStringLiteral("f_mail"), .maxLength = 50};
+const ColumnDef QCompany::f_addr_memo{.name = QStringLiteral("f_addr_memo"), .maxLength = 100};
+const ColumnDef QCompany::f_URL2{.name = QStringLiteral("f_URL2"), .maxLength = 50};
+const ColumnDef QCompany::f_URL3{.name = QStringLiteral("f_URL3"), .maxLength = 50};
+const ColumnDef QCompany::f_URL4{.name = QStringLiteral("f_URL4"), .maxLength = 50};
+const ColumnDef QCompany::f_fee_page{.name = QStringLiteral("f_fee_page"), .maxLength = 100};
+const ColumnDef QCompany::f_main_area{.name = QStringLiteral("f_main_area"), .maxLength = 10};
+const ColumnDef QCompany::f_open_date{.name = QStringLiteral("f_open_date"), .maxLength = 10};
+const ColumnDef QCompany::f_bank_nm{.name = QStringLiteral("f_bank_nm"), .maxLength = 50};
+const ColumnDef QCompany::f_bank_acc{.name = QStringLiteral("f_bank_acc"), .maxLength = 50};
+const ColumnDef QCompany::f_bank_owner{.name = QStringLiteral("f_bank_owner"), .maxLength = 50};
+const ColumnDef QCompany::f_ex_bank_nm{.name = QStringLiteral("f_ex_bank_nm"), .maxLength = 30};
+const ColumnDef QCompany::f_ex_bank_acc{.name = QStringLiteral("f_ex_bank_acc"), .maxLength = 30};
+const ColumnDef QCompany::f_ex_bank_owner{.name = QStringLiteral("f_ex_bank_owner"), .maxLength = 30};
+const ColumnDef QCompany::f_h_bank_nm{.name = QStringLiteral("f_h_bank_nm"), .maxLength = 30};
+const ColumnDef QCompany::f_h_bank_acc{.name = QStringLiteral("f_h_bank_acc"), .maxLength = 30};
+const ColumnDef QCompany::f_h_bank_owner{.name = QStringLiteral("f_h_bank_owner"), .maxLength = 30};
+const ColumnDef QCompany::f_cnt{.name = QStringLiteral("f_cnt"), .type = ColumnType::Int};
+const ColumnDef QCompany::f_scale_cd{.name = QStringLiteral("f_scale_cd"), .maxLength = 2};
+const ColumnDef QCompany::f_drv_acc_out_YN{.name = QStringLiteral("f_drv_acc_out_YN"), .maxLength = 2};
+const ColumnDef QCompany::f_small_boss{.name = QStringLiteral("f_small_boss"), .maxLength = 2};
+const ColumnDef QCompany::f_callcenter_YN{.name = QStringLiteral("f_callcenter_YN"), .maxLength = 2};
+const ColumnDef QCompany::f_callcenter_run_fee_YN{.name = QStringLiteral("f_callcenter_run_fee_YN"), .maxLength = 2};
+const ColumnDef QCompany::f_order_share_fee_YN{.name = QStringLiteral("f_order_share_fee_YN"), .maxLength = 2};
+const ColumnDef QCompany::f_monthly_YN{.name = QStringLiteral("f_monthly_YN"), .maxLength = 2};
+const ColumnDef QCompany::f_direct_cnt{.name = QStringLiteral("f_direct_cnt"), .type = ColumnType::Int};
+const ColumnDef QCompany::f_sGROUP_NM{.name = QStringLiteral("f_sGROUP_NM"), .maxLength = 40};
+const ColumnDef QCompany::f_sWG_member_code{.name = QStringLiteral("f_sWG_member_code"), .maxLength = 10};
+const ColumnDef QCompany::f_tel_customer{.name = QStringLiteral("f_tel_customer"), .maxLength = 30};
+const ColumnDef QCompany::f_uptae{.name = QStringLiteral("f_uptae"), .maxLength = 50};
+const ColumnDef QCompany::f_upjong{.name = QStringLiteral("f_upjong"), .maxLength = 100};
+const ColumnDef QCompany::f_comment{.name = QStringLiteral("f_comment"), .maxLength = 500};
+const ColumnDef QCompany::f_con_com_1{.name = QStringLiteral("f_con_com_1"), .maxLength = 7};
+const ColumnDef QCompany::f_call_com_nm{.name = QStringLiteral("f_call_com_nm"), .maxLength = 50};
+const ColumnDef QCompany::f_addr_cd{.name = QStringLiteral("f_addr_cd"), .maxLength = 10};
+const ColumnDef QCompany::f_drv_amt{.name = QStringLiteral("f_drv_amt"), .type = ColumnType::Double};
+const ColumnDef QCompany::f_ofc_w{.name = QStringLiteral("f_ofc_w"), .maxLength = 2};
+const ColumnDef QCompany::f_order_amt{.name = QStringLiteral("f_order_amt"), .type = ColumnType::Double};
+const ColumnDef QCompany::f_main_cd{.name = QStringLiteral("f_main_cd"), .maxLength = 10};
+const ColumnDef QCompany::f_etc{.name = QStringLiteral("f_etc"), .maxLength = 100};
+const ColumnDef QCompany::f_basic_addr{.name = QStringLiteral("f_basic_addr"), .maxLength = 100};
+const ColumnDef QCompany::f_svc_fee{.name = QStringLiteral("f_svc_fee"), .type = ColumnType::Double};
+const ColumnDef QCompany::f_maint_per{.name = QStringLiteral("f_maint_per"), .type = ColumnType::Double};
+const ColumnDef QCompany::f_maint_month{.name = QStringLiteral("f_maint_month"), .type = ColumnType::Double};
+const ColumnDef QCompany::f_call_fee{.name = QStringLiteral("f_call_fee"), .type = ColumnType::Double};
+const ColumnDef QCompany::f_com_fee{.name = QStringLiteral("f_com_fee"), .type = ColumnType::Double};
+const ColumnDef QCompany::f_branch_union{.name = QStringLiteral("f_branch_union"), .maxLength = 2};
+const ColumnDef QCompany::f_auto_calc_YN{.name = QStringLiteral("f_auto_calc_YN"), .maxLength = 2};
+const ColumnDef QCompany::f_auto_fee_YN{.name = QStringLiteral("f_auto_fee_YN"), .maxLength = 2};
+const ColumnDef QCompany::f_rebate{.name = QStringLiteral("f_rebate"), .type = ColumnType::Double};
+const ColumnDef QCompany::f_drv_acnt{.name = QStringLiteral("f_drv_acnt"), .maxLength = 30};
+const ColumnDef QCompany::f_con_com_4{.name = QStringLiteral("f_con_com_4"), .maxLength = 7};
 
 const ColumnDef QInitVal::f_grp_no{.name = QStringLiteral("f_grp_no"), .type = ColumnType::Int};
 const ColumnDef QInitVal::f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
@@ -283,8 +334,6 @@ const TableDef &QCompany::def() {
                   f_MunseoSubal_cd,
                   f_GRP_fee_pay_YN,
                   f_boss,
-                  f_bssno,
-                  f_addr,
                   f_in_date,
                   f_hp,
                   f_multi_open_YN,
@@ -295,7 +344,60 @@ const TableDef &QCompany::def() {
                   f_area_cd,
                   f_address,
                   f_datacheck_date,
-                  f_fee_file_YN},
+                  f_fee_file_YN,
+                  f_fax,
+                  f_mail,
+                  f_addr_memo,
+                  f_URL2,
+                  f_URL3,
+                  f_URL4,
+                  f_fee_page,
+                  f_main_area,
+                  f_open_date,
+                  f_bank_nm,
+                  f_bank_acc,
+                  f_bank_owner,
+                  f_ex_bank_nm,
+                  f_ex_bank_acc,
+                  f_ex_bank_owner,
+                  f_h_bank_nm,
+                  f_h_bank_acc,
+                  f_h_bank_owner,
+                  f_cnt,
+                  f_scale_cd,
+                  f_drv_acc_out_YN,
+                  f_small_boss,
+                  f_callcenter_YN,
+                  f_callcenter_run_fee_YN,
+                  f_order_share_fee_YN,
+                  f_monthly_YN,
+                  f_direct_cnt,
+                  f_sGROUP_NM,
+                  f_sWG_member_code,
+                  f_tel_customer,
+                  f_uptae,
+                  f_upjong,
+                  f_comment,
+                  f_con_com_1,
+                  f_call_com_nm,
+                  f_addr_cd,
+                  f_drv_amt,
+                  f_ofc_w,
+                  f_order_amt,
+                  f_main_cd,
+                  f_etc,
+                  f_basic_addr,
+                  f_svc_fee,
+                  f_maint_per,
+                  f_maint_month,
+                  f_call_fee,
+                  f_com_fee,
+                  f_branch_union,
+                  f_auto_calc_YN,
+                  f_auto_fee_YN,
+                  f_rebate,
+                  f_drv_acnt,
+                  f_con_com_4},
       .keys = {f_com_no.name, f_coms_no.name},
   };
   return table;
@@ -644,6 +746,20 @@ const ColumnDef QInitVal::f_drv_pay7{.name = QStringLiteral("f_drv_pay7"), .maxL
 const ColumnDef QInitVal::f_drv_pay8{.name = QStringLiteral("f_drv_pay8"), .maxLength = 50};
 const ColumnDef QInitVal::f_drv_pay9{.name = QStringLiteral("f_drv_pay9"), .maxLength = 50};
 const ColumnDef QInitVal::f_drv_pay10{.name = QStringLiteral("f_drv_pay10"), .maxLength = 50};
+
+const ColumnDef QInitVal::f_use_amt_fee_toComs{.name = QStringLiteral("f_use_amt_fee_toComs"), .maxLength = 4};
+const ColumnDef QInitVal::f_use_amt_fee_toComR{.name = QStringLiteral("f_use_amt_fee_toComR"), .type = ColumnType::Int};
+const ColumnDef QInitVal::f_use_amt_fee_toComs_2{.name = QStringLiteral("f_use_amt_fee_toComs_2"), .maxLength = 4};
+const ColumnDef QInitVal::f_use_amt_fee_toComR_2{.name = QStringLiteral("f_use_amt_fee_toComR_2"),
+                                                 .type = ColumnType::Int};
+const ColumnDef QInitVal::f_order_share_fee_toComs{.name = QStringLiteral("f_order_share_fee_toComs"), .maxLength = 4};
+const ColumnDef QInitVal::f_order_share_fee_toComR{.name = QStringLiteral("f_order_share_fee_toComR"),
+                                                   .type = ColumnType::Int};
+const ColumnDef QInitVal::f_order_share_fee_toComs_2{.name = QStringLiteral("f_order_share_fee_toComs_2"),
+                                                     .maxLength = 4};
+const ColumnDef QInitVal::f_order_share_fee_toComR_2{.name = QStringLiteral("f_order_share_fee_toComR_2"),
+                                                     .type = ColumnType::Int};
+const ColumnDef QInitVal::f_account_auto_trans{.name = QStringLiteral("f_account_auto_trans"), .maxLength = 2};
 
 const TableDef &QInitVal::def() {
   static const TableDef table{
@@ -1128,7 +1244,16 @@ const TableDef &QInitVal::def() {
                   f_drv_pay7,
                   f_drv_pay8,
                   f_drv_pay9,
-                  f_drv_pay10},
+                  f_drv_pay10,
+                  f_use_amt_fee_toComs,
+                  f_use_amt_fee_toComR,
+                  f_use_amt_fee_toComs_2,
+                  f_use_amt_fee_toComR_2,
+                  f_order_share_fee_toComs,
+                  f_order_share_fee_toComR,
+                  f_order_share_fee_toComs_2,
+                  f_order_share_fee_toComR_2,
+                  f_account_auto_trans},
       .keys = {f_com_no.name, f_coms_no.name},
   };
   return table;

@@ -40,8 +40,6 @@ struct QCompany {
   static const ColumnDef f_MunseoSubal_cd;
   static const ColumnDef f_GRP_fee_pay_YN;
   static const ColumnDef f_boss;
-  static const ColumnDef f_bssno;
-  static const ColumnDef f_addr;
   static const ColumnDef f_in_date;
   static const ColumnDef f_hp;
   static const ColumnDef f_multi_open_YN;
@@ -53,6 +51,60 @@ struct QCompany {
   static const ColumnDef f_address;
   static const ColumnDef f_datacheck_date;
   static const ColumnDef f_fee_file_YN;
+  // The row as the member-company administration edits it, and the columns carried with it.
+  static const ColumnDef f_fax;
+  static const ColumnDef f_mail;
+  static const ColumnDef f_addr_memo;
+  static const ColumnDef f_URL2;
+  static const ColumnDef f_URL3;
+  static const ColumnDef f_URL4;
+  static const ColumnDef f_fee_page;
+  static const ColumnDef f_main_area;
+  static const ColumnDef f_open_date;
+  static const ColumnDef f_bank_nm;
+  static const ColumnDef f_bank_acc;
+  static const ColumnDef f_bank_owner;
+  static const ColumnDef f_ex_bank_nm;
+  static const ColumnDef f_ex_bank_acc;
+  static const ColumnDef f_ex_bank_owner;
+  static const ColumnDef f_h_bank_nm;
+  static const ColumnDef f_h_bank_acc;
+  static const ColumnDef f_h_bank_owner;
+  static const ColumnDef f_cnt;
+  static const ColumnDef f_scale_cd;
+  static const ColumnDef f_drv_acc_out_YN;
+  static const ColumnDef f_small_boss;
+  static const ColumnDef f_callcenter_YN;
+  static const ColumnDef f_callcenter_run_fee_YN;
+  static const ColumnDef f_order_share_fee_YN;
+  static const ColumnDef f_monthly_YN;
+  static const ColumnDef f_direct_cnt;
+  static const ColumnDef f_sGROUP_NM;
+  static const ColumnDef f_sWG_member_code;
+  static const ColumnDef f_tel_customer;
+  static const ColumnDef f_uptae;
+  static const ColumnDef f_upjong;
+  static const ColumnDef f_comment;
+  static const ColumnDef f_con_com_1;
+  static const ColumnDef f_call_com_nm;
+  static const ColumnDef f_addr_cd;
+  static const ColumnDef f_drv_amt;
+  static const ColumnDef f_ofc_w;
+  static const ColumnDef f_order_amt;
+  static const ColumnDef f_main_cd;
+  static const ColumnDef f_etc;
+  static const ColumnDef f_basic_addr;
+  static const ColumnDef f_svc_fee;
+  static const ColumnDef f_maint_per;
+  static const ColumnDef f_maint_month;
+  static const ColumnDef f_call_fee;
+  static const ColumnDef f_com_fee;
+  static const ColumnDef f_branch_union;
+  static const ColumnDef f_auto_calc_YN;
+  static const ColumnDef f_auto_fee_YN;
+  static const ColumnDef f_rebate;
+  static const ColumnDef f_drv_acnt;
+  static const ColumnDef f_con_com_4;
 };
 
 // A company's settings: limits, fees and rates, the areas it serves, time zones, the board's
@@ -541,6 +593,17 @@ struct QInitVal {
   static const ColumnDef f_drv_pay8;
   static const ColumnDef f_drv_pay9;
   static const ColumnDef f_drv_pay10;
+  // The maintenance and sharing fees that go outside the group, and the automatic withdrawal of
+  // charge money (the member-company administration's additional settings).
+  static const ColumnDef f_use_amt_fee_toComs;
+  static const ColumnDef f_use_amt_fee_toComR;
+  static const ColumnDef f_use_amt_fee_toComs_2;
+  static const ColumnDef f_use_amt_fee_toComR_2;
+  static const ColumnDef f_order_share_fee_toComs;
+  static const ColumnDef f_order_share_fee_toComR;
+  static const ColumnDef f_order_share_fee_toComs_2;
+  static const ColumnDef f_order_share_fee_toComR_2;
+  static const ColumnDef f_account_auto_trans;
 };
 
 }  // namespace drav

@@ -61,6 +61,13 @@ const ColumnDef QWorkGroup::f_coms_no{.name = QStringLiteral("f_coms_no"), .maxL
 const ColumnDef QWorkGroup::f_active_YN{.name = QStringLiteral("f_active_YN"), .maxLength = 2};
 const ColumnDef QWorkGroup::f_acc_control_YN{.name = QStringLiteral("f_acc_control_YN"), .maxLength = 2};
 
+const ColumnDef QSWorkGroup::f_grp_no{.name = QStringLiteral("f_grp_no"), .type = ColumnType::Int};
+const ColumnDef QSWorkGroup::f_sGROUP_NO{.name = QStringLiteral("f_sGROUP_NO"), .type = ColumnType::Int};
+const ColumnDef QSWorkGroup::f_sGROUP_NM{.name = QStringLiteral("f_sGROUP_NM"), .maxLength = 40};
+const ColumnDef QSWorkGroup::f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
+const ColumnDef QSWorkGroup::f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
+const ColumnDef QSWorkGroup::f_active_YN{.name = QStringLiteral("f_active_YN"), .maxLength = 2};
+
 const ColumnDef QStdFee2::f_grp_no{.name = QStringLiteral("f_grp_no"), .type = ColumnType::Int};
 const ColumnDef QStdFee2::f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
 const ColumnDef QStdFee2::f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
@@ -189,6 +196,15 @@ const TableDef &QWorkGroup::def() {
       .table = QStringLiteral("q_WORK_GROUP"),
       .columns = {f_grp_no, f_grp_nm, f_com_no, f_coms_no, f_active_YN, f_acc_control_YN},
       .keys = {f_grp_no.name},
+  };
+  return table;
+}
+
+const TableDef &QSWorkGroup::def() {
+  static const TableDef table{
+      .table = QStringLiteral("q_sWORK_GROUP"),
+      .columns = {f_grp_no, f_sGROUP_NO, f_sGROUP_NM, f_com_no, f_coms_no, f_active_YN},
+      .keys = {f_grp_no.name, f_sGROUP_NO.name},
   };
   return table;
 }

@@ -94,6 +94,17 @@ struct QWorkGroup {
   static const ColumnDef f_acc_control_YN;
 };
 
+// A small group inside a work group: its number, name and leading company.
+struct QSWorkGroup {
+  static const TableDef &def();
+  static const ColumnDef f_grp_no;
+  static const ColumnDef f_sGROUP_NO;
+  static const ColumnDef f_sGROUP_NM;
+  static const ColumnDef f_com_no;
+  static const ColumnDef f_coms_no;
+  static const ColumnDef f_active_YN;
+};
+
 // The standard (base) fee of a route (from and to area code) of a company, by vehicle class and
 // grade, with a remark. The 49 amounts are addressed by name (StdFee2AmountColumns in
 // core/pricing/std_fee.h gives them in grade and class order); their physical order differs.
