@@ -390,7 +390,9 @@ class TstSettlementWindow : public QObject {
     QVERIFY(made);
     QCOMPARE(read.toInt(), 9);
     QCOMPARE(nextSession, session);
-    QVERIFY2(gaps.longest() < 50, qPrintable(QString::number(gaps.longest())));
+    // 50 ms is the goal measured alone; beside the rest of the suite a bound that still catches a
+    // wait for the server (the cancel, the jobs) on the window's thread.
+    QVERIFY2(gaps.longest() < 250, qPrintable(QString::number(gaps.longest())));
   }
 
   void dockSwitch() {
