@@ -53,6 +53,14 @@ CustomerGroupsResult LoadCustomerGroups(DbConnection &c, const CustomerGroupsReq
                                         const std::function<bool()> &cancelled) {
   CustomerGroupsResult result;
   result.groups = ListRows(kGroupListFields);
+  // A refused statement of a build leaves the session, so that the ROLLBACK gives the tables before
+  // back.
+  struct KeepSession {
+    DbConnection &c;
+    bool was;
+    ~KeepSession() { c.setKeepSessionOnRefusal(was); }
+  } keep{c, c.keepsSessionOnRefusal()};
+  c.setKeepSessionOnRefusal(true);
   const auto stop = [&cancelled] { return cancelled && cancelled(); };
   const QString label = QStringLiteral("고객정산");
   for (int attempt = 1; attempt <= qMax(1, request.attempts); ++attempt) {
