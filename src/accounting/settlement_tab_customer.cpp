@@ -24,7 +24,7 @@ namespace {
 
 const QStringList kCarKinds{QStringLiteral("전체"), QStringLiteral("오토바이"), QStringLiteral("차량"),
                             QStringLiteral("지하철"), QStringLiteral("당일배송")};
-const QStringList kPayKinds{QStringLiteral("전체"), QStringLiteral("신용"), QStringLiteral("현금"),
+const QStringList kPayKinds{QStringLiteral("전체"), QStringLiteral("신용"),   QStringLiteral("현금"),
                             QStringLiteral("전화"), QStringLiteral("인터넷"), QStringLiteral("송금"),
                             QStringLiteral("카드")};
 constexpr int kCredit = 1;
@@ -39,16 +39,17 @@ QComboBox *combo(const char *name, const QStringList &items, QWidget *parent) {
 }  // namespace
 
 QVector<ListColumn> CustomerGroupColumns() {
-  QVector<ListColumn> c{
-      {.field = QStringLiteral("cust_no"), .caption = QStringLiteral("관리자"), .width = 60},
-      {.field = QStringLiteral("f_group_code"), .caption = QStringLiteral("그룹코드"), .width = 80},
-      {.field = QStringLiteral("f_cust_nm"), .caption = QStringLiteral("그룹(회사)명"), .width = 140},
-      {.field = QStringLiteral("f_group_txt"), .caption = QStringLiteral("그룹설명"), .width = 120},
-      {.field = QStringLiteral("f_mst_nm"), .caption = QStringLiteral("관리자명"), .width = 80},
-      {.field = QStringLiteral("f_25"), .caption = QStringLiteral("결제"), .width = 50},
-      {.field = QStringLiteral("f_cust_tel"), .caption = QStringLiteral("전화"), .width = 100},
-      {.field = QStringLiteral("f_discount_ratio"), .caption = QStringLiteral("할인율(%)"), .width = 70,
-       .align = Qt::AlignRight | Qt::AlignVCenter}};
+  QVector<ListColumn> c{{.field = QStringLiteral("cust_no"), .caption = QStringLiteral("관리자"), .width = 60},
+                        {.field = QStringLiteral("f_group_code"), .caption = QStringLiteral("그룹코드"), .width = 80},
+                        {.field = QStringLiteral("f_cust_nm"), .caption = QStringLiteral("그룹(회사)명"), .width = 140},
+                        {.field = QStringLiteral("f_group_txt"), .caption = QStringLiteral("그룹설명"), .width = 120},
+                        {.field = QStringLiteral("f_mst_nm"), .caption = QStringLiteral("관리자명"), .width = 80},
+                        {.field = QStringLiteral("f_25"), .caption = QStringLiteral("결제"), .width = 50},
+                        {.field = QStringLiteral("f_cust_tel"), .caption = QStringLiteral("전화"), .width = 100},
+                        {.field = QStringLiteral("f_discount_ratio"),
+                         .caption = QStringLiteral("할인율(%)"),
+                         .width = 70,
+                         .align = Qt::AlignRight | Qt::AlignVCenter}};
   c[5].colours = [](const ListRowView &row) {
     CellColours out;
     if (row.text(QStringLiteral("f_25")) == QLatin1String("신용")) out.text = Qt::red;
@@ -200,6 +201,8 @@ void SettlementCustomerTab::chooseGroup(int row) {
   emit groupChosen(row);
 }
 
-void SettlementCustomerTab::setDistanceColumns(bool shown) { distanceWidths_ = shown ? qMakePair(60, 100) : qMakePair(0, 0); }
+void SettlementCustomerTab::setDistanceColumns(bool shown) {
+  distanceWidths_ = shown ? qMakePair(60, 100) : qMakePair(0, 0);
+}
 
 }  // namespace drav

@@ -20,8 +20,8 @@
 #include "core/openers/order_commands.h"
 #include "core/openers/order_panels.h"
 #include "core/services/services.h"
-#include "orderpanels/logic/coupons.h"
 #include "core/ui/prompt.h"
+#include "orderpanels/logic/coupons.h"
 #include "shell/logic/shell_context.h"
 #include "ui/db_wait.h"
 #include "ui/widget_build.h"
@@ -222,9 +222,8 @@ void Tfrm_DRAV2_Account::XiButton2Click() {
   const QString chosen = App().ComInfoList.value(App().CurComIndex).ComKey.str();
   customerTab_->setDistanceColumns(settings_.customer.distanceColumns(chosen));
   HideOverlayPanels();
-  const QString refused =
-      CheckSettlementPeriod(customerTab_->startPicker()->date(), customerTab_->endPicker()->date(),
-                            App().CurUser.f_user_ID, settings_.customer.settleRangeExemptUser);
+  const QString refused = CheckSettlementPeriod(customerTab_->startPicker()->date(), customerTab_->endPicker()->date(),
+                                                App().CurUser.f_user_ID, settings_.customer.settleRangeExemptUser);
   if (!refused.isEmpty()) {
     ShowInfo(refused, QString(), this);
     return;
@@ -244,7 +243,8 @@ void Tfrm_DRAV2_Account::LoadCustomerGroups(std::function<void()> then) {
   request.filter = customerTab_->groupFilter();
   request.detailAddress = settings_.customer.detailAddress(context_.ComKey);
   // A job left out by a cancel before it ran changed nothing.
-  auto result = std::make_shared<CustomerGroupsResult>(CustomerGroupsResult{.outcome = CustomerGroupsOutcome::Cancelled});
+  auto result =
+      std::make_shared<CustomerGroupsResult>(CustomerGroupsResult{.outcome = CustomerGroupsOutcome::Cancelled});
   runCovered(
       customerTab_,
       [request, result](SettlementJob &job) {

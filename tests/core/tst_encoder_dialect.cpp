@@ -173,9 +173,10 @@ class TstEncoderDialect : public QObject {
                                 << "SELECT COUNT(*) AS n FROM pg_stat_activity WHERE pid = ?";
     QTest::newRow("ms temporary table") << ms << msd.temporaryTable("tmpCUSTOMER") << "#tmpCUSTOMER";
     QTest::newRow("pg temporary table") << pg << pgd.temporaryTable("tmpCUSTOMER") << "tmp_customer";
-    QTest::newRow("ms create temporary")
-        << ms << msd.createTemporaryTable("tmpORDER", {"f_no int", "f_amount money", "f_lvl tinyint"})
-        << "CREATE TABLE #tmpORDER (f_no int, f_amount money, f_lvl tinyint)";
+    QTest::newRow("ms create temporary") << ms
+                                         << msd.createTemporaryTable("tmpORDER",
+                                                                     {"f_no int", "f_amount money", "f_lvl tinyint"})
+                                         << "CREATE TABLE #tmpORDER (f_no int, f_amount money, f_lvl tinyint)";
     QTest::newRow("pg create temporary")
         << pg << pgd.createTemporaryTable("tmpORDER", {"f_no int", "f_amount money", "f_lvl tinyint"})
         << "CREATE TEMPORARY TABLE tmp_order (f_no int, f_amount bigint, f_lvl smallint)";

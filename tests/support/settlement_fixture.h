@@ -99,13 +99,11 @@ inline bool SeedCustomerSettlement(TestDatabase &tdb) {
     const char *code;
     const char *payment;
   };
-  const Customer customers[] = {{501, "1001", "한국전자 본사", 10, "10-0-0", "01"},
-                                {502, "1001", "한국전자 총무부", 10, "10-1-1", "01"},
-                                {503, "1001", "O'Neil 무역", 20, "20-0-0", "00"},
-                                {504, "1001", "50%할인상사", 30, "30-0-0", "01"},
-                                {505, "1001", "[특송]센터", 30, "30-0-0", "01"},
-                                {506, "1001", "50원상사", 30, "30-0-0", "00"},
-                                {601, "3001", "다온 거래처", 40, "40-0-0", "01"}};
+  const Customer customers[] = {
+      {501, "1001", "한국전자 본사", 10, "10-0-0", "01"}, {502, "1001", "한국전자 총무부", 10, "10-1-1", "01"},
+      {503, "1001", "O'Neil 무역", 20, "20-0-0", "00"},   {504, "1001", "50%할인상사", 30, "30-0-0", "01"},
+      {505, "1001", "[특송]센터", 30, "30-0-0", "01"},    {506, "1001", "50원상사", 30, "30-0-0", "00"},
+      {601, "3001", "다온 거래처", 40, "40-0-0", "01"}};
   for (const Customer &c : customers)
     if (!tdb.exec(QStringLiteral("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, "
                                  "f_cust_part, f_cust_name, f_cust_tel, f_group_cd, f_group_level, f_groups_cd, "
@@ -131,9 +129,9 @@ inline bool SeedCustomerSettlement(TestDatabase &tdb) {
     if (!tdb.exec(QStringLiteral("INSERT INTO q_group (f_com_no, f_coms_no, f_grp_no, f_group_cd, f_group_code, "
                                  "f_group_nm, f_group_level, f_groups_cd, f_mst_no, f_mst_nm, f_group_txt, "
                                  "f_discount_ratio, f_close_cd) VALUES (?, '100', 1, ?, ?, ?, 0, 0, ?, ?, ?, 3, ?)"),
-                  {g.cd == 50 ? QStringLiteral("3001") : QStringLiteral("1001"), g.cd, QString::fromUtf8(g.code), QString::fromUtf8(g.name), g.manager,
-                   QString::fromUtf8(g.managerName), QString::fromUtf8(g.name) + QStringLiteral(" 설명"),
-                   QString::fromUtf8(g.closeDay)}))
+                  {g.cd == 50 ? QStringLiteral("3001") : QStringLiteral("1001"), g.cd, QString::fromUtf8(g.code),
+                   QString::fromUtf8(g.name), g.manager, QString::fromUtf8(g.managerName),
+                   QString::fromUtf8(g.name) + QStringLiteral(" 설명"), QString::fromUtf8(g.closeDay)}))
       return false;
   struct Order {
     int no;
@@ -159,17 +157,17 @@ inline bool SeedCustomerSettlement(TestDatabase &tdb) {
                           {9011, "q_process_h", "03", 6000, "2016-03-07", "3001", 1, "3001", 601}};
   for (const Order &o : orders) {
     const bool rack = o.no == 9001;
-    if (!tdb.exec(QStringLiteral("INSERT INTO %1 (f_no, f_igrp_no, f_icom_no, f_icoms_no, f_xgrp_no, f_xcom_no, "
-                                 "f_xcoms_no, f_cust_no, f_cust_nm, f_cust_part, f_status, f_in_date, f_in_time, "
-                                 "f_s_time, f_e_time, f_cust_tot_amt, f_tot_amt, f_payment, f_car, f_car_code, "
-                                 "f_s_dong_cd, f_e_dong_cd, f_s_pos_drv, f_addcost_txt, f_spec, f_memo_ext) "
-                                 "VALUES (?, ?, ?, '100', ?, ?, '100', ?, '거래처', '총무', ?, ?, ?, ?, ?, ?, ?, '01', ?, ?, "
-                                 "'11110101', '11140102', '역삼동', ?, '서류', '메모')")
-                      .arg(QString::fromUtf8(o.table)),
-                  {o.no, o.igrp, QString::fromUtf8(o.icom), o.igrp, QString::fromUtf8(o.xcom), o.cust,
-                   QString::fromUtf8(o.status), QString::fromUtf8(o.date), rack ? "23:50" : "10:00",
-                   rack ? "23:55" : "10:05", rack ? "00:20" : "10:40", o.amount, o.amount,
-                   rack ? "01" : "06", rack ? "" : "10", rack ? "할증" : ""}))
+    if (!tdb.exec(
+            QStringLiteral("INSERT INTO %1 (f_no, f_igrp_no, f_icom_no, f_icoms_no, f_xgrp_no, f_xcom_no, "
+                           "f_xcoms_no, f_cust_no, f_cust_nm, f_cust_part, f_status, f_in_date, f_in_time, "
+                           "f_s_time, f_e_time, f_cust_tot_amt, f_tot_amt, f_payment, f_car, f_car_code, "
+                           "f_s_dong_cd, f_e_dong_cd, f_s_pos_drv, f_addcost_txt, f_spec, f_memo_ext) "
+                           "VALUES (?, ?, ?, '100', ?, ?, '100', ?, '거래처', '총무', ?, ?, ?, ?, ?, ?, ?, '01', ?, ?, "
+                           "'11110101', '11140102', '역삼동', ?, '서류', '메모')")
+                .arg(QString::fromUtf8(o.table)),
+            {o.no, o.igrp, QString::fromUtf8(o.icom), o.igrp, QString::fromUtf8(o.xcom), o.cust,
+             QString::fromUtf8(o.status), QString::fromUtf8(o.date), rack ? "23:50" : "10:00", rack ? "23:55" : "10:05",
+             rack ? "00:20" : "10:40", o.amount, o.amount, rack ? "01" : "06", rack ? "" : "10", rack ? "할증" : ""}))
       return false;
   }
   return tdb.exec(QStringLiteral("DELETE FROM q_car_code_info WHERE f_car_cd = '01'")) &&

@@ -39,8 +39,7 @@ BoundCondition receivedOrRunBy(const QStringList &keys, const QString &alias) {
 
 }  // namespace
 
-QString CheckSettlementPeriod(const QDate &start, const QDate &end, const QString &userId,
-                              const QString &exemptUser) {
+QString CheckSettlementPeriod(const QDate &start, const QDate &end, const QString &userId, const QString &exemptUser) {
   if (start > end) return kPeriodReversedText;
   const bool exempt = !exemptUser.isEmpty() && userId.trimmed() == exemptUser;
   if (!exempt && qAbs(start.daysTo(end)) > kSettlementMaxDays) return kPeriodTooLongText;
@@ -74,99 +73,98 @@ const QStringList &TmpCustomerColumns() {
 }
 
 const QStringList &TmpOrderColumns() {
-  static const QStringList columns{
-      QStringLiteral("f_no int"),
-      QStringLiteral("f_today_no smallint"),
-      QStringLiteral("f_iGRP_NO smallint"),
-      QStringLiteral("f_xGRP_NO smallint"),
-      QStringLiteral("f_icom_no char(4)"),
-      QStringLiteral("f_icoms_no char(3)"),
-      QStringLiteral("f_xcom_no char(4)"),
-      QStringLiteral("f_xcoms_no char(3)"),
-      QStringLiteral("f_cust_no int"),
-      QStringLiteral("f_cust_nm varchar(50)"),
-      QStringLiteral("f_cust_ID char(10)"),
-      QStringLiteral("f_cust_part varchar(50)"),
-      QStringLiteral("f_cust_name varchar(20)"),
-      QStringLiteral("f_cust_tel varchar(30)"),
-      QStringLiteral("f_cust_xtel char(10)"),
-      QStringLiteral("f_cust_hp varchar(30)"),
-      QStringLiteral("f_cust_group_cd int"),
-      QStringLiteral("f_cust_group_level tinyint"),
-      QStringLiteral("f_cust_groups_cd int"),
-      QStringLiteral("f_cust_group_code varchar(30)"),
-      QStringLiteral("f_status char(2)"),
-      QStringLiteral("f_in_date varchar(20)"),
-      QStringLiteral("f_in_time varchar(10)"),
-      QStringLiteral("f_s_time varchar(16)"),
-      QStringLiteral("f_p_time varchar(16)"),
-      QStringLiteral("f_e_time varchar(16)"),
-      QStringLiteral("f_s_pos varchar(30)"),
-      QStringLiteral("f_s_pos_drv varchar(30)"),
-      QStringLiteral("f_e_pos varchar(30)"),
-      QStringLiteral("f_e_pos_drv varchar(30)"),
-      QStringLiteral("f_drv_no int"),
-      QStringLiteral("f_drv_id char(10)"),
-      QStringLiteral("f_drv_nm varchar(20)"),
-      QStringLiteral("f_coupone smallint"),
-      QStringLiteral("f_s_no int"),
-      QStringLiteral("f_s_nm varchar(50)"),
-      QStringLiteral("f_s_cust_nm varchar(50)"),
-      QStringLiteral("f_e_no int"),
-      QStringLiteral("f_e_nm varchar(50)"),
-      QStringLiteral("f_e_cust_nm varchar(50)"),
-      QStringLiteral("f_ord_PDA char(10)"),
-      QStringLiteral("f_amount money"),
-      QStringLiteral("f_discount money"),
-      QStringLiteral("f_ex_pay money"),
-      QStringLiteral("f_ex_pay_before money"),
-      QStringLiteral("f_tot_amt money"),
-      QStringLiteral("f_drv_add_amt money"),
-      QStringLiteral("f_cust_add_amt int"),
-      QStringLiteral("f_cust_tot_amt int"),
-      QStringLiteral("f_halin_amt money"),
-      QStringLiteral("f_ext_amt money"),
-      QStringLiteral("f_add_amt money"),
-      QStringLiteral("f_car char(2)"),
-      QStringLiteral("f_car_name varchar(20)"),
-      QStringLiteral("f_payment char(2)"),
-      QStringLiteral("f_int_YN char(2)"),
-      QStringLiteral("f_etc varchar(255)"),
-      QStringLiteral("f_j_type char(2)"),
-      QStringLiteral("f_wait_cd char(2)"),
-      QStringLiteral("f_accepter char(20)"),
-      QStringLiteral("f_sales_no int"),
-      QStringLiteral("f_reserve char(2)"),
-      QStringLiteral("f_xxxxx_cd varchar(20)"),
-      QStringLiteral("f_xxxxx varchar(50)"),
-      QStringLiteral("f_aply_amt money"),
-      QStringLiteral("f_s_tel varchar(30)"),
-      QStringLiteral("f_e_tel varchar(30)"),
-      QStringLiteral("f_s_part varchar(50)"),
-      QStringLiteral("f_e_part varchar(50)"),
-      QStringLiteral("f_s_addr varchar(30)"),
-      QStringLiteral("f_e_addr varchar(30)"),
-      QStringLiteral("f_icom_nm varchar(80)"),
-      QStringLiteral("f_xcom_nm varchar(80)"),
-      QStringLiteral("f_custom_callno varchar(30)"),
-      QStringLiteral("f_track_no varchar(20)"),
-      QStringLiteral("f_mallName varchar(30)"),
-      QStringLiteral("f_mallOrdNo varchar(30)"),
-      QStringLiteral("f_track_memo varchar(240)"),
-      QStringLiteral("f_e_rev_nm varchar(50)"),
-      QStringLiteral("f_spec varchar(100)"),
-      QStringLiteral("f_distans numeric(5,1)"),
-      QStringLiteral("f_reason varchar(50)"),
-      QStringLiteral("f_s_sido varchar(20)"),
-      QStringLiteral("f_e_sido varchar(20)"),
-      QStringLiteral("f_s_gugun varchar(20)"),
-      QStringLiteral("f_e_gugun varchar(20)"),
-      QStringLiteral("f_s_dong varchar(20)"),
-      QStringLiteral("f_e_dong varchar(20)"),
-      QStringLiteral("f_memo_ext varchar(255)"),
-      QStringLiteral("f_s_address varchar(100)"),
-      QStringLiteral("f_e_address varchar(100)"),
-      QStringLiteral("f_order_memo varchar(255)")};
+  static const QStringList columns{QStringLiteral("f_no int"),
+                                   QStringLiteral("f_today_no smallint"),
+                                   QStringLiteral("f_iGRP_NO smallint"),
+                                   QStringLiteral("f_xGRP_NO smallint"),
+                                   QStringLiteral("f_icom_no char(4)"),
+                                   QStringLiteral("f_icoms_no char(3)"),
+                                   QStringLiteral("f_xcom_no char(4)"),
+                                   QStringLiteral("f_xcoms_no char(3)"),
+                                   QStringLiteral("f_cust_no int"),
+                                   QStringLiteral("f_cust_nm varchar(50)"),
+                                   QStringLiteral("f_cust_ID char(10)"),
+                                   QStringLiteral("f_cust_part varchar(50)"),
+                                   QStringLiteral("f_cust_name varchar(20)"),
+                                   QStringLiteral("f_cust_tel varchar(30)"),
+                                   QStringLiteral("f_cust_xtel char(10)"),
+                                   QStringLiteral("f_cust_hp varchar(30)"),
+                                   QStringLiteral("f_cust_group_cd int"),
+                                   QStringLiteral("f_cust_group_level tinyint"),
+                                   QStringLiteral("f_cust_groups_cd int"),
+                                   QStringLiteral("f_cust_group_code varchar(30)"),
+                                   QStringLiteral("f_status char(2)"),
+                                   QStringLiteral("f_in_date varchar(20)"),
+                                   QStringLiteral("f_in_time varchar(10)"),
+                                   QStringLiteral("f_s_time varchar(16)"),
+                                   QStringLiteral("f_p_time varchar(16)"),
+                                   QStringLiteral("f_e_time varchar(16)"),
+                                   QStringLiteral("f_s_pos varchar(30)"),
+                                   QStringLiteral("f_s_pos_drv varchar(30)"),
+                                   QStringLiteral("f_e_pos varchar(30)"),
+                                   QStringLiteral("f_e_pos_drv varchar(30)"),
+                                   QStringLiteral("f_drv_no int"),
+                                   QStringLiteral("f_drv_id char(10)"),
+                                   QStringLiteral("f_drv_nm varchar(20)"),
+                                   QStringLiteral("f_coupone smallint"),
+                                   QStringLiteral("f_s_no int"),
+                                   QStringLiteral("f_s_nm varchar(50)"),
+                                   QStringLiteral("f_s_cust_nm varchar(50)"),
+                                   QStringLiteral("f_e_no int"),
+                                   QStringLiteral("f_e_nm varchar(50)"),
+                                   QStringLiteral("f_e_cust_nm varchar(50)"),
+                                   QStringLiteral("f_ord_PDA char(10)"),
+                                   QStringLiteral("f_amount money"),
+                                   QStringLiteral("f_discount money"),
+                                   QStringLiteral("f_ex_pay money"),
+                                   QStringLiteral("f_ex_pay_before money"),
+                                   QStringLiteral("f_tot_amt money"),
+                                   QStringLiteral("f_drv_add_amt money"),
+                                   QStringLiteral("f_cust_add_amt int"),
+                                   QStringLiteral("f_cust_tot_amt int"),
+                                   QStringLiteral("f_halin_amt money"),
+                                   QStringLiteral("f_ext_amt money"),
+                                   QStringLiteral("f_add_amt money"),
+                                   QStringLiteral("f_car char(2)"),
+                                   QStringLiteral("f_car_name varchar(20)"),
+                                   QStringLiteral("f_payment char(2)"),
+                                   QStringLiteral("f_int_YN char(2)"),
+                                   QStringLiteral("f_etc varchar(255)"),
+                                   QStringLiteral("f_j_type char(2)"),
+                                   QStringLiteral("f_wait_cd char(2)"),
+                                   QStringLiteral("f_accepter char(20)"),
+                                   QStringLiteral("f_sales_no int"),
+                                   QStringLiteral("f_reserve char(2)"),
+                                   QStringLiteral("f_xxxxx_cd varchar(20)"),
+                                   QStringLiteral("f_xxxxx varchar(50)"),
+                                   QStringLiteral("f_aply_amt money"),
+                                   QStringLiteral("f_s_tel varchar(30)"),
+                                   QStringLiteral("f_e_tel varchar(30)"),
+                                   QStringLiteral("f_s_part varchar(50)"),
+                                   QStringLiteral("f_e_part varchar(50)"),
+                                   QStringLiteral("f_s_addr varchar(30)"),
+                                   QStringLiteral("f_e_addr varchar(30)"),
+                                   QStringLiteral("f_icom_nm varchar(80)"),
+                                   QStringLiteral("f_xcom_nm varchar(80)"),
+                                   QStringLiteral("f_custom_callno varchar(30)"),
+                                   QStringLiteral("f_track_no varchar(20)"),
+                                   QStringLiteral("f_mallName varchar(30)"),
+                                   QStringLiteral("f_mallOrdNo varchar(30)"),
+                                   QStringLiteral("f_track_memo varchar(240)"),
+                                   QStringLiteral("f_e_rev_nm varchar(50)"),
+                                   QStringLiteral("f_spec varchar(100)"),
+                                   QStringLiteral("f_distans numeric(5,1)"),
+                                   QStringLiteral("f_reason varchar(50)"),
+                                   QStringLiteral("f_s_sido varchar(20)"),
+                                   QStringLiteral("f_e_sido varchar(20)"),
+                                   QStringLiteral("f_s_gugun varchar(20)"),
+                                   QStringLiteral("f_e_gugun varchar(20)"),
+                                   QStringLiteral("f_s_dong varchar(20)"),
+                                   QStringLiteral("f_e_dong varchar(20)"),
+                                   QStringLiteral("f_memo_ext varchar(255)"),
+                                   QStringLiteral("f_s_address varchar(100)"),
+                                   QStringLiteral("f_e_address varchar(100)"),
+                                   QStringLiteral("f_order_memo varchar(255)")};
   return columns;
 }
 
@@ -238,13 +236,14 @@ QString OrderSelectList(const Dialect &d, bool detailAddress) {
   const QString carTable = QCarCodeInfo::def().table;
   const QString subCode = QStringLiteral("COALESCE(NULLIF(o.f_car_code, ''), '00')");
   const QString carName =
-      detailAddress
-          ? QStringLiteral("(SELECT MAX(LTRIM(RTRIM(cc.f_car_name))) FROM %1 cc%2 WHERE cc.f_car_cd = o.f_car AND "
-                           "cc.f_car_sub_cd = %3)")
-                .arg(carTable, d.noLock(), subCode)
-          : QStringLiteral("(SELECT MAX(LTRIM(RTRIM(CONCAT(cc.f_car_name, cc.f_car_sub_name)))) FROM %1 cc%2 WHERE "
-                           "cc.f_car_cd = o.f_car AND cc.f_car_sub_cd = %3)")
-                .arg(carTable, d.noLock(), subCode);
+      detailAddress ? QStringLiteral(
+                          "(SELECT MAX(LTRIM(RTRIM(cc.f_car_name))) FROM %1 cc%2 WHERE cc.f_car_cd = o.f_car AND "
+                          "cc.f_car_sub_cd = %3)")
+                          .arg(carTable, d.noLock(), subCode)
+                    : QStringLiteral(
+                          "(SELECT MAX(LTRIM(RTRIM(CONCAT(cc.f_car_name, cc.f_car_sub_name)))) FROM %1 cc%2 WHERE "
+                          "cc.f_car_cd = o.f_car AND cc.f_car_sub_cd = %3)")
+                          .arg(carTable, d.noLock(), subCode);
   const QString rackName = detailAddress ? QStringLiteral("오토") : QStringLiteral("오토(짐)");
   auto moved = [](const QString &column) {
     return QStringLiteral("dbo.fnDateAdd(o.f_cust_no, CONCAT(o.f_in_date, ' ', o.f_in_time), o.%1)").arg(column);
@@ -272,8 +271,8 @@ QString OrderSelectList(const Dialect &d, bool detailAddress) {
         out << QStringLiteral("''");
         continue;
       }
-      const QString code = n.startsWith(QLatin1String("f_s_")) ? QStringLiteral("f_s_dong_cd")
-                                                                : QStringLiteral("f_e_dong_cd");
+      const QString code =
+          n.startsWith(QLatin1String("f_s_")) ? QStringLiteral("f_s_dong_cd") : QStringLiteral("f_e_dong_cd");
       const QString field = n.endsWith(QLatin1String("_sido"))    ? QStringLiteral("f_sido")
                             : n.endsWith(QLatin1String("_gugun")) ? QStringLiteral("f_gugun")
                                                                   : QStringLiteral("f_upmyun");
@@ -286,9 +285,8 @@ QString OrderSelectList(const Dialect &d, bool detailAddress) {
 
 }  // namespace
 
-QList<SettlementStatement> TmpOrderStatements(const Dialect &d, const SettlementContext &context,
-                                              const QDate &start, const QDate &end, bool detailAddress,
-                                              OrderCopy copy) {
+QList<SettlementStatement> TmpOrderStatements(const Dialect &d, const SettlementContext &context, const QDate &start,
+                                              const QDate &end, bool detailAddress, OrderCopy copy) {
   const QString table = d.temporaryTable(kTmpOrder);
   const QString label = QStringLiteral("오더temp 테이블 업데이트");
   QStringList names;
@@ -336,10 +334,10 @@ BoundCondition GroupTextFilterCustomer(const Dialect &d, const QString &text, co
 }
 
 const QStringList kGroupListFields{
-    QStringLiteral("f_group_code"), QStringLiteral("f_group_cd"),    QStringLiteral("f_groups_cd"),
-    QStringLiteral("f_group_level"), QStringLiteral("cust_no"),      QStringLiteral("f_cust_nm"),
-    QStringLiteral("f_cust_part"),  QStringLiteral("f_cust_tel"),    QStringLiteral("f_DC_rate"),
-    QStringLiteral("f_mst_nm"),     QStringLiteral("f_group_txt"),   QStringLiteral("f_25"),
+    QStringLiteral("f_group_code"),     QStringLiteral("f_group_cd"),  QStringLiteral("f_groups_cd"),
+    QStringLiteral("f_group_level"),    QStringLiteral("cust_no"),     QStringLiteral("f_cust_nm"),
+    QStringLiteral("f_cust_part"),      QStringLiteral("f_cust_tel"),  QStringLiteral("f_DC_rate"),
+    QStringLiteral("f_mst_nm"),         QStringLiteral("f_group_txt"), QStringLiteral("f_25"),
     QStringLiteral("f_discount_ratio"), QStringLiteral("f_close_cd")};
 
 ListStatement GroupListStatement(const Dialect &d, const SettlementContext &context, const GroupListFilter &filter) {
@@ -349,8 +347,9 @@ ListStatement GroupListStatement(const Dialect &d, const SettlementContext &cont
   const QString nl = d.noLock();
   QVariantList values;
   QStringList parts;
-  const QString payment = QStringLiteral("(SELECT MAX(k.f_sub_notice) FROM %1 k%2 WHERE k.f_cat_cd = ? AND "
-                                         "k.f_sub_cd = bb.f_payment_cd) AS f_25")
+  const QString payment = QStringLiteral(
+                              "(SELECT MAX(k.f_sub_notice) FROM %1 k%2 WHERE k.f_cat_cd = ? AND "
+                              "k.f_sub_cd = bb.f_payment_cd) AS f_25")
                               .arg(common, nl);
   const QString paymentCategory = QStringLiteral("25");
   if (filter.allRow) {
@@ -365,9 +364,9 @@ ListStatement GroupListStatement(const Dialect &d, const SettlementContext &cont
   }
   // Part A: groups whose manager is one of the search's customers.
   {
-    const BoundCondition where = both(SettlementCustomerScope(context, QStringLiteral("aa")),
-                                      GroupTextFilterWithManager(d, filter.text, QStringLiteral("aa"),
-                                                                 QStringLiteral("bb")));
+    const BoundCondition where =
+        both(SettlementCustomerScope(context, QStringLiteral("aa")),
+             GroupTextFilterWithManager(d, filter.text, QStringLiteral("aa"), QStringLiteral("bb")));
     parts << QStringLiteral(
                  "SELECT aa.f_group_code, aa.f_group_cd, aa.f_groups_cd, aa.f_group_level, aa.f_mst_no AS cust_no, "
                  "bb.f_cust_nm, bb.f_cust_part, bb.f_cust_tel, bb.f_DC_rate, aa.f_mst_nm, aa.f_group_txt, %1, "

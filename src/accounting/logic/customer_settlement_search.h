@@ -23,8 +23,7 @@ constexpr int kSettlementMaxDays = 92;
 
 // Empty when the period may be searched, else the refusal to show: a start after the end, then a
 // span of more than 92 days unless `userId` is the exempt user.
-QString CheckSettlementPeriod(const QDate &start, const QDate &end, const QString &userId,
-                              const QString &exemptUser);
+QString CheckSettlementPeriod(const QDate &start, const QDate &end, const QString &userId, const QString &exemptUser);
 
 // A period reads the archive's orders too when either month is before March 2016.
 bool SettlementReadsArchive(const QDate &start, const QDate &end);
@@ -64,8 +63,7 @@ struct SettlementStatement {
 QList<SettlementStatement> TmpCustomerStatements(const Dialect &dialect, const SettlementContext &context);
 // Drop, create and one insert per order table of the period's orders, dates as "yyyy-mm-dd".
 QList<SettlementStatement> TmpOrderStatements(const Dialect &dialect, const SettlementContext &context,
-                                              const QDate &start, const QDate &end, bool detailAddress,
-                                              OrderCopy copy);
+                                              const QDate &start, const QDate &end, bool detailAddress, OrderCopy copy);
 
 // "마감일": item 0 "전체" keeps every group, items 1 to 6 the close days "01" to "06".
 inline const QStringList kCloseDayItems{QStringLiteral("전체"), QStringLiteral("5일"),  QStringLiteral("10일"),

@@ -79,7 +79,8 @@ CustomerGroupsResult LoadCustomerGroups(DbConnection &c, const CustomerGroupsReq
       continue;
     }
     ListRows rows;
-    const bool read = !stop() && ReadListRows(c, GroupListStatement(c.dialect(), request.context, request.filter), rows);
+    const bool read =
+        !stop() && ReadListRows(c, GroupListStatement(c.dialect(), request.context, request.filter), rows);
     if (!read || stop()) {
       Rollback(c);
       result.outcome = stop() ? CustomerGroupsOutcome::Cancelled : CustomerGroupsOutcome::ListFailed;

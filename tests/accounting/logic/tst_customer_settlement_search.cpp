@@ -63,13 +63,23 @@ class TstCustomerSettlementSearch : public QObject {
     QTest::addColumn<QString>("exempt");
     QTest::addColumn<QString>("refusal");
     const QDate d(2026, 1, 1);
-    QTest::newRow("start after end") << d.addDays(1) << d << "bgadmin" << "bgadmin" << kPeriodReversedText;
-    QTest::newRow("93 days") << d << d.addDays(93) << "bgadmin" << "" << kPeriodTooLongText;
-    QTest::newRow("92 days") << d << d.addDays(92) << "bgadmin" << "" << "";
-    QTest::newRow("one day") << d << d << "bgadmin" << "" << "";
-    QTest::newRow("exempt user, 93 days") << d << d.addDays(93) << "bgadmin" << "bgadmin" << "";
-    QTest::newRow("another user, 93 days") << d << d.addDays(93) << "bgorder" << "bgadmin" << kPeriodTooLongText;
-    QTest::newRow("no exempt user, no user ID") << d << d.addDays(93) << "" << "" << kPeriodTooLongText;
+    QTest::newRow("start after end") << d.addDays(1) << d << "bgadmin"
+                                     << "bgadmin" << kPeriodReversedText;
+    QTest::newRow("93 days") << d << d.addDays(93) << "bgadmin"
+                             << "" << kPeriodTooLongText;
+    QTest::newRow("92 days") << d << d.addDays(92) << "bgadmin"
+                             << ""
+                             << "";
+    QTest::newRow("one day") << d << d << "bgadmin"
+                             << ""
+                             << "";
+    QTest::newRow("exempt user, 93 days") << d << d.addDays(93) << "bgadmin"
+                                          << "bgadmin"
+                                          << "";
+    QTest::newRow("another user, 93 days") << d << d.addDays(93) << "bgorder"
+                                           << "bgadmin" << kPeriodTooLongText;
+    QTest::newRow("no exempt user, no user ID") << d << d.addDays(93) << ""
+                                                << "" << kPeriodTooLongText;
   }
   void periodChecks() {
     QFETCH(QDate, start);
@@ -121,8 +131,8 @@ class TstCustomerSettlementSearch : public QObject {
   // archived order).
   void derivedColumns_data() {
     QTest::addColumn<bool>("detail");
-    QTest::addColumn<QStringList>("rack");   // 9001: car name, province, town, done, pickup
-    QTest::addColumn<QString>("truck");      // 9002's car name
+    QTest::addColumn<QStringList>("rack");  // 9001: car name, province, town, done, pickup
+    QTest::addColumn<QString>("truck");     // 9002's car name
     QTest::newRow("detail address company")
         << true << QStringList{"오토", "서울", "명동", "2016-02-26 00:20", "역삼동(할증)"} << "1톤";
     QTest::newRow("any other company") << false << QStringList{"오토(짐)", "", "", "00:20", "역삼동(할증)"}
@@ -143,8 +153,9 @@ class TstCustomerSettlementSearch : public QObject {
              rack);
     QCOMPARE(q.str("f_memo_ext"), QStringLiteral("메모"));
     QCOMPARE(q.str("f_in_date"), QStringLiteral("2016-02-25"));
-    QTEST(QueryScalar(tdb.db(), QStringLiteral("check"), QStringLiteral("SELECT f_car_name FROM tmp_order WHERE "
-                                                                         "f_no = 9002"))
+    QTEST(QueryScalar(tdb.db(), QStringLiteral("check"),
+                      QStringLiteral("SELECT f_car_name FROM tmp_order WHERE "
+                                     "f_no = 9002"))
               .toString(),
           "truck");
     QCOMPARE(QueryScalar(tdb.db(), QStringLiteral("check"),
@@ -169,9 +180,10 @@ class TstCustomerSettlementSearch : public QObject {
     QVERIFY(c.GroupManagerLevel);
     const BoundCondition orders = SettledOrderScope(c, QStringLiteral("aa"));
     const QString totals =
-        QStringLiteral("SELECT bb.f_group_code, COUNT(*) AS n, SUM(aa.f_cust_tot_amt) AS amt FROM tmp_order aa JOIN "
-                       "tmp_customer bb ON bb.f_com_no = aa.f_icom_no AND bb.f_coms_no = aa.f_icoms_no AND "
-                       "bb.f_cust_no = aa.f_cust_no WHERE %1 GROUP BY bb.f_group_code ORDER BY bb.f_group_code")
+        QStringLiteral(
+            "SELECT bb.f_group_code, COUNT(*) AS n, SUM(aa.f_cust_tot_amt) AS amt FROM tmp_order aa JOIN "
+            "tmp_customer bb ON bb.f_com_no = aa.f_icom_no AND bb.f_coms_no = aa.f_icoms_no AND "
+            "bb.f_cust_no = aa.f_cust_no WHERE %1 GROUP BY bb.f_group_code ORDER BY bb.f_group_code")
             .arg(orders.sql);
     QStringList shown[2];
     int copied[2] = {0, 0};
@@ -202,7 +214,7 @@ class TstCustomerSettlementSearch : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("listed");
     const QStringList everyone{"10-0-0 한국전자 본사", "20-0-0 O'Neil 무역", "30-0-0 50%할인상사",
-                               "30-0-0 50원상사", "30-0-0 [특송]센터", "50-0-0 다온 거래처"};
+                               "30-0-0 50원상사",      "30-0-0 [특송]센터",  "50-0-0 다온 거래처"};
     QTest::newRow("no filter") << false << 0 << "" << everyone;
     QTest::newRow("전체 first") << true << 0 << "" << (QStringList{"00 전체"} + everyone);
     QTest::newRow("전체 and 10일") << true << 2 << "" << QStringList{"10-0-0 한국전자 본사"};
