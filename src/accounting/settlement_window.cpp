@@ -243,8 +243,8 @@ void Tfrm_DRAV2_Account::LoadCustomerGroups(std::function<void()> then) {
   request.filter = customerTab_->groupFilter();
   request.detailAddress = settings_.customer.detailAddress(context_.ComKey);
   // A job left out by a cancel before it ran changed nothing.
-  auto result =
-      std::make_shared<CustomerGroupsResult>(CustomerGroupsResult{.outcome = CustomerGroupsOutcome::Cancelled});
+  auto result = std::make_shared<CustomerGroupsResult>();
+  result->outcome = CustomerGroupsOutcome::Cancelled;
   runCovered(
       customerTab_,
       [request, result](SettlementJob &job) {

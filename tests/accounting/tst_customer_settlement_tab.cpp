@@ -2,6 +2,7 @@
 // refused before anything is read, a search listing the groups without holding the window, a
 // search cancelled on a slow server keeping the list and tables before it, and a build that keeps
 // failing ending with the connection message and an empty, disabled list over the tables before.
+// With DRAV2_SCREENSHOT set, the page after the first search is saved there.
 #include "accounting/logic/customer_settlement_search.h"
 #include "accounting/settlement_window.h"
 #include "core/app_context.h"
@@ -130,6 +131,12 @@ class TstCustomerSettlementTab : public QObject {
       QCOMPARE(m->index(r, 5).data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red),
                m->index(r, 5).data().toString() == QLatin1String("신용"));
     const QStringList before = f.groups();
+    // With DRAV2_SCREENSHOT set, the page after the search is saved there.
+    if (const QString shot = qEnvironmentVariable("DRAV2_SCREENSHOT"); !shot.isEmpty()) {
+      f.w->resize(1280, 800);
+      QTest::qWait(200);
+      f.w->grab().save(shot);
+    }
     QCOMPARE(f.copied(), 5);
 
     // The next search's copy is slow on the server; "취소" ends it, the list and tables stay.

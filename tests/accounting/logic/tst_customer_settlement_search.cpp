@@ -188,7 +188,7 @@ class TstCustomerSettlementSearch : public QObject {
     QStringList shown[2];
     int copied[2] = {0, 0};
     for (OrderCopy copy : {OrderCopy::AsWritten, OrderCopy::Narrowed}) {
-      CustomerGroupsRequest r{.context = c, .start = kFeb20, .end = kMar10, .copy = copy};
+      CustomerGroupsRequest r{.context = c, .start = kFeb20, .end = kMar10, .filter = {}, .copy = copy};
       const CustomerGroupsResult result = LoadCustomerGroups(tdb.db(), r, {});
       QCOMPARE(result.outcome, CustomerGroupsOutcome::Read);
       QStringList &out = shown[copy == OrderCopy::Narrowed];
@@ -231,7 +231,7 @@ class TstCustomerSettlementSearch : public QObject {
     QFETCH(QString, text);
     TestDatabase tdb;
     QVERIFY(tdb.isValid() && SeedCustomerSettlement(tdb));
-    CustomerGroupsRequest r{.context = GroupManager(1), .start = kFeb20, .end = kMar10};
+    CustomerGroupsRequest r{.context = GroupManager(1), .start = kFeb20, .end = kMar10, .filter = {}};
     r.filter = {.allRow = allRow, .closeDay = closeDay, .text = text};
     const CustomerGroupsResult result = LoadCustomerGroups(tdb.db(), r, {});
     QCOMPARE(result.outcome, CustomerGroupsOutcome::Read);
@@ -259,7 +259,7 @@ class TstCustomerSettlementSearch : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid() && SeedCustomerSettlement(tdb));
     DbConnection &db = tdb.db();
-    CustomerGroupsRequest r{.context = Company1001(), .start = kMar1, .end = kMar31};
+    CustomerGroupsRequest r{.context = Company1001(), .start = kMar1, .end = kMar31, .filter = {}};
     QCOMPARE(LoadCustomerGroups(db, r, {}).outcome, CustomerGroupsOutcome::Read);
     const QList<int> before{9002, 9003, 9008};
     const QString orders = QStringLiteral("SELECT f_no FROM tmp_order ORDER BY f_no");
