@@ -26,3 +26,10 @@ VALUES
   (880005, 1, '1001', '100', 1, '1001', '100', 10002, '한국전자연구소', '연구2팀', '최연구', 'G002', '03', '2026-11-26',
    '16:00', '16:02', '16:20', '17:05', '한국전자연구소', '서초법무법인', '판교동', '서초동', 30000, 30000, 30000, '01',
    '00', '02', '00', '번개퀵서비스-본사');
+-- The state text the order's status names, as the order window writes it.
+UPDATE q_process_h h SET f_wait_text = COALESCE((SELECT c.f_sub_notice FROM q_common c
+                                                  WHERE c.f_cat_cd = '23' AND c.f_sub_cd = h.f_status), '미배차')
+ WHERE h.f_no BETWEEN 880001 AND 880005;
+UPDATE q_process_hx h SET f_wait_text = COALESCE((SELECT c.f_sub_notice FROM q_common c
+                                                   WHERE c.f_cat_cd = '23' AND c.f_sub_cd = h.f_status), '미배차')
+ WHERE h.f_no BETWEEN 880001 AND 880005;
