@@ -56,6 +56,8 @@ QList<int> SettlementOrderTables(const QDate &start, const QDate &end) {
   return {kOlderOrders, kCurrentOrders};
 }
 
+// The group codes are as wide as the customers' and orders' own (50): a code the registers accept
+// always fits.
 const QStringList &TmpCustomerColumns() {
   static const QStringList columns{
       QStringLiteral("f_GRP_NO smallint"),        QStringLiteral("f_com_no char(4)"),
@@ -64,7 +66,7 @@ const QStringList &TmpCustomerColumns() {
       QStringLiteral("f_cust_name varchar(20)"),  QStringLiteral("f_cust_tel varchar(30)"),
       QStringLiteral("f_cust_xtel char(10)"),     QStringLiteral("f_cust_hp varchar(30)"),
       QStringLiteral("f_group_cd int"),           QStringLiteral("f_group_level int"),
-      QStringLiteral("f_groups_cd int"),          QStringLiteral("f_group_code varchar(30)"),
+      QStringLiteral("f_groups_cd int"),          QStringLiteral("f_group_code varchar(50)"),
       QStringLiteral("f_payment_cd char(2)"),     QStringLiteral("f_DC_rate smallint"),
       QStringLiteral("f_cust_ID char(10)"),       QStringLiteral("f_status char(2)"),
       QStringLiteral("f_last_ord_Date char(10)"), QStringLiteral("f_cust_mail varchar(50)"),
@@ -92,7 +94,7 @@ const QStringList &TmpOrderColumns() {
                                    QStringLiteral("f_cust_group_cd int"),
                                    QStringLiteral("f_cust_group_level tinyint"),
                                    QStringLiteral("f_cust_groups_cd int"),
-                                   QStringLiteral("f_cust_group_code varchar(30)"),
+                                   QStringLiteral("f_cust_group_code varchar(50)"),
                                    QStringLiteral("f_status char(2)"),
                                    QStringLiteral("f_in_date varchar(20)"),
                                    QStringLiteral("f_in_time varchar(10)"),

@@ -106,7 +106,7 @@ class TstCustomerSettlementSearch : public QObject {
   }
 
   // Completed and settlement-waiting orders with an amount, received or run by the company, in the
-  // period; the archive only for a period before March 2016.
+  // period; the archive only for a period before March 2016. Group codes of 50 characters fit.
   void orderCopy_data() {
     QTest::addColumn<QDate>("start");
     QTest::addColumn<QDate>("end");
@@ -119,6 +119,10 @@ class TstCustomerSettlementSearch : public QObject {
     QFETCH(QDate, end);
     TestDatabase tdb;
     QVERIFY(tdb.isValid() && SeedCustomerSettlement(tdb));
+    // A group code as long as the registers allow fits the tables.
+    const QString longCode = QStringLiteral("10-1-1-") + QString(43, QLatin1Char('A'));
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_customer SET f_group_code = ? WHERE f_cust_no = 502"), {longCode}));
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_hx SET f_cust_group_code = ? WHERE f_no = 9002"), {longCode}));
     QVERIFY(BuildTmpCustomer(tdb.db(), Company1001()));
     QVERIFY(BuildTmpOrder(tdb.db(), Company1001(), start, end, false));
     QTEST(Column(tdb.db(), QStringLiteral("SELECT f_no FROM tmp_order ORDER BY f_no")), "orders");
