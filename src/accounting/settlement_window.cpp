@@ -1,5 +1,6 @@
 #include "accounting/settlement_window.h"
 
+#include "accounting/logic/customer_settlement_tables.h"
 #include "accounting/logic/member_company_info.h"
 #include "accounting/logic/settlement_combos.h"
 #include "accounting/settlement_panels.h"
@@ -13,11 +14,13 @@
 #include "accounting/settlement_tab_tax_invoice.h"
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/codes/code_tables.h"
 #include "core/data/dm1.h"
 #include "core/db/db_worker.h"
 #include "core/openers/order_commands.h"
 #include "core/openers/order_panels.h"
 #include "core/services/services.h"
+#include "core/ui/prompt.h"
 #include "orderpanels/logic/coupons.h"
 #include "shell/logic/shell_context.h"
 #include "ui/db_wait.h"
@@ -159,6 +162,10 @@ void Tfrm_DRAV2_Account::FormCreate(const SettlementCompany &company) {
   companyLedgerTab_->showFilters(context_.AssociationLevel, context_.AssociationLevel || context_.GroupManagerLevel);
 
   connect(customerTab_, &SettlementCustomerTab::printColumnsClosed, this, [this] { SavePrintColumns(); });
+  connect(customerTab_, &SettlementCustomerTab::searchAsked, this, [this] { XiButton2Click(); });
+  connect(customerTab_, &SettlementCustomerTab::refreshAsked, this, [this] {
+    if (!busy()) LoadCustomerGroups();
+  });
   setDetailColumns({});
   if (taxInvoiceTab_) taxInvoiceTab_->setInvoiceMonth(TaxInvoiceMonth(today));
   profitTab_->FillProfitCompanyCombo(ProfitCompanyItems(App().ComInfoList));
@@ -208,6 +215,53 @@ void Tfrm_DRAV2_Account::FlatComboBox_GrpChange() {
          [this, companies, serial](bool) {
            if (serial == groupRead_) companyLedgerTab_->setCompanies(*companies, 0);
          });
+}
+
+void Tfrm_DRAV2_Account::XiButton2Click() {
+  if (busy()) return;
+  const QString chosen = App().ComInfoList.value(App().CurComIndex).ComKey.str();
+  customerTab_->setDistanceColumns(settings_.customer.distanceColumns(chosen));
+  HideOverlayPanels();
+  const QString refused = CheckSettlementPeriod(customerTab_->startPicker()->date(), customerTab_->endPicker()->date(),
+                                                App().CurUser.f_user_ID, settings_.customer.settleRangeExemptUser);
+  if (!refused.isEmpty()) {
+    ShowInfo(refused, QString(), this);
+    return;
+  }
+  LoadCustomerGroups([this] {
+    customerTab_->setShowAllDepartments(true);
+    // The first group, shown whole.
+    if (!customerTab_->groups().isEmpty()) customerTab_->chooseGroup(0);
+  });
+}
+
+void Tfrm_DRAV2_Account::LoadCustomerGroups(std::function<void()> then) {
+  CustomerGroupsRequest request;
+  request.context = context_;
+  request.start = customerTab_->startPicker()->date();
+  request.end = customerTab_->endPicker()->date();
+  request.filter = customerTab_->groupFilter();
+  request.detailAddress = settings_.customer.detailAddress(context_.ComKey);
+  // A job left out by a cancel before it ran changed nothing.
+  auto result = std::make_shared<CustomerGroupsResult>();
+  result->outcome = CustomerGroupsOutcome::Cancelled;
+  runCovered(
+      customerTab_,
+      [request, result](SettlementJob &job) {
+        *result = drav::LoadCustomerGroups(job.reads(), request, [&job] { return job.cancelled(); });
+      },
+      [this, result, then = std::move(then)](bool) {
+        // A search cancelled keeps the tables and the list of the one before; one whose tables
+        // were stored before the cancel came shows them.
+        if (result->outcome == CustomerGroupsOutcome::Cancelled) return;
+        if (result->outcome != CustomerGroupsOutcome::Read) {
+          customerTab_->setGroups(ListRows(kGroupListFields));
+          if (result->outcome == CustomerGroupsOutcome::BuildFailed) ShowInfo(ErrorMessage(9, false), QString(), this);
+          return;
+        }
+        customerTab_->setGroups(result->groups);
+        if (then) then();
+      });
 }
 
 void Tfrm_DRAV2_Account::runJob(std::function<void(SettlementJob &)> job, std::function<void(bool)> then) {

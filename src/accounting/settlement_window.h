@@ -109,6 +109,10 @@ class Tfrm_DRAV2_Account : public QWidget, public WindowApi {
   void FlatComboBox_GrpChange();
   void FlatButton1Click(QPushButton *button);
   void XiButton19Click();
+  // " 고객정산 ": "조회" checks the period and runs LoadCustomerGroups; LoadCustomerGroups builds
+  // the search's tables and reads the group list under the cover (then: after a list was read).
+  void XiButton2Click();
+  void LoadCustomerGroups(std::function<void()> then = {});
   void runJob(std::function<void(SettlementJob &)> job, std::function<void(bool cancelled)> then);
 
   SettlementSettings settings_;

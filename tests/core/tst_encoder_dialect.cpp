@@ -171,6 +171,19 @@ class TstEncoderDialect : public QObject {
                                 << "SELECT COUNT(*) AS n FROM sys.dm_exec_sessions WHERE session_id = ?";
     QTest::newRow("pg session") << pg << pgd.serverSessionCountSql()
                                 << "SELECT COUNT(*) AS n FROM pg_stat_activity WHERE pid = ?";
+    QTest::newRow("ms temporary table") << ms << msd.temporaryTable("tmpCUSTOMER") << "#tmpCUSTOMER";
+    QTest::newRow("pg temporary table") << pg << pgd.temporaryTable("tmpCUSTOMER") << "tmp_customer";
+    QTest::newRow("ms create temporary") << ms
+                                         << msd.createTemporaryTable("tmpORDER",
+                                                                     {"f_no int", "f_amount money", "f_lvl tinyint"})
+                                         << "CREATE TABLE #tmpORDER (f_no int, f_amount money, f_lvl tinyint)";
+    QTest::newRow("pg create temporary")
+        << pg << pgd.createTemporaryTable("tmpORDER", {"f_no int", "f_amount money", "f_lvl tinyint"})
+        << "CREATE TEMPORARY TABLE tmp_order (f_no int, f_amount bigint, f_lvl smallint)";
+    QTest::newRow("ms drop temporary") << ms << msd.dropTemporaryTableIfExists("tmpORDER")
+                                       << "IF OBJECT_ID('tempdb..#tmpORDER') IS NOT NULL DROP TABLE #tmpORDER";
+    QTest::newRow("pg drop temporary") << pg << pgd.dropTemporaryTableIfExists("tmpORDER")
+                                       << "DROP TABLE IF EXISTS pg_temp.tmp_order";
   }
   void dialectRenderings() {
     QFETCH(QString, sql);

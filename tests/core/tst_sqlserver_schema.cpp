@@ -57,6 +57,9 @@ const QSet<QString> kOriginalObjects = {
     // init_val_copy_rows is the stand-ins' shared body, init_val_set_list its SET lists)
     "init_val_copy_all_batch", "init_val_copy_grp_batch", "init_val_copy_callcenter_batch", "init_val_copy_rows",
     "init_val_set_list",
+    // the address parts of an address code, and the settlement functions of the order copy of the
+    // customer settlement (stand-ins here)
+    "q_add_gugun", "fn_f_in_date", "fndateadd", "fn_f_s_pos_drv", "fn_f_spec",
     // the trigger function of PostgreSQL; each SQL Server trigger carries its body
     "q_process_stamp_last_date", "q_process_record_deletions"};
 
@@ -183,9 +186,9 @@ const QHash<QString, QString> kOriginalColumns = {
      "f_alltatcard_charyn f_per_commissiondrv f_penalty_date f_ssno_chk_date f_phone_lease_date "
      "f_phone_lease_amt f_phone_lease_rebate f_phone_lease_sum f_phone_lease_cnt f_phone_lease_etc "
      "f_grp_ord_yn f_today_cnt f_today_amt"},
-    {"q_process_h", "f_bill_yn f_drv_pick"},
-    {"q_process_hx", "f_bill_yn f_drv_pick"},
-    {"mv002.q_process_hx", "f_bill_yn f_drv_pick"},
+    {"q_process_h", "f_bill_yn f_drv_pick f_memo_ext"},
+    {"q_process_hx", "f_bill_yn f_drv_pick f_memo_ext"},
+    {"mv002.q_process_hx", "f_bill_yn f_drv_pick f_memo_ext"},
     {"q_group",
      "f_groups_cd f_discount_ratio f_group_txt f_payment_cd f_pw f_etc f_boss_nm f_company_nm f_ssno f_upjong "
      "f_uptae f_zip f_address f_acc_date f_start_day f_month_term f_grp_no f_close_cd"}};

@@ -4,8 +4,19 @@
 
 namespace drav {
 
+CustomerSettlementSettings CustomerSettlementSettings::fromSettings(const Settings &settings) {
+  CustomerSettlementSettings s;
+  // Set but empty: no company.
+  if (settings.value(kKeyDetailAddressCompanies).isValid())
+    s.detailAddressCompanies = settings.list(kKeyDetailAddressCompanies);
+  s.distanceColumnsCompany = settings.text(kKeyDistanceColumnsCompany, s.distanceColumnsCompany).trimmed();
+  s.settleRangeExemptUser = settings.text(kKeySettleRangeExemptUser).trimmed();
+  return s;
+}
+
 SettlementSettings SettlementSettings::fromSettings(const Settings &settings) {
   SettlementSettings s;
+  s.customer = CustomerSettlementSettings::fromSettings(settings);
   s.taxInvoiceTabCompany = settings.text(kKeyTaxInvoiceTabCompany, s.taxInvoiceTabCompany).trimmed();
   return s;
 }

@@ -28,8 +28,31 @@ struct SettlementContext {
   QString comsNo() const { return ComKey.mid(4, 3); }
 };
 
+// The installation's settings of the customer settlement, with the codes the program always had
+// as their defaults.
+struct CustomerSettlementSettings {
+  // [Accounting] DetailAddressCompanies: companies whose order copy carries the times moved with
+  // the settlement date and the address parts.
+  QStringList detailAddressCompanies{QStringLiteral("3601"), QStringLiteral("8503"), QStringLiteral("6534")};
+  // [Accounting] DistanceColumnsCompany: the company whose detail list shows distance and reason.
+  QString distanceColumnsCompany = QStringLiteral("6744");
+  // [Accounting] SettleRangeExemptUser: the user ID the 92-day limit does not bind (none: empty).
+  QString settleRangeExemptUser;
+
+  static CustomerSettlementSettings fromSettings(const Settings &settings);
+  // On the company code of the settlement company's key.
+  bool detailAddress(const QString &comKey) const { return detailAddressCompanies.contains(comKey.left(4)); }
+  bool distanceColumns(const QString &comNo) const {
+    return !distanceColumnsCompany.isEmpty() && comNo.left(4) == distanceColumnsCompany;
+  }
+};
+inline const QString kKeyDetailAddressCompanies = QStringLiteral("Accounting/DetailAddressCompanies");
+inline const QString kKeyDistanceColumnsCompany = QStringLiteral("Accounting/DistanceColumnsCompany");
+inline const QString kKeySettleRangeExemptUser = QStringLiteral("Accounting/SettleRangeExemptUser");
+
 // The installation's settings of the settlement window.
 struct SettlementSettings {
+  CustomerSettlementSettings customer;
   // [Accounting] TaxInvoiceTabCompany: the company code that sees the tax-invoice page.
   QString taxInvoiceTabCompany = QStringLiteral("6141");
   static SettlementSettings fromSettings(const Settings &settings);

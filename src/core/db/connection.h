@@ -57,6 +57,12 @@ class DbConnection {
   // In a transaction whose connection was lost: nothing of it can be stored any more.
   bool transactionLost() const { return inTransaction_ && !isOpen(); }
   void setInTransaction(bool open) { inTransaction_ = open; }
+  // While set, a statement the server refuses (it answered: a value, a check, an unknown object)
+  // leaves the session open, as a cancelled one does, so that the session's temporary tables stay
+  // and the caller's ROLLBACK brings back what the transaction changed. Lost connections and
+  // silent servers close it as always. The caller ends its transaction itself.
+  void setKeepSessionOnRefusal(bool keep) { keepSessionOnRefusal_ = keep; }
+  bool keepsSessionOnRefusal() const { return keepSessionOnRefusal_; }
 
   // Asks the server to cancel the statement the connection is running now (PostgreSQL: a cancel
   // request for the session's backend, sent on a connection of its own; ODBC: SQLCancel of the
@@ -95,6 +101,7 @@ class DbConnection {
   int watchFd_ = -1;
   qint64 sessionId_ = 0;
   bool inTransaction_ = false;
+  bool keepSessionOnRefusal_ = false;
   ConnectionTarget target_;
   void applyOptions();
   void releaseWatchSocket();

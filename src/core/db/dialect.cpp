@@ -1,5 +1,6 @@
 #include "core/db/dialect.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace drav {
@@ -88,6 +89,37 @@ QString Dialect::mainTable(const QString &table) const {
 QString Dialect::archiveTable(const QString &table) const {
   return isSqlServer() ? QStringLiteral("%1.dbo.%2").arg(kArchiveDatabase, table)
                        : QStringLiteral("%1.%2").arg(kArchiveDatabase, table);
+}
+
+QString Dialect::temporaryTable(const QString &name) const {
+  if (isSqlServer()) return QLatin1Char('#') + name;
+  QString out;
+  for (int i = 0; i < name.size(); ++i) {
+    const QChar c = name.at(i);
+    if (c.isUpper() && i > 0 && name.at(i - 1).isLower()) out += QLatin1Char('_');
+    out += c.toLower();
+  }
+  return out;
+}
+
+QString Dialect::createTemporaryTable(const QString &name, const QStringList &columns) const {
+  if (isSqlServer())
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(temporaryTable(name), columns.join(QStringLiteral(", ")));
+  static const QRegularExpression money(QStringLiteral("\\bmoney$"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression tiny(QStringLiteral("\\btinyint$"), QRegularExpression::CaseInsensitiveOption);
+  QStringList out;
+  for (QString c : columns) {
+    c.replace(money, QStringLiteral("bigint"));
+    c.replace(tiny, QStringLiteral("smallint"));
+    out << c;
+  }
+  return QStringLiteral("CREATE TEMPORARY TABLE %1 (%2)").arg(temporaryTable(name), out.join(QStringLiteral(", ")));
+}
+
+QString Dialect::dropTemporaryTableIfExists(const QString &name) const {
+  if (isSqlServer())
+    return QStringLiteral("IF OBJECT_ID('tempdb..%1') IS NOT NULL DROP TABLE %1").arg(temporaryTable(name));
+  return QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(temporaryTable(name));
 }
 
 QString Dialect::letterThenText(const QString &column) const {

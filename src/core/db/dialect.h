@@ -2,6 +2,7 @@
 // What differs between the two engines the client runs on. SQL is written once, in plain SQL with
 // bound values; the few pieces that differ come from here.
 #include <QString>
+#include <QStringList>
 
 namespace drav {
 
@@ -52,6 +53,16 @@ class Dialect {
   // "MV001..table"; PostgreSQL: the table, all in one database).
   QString mainTable(const QString &table) const;
   static inline const QString kMainDatabase = QStringLiteral("MV001");
+
+  // A temporary table of the connection that outlives the statement that made it (it lasts until
+  // it is dropped or the connection closes), named in the SQL Server spelling ("tmpORDER"): there
+  // "#tmpORDER", on PostgreSQL a temporary table whose name breaks the words by "_" ("tmp_order").
+  QString temporaryTable(const QString &name) const;
+  // Its CREATE with columns in SQL Server's types ("f_no int", "f_amount money"); PostgreSQL takes
+  // money as bigint (whole won, as the order tables hold it) and tinyint as smallint.
+  QString createTemporaryTable(const QString &name, const QStringList &columns) const;
+  // Drops the temporary table when the connection has one of that name.
+  QString dropTemporaryTableIfExists(const QString &name) const;
 
   // A condition on a text column: one letter (a-z, A-Z) followed by what matches the one bound
   // value, a LIKE pattern (e.g. the digits and "%").

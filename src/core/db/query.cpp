@@ -178,9 +178,12 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
       return false;
     }
     DbFailure failure = DbFailure::Connection;
+    bool refused = false;
     if (IsNoAnswer(e)) {
       NoteDatabaseUnreachable(connection_.name(), e.text());
     } else if (IsServerError(e)) {
+      // A server going down (57P..) ends the session whatever is asked.
+      refused = !e.nativeErrorCode().startsWith(QLatin1String("57P"));
       NoteDatabaseAnswering();  // the server refused the statement: it answers
       reason_ = e.databaseText().trimmed();
       if (IsDuplicateKey(e, dialect_))
@@ -189,7 +192,8 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
         failure = DbFailure::Refused;
     }
     // A connection lost in the middle of a statement comes without a text of its own.
-    fail(e.text().trimmed().isEmpty() ? QStringLiteral("the connection to the database was lost") : e.text(), failure);
+    fail(e.text().trimmed().isEmpty() ? QStringLiteral("the connection to the database was lost") : e.text(), failure,
+         refused && connection_.keepsSessionOnRefusal() && connection_.isOpen());
     return false;
   }
   NoteDatabaseAnswering();
