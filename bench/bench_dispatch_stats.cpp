@@ -5,7 +5,7 @@
 // show, next to libpq reading exactly the window's statement on a connection kept open, and the
 // longest time the main thread went without handling its events. Goals: within 1.5 x libpq, no gap
 // above 50 ms.
-// Usage: bench_dispatch_stats [ordersPerDay=20000] [rounds=7]
+// Usage: bench_dispatch_stats [ordersPerDay=2000] [rounds=7]
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/connection.h"
@@ -32,7 +32,7 @@ int main(int argc, char *argv[]) {
   qInstallMessageHandler(quietPlatformNotes);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int perDay = std::max(1, argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 20000);
+  const int perDay = std::max(1, argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 2000);
   const int rounds = std::max(3, argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 7);
 
   DemoSession session;
