@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace drav {
 
 namespace {
@@ -125,7 +127,8 @@ Tfrm_DRAV2_N11::Tfrm_DRAV2_N11(QWidget *owner, const CompanyScope &companies)
     tg->addWidget(gauges_[r], at, 3);
   }
   tg->setColumnStretch(3, 1);
-  root->addWidget(table, 1);
+  root->addWidget(table);
+  root->addStretch(1);
 
   connect(btn_Search, &QPushButton::clicked, this, &Tfrm_DRAV2_N11::search);
   connect(btn_DateOpt, &QPushButton::clicked, this, [this] {
@@ -143,7 +146,8 @@ Tfrm_DRAV2_N11::Tfrm_DRAV2_N11(QWidget *owner, const CompanyScope &companies)
   setPeriod(today, today);
   showStats(DispatchStatsOf({}));
   ShowCompanyHeader();
-  resize(560, 400);
+  // Tall enough for the date presets' column under the period.
+  resize(560, std::max(sizeHint().height(), 430));
 }
 
 Tfrm_DRAV2_N11::~Tfrm_DRAV2_N11() = default;
