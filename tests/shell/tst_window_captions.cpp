@@ -63,7 +63,9 @@ const QSet<QString> kEnglishCaptions = {
     // the fee tables and their bulk generation
     "cnt:#", "Load", "Count : #", "Error : #",
     // the card approval list
-    "결재사Com"};
+    "결재사Com",
+    // the dispatch information's gauge column
+    "Graph"};
 
 // Abbreviations and units that stand in Korean captions; single letters (marks such as "X", group
 // letters) are allowed as well.
