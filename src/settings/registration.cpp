@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/types/records.h"
 #include "core/ui/window_registry.h"
+#include "settings/dispatch/dispatch_info_window.h"
 #include "settings/dnis/dnis_set_window.h"
 #include "settings/env_setup/env_setup_window.h"
 #include "settings/init_set/init_set_window.h"
@@ -84,6 +85,14 @@ void RegisterSettingsWindows() {
   RegisterWindowFactory({kStdFeeClass, QStringLiteral("요금등록관리"), WindowUse::Single,
                          [](QWidget *owner, const WindowArgs &) -> QObject * {
                            auto *w = new Tfrm_DRAV2_StdFee(owner, StdFeeContextOfSession());
+                           w->show();
+                           return w;
+                         }});
+  // "오더 배차 정보" of the sub-menu's "오더배차현황", one at a time, modeless; its companies are the
+  // main window's choice when it is made.
+  RegisterWindowFactory({kDispatchInfoClass, QStringLiteral("오더 배차 정보"), WindowUse::Single,
+                         [](QWidget *owner, const WindowArgs &) -> QObject * {
+                           auto *w = new Tfrm_DRAV2_N11(owner, App().companyScope());
                            w->show();
                            return w;
                          }});

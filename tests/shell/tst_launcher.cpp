@@ -261,6 +261,7 @@ class TstLauncher : public QObject {
     const QList<std::pair<QPushButton *, QString>> launchers = {{menu.btnFeeManage, kStdFeeClass},
                                                                 {menu.btnDailyDeduction, kDailyDeductionClass},
                                                                 {menu.btnCardApproval, kCardApprovalListClass},
+                                                                {menu.btnDispatchInfo, kDispatchInfoClass},
                                                                 {menu.btnLotteExcel, kReturnPickupImportClass},
                                                                 {menu.btnDrvGroupDong, kReturnPickupImportClass}};
     for (const auto &[button, className] : launchers) {
@@ -350,7 +351,8 @@ class TstLauncher : public QObject {
     QTRY_VERIFY(recurring.isNull());
     QTRY_VERIFY(ws.orderBoardShown());
 
-    for (const QString &name : {kStdFeeClass, kDailyDeductionClass, kReturnPickupImportClass, kCreditDifferenceClass})
+    for (const QString &name :
+         {kStdFeeClass, kDailyDeductionClass, kReturnPickupImportClass, kCreditDifferenceClass, kDispatchInfoClass})
       delete LastOpenedWindow(name);
     main.close();
     Shell().LoggedIn = false;
@@ -362,17 +364,25 @@ class TstLauncher : public QObject {
     PromptGuard prompts;
     for (const bool registered : {false, true}) {
       TestDatabase tdb;
-      if (registered)
-        RegisterWindowFactory({kDispatchInfoClass, QStringLiteral("오더 배차 정보"), WindowUse::Single,
-                               [](QWidget *owner, const WindowArgs &) -> QObject * { return new QWidget(owner); }});
       Program program;
-      QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+      if (registered) {
+        QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+      } else {
+        // Wired as the program is, then without the window.
+        const QString conf = QDir(dir_.path()).filePath(QStringLiteral("program.conf"));
+        tdb.writeProfiles(conf);
+        App().ExeDir = QDir(dir_.path()).absolutePath() + QLatin1Char('/');
+        WireSubsystems(Settings(conf));
+        UnregisterWindow(kDispatchInfoClass);
+        QVERIFY(LaunchProgram(Settings(conf), program));
+      }
       Tfrm_DRAV2_m_main &main = *program.mainWindow;
       QCOMPARE(LoginAsDemoAdmin(program), LoginOutcome::LoggedIn);
       QPushButton *button = main.parts.pan_Condition->findChild<QPushButton *>(QStringLiteral("FlatButton22"));
       QVERIFY(button);
       QCOMPARE(button->text(), QStringLiteral("배차정보"));
       QCOMPARE(button->isVisibleTo(main.parts.pan_Condition), registered);
+      QCOMPARE(main.parts.FlatPanel_SubMenu->btnDispatchInfo->isVisibleTo(main.parts.FlatPanel_SubMenu), registered);
       if (registered) {
         main.parts.pan_Condition->FlatButton8->click();
         QVERIFY(main.parts.FlatPanel_SubMenu->isVisible());
@@ -380,8 +390,12 @@ class TstLauncher : public QObject {
         QVERIFY(!main.parts.FlatPanel_SubMenu->isVisible());
         button->click();
         QCOMPARE(WindowInstances(kDispatchInfoClass).size(), 1);
-        delete LastOpenedWindow(kDispatchInfoClass);
-        UnregisterWindow(kDispatchInfoClass);
+        QPointer<QWidget> info = qobject_cast<QWidget *>(LastOpenedWindow(kDispatchInfoClass));
+        QVERIFY(info && info->isVisible());
+        QCOMPARE(info->windowTitle(), QStringLiteral("오더 배차 정보"));
+        QCOMPARE(info->parentWidget(), &main);
+        QVERIFY(!info->isModal());
+        delete info.data();
       }
       main.close();
       Shell().LoggedIn = false;

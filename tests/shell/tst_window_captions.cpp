@@ -65,7 +65,9 @@ const QSet<QString> kEnglishCaptions = {
     // the card approval list
     "결재사Com",
     // the member-company administration
-    "e-mail", "Fax.", "count : #", "ONOFF", "SMARTRO"};
+    "e-mail", "Fax.", "count : #", "ONOFF", "SMARTRO",
+    // the dispatch information's gauge column
+    "Graph"};
 
 // Abbreviations and units that stand in Korean captions; single letters (marks such as "X", group
 // letters) are allowed as well.

@@ -180,6 +180,10 @@ QString ProcessTableName(int kind, bool noLock, const Dialect &dialect, const QS
   return name;
 }
 
+PeriodTables ProcessTablesOfPeriod(const QDate &from, const QDate &to, const QDate &today) {
+  return {to >= today, from < today};
+}
+
 QString CarTypeName(const CodeTable &codes, const QString &carCode, const QString &subCode) {
   if (carCode == QLatin1String("02")) return CodeName(codes, kCatSmallCarSubCodes, subCode);
   if (carCode == QLatin1String("06")) return CodeName(codes, kCatTruckSubCodes, subCode);

@@ -12,6 +12,7 @@
 #include "core/db/connection.h"
 #include "core/types/fixed_string.h"
 
+#include <QDate>
 #include <QString>
 #include <QVector>
 
@@ -81,6 +82,14 @@ constexpr int kArchivedOrders = 2;
 // current as passed in. With noLock the dialect's read-without-locks hint follows the name
 // (" q_process_h WITH(NOLOCK) " on SQL Server; nothing on PostgreSQL).
 QString ProcessTableName(int kind, bool noLock, const Dialect &dialect, const QString &current = QString());
+
+// The order tables a period of entry dates reaches: the current orders when it reaches today (or
+// later), the older ones when it starts before today, both for a period that spans today.
+struct PeriodTables {
+  bool current = false;
+  bool older = false;
+};
+PeriodTables ProcessTablesOfPeriod(const QDate &from, const QDate &to, const QDate &today);
 
 // Vehicle name: the sub-code's name in category 34 for "02", in category 0 for "06", else the
 // vehicle code's name in category 3.

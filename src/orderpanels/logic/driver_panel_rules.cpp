@@ -1,5 +1,6 @@
 #include "orderpanels/logic/driver_panel_rules.h"
 
+#include "core/codes/code_tables.h"
 #include "core/db/column_list.h"
 #include "core/db/query.h"
 #include "core/db/tables/company_tables.h"
@@ -70,19 +71,18 @@ ListStatement DriverOrdersStatement(const DriverOrdersRequest &r, const Dialect 
   s.fields = driverListFields();
   s.fields << QStringLiteral("db_knd");
   if (r.drvNo <= 99) return s;
-  const bool current = r.to >= r.today;
-  const bool older = r.from < r.today;
+  const PeriodTables tables = ProcessTablesOfPeriod(r.from, r.to, r.today);
   const QString part = QStringLiteral("SELECT ") + ColumnList(driverListColumns()) +
                        QStringLiteral(", %1 AS db_knd FROM %2") + d.noLock() +
                        QStringLiteral(" WHERE %1 BETWEEN ? AND ? AND (%2 = ? OR %3 = ?)")
                            .arg(H::f_in_date.name, H::f_drv_no.name, H::f_per_no.name);
   QStringList parts;
   const QVariantList values{day(r.from), day(r.to), r.drvNo, r.drvNo};
-  if (current) {
+  if (tables.current) {
     parts << part.arg(0).arg(QProcessH::def().table);
     s.values << values;
   }
-  if (older) {
+  if (tables.older) {
     parts << part.arg(1).arg(QProcessHx::def().table);
     s.values << values;
   }

@@ -21,8 +21,8 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   setObjectName(QStringLiteral("pan_Condition"));
   setFrameShape(QFrame::StyledPanel);
   auto *condLay = new QHBoxLayout(this);
-  condLay->setContentsMargins(4, 2, 4, 2);
-  condLay->setSpacing(3);  // the whole bar in the opening width, the dates' arrows and the buttons apart
+  condLay->setContentsMargins(2, 2, 2, 2);
+  condLay->setSpacing(1);  // the whole bar in the opening width, the dates' arrows and the buttons apart
   DateTimePicker1 = new QDateEdit(this);
   DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
   DateTimePicker2 = new QDateEdit(this);
@@ -66,7 +66,6 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   condLay->addWidget(new QLabel(QStringLiteral("~"), this));
   condLay->addWidget(DateTimePicker2);
   condLay->addWidget(FlatButton9);
-  condLay->addSpacing(6);
   condLay->addWidget(new QLabel(QStringLiteral("차종"), this));
   condLay->addWidget(AdvComboBox_OrderCar);
   condLay->addWidget(XiButton_TransCar);
@@ -100,7 +99,6 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   condLay->addWidget(btnCidSetup);
   condLay->addWidget(btnCallList);
   condLay->addWidget(AdvGlassButton2);
-  condLay->addSpacing(6);
   condLay->addWidget(FlatPanel74);
   auto *timerColumn = new QVBoxLayout;
   timerColumn->setContentsMargins(0, 0, 0, 0);
@@ -108,7 +106,6 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   timerColumn->addWidget(AdvComboBox_MainTimer);
   timerColumn->addWidget(AdvProgress1);
   condLay->addLayout(timerColumn);
-  condLay->addSpacing(6);
   condLay->addWidget(new QLabel(QStringLiteral("조회건수"), this));
   condLay->addWidget(pan_grid_counter);
   FlatButton_AddOnOff = new QPushButton(QStringLiteral("▼"), this);
