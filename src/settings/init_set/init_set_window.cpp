@@ -4,6 +4,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "core/db/tables/company_tables.h"
+#include "core/text/text_helpers.h"
 #include "core/ui/colour_prompt.h"
 #include "core/ui/prompt.h"
 #include "registers/record_binding.h"
