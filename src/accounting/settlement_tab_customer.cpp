@@ -73,6 +73,10 @@ SettlementCustomerTab::SettlementCustomerTab(QWidget *parent) : SettlementPage(p
   edt_CustFind->setMinimumWidth(130);
   edt_CustFind->installEventFilter(this);
   row->addWidget(edt_CustFind);
+  // The choices and "조회" on a second line: the window fits the work area of a 1024-pixel screen.
+  auto *choices = new QHBoxLayout;
+  auto *line = row;
+  row = choices;
   row->addWidget(new QLabel(QStringLiteral("차종"), this));
   cb_CarKind = combo("cb_CarKind", kCarKinds, this);
   row->addWidget(cb_CarKind);
@@ -92,8 +96,10 @@ SettlementCustomerTab::SettlementCustomerTab(QWidget *parent) : SettlementPage(p
   XiButton2 = ui::button("XiButton2", QStringLiteral("조회"), this, row);
   XiButton2->setDefault(true);
   row->addStretch(1);
-  btnPrintSetting = ui::button("btnPrintSetting", QStringLiteral("출력설정"), this, row);
-  lay->addLayout(row);
+  line->addStretch(1);
+  btnPrintSetting = ui::button("btnPrintSetting", QStringLiteral("출력설정"), this, line);
+  lay->addLayout(line);
+  lay->addLayout(choices);
 
   // The group list at the left; the summary and the order details of a group stand beside it.
   auto *body = new QHBoxLayout;

@@ -278,10 +278,10 @@ class TstStartup : public QObject {
     QStringList placed;
     for (QPushButton *b : std::as_const(menu->subMenuButtons))
       if (b->isVisible()) placed << b->text();
-    QCOMPARE(placed,
-             (QStringList{"정기배송 오더 관리", "대기오더 현황(F8)", "기사 메시지 전송", "전화수신기록", "오더배차현황",
-                          "카드결재관리", "공지전송", "요금관리", "일일차감관리", "접수 EXCEL", "콜센터 설정", "원격요청"}));
-    QCOMPARE(menu->placedCount(), 11);
+    QCOMPARE(placed, (QStringList{"정기배송 오더 관리", "대기오더 현황(F8)", "기사 메시지 전송", "전화수신기록",
+                                  "오더배차현황", "카드결재관리", "공지전송", "요금관리", "일일차감관리", "접수 EXCEL",
+                                  "콜센터 설정", "원격요청"}));
+    QCOMPARE(menu->placedCount(), 12);
     QVERIFY(!menu->btnFeeManage->isEnabled());  // another company's fee tables
     QVERIFY(menu->height() >= menu->btnRemoteSupport->geometry().bottom());
     QVERIFY(menu->geometry().bottom() < main.height());

@@ -67,7 +67,9 @@ const QSet<QString> kEnglishCaptions = {
     // the member-company administration
     "e-mail", "Fax.", "count : #", "ONOFF", "SMARTRO",
     // the dispatch information's gauge column
-    "Graph"};
+    "Graph",
+    // the settlement group list's popup
+    "다시 읽기 (Refresh)"};
 
 // Abbreviations and units that stand in Korean captions; single letters (marks such as "X", group
 // letters) are allowed as well.
