@@ -43,7 +43,7 @@ QVector<ListColumn> CustomerGroupColumns() {
                         {.field = QStringLiteral("f_group_code"), .caption = QStringLiteral("그룹코드"), .width = 80},
                         {.field = QStringLiteral("f_cust_nm"), .caption = QStringLiteral("그룹(회사)명"), .width = 140},
                         {.field = QStringLiteral("f_group_txt"), .caption = QStringLiteral("그룹설명"), .width = 120},
-                        {.field = QStringLiteral("f_mst_nm"), .caption = QStringLiteral("관리자명"), .width = 80},
+                        {.field = QStringLiteral("f_mst_nm"), .caption = QStringLiteral("관리자명"), .width = 110},
                         {.field = QStringLiteral("f_25"), .caption = QStringLiteral("결제"), .width = 50},
                         {.field = QStringLiteral("f_cust_tel"), .caption = QStringLiteral("전화"), .width = 100},
                         {.field = QStringLiteral("f_discount_ratio"),
@@ -107,7 +107,7 @@ SettlementCustomerTab::SettlementCustomerTab(QWidget *parent) : SettlementPage(p
   DBAdvGrid3 = ui::named(new ListGrid(this, QStringLiteral("검색된 데이터가 없습니다."), 20, QColor(0xB6, 0xCA, 0xEA)),
                          "DBAdvGrid3");
   DBAdvGrid3->setListModel(groupModel_);
-  DBAdvGrid3->setFixedWidth(720);
+  DBAdvGrid3->setFixedWidth(750);
   DBAdvGrid3->setEnabled(false);
   DBAdvGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
   body->addWidget(DBAdvGrid3);
