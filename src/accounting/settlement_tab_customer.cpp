@@ -52,7 +52,7 @@ QVector<ListColumn> CustomerGroupColumns() {
                          .align = Qt::AlignRight | Qt::AlignVCenter}};
   c[5].colours = [](const ListRowView &row) {
     CellColours out;
-    if (row.text(QStringLiteral("f_25")) == QLatin1String("신용")) out.text = Qt::red;
+    if (row.text(QStringLiteral("f_25")).trimmed() == QStringLiteral("신용")) out.text = Qt::red;
     return out;
   };
   // "%.0n": whole, with thousands separators.

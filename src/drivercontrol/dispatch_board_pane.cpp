@@ -39,7 +39,7 @@ const QColor kButton = BgrColor(0xCAFFFF);
 const QColor kNoGps = BgrColor(0xFFACAC);
 
 bool cancelled(const ListRowView &r) {
-  return GetCodeName(23, r.text(QProcessH::f_status.name)) == QLatin1String("취소");
+  return GetCodeName(23, r.text(QProcessH::f_status.name)) == QStringLiteral("취소");
 }
 
 // A time cell is coloured once it holds a time.

@@ -131,7 +131,7 @@ class TstCustomerSettlementTab : public QObject {
     QAbstractItemModel *m = f.grid()->model();
     for (int r = 1; r < m->rowCount(); ++r)
       QCOMPARE(m->index(r, 5).data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red),
-               m->index(r, 5).data().toString() == QLatin1String("신용"));
+               m->index(r, 5).data().toString().trimmed() == QStringLiteral("신용"));
     const QStringList before = f.groups();
     // With DRAV2_SCREENSHOT set, the page after the search is saved there.
     if (const QString shot = qEnvironmentVariable("DRAV2_SCREENSHOT"); !shot.isEmpty()) {

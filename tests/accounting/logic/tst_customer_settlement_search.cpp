@@ -250,7 +250,7 @@ class TstCustomerSettlementSearch : public QObject {
       QVERIFY(result.groups.value(i - 1, QStringLiteral("f_group_cd")).toInt() <=
               result.groups.value(i, QStringLiteral("f_group_cd")).toInt());
     for (int i = 0; i < result.groups.size(); ++i)
-      if (result.groups.text(i, QStringLiteral("f_cust_nm")) == QLatin1String("한국전자 본사")) {
+      if (result.groups.text(i, QStringLiteral("f_cust_nm")) == QStringLiteral("한국전자 본사")) {
         QCOMPARE(result.groups.text(i, QStringLiteral("f_25")), QStringLiteral("신용"));
         QCOMPARE(result.groups.value(i, QStringLiteral("cust_no")).toInt(), 501);
         QCOMPARE(result.groups.text(i, QStringLiteral("f_close_cd")), QStringLiteral("02"));
