@@ -809,7 +809,9 @@ class TstOrderSave : public QObject {
   // someone else's change.
   void slowUpdateCarriedOutLate() {
     const TDbTimeouts saved = DbTimeouts;
-    DbTimeouts.readTimeout = 1;
+    // The first UPDATE outlives its 2-second bound by one second; the second one then waits about
+    // that second for the row, well inside its own bound even on a loaded machine.
+    DbTimeouts.readTimeout = 2;
     DbConnection c("slow");
     QVERIFY(SetDBConnection(0, c));
     PostInput in;
@@ -822,7 +824,7 @@ class TstOrderSave : public QObject {
     QVERIFY(
         fx_.tdb->exec("CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                       "IF NOT EXISTS (SELECT 1 FROM slow_once) THEN INSERT INTO slow_once VALUES (1); "
-                      "PERFORM pg_sleep(2); END IF; RETURN NEW; END $$"));
+                      "PERFORM pg_sleep(3); END IF; RETURN NEW; END $$"));
     QVERIFY(
         fx_.tdb->exec("CREATE TRIGGER slow_once BEFORE UPDATE ON q_process_h FOR EACH ROW "
                       "EXECUTE FUNCTION slow_once()"));
