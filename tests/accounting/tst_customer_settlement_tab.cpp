@@ -159,7 +159,7 @@ class TstCustomerSettlementTab : public QObject {
     // A copy that always fails: three attempts, then the connection message and an empty list.
     QVERIFY(f.s.tdb().exec(
         QStringLiteral("CREATE OR REPLACE FUNCTION dbo.fn_f_spec(p_com_no varchar, p_spec varchar) RETURNS varchar "
-                       "LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'spec'; END $$")));
+                       "LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'copy refused'; END $$")));
     f.s.prompts().shown.clear();
     f.search();
     QVERIFY(f.idle());

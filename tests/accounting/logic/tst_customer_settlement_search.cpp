@@ -270,10 +270,10 @@ class TstCustomerSettlementSearch : public QObject {
     QCOMPARE(Column(db, orders), before);
 
     // The order copy fails on its first statement reaching the function, once, then always.
-    QVERIFY(tdb.exec(QStringLiteral("CREATE SEQUENCE spec_fault")));
+    QVERIFY(tdb.exec(QStringLiteral("CREATE SEQUENCE copy_fault")));
     const QString fault = QStringLiteral(
         "CREATE OR REPLACE FUNCTION dbo.fn_f_spec(p_com_no varchar, p_spec varchar) RETURNS varchar "
-        "LANGUAGE plpgsql AS $$ BEGIN IF nextval('spec_fault') <= %1 THEN RAISE EXCEPTION 'spec'; END IF; "
+        "LANGUAGE plpgsql AS $$ BEGIN IF nextval('copy_fault') <= %1 THEN RAISE EXCEPTION 'copy refused'; END IF; "
         "RETURN p_spec; END $$");
     QVERIFY(tdb.exec(fault.arg(1)));
     r.start = kFeb20;
