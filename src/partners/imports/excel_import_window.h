@@ -5,71 +5,39 @@
 // customers taken in as a not-dispatched order ("접수등록", on a database worker). Rows taken in
 // leave the grid; the others stay with "출발지점을 알수없음". Rules in partners/logic/.
 #include "core/db/connection.h"
-#include "core/db/db_worker.h"
-#include "core/ui/window_api.h"
+#include "partners/imports/import_list_window.h"
 #include "partners/logic/excel_orders.h"
 
-#include <QWidget>
-
-#include <atomic>
-#include <memory>
-
 class QCheckBox;
-class QLabel;
-class QPushButton;
-class QTableView;
 
 namespace drav {
 
-class ImportProgressPanel;
-class ImportRowsModel;
-class ImportSheetJob;
-struct ImportSheetRead;
-
-class TfmDRAV2_ExcelImport : public QWidget, public WindowApi {
+class TfmDRAV2_ExcelImport : public ImportListWindow {
   Q_OBJECT
  public:
   explicit TfmDRAV2_ExcelImport(QWidget *owner);
-  ~TfmDRAV2_ExcelImport() override;
-  QWidget *asWidget() override { return this; }
 
   void setTitleRow(bool titleRow);
-  void btnExcelClick();
-  // Reads the workbook into the grid (emptied first); readDone follows.
-  void readFile(const QString &path);
   // "접수등록": the confirmation, then every row checked and taken in; sendDone follows (not
   // when the confirmation was declined).
   void btnOrderInsertClick();
-  void cancelWork();
-  bool busy() const;
   const QVector<ExcelOrderRow> &rows() const { return rows_; }
-  QString gridText(int row, const QString &caption) const;
-
- signals:
-  void readDone();
-  void sendDone();
 
  protected:
-  void closeEvent(QCloseEvent *event) override;
+  int firstSheetRow() const override;
+  int lastSheetRow() const override { return kExcelOrderLastRow; }
+  // The bar counts thousandths of the sheet's used rows.
+  int readSteps() const override { return 1000; }
+  int readProgress(int sheetRow, int used) const override;
+  void clearRows() override { rows_.clear(); }
+  void appendRows(const QList<QStringList> &cells) override;
+  QVector<QStringList> shownRows() const override;
+  void setBusy(bool on) override;
 
  private:
-  void showRows();
-  void readFinished(const QList<QStringList> &cells, const ImportSheetRead &read);
-  void setBusy(bool busy);
-
   DbConnection db0_{QStringLiteral("DRAVDB_ExcelImport")};
-  DbWorker sender_{QStringLiteral("ExcelImportSend")};
-  ImportSheetJob *reader_ = nullptr;
   QVector<ExcelOrderRow> rows_;
-  ImportRowsModel *model_ = nullptr;
-  QTableView *grLotteTv = nullptr;
   QCheckBox *chkTitle = nullptr;
-  QPushButton *btnExcel = nullptr;
-  QPushButton *btnOrderInsert = nullptr;
-  QLabel *count_ = nullptr;
-  ImportProgressPanel *progress_ = nullptr;
-  std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
-  bool sending_ = false;
 };
 
 }  // namespace drav

@@ -1,5 +1,6 @@
 #include "partners/logic/order_insert.h"
 
+#include "core/clock.h"
 #include "core/db/query.h"
 #include "core/db/write_action.h"
 #include "core/orders/order_numbers.h"
@@ -7,6 +8,49 @@
 #include <QStringList>
 
 namespace drav {
+
+OrderColumns ImportedOrderColumns(int grpNo, const QString &comNo, const QString &comsNo,
+                                  const ImportedOrderKind &kind) {
+  const QString today = Clock::todayText(), now = Clock::timeText();
+  return {
+      {"f_iGRP_NO", grpNo},
+      {"f_icom_no", comNo},
+      {"f_icoms_no", comsNo},
+      {"f_xGRP_NO", 0},
+      {"f_in_date", today},
+      {"f_order_date", today},
+      {"f_in_time", now},
+      {"f_order_time", now},
+      {"f_order_type", kind.orderType},
+      {"f_car", kind.car},
+      {"f_box", kind.box},
+      {"f_payment", kind.payment},
+      {"f_status", "05"},
+      {"f_wait_cd", "00"},
+      {"f_wait_text", QStringLiteral("미배차")},
+      {"f_list_order", "0"},
+      {"f_reserve", "00"},
+      {"f_rapid_YN", "00"},
+      {"f_int_YN", "01"},
+      {"F_SMS", "01"},
+      {"f_sms_b", "00"},
+      {"F_SMS_P", "01"},
+      {"f_pda_order_permit", "09"},
+      {"f_drv_group", "00"},
+      {"f_k_cd", "00"},
+      {"f_trans_YN", "00"},
+      {"f_card_drv_only", "00"},
+      {"f_calc_YN1", "00"},
+      {"f_calc_YN2", "00"},
+      {"f_calc_YN3", "00"},
+      {"f_settle_YN2", "01"},
+      {"f_checked", "N"},
+      {"f_coupon_check", "0"},
+      {"f_card_status1", "0"},
+      {"f_card_status2", "0"},
+      {"f_card_status3", "0"},
+  };
+}
 
 void AppendEmptyOrderColumns(OrderColumns &columns) {
   for (const char *c :

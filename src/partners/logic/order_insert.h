@@ -12,6 +12,16 @@ class DbConnection;
 
 using OrderColumns = QVector<std::pair<QString, QVariant>>;
 
+// The kind of an imported order: its order type, vehicle, box and payment codes.
+struct ImportedOrderKind {
+  QString orderType, car, box, payment;
+};
+
+// The columns every imported order begins with: the receiving company (no transfer), today's date
+// and time from the clock, its kind, and the flags of a new order waiting for a driver ("미배차").
+OrderColumns ImportedOrderColumns(int grpNo, const QString &comNo, const QString &comsNo,
+                                  const ImportedOrderKind &kind);
+
 // Appends the amounts and texts an imported order carries as 0 or empty.
 void AppendEmptyOrderColumns(OrderColumns &columns);
 
