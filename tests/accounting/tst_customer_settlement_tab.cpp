@@ -12,6 +12,7 @@
 #include "core/ui/prompt.h"
 #include "support/demo_session.h"
 #include "support/event_loop_gaps.h"
+#include "support/server_faults.h"
 #include "support/settlement_fixture.h"
 
 #include <QDateEdit>
@@ -149,7 +150,7 @@ class TstCustomerSettlementTab : public QObject {
     f.period(QDate(2016, 3, 1), QDate(2016, 3, 31));
     f.search();
     QVERIFY(f.child<QWidget>("pan_cover")->isVisible());
-    QTest::qWait(600);
+    QVERIFY(WaitForServerSleep(f.s.tdb()));
     f.child<QPushButton>("btnCoverCancel")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.groups(), before);

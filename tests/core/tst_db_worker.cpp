@@ -8,6 +8,7 @@
 #include "core/db/profiles.h"
 #include "core/db/query.h"
 #include "support/event_loop_gaps.h"
+#include "support/server_faults.h"
 #include "support/test_db.h"
 
 #include <QElapsedTimer>
@@ -67,11 +68,7 @@ class TstDbWorker : public QObject {
         [&] { left.done = true; });
 
     // The statement is on the server (ODBC names it only once it runs).
-    QTRY_VERIFY_WITH_TIMEOUT(QueryScalar(tdb.db(), QStringLiteral("probe"),
-                                         QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname ="
-                                                        " current_database() AND wait_event = 'PgSleep'"))
-                                     .toInt() > 0,
-                             5000);
+    QVERIFY(WaitForServerSleep(tdb));
     EventLoopGaps gaps;
     QElapsedTimer t;
     t.start();

@@ -17,8 +17,21 @@
 #include "support/test_db.h"
 
 #include <QString>
+#include <QTest>
 
 namespace drav::test {
+
+// Waits until a statement on the test database sleeps on the server (pg_sleep): a cancel sent then
+// reaches the statement, never the moment before it starts. False after `timeoutMs`.
+inline bool WaitForServerSleep(TestDatabase &tdb, int timeoutMs = 5000) {
+  return QTest::qWaitFor(
+      [&tdb] {
+        return tdb.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                         " AND wait_event = 'PgSleep'"))
+                   .toInt() > 0;
+      },
+      timeoutMs);
+}
 
 inline bool KillBackendOnce(TestDatabase &tdb, const QString &table, const QString &event) {
   const QString name = QStringLiteral("kill_once_") + table;

@@ -105,7 +105,7 @@ Tfrm_DRAV2_EnvSetup::Tfrm_DRAV2_EnvSetup(QWidget *owner, const MemberCompanySett
   connect(listPanel_, &MemberListPanel::showLeftRequested, this, [this] { pan_Left->setFixedWidth(kLeftWidth); });
   connect(btn_HideLeft, &QPushButton::clicked, this, [this] {
     pan_Left->setFixedWidth(0);
-    listPanel_->findChild<QPushButton *>(QStringLiteral("btn_ShowLeft"))->show();
+    listPanel_->offerShowLeft();
   });
   connect(extraPanel_, &MemberExtraPanel::saved, this, &Tfrm_DRAV2_EnvSetup::Search);
 

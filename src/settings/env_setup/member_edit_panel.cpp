@@ -221,7 +221,6 @@ void MemberEditPanel::build() {
     u->addWidget(new QLabel(QString::fromLatin1(label), pan_URL), r, 0);
     u->addWidget(e, r++, 1);
   }
-  ed_URL2 = pan_URL->findChild<QLineEdit *>(QStringLiteral("ed_URL2"));
   auto *btn_URLClose = ui::button("btn_URLClose", QStringLiteral("닫기"), pan_URL);
   u->addWidget(btn_URLClose, r, 1, Qt::AlignRight);
   pan_URL->setGeometry(40, 260, 360, 150);

@@ -64,7 +64,6 @@ class MemberEditPanel : public QWidget {
   QLineEdit *ed_sGROUP_NO = nullptr, *ed_sGROUP_NM = nullptr, *ed_sWG_code = nullptr, *ed_in_date = nullptr;
   QLineEdit *ed_tel_customer = nullptr, *ed_uptae = nullptr, *ed_upjong = nullptr, *ed_fee_page = nullptr;
   QLineEdit *ed_VAT_com_name = nullptr;
-  QLineEdit *ed_URL2 = nullptr, *ed_URL3 = nullptr, *ed_URL4 = nullptr;
   QPlainTextEdit *mm_address = nullptr, *mm_addr_memo = nullptr, *mm_comment = nullptr;
   QComboBox *cb_jasa = nullptr, *cb_drv_acc_out = nullptr, *cb_multi_open = nullptr, *cb_scale = nullptr;
   QComboBox *cb_Group = nullptr, *cb_MunseoKind = nullptr;

@@ -88,6 +88,8 @@ MemberListRequest MemberListPanel::request() const {
   return r;
 }
 
+void MemberListPanel::offerShowLeft() { btn_ShowLeft->show(); }
+
 int MemberListPanel::filterGroup() const {
   if (!cb_WorkGroup->isVisibleTo(const_cast<MemberListPanel *>(this)) || cb_WorkGroup->currentIndex() <= 0) return -1;
   bool ok = false;

@@ -35,6 +35,8 @@ class MemberListPanel : public QWidget {
   // The filter's group (-1 "--전체--" or no filter).
   int filterGroup() const;
   void setSearching(bool searching);
+  // Offers "기사목록 보이기" once the list on the left is hidden.
+  void offerShowLeft();
 
  signals:
   void searchRequested();

@@ -232,12 +232,6 @@ const QVector<QPair<QString, QString>> &MunseoKinds() {
   return kinds;
 }
 
-QString MunseoKindName(const QString &code) {
-  for (const auto &k : MunseoKinds())
-    if (k.first == code.trimmed()) return k.second;
-  return {};
-}
-
 qint64 MemberAccount(const ListRowView &row) {
   return isMaster(row) ? row.value(C::f_v_account.name).toLongLong() : row.value(C::f_com_amount.name).toLongLong();
 }

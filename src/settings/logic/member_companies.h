@@ -124,9 +124,8 @@ ListStatement MemberListStatement(const MemberListRequest &request, const Member
 // phones and representatives.
 bool IsPositiveWholeNumber(const QString &text);
 
-// The names the list shows the kinds of document dispatch by ("00" "택배" ... "70" "구두").
+// The kinds of document dispatch by code ("00" "택배" ... "70" "구두"), as the edit panel offers them.
 const QVector<QPair<QString, QString>> &MunseoKinds();
-QString MunseoKindName(const QString &code);
 
 // The list's columns in order, with their colours; codes named from `codes`.
 QVector<ListColumn> MemberListColumns(const CodeTable &codes);
@@ -248,7 +247,7 @@ struct ConsigneeKey {
 std::optional<ConsigneeKey> ParseConsignee(const QString &text);
 // "group:code-branch label" of a consignee, and the list entry with its fee.
 QString ConsigneeText(int grpNo, const QString &comNo, const QString &comsNo, const QString &label);
-// The settings row's card columns for the chosen method (step 2 of the save); the method as it
+// The settings row's card columns for the chosen method, set before the row is saved; the method as it
 // was applied (a consignee that names no head office falls back to "사용안함").
 CardMethod ApplyCardMethod(RecordEditor &record, CardMethod method, const QString &consigneeText,
                            const QString &vendorText, const QString &comNo, const QString &comsNo,
