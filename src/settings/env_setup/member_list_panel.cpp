@@ -44,15 +44,16 @@ MemberListPanel::MemberListPanel(const EnvSetupUser &user, const EnvSetupView &v
   for (int g : settings.unionGroups) cb_Union->addItem(QString::number(g));
   cb_Union->setVisible(view.unionFilter);
   bar->addWidget(cb_Union);
-  btn_Search = ui::button("btn_Search", QStringLiteral("검색"), this, bar);
-  btn_Excel = ui::button("btn_Excel", QStringLiteral("엑셀"), this, bar);
-  btn_Excel->setVisible(view.excel);
   v->addLayout(bar);
+  // The count and "검색", "엑셀" on the line below: the window fits the work area at 1024 pixels.
   auto *counts = new QHBoxLayout;
   lb_Count = ui::countLabel("lb_Count", MemberCountText(0), this, counts, 90);
   lb_Balance = ui::label("lb_Balance", QString(), this, counts);
   lb_Balance->setVisible(view.balanceLine);
   counts->addStretch(1);
+  btn_Search = ui::button("btn_Search", QStringLiteral("검색"), this, counts);
+  btn_Excel = ui::button("btn_Excel", QStringLiteral("엑셀"), this, counts);
+  btn_Excel->setVisible(view.excel);
   v->addLayout(counts);
   model_ = new ListModel(MemberListColumns(App().CodeArrays), this);
   grid_ = new ListGrid(this, QStringLiteral("검색된 데이터가 없습니다."), 20, kSelection);
