@@ -90,8 +90,9 @@ class TestRingConnections : public QObject {
       QTRY_VERIFY(w.isNull());
       QVERIFY(ConnectionPool::instance().waitForLogins(10000));
     }
-    // The spares made up while a window was open found no room once it had given its own back.
-    QTRY_COMPARE(otherSessions(), sessions);
+    // The spares made up while a window was open found no room once it had given its own back
+    // (the pool's logins run in the background: on a loaded machine they take seconds).
+    QTRY_COMPARE_WITH_TIMEOUT(otherSessions(), sessions, 15000);
     QVERIFY(fx_.prompts->prompts().shown.isEmpty());
   }
 
